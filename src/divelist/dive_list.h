@@ -1,0 +1,24 @@
+// The lines of the dive list: one per dive, newest first, closed by the separator line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "transfer/shared_state.h"
+
+namespace yaro {
+
+inline constexpr const char* kSeparatorLine = "---------------------------------------------";
+inline constexpr const char* kDiveListHeader =
+    "TG     Datum     Uhrzeit   Tiefe  Tauchzeit Intervall";
+
+// The line of dive n; decimalSeparator is the user's regional decimal separator.
+std::string FormatDiveLine(SharedState& state, int n, const std::string& decimalSeparator);
+
+// Dives DiveCount down to SeparatorDive, the separator line, then SeparatorDive - 1 down to 1.
+std::vector<std::string> DiveListLines(SharedState& state, const std::string& decimalSeparator);
+
+// The dive number a of a list line given by its 0-based index; 0 for the separator line.
+int DiveOfListIndex(int lineCount, int index);
+
+}  // namespace yaro

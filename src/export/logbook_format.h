@@ -1,0 +1,63 @@
+// The logbook file: a 12-byte header, then per dive a 52-byte record and the dive's profile bytes.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace yaro {
+
+inline constexpr std::size_t kHeaderSize = 12;
+inline constexpr std::size_t kRecordSize = 52;
+inline constexpr std::uint16_t kNoValue = 0x7FFF;
+
+using ExportHeaderBytes = std::array<std::uint8_t, kHeaderSize>;
+using ExportRecordBytes = std::array<std::uint8_t, kRecordSize>;
+
+// Header byte offsets.
+namespace header {
+inline constexpr std::size_t kSerial2035 = 2;
+inline constexpr std::size_t kSerial2034 = 3;
+inline constexpr std::size_t kSerial2033 = 4;
+inline constexpr std::size_t kDiveCount = 6;  // 16-bit
+}  // namespace header
+
+// Record byte offsets.
+namespace record {
+inline constexpr std::size_t kDayNumber = 2;  // 24-bit
+inline constexpr std::size_t kStartMinute = 6;
+inline constexpr std::size_t kEntryKind = 10;
+inline constexpr std::size_t kSurfaceInterval = 11;
+inline constexpr std::size_t kDepth = 19;
+inline constexpr std::size_t kDiveTime = 21;
+inline constexpr std::size_t kByte11Value = 23;
+inline constexpr std::size_t kByte6Value = 25;
+inline constexpr std::size_t kProfileFlag1 = 27;
+inline constexpr std::size_t kProfileFlag2 = 28;
+inline constexpr std::size_t kEntryFlags = 34;
+inline constexpr std::size_t kDiveNumber = 36;
+inline constexpr std::size_t kModelByte = 42;
+inline constexpr std::size_t kByte6Absent = 43;
+inline constexpr std::size_t kProfileByteCount = 50;
+}  // namespace record
+
+inline constexpr ExportHeaderBytes kExportHeaderTemplate = {0xA1, 0, 0, 0, 0, 0,
+                                                            0,    0, 0x64, 0, 0x14, 0};
+
+inline constexpr ExportRecordBytes kExportRecordTemplate = [] {
+  ExportRecordBytes bytes{};
+  bytes[0] = 0xA0;
+  for (std::size_t offset : {record::kSurfaceInterval, std::size_t{14}, std::size_t{17},
+                             record::kByte6Value}) {
+    bytes[offset] = 0xFF;
+    bytes[offset + 1] = 0x7F;
+  }
+  bytes[38] = 0x44;
+  return bytes;
+}();
+
+inline std::uint16_t ReadLittleEndian16(const std::uint8_t* bytes) {
+  return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
+}
+
+}  // namespace yaro

@@ -1,0 +1,33 @@
+// Files that appear complete or not at all: written to a temporary file in the same folder,
+// flushed to the disk, then moved into place.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "transfer/errors.h"
+
+namespace yaro {
+
+// A file was found at the target path that may not be replaced.
+class FileExistsError : public FileAccessError {
+ public:
+  using FileAccessError::FileAccessError;
+};
+
+enum class ExistingFile { Keep, Replace };
+
+// Throws FileExistsError when the path is taken and existing is Keep (that file stays as it is),
+// FileAccessError for any other failure; after a failure nothing new is left at the path.
+// The error messages name the path and the system's reason.
+void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                         ExistingFile existing);
+
+// True when something exists at the path (a file, a folder, a link).
+bool PathExists(const std::string& path);
+
+// True when a regular file (not a folder) exists at the path.
+bool RegularFileExists(const std::string& path);
+
+}  // namespace yaro
