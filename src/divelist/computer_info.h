@@ -12,7 +12,7 @@ namespace yaro {
 std::string ModelName(std::uint8_t modelByte);
 
 struct ComputerInfoTexts {
-  std::string model;          // Label2
+  std::string model;          // Label2; names an unknown code by its number
   std::string diveCount;      // Label9, "Tauchgänge:"
   std::string totalDives;     // Label4, "Gesamt TG:"
   std::string profiles;       // Label6, "Profile:"

@@ -18,6 +18,9 @@ std::string FormatDiveLine(SharedState& state, int n, const std::string& decimal
 // Dives DiveCount down to SeparatorDive, the separator line, then SeparatorDive - 1 down to 1.
 std::vector<std::string> DiveListLines(SharedState& state, const std::string& decimalSeparator);
 
+// The list as the writer first shows it: SeparatorDive := 1, then DiveListLines.
+std::vector<std::string> FillDiveList(SharedState& state, const std::string& decimalSeparator);
+
 // The dive number a of a list line given by its 0-based index; 0 for the separator line.
 int DiveOfListIndex(int lineCount, int index);
 

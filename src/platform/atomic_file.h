@@ -16,10 +16,17 @@ class FileExistsError : public FileAccessError {
   using FileAccessError::FileAccessError;
 };
 
+// The file could not be created at all (missing folder, no permission); nothing was written.
+class FileCreateError : public FileAccessError {
+ public:
+  using FileAccessError::FileAccessError;
+};
+
 enum class ExistingFile { Keep, Replace };
 
 // Throws FileExistsError when the path is taken and existing is Keep (that file stays as it is),
-// FileAccessError for any other failure; after a failure nothing new is left at the path.
+// FileCreateError when the file cannot be created, FileAccessError when writing, syncing or moving
+// it into place fails; after any failure nothing new is left at the path.
 // The error messages name the path and the system's reason.
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          ExistingFile existing);

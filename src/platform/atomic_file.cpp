@@ -1,0 +1,127 @@
+#include "platform/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+namespace yaro {
+
+namespace {
+
+std::string Reason(int error) { return std::strerror(error); }
+
+struct TemporaryFile {
+  std::string path;
+  int descriptor = -1;
+};
+
+// A new file beside the target, so that the final move stays inside one file system.
+TemporaryFile CreateTemporaryBeside(const std::string& target) {
+  const std::filesystem::path targetPath(target);
+  std::random_device random;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const std::filesystem::path candidate =
+        targetPath.parent_path() /
+        ("." + targetPath.filename().string() + ".tmp" + std::to_string(random() % 1000000));
+    const int descriptor =
+        ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor >= 0) {
+      return {candidate.string(), descriptor};
+    }
+    if (errno != EEXIST) {
+      throw FileCreateError("Die Datei " + target + " kann nicht angelegt werden: " +
+                            Reason(errno));
+    }
+  }
+  throw FileCreateError("Die Datei " + target + " kann nicht angelegt werden");
+}
+
+// Writes, syncs and closes the file; returns 0 or the first error.
+int WriteSyncClose(int descriptor, std::span<const std::uint8_t> bytes) {
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(descriptor, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      const int error = n < 0 ? errno : EIO;
+      ::close(descriptor);
+      return error;
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  if (::fsync(descriptor) != 0) {
+    const int error = errno;
+    ::close(descriptor);
+    return error;
+  }
+  return ::close(descriptor) == 0 ? 0 : errno;
+}
+
+// Moves the finished file into place; never replaces what appeared at the target meanwhile.
+int MoveWithoutReplacing(const std::string& from, const std::string& to) {
+#ifdef __linux__
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+    return 0;
+  }
+  if (errno != EINVAL && errno != ENOSYS) {
+    return errno;
+  }
+#endif
+  if (::link(from.c_str(), to.c_str()) != 0) {
+    return errno;
+  }
+  ::unlink(from.c_str());
+  return 0;
+}
+
+void SyncFolderOf(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor >= 0) {
+    ::fsync(descriptor);
+    ::close(descriptor);
+  }
+}
+
+}  // namespace
+
+void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                         ExistingFile existing) {
+  const TemporaryFile temporary = CreateTemporaryBeside(path);
+  if (const int error = WriteSyncClose(temporary.descriptor, bytes); error != 0) {
+    ::unlink(temporary.path.c_str());
+    throw FileAccessError("Fehler beim Schreiben der Datei " + path + ": " + Reason(error));
+  }
+
+  const int error = existing == ExistingFile::Keep
+                        ? MoveWithoutReplacing(temporary.path, path)
+                        : (::rename(temporary.path.c_str(), path.c_str()) == 0 ? 0 : errno);
+  if (error != 0) {
+    ::unlink(temporary.path.c_str());
+    if (error == EEXIST) {
+      throw FileExistsError("Fehler: Datei existiert!");
+    }
+    throw FileAccessError("Die Datei " + path + " kann nicht abgelegt werden: " + Reason(error));
+  }
+  SyncFolderOf(path);
+}
+
+bool PathExists(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool RegularFileExists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+}  // namespace yaro
