@@ -22,7 +22,9 @@ std::string Hex(unsigned value) {
   return text;
 }
 
-std::string EntryText(int k) { return "Logbuch-Eintrag " + std::to_string(k) + ": "; }
+std::string EntryText(int k) {
+  return "Logbuch-Eintrag " + std::to_string(k) + ": ";
+}
 
 void PutRecord16(SharedState& state, std::size_t offset, long value, int k) {
   if (value < 0 || value > 0xFFFF) {
@@ -68,7 +70,9 @@ const std::array<std::uint8_t, 256> Model28Table = [] {
   return table;
 }();
 
-std::uint8_t ModelByte(const SharedState& state) { return state.ImageBuffer[kModelByte]; }
+std::uint8_t ModelByte(const SharedState& state) {
+  return state.ImageBuffer[kModelByte];
+}
 
 std::uint16_t RecordField16(const SharedState& state, std::size_t offset) {
   return ReadLittleEndian16(&state.ExportRecord[offset]);

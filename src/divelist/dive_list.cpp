@@ -38,8 +38,8 @@ std::string DepthField(const SharedState& state, const std::string& decimalSepar
   field += std::to_string(c / 100);
   const long hundredths = c % 100;
   if (hundredths != 0) {
-    field += decimalSeparator + (hundredths % 10 == 0 ? std::to_string(hundredths / 10)
-                                                      : TwoDigits(hundredths));
+    field += decimalSeparator +
+             (hundredths % 10 == 0 ? std::to_string(hundredths / 10) : TwoDigits(hundredths));
   }
   if (hundredths == 0) {
     field += ",00m";
@@ -112,6 +112,8 @@ std::vector<std::string> FillDiveList(SharedState& state, const std::string& dec
   return DiveListLines(state, decimalSeparator);
 }
 
-int DiveOfListIndex(int lineCount, int index) { return lineCount - 1 - index; }
+int DiveOfListIndex(int lineCount, int index) {
+  return lineCount - 1 - index;
+}
 
 }  // namespace yaro

@@ -10,7 +10,7 @@ namespace yaro {
 
 namespace {
 
-constexpr int kMaxMergeInterval = 10;  // minutes
+constexpr int kMaxMergeInterval = 10;    // minutes
 constexpr int kMaxMergedDiveTime = 259;  // the most that byte 1 and bit 2 of byte 0 can hold
 constexpr int kHeaderBytesAfterMarker = 21;
 

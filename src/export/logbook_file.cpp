@@ -23,8 +23,8 @@ void FillHeader(SharedState& state) {
 void AppendProfile(const SharedState& state, int i, std::vector<std::uint8_t>& file) {
   for (int position = state.ProfileStart[i] + 1; position <= state.ProfileEnd[i] - 1; ++position) {
     if (!OneBasedArray<std::uint8_t, kProfileBufferSize>::Contains(position)) {
-      throw DecodingError("Profil " + std::to_string(i) + ": Position " +
-                          std::to_string(position) + " liegt außerhalb des Profilspeichers");
+      throw DecodingError("Profil " + std::to_string(i) + ": Position " + std::to_string(position) +
+                          " liegt außerhalb des Profilspeichers");
     }
     file.push_back(state.ProfileBuffer[position]);
   }

@@ -14,7 +14,9 @@ namespace yaro {
 
 namespace {
 
-std::string Reason(int error) { return std::strerror(error); }
+std::string Reason(int error) {
+  return std::strerror(error);
+}
 
 struct TemporaryFile {
   std::string path;
@@ -29,14 +31,13 @@ TemporaryFile CreateTemporaryBeside(const std::string& target) {
     const std::filesystem::path candidate =
         targetPath.parent_path() /
         ("." + targetPath.filename().string() + ".tmp" + std::to_string(random() % 1000000));
-    const int descriptor =
-        ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int descriptor = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor >= 0) {
       return {candidate.string(), descriptor};
     }
     if (errno != EEXIST) {
-      throw FileCreateError("Die Datei " + target + " kann nicht angelegt werden: " +
-                            Reason(errno));
+      throw FileCreateError("Die Datei " + target +
+                            " kann nicht angelegt werden: " + Reason(errno));
     }
   }
   throw FileCreateError("Die Datei " + target + " kann nicht angelegt werden");

@@ -8,7 +8,9 @@
 
 namespace yaro {
 
-std::uint32_t EntryTimeStamp(const LogbookEntry& entry) { return ReadBigEndian32(&entry[7]); }
+std::uint32_t EntryTimeStamp(const LogbookEntry& entry) {
+  return ReadBigEndian32(&entry[7]);
+}
 
 void CopyLogbookArea(SharedState& state) {
   for (int k = 1; k <= kEntryCount; ++k) {
