@@ -1,0 +1,265 @@
+#include "divelist/dive_merge.h"
+
+#include <gtest/gtest.h>
+
+#include "decoding/entry_decoders.h"
+#include "support/dive_builder.h"
+#include "transfer/unpack.h"
+
+namespace yaro {
+namespace {
+
+using testing::Dive;
+using testing::SetDives;
+
+int DiveTimeOf(SharedState& state, int k) {
+  DecodeDiveTime(state, k);
+  return RecordField16(state, record::kDiveTime);
+}
+
+int DepthOf(SharedState& state, int k) {
+  DecodeDepth(state, k);
+  return RecordField16(state, record::kDepth);
+}
+
+// What a merge may change; a refused merge leaves all of it as it was.
+struct Tables {
+  OneBasedArray<LogbookEntry, kEntryCount> logbook;
+  OneBasedArray<std::uint8_t, kProfileBufferSize> buffer;
+  OneBasedArray<std::int32_t, kMaxProfiles> starts;
+  OneBasedArray<std::int32_t, kMaxProfiles> ends;
+  std::int32_t dives;
+  std::int32_t profiles;
+  bool operator==(const Tables&) const = default;
+};
+
+Tables TablesOf(const SharedState& s) {
+  return {s.LogbookTable, s.ProfileBuffer, s.ProfileStart,
+          s.ProfileEnd,   s.DiveCount,     s.ProfileCount};
+}
+
+struct RefusedCase {
+  const char* name;
+  std::vector<Dive> dives;
+  int a;
+};
+
+class RefusedMergeTest : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedMergeTest, ChangesNothing) {
+  SharedState state;
+  SetDives(state, GetParam().dives);
+  const Tables before = TablesOf(state);
+  EXPECT_FALSE(MergeDive(state, GetParam().a));
+  EXPECT_TRUE(TablesOf(state) == before);
+}
+
+const std::vector<Dive> kTwelve(12, Dive{30, 1000, 5});
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedMergeTest,
+    ::testing::Values(RefusedCase{"SeparatorLine", kTwelve, 0}, RefusedCase{"DiveOne", kTwelve, 1},
+                      RefusedCase{"BeyondTheList", kTwelve, 13},
+                      RefusedCase{"Interval11", {{30, 1000}, {30, 1000, 11}}, 2},
+                      RefusedCase{"NoInterval", {{30, 1000}, {30, 1000, -1}}, 2},
+                      RefusedCase{"DiveTimeAbove259", {{199, 1000}, {61, 1000, 3}}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MergeDive, RefusesAByte6SumAbove255) {
+  SharedState state;
+  SetDives(state, {{30, 1000}, {30, 1000, 3}});
+  state.LogbookTable[1][6] = 200;
+  state.LogbookTable[2][6] = 56;
+  const Tables before = TablesOf(state);
+  EXPECT_FALSE(MergeDive(state, 2));
+  EXPECT_TRUE(TablesOf(state) == before);
+}
+
+struct SumCase {
+  const char* name;
+  int older;
+  int newer;
+  std::uint8_t byte1;
+  bool bit2;
+  int shown;
+};
+
+class MergedDiveTimeTest : public ::testing::TestWithParam<SumCase> {};
+
+TEST_P(MergedDiveTimeTest, StoresTheSumAsTheDeviceDoes) {
+  const SumCase& c = GetParam();
+  SharedState state;
+  SetDives(state, {{c.older, 1000}, {c.newer, 1000, 10}});
+  ASSERT_TRUE(MergeDive(state, 2));
+  EXPECT_EQ(state.DiveCount, 1);
+  EXPECT_EQ(state.LogbookTable[1][1], c.byte1);
+  EXPECT_EQ((state.LogbookTable[1][0] & 0x04) != 0, c.bit2);
+  EXPECT_EQ(DiveTimeOf(state, 1), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MergedDiveTimeTest,
+                         ::testing::Values(SumCase{"Sum110", 60, 50, 0x10, true, 110},
+                                           SumCase{"Sum75", 45, 30, 0x75, false, 75},
+                                           SumCase{"Sum230", 150, 80, 0xD0, true, 230},
+                                           SumCase{"Sum259", 199, 60, 0xF9, true, 259}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MergeDive, TheWorkedExample) {
+  SharedState state;
+  std::vector<Dive> dives(10, Dive{30, 1000, 120});
+  dives[6] = {40, 1850, 95};
+  dives[7] = {25, 2100, 4};
+  dives[8] = {33, 1500, 60};
+  SetDives(state, dives);
+  const LogbookEntry seventh = state.LogbookTable[7];
+  const LogbookEntry ninth = state.LogbookTable[9];
+  ASSERT_TRUE(MergeDive(state, 8));
+  EXPECT_EQ(state.DiveCount, 9);
+  EXPECT_EQ(DiveTimeOf(state, 7), 65);
+  EXPECT_EQ(DepthOf(state, 7), 2100);
+  for (std::size_t byte : {4, 5, 7, 8, 9, 10}) {  // interval and start stamp stay dive 7's
+    EXPECT_EQ(state.LogbookTable[7][byte], seventh[byte]) << byte;
+  }
+  EXPECT_EQ(state.LogbookTable[8], ninth);
+}
+
+TEST(MergeDive, KeepsTheGreaterDepthAndTheOlderBytesWhenEqual) {
+  SharedState state;
+  SetDives(state, {{30, 2000}, {30, 1000, 5}});
+  ASSERT_TRUE(MergeDive(state, 2));
+  EXPECT_EQ(DepthOf(state, 1), 2000);
+
+  // 0x0FFC and 0x0FFD both decode to 999 cm.
+  SetDives(state, {{30, 999}, {30, 999, 5}});
+  state.LogbookTable[1][2] = 0x0F;
+  state.LogbookTable[1][3] = 0xFC;
+  state.LogbookTable[2][2] = 0x0F;
+  state.LogbookTable[2][3] = 0xFD;
+  ASSERT_TRUE(MergeDive(state, 2));
+  EXPECT_EQ(state.LogbookTable[1][3], 0xFC);
+}
+
+TEST(MergeDive, KeepsTheSmallerByte11SumsByte6AndAndsTheFlags) {
+  SharedState state;
+  SetDives(state, {{30, 1000}, {30, 1000, 5}});
+  state.LogbookTable[1][11] = 80;
+  state.LogbookTable[2][11] = 60;
+  state.LogbookTable[1][6] = 100;
+  state.LogbookTable[2][6] = 155;
+  state.LogbookTable[1][0] |= 0xC0;
+  state.LogbookTable[2][0] |= 0x80;
+  ASSERT_TRUE(MergeDive(state, 2));
+  EXPECT_EQ(state.LogbookTable[1][11], 60);
+  EXPECT_EQ(state.LogbookTable[1][6], 255);
+  EXPECT_EQ(state.LogbookTable[1][0] & 0xC0, 0x80);
+}
+
+// Profiles of the given data lengths from position 1 on; byte values tell profile and place.
+void SetProfileData(SharedState& state, const std::vector<int>& dataLengths) {
+  int position = 1;
+  std::vector<int> starts;
+  for (std::size_t p = 0; p < dataLengths.size(); ++p) {
+    starts.push_back(position);
+    state.ProfileBuffer[position++] = kProfileMarker;
+    for (int i = 0; i < dataLengths[p]; ++i) {
+      state.ProfileBuffer[position++] = static_cast<std::uint8_t>(16 * (p + 1) + i % 16);
+    }
+  }
+  state.ProfileCount = 0;
+  for (int start : starts) {
+    state.ProfileStart[++state.ProfileCount] = start;
+  }
+  for (int k = 1; k < state.ProfileCount; ++k) {
+    state.ProfileEnd[k] = state.ProfileStart[k + 1];
+  }
+  state.ProfileEnd[state.ProfileCount] = position;
+  state.ProfileLength = position;
+}
+
+std::vector<std::uint8_t> ProfileData(const SharedState& state, int p) {
+  std::vector<std::uint8_t> data;
+  for (int position = state.ProfileStart[p] + 1; position < state.ProfileEnd[p]; ++position) {
+    data.push_back(state.ProfileBuffer[position]);
+  }
+  return data;
+}
+
+TEST(MergeDive, BuildsTheMergedProfileBehindTheData) {
+  SharedState state;
+  SetDives(state, {{30, 1000}, {30, 1000}, {30, 1000, 3}, {30, 1000, 60}});
+  SetProfileData(state, {29, 40, 50});  // dives 2, 3, 4
+  const std::vector<std::uint8_t> older = ProfileData(state, 1);
+  const std::vector<std::uint8_t> newer = ProfileData(state, 2);
+  const std::vector<std::uint8_t> newest = ProfileData(state, 3);
+  const int end = state.ProfileEnd[3];
+
+  ASSERT_TRUE(MergeDive(state, 3));
+
+  EXPECT_EQ(state.ProfileCount, 2);
+  EXPECT_EQ(state.ProfileStart[1], end + 1);
+  EXPECT_EQ(state.ProfileBuffer[end + 1], kProfileMarker);
+  // 29 data bytes and 3 minutes at the surface: 6 + 21 zero bytes.
+  std::vector<std::uint8_t> expected = older;
+  expected.insert(expected.end(), 27, 0);
+  expected.insert(expected.end(), newer.begin() + 21, newer.end());
+  EXPECT_EQ(ProfileData(state, 1), expected);
+  EXPECT_EQ(ProfileData(state, 2), newest);  // the newest dive keeps its own profile
+}
+
+TEST(MergeDive, TwoMergesInARowKeepBothMergedProfiles) {
+  SharedState state;
+  SetDives(state, {{30, 1000}, {30, 1000, 2}, {30, 1000, 60}, {30, 1000, 1}});
+  SetProfileData(state, {30, 30, 30, 30});
+  ASSERT_TRUE(MergeDive(state, 4));  // profiles 3 and 4
+  const std::vector<std::uint8_t> first = ProfileData(state, 3);
+  const int firstEnd = state.ProfileEnd[3];
+  ASSERT_TRUE(MergeDive(state, 2));  // profiles 1 and 2
+  EXPECT_EQ(state.ProfileCount, 2);
+  EXPECT_GT(state.ProfileStart[1], firstEnd);
+  EXPECT_EQ(ProfileData(state, 2), first);
+}
+
+TEST(MergeDive, MergingTheNewestDiveDropsTheLastIndexEntry) {
+  SharedState state;
+  SetDives(state, {{30, 1000}, {30, 1000}, {30, 1000, 5}});
+  SetProfileData(state, {30, 30});
+  const int start1 = state.ProfileStart[1];
+  ASSERT_TRUE(MergeDive(state, 3));
+  EXPECT_EQ(state.ProfileCount, 1);
+  EXPECT_GT(state.ProfileStart[1], start1);
+}
+
+TEST(MergeDive, DivesBeforeTheProfilesLeaveTheIndexAlone) {
+  SharedState state;
+  SetDives(state, {{30, 1000}, {30, 1000, 5}, {30, 1000}, {30, 1000}});
+  SetProfileData(state, {30, 30});  // dives 3 and 4
+  const Tables before = TablesOf(state);
+  ASSERT_TRUE(MergeDive(state, 2));
+  EXPECT_EQ(state.ProfileCount, 2);
+  EXPECT_TRUE(state.ProfileStart == before.starts);
+  EXPECT_TRUE(state.ProfileEnd == before.ends);
+}
+
+TEST(MergeDive, OldestProfileStaysWithTheMergedDive) {
+  SharedState state;
+  SetDives(state, {{30, 1000}, {30, 1000}, {30, 1000, 5}, {30, 1000}});
+  SetProfileData(state, {30, 30});  // dives 3 and 4; dive 2 has none
+  const Tables before = TablesOf(state);
+  ASSERT_TRUE(MergeDive(state, 3));
+  EXPECT_EQ(state.ProfileCount, 2);
+  EXPECT_TRUE(state.ProfileStart == before.starts);
+  EXPECT_EQ(ProfileOfDive(state, 2), 1);
+}
+
+TEST(MergeDive, RefusesAProfileBlockBeyondTheBuffer) {
+  SharedState state;
+  SetDives(state, {{30, 1000}, {30, 1000, 10}});
+  SetProfileData(state, {1500, 1500});
+  state.ProfileEnd[2] = 3300;  // as if earlier merges had used the space behind the data
+  const Tables before = TablesOf(state);
+  EXPECT_FALSE(MergeDive(state, 2));
+  EXPECT_TRUE(TablesOf(state) == before);
+}
+
+}  // namespace
+}  // namespace yaro

@@ -1,0 +1,123 @@
+#include "export/logbook_file.h"
+
+#include <gtest/gtest.h>
+
+#include "support/dive_builder.h"
+
+namespace yaro {
+namespace {
+
+using testing::Dive;
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Slice(const Bytes& file, std::size_t offset, std::size_t n) {
+  return {file.begin() + static_cast<long>(offset), file.begin() + static_cast<long>(offset + n)};
+}
+
+void SetProfiles(SharedState& state, const std::vector<int>& dataLengths) {
+  int position = 1;
+  state.ProfileCount = 0;
+  for (int length : dataLengths) {
+    state.ProfileStart[++state.ProfileCount] = position;
+    state.ProfileBuffer[position++] = kProfileMarker;
+    for (int i = 0; i < length; ++i) {
+      state.ProfileBuffer[position++] = static_cast<std::uint8_t>(state.ProfileCount * 16 + i);
+    }
+  }
+  for (int k = 1; k < state.ProfileCount; ++k) {
+    state.ProfileEnd[k] = state.ProfileStart[k + 1];
+  }
+  state.ProfileEnd[state.ProfileCount] = position;
+  state.ProfileLength = position;
+}
+
+TEST(LogbookFileBytes, NoDivesIsTheHeaderAlone) {
+  SharedState state;
+  state.ImageBuffer[2033] = 0x12;
+  state.ImageBuffer[2034] = 0x34;
+  state.ImageBuffer[2035] = 0x56;
+  EXPECT_EQ(LogbookFileBytes(state),
+            (Bytes{0xA1, 0, 0x56, 0x34, 0x12, 0, 0x00, 0x00, 0x64, 0, 0x14, 0}));
+}
+
+TEST(LogbookFileBytes, ProfilesGoWithTheNewestDives) {
+  SharedState state;
+  SetDives(state, {{}, {}, {}, {}, {}});
+  SetProfiles(state, {79, 30});
+  const Bytes file = LogbookFileBytes(state);
+
+  ASSERT_EQ(file.size(), 12u + 5 * 52 + 79 + 30);
+  EXPECT_EQ(Slice(file, 6, 2), (Bytes{5, 0}));
+  std::size_t offset = 12;
+  for (int j = 1; j <= 5; ++j) {
+    const Bytes record = Slice(file, offset, 52);
+    EXPECT_EQ(record[0], 0xA0);
+    EXPECT_EQ(Slice(record, 36, 2), (Bytes{static_cast<std::uint8_t>(j), 0})) << j;
+    const int count = record[50] + 256 * record[51];
+    EXPECT_EQ(count, j == 4 ? 79 : j == 5 ? 30 : 0) << j;
+    offset += 52;
+    if (j == 4) {
+      EXPECT_EQ(Slice(file, offset, 2), (Bytes{0x10, 0x11}));  // without the marker
+    }
+    offset += static_cast<std::size_t>(count);
+  }
+}
+
+TEST(LogbookFileBytes, ProfileBytesRunFromAfterTheMarkerToBeforeTheNext) {
+  SharedState state;
+  SetDives(state, {{}, {}});
+  state.ProfileBuffer[100] = kProfileMarker;
+  state.ProfileBuffer[180] = kProfileMarker;
+  for (int position = 101; position <= 179; ++position) {
+    state.ProfileBuffer[position] = static_cast<std::uint8_t>(position);
+  }
+  state.ProfileBuffer[181] = 0xEE;  // the last byte of the buffer's data
+  state.ProfileCount = 2;
+  state.ProfileStart[1] = 100;
+  state.ProfileEnd[1] = 180;
+  state.ProfileStart[2] = 180;
+  state.ProfileEnd[2] = 182;  // ProfileLength
+  const Bytes file = LogbookFileBytes(state);
+  EXPECT_EQ(Slice(file, 12 + 50, 2), (Bytes{0x4F, 0x00}));
+  EXPECT_EQ(file[12 + 52], 101);
+  EXPECT_EQ(file[12 + 52 + 78], 179);
+  EXPECT_EQ(file.back(), 0xEE);
+}
+
+TEST(LogbookFileBytes, MoreProfilesThanDivesPairTheNewest) {
+  SharedState state;
+  SetDives(state, {{}, {}});
+  SetProfiles(state, {5, 6, 7});
+  const Bytes file = LogbookFileBytes(state);
+  ASSERT_EQ(file.size(), 12u + 2 * 52 + 6 + 7);
+  EXPECT_EQ(file[12 + 50], 6);
+  EXPECT_EQ(file[12 + 52], 0x20);  // profile 2's first data byte
+}
+
+TEST(LogbookFileBytes, TheChangedSampleByteReachesTheFile) {
+  SharedState state;
+  state.ImageBuffer[kModelByte] = 0xF4;
+  SetDives(state, {{}});
+  SetProfiles(state, {40});
+  state.ProfileBuffer[1 + 24] = 0x60;
+  const Bytes file = LogbookFileBytes(state);
+  EXPECT_EQ(Slice(file, 12 + 27, 2), (Bytes{1, 0}));
+  EXPECT_EQ(file[12 + 52 + 23], 0x40);
+}
+
+TEST(LogbookFileBytes, RecordHoldsTheTemplateAndTheDecodedFields) {
+  SharedState state;
+  SetDives(state, {{45, 1953, 725}});
+  state.LogbookTable[1][6] = 0;
+  state.LogbookTable[1][11] = 80;
+  state.ImageBuffer[kModelByte] = 0x1C;
+  const Bytes record = Slice(LogbookFileBytes(state), 12, 52);
+  EXPECT_EQ(Slice(record, 10, 10), (Bytes{1, 0xD5, 0x02, 0, 0xFF, 0x7F, 0, 0xFF, 0x7F, 0xA1}));
+  EXPECT_EQ(Slice(record, 20, 7), (Bytes{0x07, 45, 0, 0xD0, 0x07, 0xFF, 0x7F}));
+  EXPECT_EQ(record[34], 0x02);
+  EXPECT_EQ(record[38], 0x44);
+  EXPECT_EQ(Slice(record, 42, 2), (Bytes{0x1C, 1}));
+}
+
+}  // namespace
+}  // namespace yaro

@@ -1,0 +1,68 @@
+#include "platform/atomic_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "support/temp_folder.h"
+
+namespace yaro {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+
+const std::vector<std::uint8_t> kBytes = {1, 2, 3, 0, 255};
+
+TEST(WriteFileAtomically, WritesTheWholeFileAndLeavesNothingElse) {
+  TempFolder folder;
+  WriteFileAtomically(folder.File("a.log"), kBytes, ExistingFile::Keep);
+  EXPECT_EQ(ReadBytes(folder.File("a.log")), kBytes);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"a.log"});
+}
+
+TEST(WriteFileAtomically, NeverReplacesAFileWhenToldToKeepIt) {
+  TempFolder folder;
+  testing::WriteText(folder.File("a.log"), "old");
+  EXPECT_THROW(WriteFileAtomically(folder.File("a.log"), kBytes, ExistingFile::Keep),
+               FileExistsError);
+  EXPECT_EQ(ReadBytes(folder.File("a.log")), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"a.log"});
+}
+
+TEST(WriteFileAtomically, ReplacesWhenAllowed) {
+  TempFolder folder;
+  testing::WriteText(folder.File("YARO.CFG"), "old");
+  WriteFileAtomically(folder.File("YARO.CFG"), kBytes, ExistingFile::Replace);
+  EXPECT_EQ(ReadBytes(folder.File("YARO.CFG")), kBytes);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"YARO.CFG"});
+}
+
+TEST(WriteFileAtomically, AMissingFolderIsACreateError) {
+  TempFolder folder;
+  EXPECT_THROW(WriteFileAtomically(folder.File("missing/a.log"), kBytes, ExistingFile::Keep),
+               FileCreateError);
+}
+
+TEST(WriteFileAtomically, AReadOnlyFolderIsACreateError) {
+  if (::geteuid() == 0) {
+    GTEST_SKIP() << "root may write anywhere";
+  }
+  TempFolder folder;
+  std::filesystem::permissions(
+      folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  EXPECT_THROW(WriteFileAtomically(folder.File("a.log"), kBytes, ExistingFile::Keep),
+               FileCreateError);
+}
+
+TEST(PathExists, TellsFilesFromFolders) {
+  TempFolder folder;
+  testing::WriteText(folder.File("f"), "");
+  EXPECT_TRUE(PathExists(folder.File("f")));
+  EXPECT_TRUE(RegularFileExists(folder.File("f")));
+  EXPECT_TRUE(PathExists(folder.path().string()));
+  EXPECT_FALSE(RegularFileExists(folder.path().string()));
+  EXPECT_FALSE(PathExists(folder.File("none")));
+}
+
+}  // namespace
+}  // namespace yaro

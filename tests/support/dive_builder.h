@@ -1,0 +1,65 @@
+// Logbook entries written from the values a diver reads in the list.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "support/state_builder.h"
+#include "transfer/shared_state.h"
+
+namespace yaro::testing {
+
+inline std::uint8_t Bcd(int value) {
+  return static_cast<std::uint8_t>(value / 10 * 16 + value % 10);
+}
+
+// The smallest depth bytes that decode to the given centimetres.
+inline void SetDepthCentimetres(LogbookEntry& entry, int centimetres) {
+  int d = centimetres * 512 / 125;
+  while (d * 125 / 512 < centimetres) {
+    ++d;
+  }
+  entry[2] = static_cast<std::uint8_t>(d >> 8);
+  entry[3] = static_cast<std::uint8_t>(d & 0xFF);
+}
+
+inline void SetDiveTime(LogbookEntry& entry, int minutes) {
+  entry[0] = static_cast<std::uint8_t>(minutes >= 100 ? entry[0] | 0x04 : entry[0] & ~0x04);
+  entry[1] = Bcd(minutes % 100);
+}
+
+// A negative interval leaves the entry without one.
+inline void SetSurfaceInterval(LogbookEntry& entry, int minutes) {
+  if (minutes < 0) {
+    entry[0] = static_cast<std::uint8_t>(entry[0] & ~0x02);
+    return;
+  }
+  entry[0] = static_cast<std::uint8_t>(entry[0] | 0x02);
+  entry[4] = Bcd(minutes / 60);
+  entry[5] = Bcd(minutes % 60);
+}
+
+struct Dive {
+  int minutes = 30;
+  int centimetres = 1000;
+  int interval = -1;
+  std::uint32_t stamp = 0;  // ticks; 0 is replaced by a stamp after the previous dive
+};
+
+// Dives 1 to n, oldest first, with ClockOffset 0 so that stamps are local ticks from 1994.
+inline void SetDives(SharedState& state, const std::vector<Dive>& dives) {
+  std::uint32_t stamp = 100000000;
+  state.DiveCount = static_cast<std::int32_t>(dives.size());
+  state.ClockOffset = 0;
+  for (std::size_t i = 0; i < dives.size(); ++i) {
+    LogbookEntry& entry = state.LogbookTable[static_cast<int>(i) + 1];
+    entry = {};
+    stamp = dives[i].stamp != 0 ? dives[i].stamp : stamp + 20000;
+    SetStamp(entry, stamp);
+    SetDiveTime(entry, dives[i].minutes);
+    SetDepthCentimetres(entry, dives[i].centimetres);
+    SetSurfaceInterval(entry, dives[i].interval);
+  }
+}
+
+}  // namespace yaro::testing
