@@ -1,0 +1,94 @@
+#include "cli/logbook_job.h"
+
+#include <clocale>
+#include <ostream>
+
+#include "decoding/device_clock.h"
+#include "divelist/computer_info.h"
+#include "divelist/dive_list.h"
+#include "divelist/dive_merge.h"
+#include "export/logbook_writer.h"
+#include "platform/atomic_file.h"
+#include "transfer/image_check.h"
+#include "transfer/unpack.h"
+
+namespace yaro::cli {
+
+namespace {
+
+constexpr const char* kImageErrorMessage = "Fehler bei der Datenübertragung!";
+constexpr const char* kFileExistsMessage = "Fehler: Datei existiert!";
+constexpr const char* kFileAccessMessage = "Fehler bei Dateizugriff !";
+
+}  // namespace
+
+std::string LocaleDecimalSeparator() {
+  std::setlocale(LC_NUMERIC, "");
+  const std::string point = std::localeconv()->decimal_point;
+  std::setlocale(LC_NUMERIC, "C");
+  return point.empty() ? "." : point;
+}
+
+void PrintReport(std::ostream& out, const SharedState& state,
+                 const std::vector<std::string>& lines) {
+  const ComputerInfoTexts info = ComputerInfo(state);
+  out << info.model << "\n"
+      << "Aladin Datum: " << info.computerDate << "\n"
+      << "System Datum: " << info.systemDate << "\n"
+      << "Gesamt TG: " << info.totalDives << "\n"
+      << "Batterie: " << info.battery << "\n"
+      << "Aladin Serial # " << info.serialNumber << "\n"
+      << "Tauchgänge: " << info.diveCount << "\n"
+      << "Profile: " << info.profiles << "\n"
+      << kDiveListHeader << "\n";
+  for (const std::string& line : lines) {
+    out << line << "\n";
+  }
+}
+
+int RunLogbookJob(SharedState& state, const Options& options, std::ostream& out,
+                  std::ostream& err) {
+  try {
+    CheckImage(state);
+    if (state.ImageError) {
+      err << kImageErrorMessage << "\n";
+      return 1;
+    }
+    UnpackImage(state);
+    ComputeClockOffset(state);
+
+    const bool writes = !options.log.empty();
+    if (writes) {
+      state.LogFilePath = options.log;
+      if (PathExists(state.LogFilePath)) {
+        err << kFileExistsMessage << "\n";
+        return 1;
+      }
+    }
+
+    const std::string separator = options.decimalSeparator.value_or(LocaleDecimalSeparator());
+    std::vector<std::string> lines = FillDiveList(state, separator);
+    for (int dive : options.merges) {
+      if (MergeDive(state, dive)) {
+        lines = DiveListLines(state, separator);
+      }
+    }
+    PrintReport(out, state, lines);
+    out.flush();
+
+    if (writes) {
+      state.FileError = false;
+      WriteAcceptedLogbook(state);
+      if (state.FileError) {
+        err << kFileAccessMessage << "\n";
+        return 1;
+      }
+    }
+    return 0;
+  } catch (const std::exception& error) {
+    err << error.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace yaro::cli

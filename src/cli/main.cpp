@@ -1,0 +1,58 @@
+// yaro-cli: the dive computer's image to a logbook file, on the command line.
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "cli/logbook_job.h"
+#include "cli/options.h"
+#include "platform/local_clock.h"
+
+namespace {
+
+// The image as stored, 2051 bytes.
+bool ReadImage(const std::string& path, yaro::SharedState& state, std::ostream& err) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    err << "Die Datei " << path << " kann nicht gelesen werden.\n";
+    return false;
+  }
+  const std::vector<char> bytes{std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>()};
+  if (bytes.size() != yaro::kImageSize) {
+    err << "Die Datei " << path << " ist kein Speicherabbild: " << bytes.size() << " statt "
+        << yaro::kImageSize << " Bytes.\n";
+    return false;
+  }
+  std::copy(bytes.begin(), bytes.end(), state.ImageBuffer.begin());
+  return true;
+}
+
+int RunConvert(const yaro::cli::Options& options) {
+  yaro::SharedState state;
+  if (!ReadImage(options.image, state, std::cerr)) {
+    return 1;
+  }
+  state.TransferTime = options.transferTime.value_or(yaro::LocalNow());
+  return yaro::cli::RunLogbookJob(state, options, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  yaro::cli::Options options;
+  try {
+    options = yaro::cli::ParseOptions({argv + 1, argv + argc});
+  } catch (const yaro::cli::UsageError& error) {
+    std::cerr << "yaro-cli: " << error.what() << "\n\n" << yaro::cli::kUsage;
+    return 2;
+  }
+  if (options.command == "help") {
+    std::cout << yaro::cli::kUsage;
+    return 0;
+  }
+  if (options.command == "download") {
+    std::cerr << "yaro-cli: download ist noch nicht verfügbar\n";
+    return 2;
+  }
+  return RunConvert(options);
+}

@@ -1,0 +1,46 @@
+// The command line of yaro-cli.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "transfer/shared_state.h"
+
+namespace yaro::cli {
+
+inline constexpr const char* kUsage =
+    "Aufruf:\n"
+    "  yaro-cli convert IMAGE --log OUT.log [--transfer-time \"JJJJ-MM-TT HH:MM:SS\"]\n"
+    "                   [--decimal-separator C] [--merge N]...\n"
+    "  yaro-cli info IMAGE [--transfer-time \"JJJJ-MM-TT HH:MM:SS\"] [--decimal-separator C]\n"
+    "  yaro-cli download --port P --log OUT.log [--dump IMAGE] [--decimal-separator C]\n"
+    "  yaro-cli --help\n"
+    "\n"
+    "IMAGE ist das Speicherabbild des Tauchcomputers (2051 Bytes, wie gespeichert).\n"
+    "P ist ein Gerätepfad oder COMn. --merge N fügt Tauchgang N an den vorigen an.\n";
+
+// Wrong usage: the message, then the usage text, exit code 2.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct Options {
+  std::string command;  // "convert", "info", "download" or "help"
+  std::string image;
+  std::string log;
+  std::string port;
+  std::string dump;
+  std::optional<LocalDateTime> transferTime;
+  std::optional<std::string> decimalSeparator;
+  std::vector<int> merges;
+};
+
+Options ParseOptions(const std::vector<std::string>& arguments);
+
+// "YYYY-MM-DD HH:MM:SS", a real calendar date.
+LocalDateTime ParseTransferTime(const std::string& text);
+
+}  // namespace yaro::cli
