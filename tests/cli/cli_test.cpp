@@ -1,0 +1,204 @@
+// yaro-cli run as the built program.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "export/logbook_file.h"
+#include "support/dive_builder.h"
+#include "support/image_builder.h"
+#include "support/run_process.h"
+#include "support/temp_folder.h"
+#include "transfer/unpack.h"
+
+namespace yaro {
+namespace {
+
+using testing::ProcessResult;
+using testing::TempFolder;
+
+ProcessResult Cli(const std::vector<std::string>& args) {
+  return testing::RunProcess(YARO_CLI_PATH, args);
+}
+
+LogbookEntry Entry(std::uint32_t stamp, int minutes, int centimetres, int interval) {
+  LogbookEntry entry{};
+  testing::SetStamp(entry, stamp);
+  testing::SetDiveTime(entry, minutes);
+  testing::SetDepthCentimetres(entry, centimetres);
+  testing::SetSurfaceInterval(entry, interval);
+  entry[6] = 20;
+  entry[11] = 80;
+  return entry;
+}
+
+std::vector<std::uint8_t> Profile(int minutes) {
+  std::vector<std::uint8_t> data(22, 0x10);
+  for (int m = 0; m < minutes; ++m) {
+    data.insert(data.end(), {0x20, 0x40, 0x21, 0x40, 0x22, 0x40, 0x00});
+  }
+  return data;
+}
+
+// Three dives in image order 3, 1, 2; the last two 4 minutes apart, both with profiles.
+testing::ImageContent Trip() {
+  const std::uint32_t clock = 200000000;
+  testing::ImageContent content;
+  content.deviceClock = clock;
+  content.entries = {Entry(clock - 9000, 31, 1205, 4), Entry(clock - 40100, 45, 2830, 150),
+                     Entry(clock - 14000, 28, 1850, 95)};
+  content.profiles = {Profile(28), Profile(31)};
+  return content;
+}
+
+std::string WriteImage(const TempFolder& folder, const SharedState& state) {
+  const std::string path = folder.File("image.bin");
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(state.ImageBuffer.data()), kImageSize);
+  return path;
+}
+
+const std::vector<std::string> kTime = {"--transfer-time", "2000-06-15 14:30:20"};
+
+std::vector<std::string> Args(std::vector<std::string> args) {
+  args.insert(args.end(), kTime.begin(), kTime.end());
+  args.insert(args.end(), {"--decimal-separator", ","});
+  return args;
+}
+
+TEST(CliConvert, PrintsThePanelAndTheListAndWritesTheFile) {
+  TempFolder folder;
+  const std::string image = WriteImage(folder, testing::BuildImage(Trip()));
+  const ProcessResult result = Cli(Args({"convert", image, "--log", folder.File("a.log")}));
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "Aladin Air X Nitrox\n"
+            "Aladin Datum: 03.03.1997  09:46\n"
+            "System Datum: 15.06.2000  14:30\n"
+            "Gesamt TG: 0\n"
+            "Batterie: 0%\n"
+            "Aladin Serial # 00 00 00\n"
+            "Tauchgänge: 3\n"
+            "Profile: 0\n"
+            "TG     Datum     Uhrzeit   Tiefe  Tauchzeit Intervall\n"
+            "03* 15.06.2000  13:16  12,05m   31min  00:04#\n"
+            "02* 15.06.2000  12:34  18,50m   28min  01:35\n"
+            "01  15.06.2000  08:57  28,30m   45min  02:30\n"
+            "---------------------------------------------\n");
+  EXPECT_EQ(result.err, "");
+
+  SharedState expected = testing::BuildImage(Trip());
+  UnpackImage(expected);
+  expected.ClockOffset = 207394160;
+  EXPECT_EQ(testing::ReadBytes(folder.File("a.log")), LogbookFileBytes(expected));
+}
+
+TEST(CliConvert, MergesTheDoubleClickedDives) {
+  TempFolder folder;
+  const std::string image = WriteImage(folder, testing::BuildImage(Trip()));
+  const ProcessResult result =
+      Cli(Args({"convert", image, "--log", folder.File("a.log"), "--merge", "3", "--merge", "2"}));
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.out.find("Tauchgänge: 3\n"), std::string::npos);  // the panel keeps its count
+  EXPECT_NE(result.out.find("02* 15.06.2000  12:34  18,50m   59min  01:35\n"
+                            "01  15.06.2000  08:57  28,30m   45min  02:30\n"
+                            "---------------------------------------------\n"),
+            std::string::npos);
+  const std::vector<std::uint8_t> file = testing::ReadBytes(folder.File("a.log"));
+  ASSERT_GE(file.size(), 12u);
+  EXPECT_EQ(file[6], 2);
+}
+
+TEST(CliInfo, PrintsWithoutWriting) {
+  TempFolder folder;
+  const std::string image = WriteImage(folder, testing::BuildImage(Trip()));
+  const ProcessResult result = Cli(Args({"info", image, "--decimal-separator", "."}));
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.out.find("03* 15.06.2000  13:16  12.05m   31min  00:04#\n"), std::string::npos);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"image.bin"});
+}
+
+struct FailureCase {
+  const char* name;
+  void (*spoil)(SharedState&, const TempFolder&);
+  std::string log;
+  std::string message;
+};
+
+class CliConvertFailureTest : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(CliConvertFailureTest, ReportsAndWritesNothing) {
+  TempFolder folder;
+  SharedState image = testing::BuildImage(Trip());
+  GetParam().spoil(image, folder);
+  const std::string log = folder.File(GetParam().log);
+  const bool existed = std::filesystem::exists(log);
+  const ProcessResult result = Cli(Args({"convert", WriteImage(folder, image), "--log", log}));
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err.substr(0, GetParam().message.size()), GetParam().message);
+  EXPECT_EQ(result.out, "");
+  if (existed) {
+    EXPECT_EQ(testing::ReadText(log), "mine");
+  } else {
+    EXPECT_FALSE(std::filesystem::exists(log));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliConvertFailureTest,
+    ::testing::Values(FailureCase{"BadChecksum",
+                                  [](SharedState& s, const TempFolder&) { s.ImageBuffer[2048]++; },
+                                  "a.log", "Fehler bei der Datenübertragung!\n"},
+                      FailureCase{"FileExists",
+                                  [](SharedState&, const TempFolder& f) {
+                                    testing::WriteText(f.File("a.log"), "mine");
+                                  },
+                                  "a.log", "Fehler: Datei existiert!\n"},
+                      FailureCase{"MissingFolder", [](SharedState&, const TempFolder&) {},
+                                  "none/a.log", "Fehler bei Dateizugriff !\n"},
+                      FailureCase{"NotADecimalInterval",
+                                  [](SharedState& s, const TempFolder&) {
+                                    s.ImageBuffer[kLogbookAreaFirst + 5] = 0x4A;
+                                    StampChecksum(s);
+                                  },
+                                  "a.log", "Logbuch-Eintrag 3: Minuten der Oberflächenpause 0x4A"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliConvert, AFileOfTheWrongSizeIsNoImage) {
+  TempFolder folder;
+  testing::WriteText(folder.File("short.bin"), "abc");
+  const ProcessResult result =
+      Cli(Args({"convert", folder.File("short.bin"), "--log", folder.File("a.log")}));
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.err.find("3 statt 2051 Bytes"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder.File("a.log")));
+}
+
+struct UsageCase {
+  const char* name;
+  std::vector<std::string> args;
+  int exitCode;
+};
+
+class CliUsageTest : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(CliUsageTest, PrintsTheUsage) {
+  const ProcessResult result = Cli(GetParam().args);
+  EXPECT_EQ(result.exitCode, GetParam().exitCode);
+  const std::string& text = GetParam().exitCode == 0 ? result.out : result.err;
+  EXPECT_NE(text.find("Aufruf:"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliUsageTest,
+    ::testing::Values(
+        UsageCase{"Help", {"--help"}, 0}, UsageCase{"HelpAfterCommand", {"convert", "--help"}, 0},
+        UsageCase{"NoCommand", {}, 2}, UsageCase{"UnknownCommand", {"dump"}, 2},
+        UsageCase{"NoLog", {"convert", "x.bin"}, 2},
+        UsageCase{"NoImage", {"convert", "--log", "a.log"}, 2},
+        UsageCase{"UnknownOption", {"info", "x.bin", "--fast"}, 2},
+        UsageCase{"BadMergeNumber", {"convert", "x", "--log", "a", "--merge", "2x"}, 2},
+        UsageCase{"BadTransferTime", {"info", "x", "--transfer-time", "2000-02-30 10:00:00"}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace yaro
