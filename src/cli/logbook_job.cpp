@@ -60,7 +60,7 @@ int RunLogbookJob(SharedState& state, const Options& options, std::ostream& out,
     const bool writes = !options.log.empty();
     if (writes) {
       state.LogFilePath = options.log;
-      if (PathExists(state.LogFilePath)) {
+      if (FileExists(state.LogFilePath)) {
         err << kFileExistsMessage << "\n";
         return 1;
       }

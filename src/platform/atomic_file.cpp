@@ -83,6 +83,11 @@ int MoveWithoutReplacing(const std::string& from, const std::string& to) {
   return 0;
 }
 
+bool FolderExists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 void SyncFolderOf(const std::string& path) {
   const std::string folder = std::filesystem::path(path).parent_path().string();
   const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_CLOEXEC);
@@ -107,6 +112,10 @@ void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
                         : (::rename(temporary.path.c_str(), path.c_str()) == 0 ? 0 : errno);
   if (error != 0) {
     ::unlink(temporary.path.c_str());
+    if (error == EEXIST && FolderExists(path)) {
+      throw FileCreateError("Die Datei " + path +
+                            " kann nicht angelegt werden: ein Ordner steht an ihrer Stelle");
+    }
     if (error == EEXIST) {
       throw FileExistsError("Fehler: Datei existiert!");
     }
@@ -115,14 +124,9 @@ void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
   SyncFolderOf(path);
 }
 
-bool PathExists(const std::string& path) {
+bool FileExists(const std::string& path) {
   struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0;
-}
-
-bool RegularFileExists(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
 }  // namespace yaro

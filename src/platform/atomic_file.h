@@ -31,10 +31,7 @@ enum class ExistingFile { Keep, Replace };
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          ExistingFile existing);
 
-// True when something exists at the path (a file, a folder, a link).
-bool PathExists(const std::string& path);
-
-// True when a regular file (not a folder) exists at the path.
-bool RegularFileExists(const std::string& path);
+// True when a file exists at the path; a folder does not count.
+bool FileExists(const std::string& path);
 
 }  // namespace yaro

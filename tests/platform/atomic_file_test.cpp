@@ -54,14 +54,20 @@ TEST(WriteFileAtomically, AReadOnlyFolderIsACreateError) {
                FileCreateError);
 }
 
-TEST(PathExists, TellsFilesFromFolders) {
+TEST(WriteFileAtomically, AFolderAtThePathIsACreateError) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.File("a.log"));
+  EXPECT_THROW(WriteFileAtomically(folder.File("a.log"), kBytes, ExistingFile::Keep),
+               FileCreateError);
+  EXPECT_TRUE(std::filesystem::is_directory(folder.File("a.log")));
+}
+
+TEST(FileExists, CountsFilesButNotFolders) {
   TempFolder folder;
   testing::WriteText(folder.File("f"), "");
-  EXPECT_TRUE(PathExists(folder.File("f")));
-  EXPECT_TRUE(RegularFileExists(folder.File("f")));
-  EXPECT_TRUE(PathExists(folder.path().string()));
-  EXPECT_FALSE(RegularFileExists(folder.path().string()));
-  EXPECT_FALSE(PathExists(folder.File("none")));
+  EXPECT_TRUE(FileExists(folder.File("f")));
+  EXPECT_FALSE(FileExists(folder.path().string()));
+  EXPECT_FALSE(FileExists(folder.File("none")));
 }
 
 }  // namespace
