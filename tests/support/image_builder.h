@@ -15,21 +15,29 @@ struct ImageContent {
   std::vector<std::vector<std::uint8_t>> profiles;  // data bytes after each 0xFF marker
   std::uint8_t model = 0xF4;
   std::uint32_t deviceClock = 200000000;
+  std::size_t ringStart = kProfileRingFirst;  // offset of the oldest profile's marker
 };
 
-// The profiles lie in a row from offset 4 on, so that the ring's end pointer closes them.
+// The profiles lie in a row from ringStart on, wrapping from the ring's end to its start; the end
+// pointer closes them: the device's copy ends 4 bytes behind it.
 inline SharedState BuildImage(const ImageContent& content) {
   SharedState state;
   auto& image = state.ImageBuffer;
   image[0] = image[1] = image[2] = kSyncStored;
-  std::size_t offset = kProfileRingFirst;
+  std::size_t offset = content.ringStart;
+  std::size_t last = 0;
+  auto put = [&](std::uint8_t byte) {
+    last = offset;
+    image[offset] = byte;
+    offset = offset == kProfileRingLast ? kProfileRingFirst : offset + 1;
+  };
   for (const auto& profile : content.profiles) {
-    image[offset++] = kProfileMarker;
+    put(kProfileMarker);
     for (std::uint8_t byte : profile) {
-      image[offset++] = byte;
+      put(byte);
     }
   }
-  const int endPointer = offset > kProfileRingFirst + 4 ? static_cast<int>(offset) - 5 : 4;
+  const int endPointer = last >= kProfileRingFirst + 4 ? static_cast<int>(last) - 4 : 4;
   for (std::size_t k = 0; k < content.entries.size(); ++k) {
     for (std::size_t j = 0; j < kEntrySize; ++j) {
       image[kLogbookAreaFirst + kEntrySize * k + j] = content.entries[k][j];
