@@ -1,0 +1,21 @@
+#include "platform/open_port.h"
+
+#include "platform/com_ports.h"
+
+namespace yaro {
+
+void OpenPort(SerialPort& port, const std::string& device) {
+  port.SetPortName(device);
+  port.SetBaud(kBaud);
+  port.SetDataBits(8);
+  port.SetStopBits(1);
+  port.SetParity(Parity::None);
+  port.SetDTR(true);
+  port.SetOpen(true);
+}
+
+void OpenPort(const SharedState& state, SerialPort& port) {
+  OpenPort(port, ComPortDevice(state.ComPortNumber, state.ExeDir));
+}
+
+}  // namespace yaro

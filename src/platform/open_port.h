@@ -1,0 +1,20 @@
+// Preparing the serial port for a transfer: 19200 baud 8N1, DTR on, then open.
+#pragma once
+
+#include <string>
+
+#include "platform/serial_port.h"
+#include "transfer/shared_state.h"
+
+namespace yaro {
+
+inline constexpr std::int32_t kBaud = 19200;
+
+// Sets the device, the line settings and DTR, then opens the port. Throws SerialPortError when it
+// cannot be opened.
+void OpenPort(SerialPort& port, const std::string& device);
+
+// The same for COM ComPortNumber, found beside the program in ExeDir.
+void OpenPort(const SharedState& state, SerialPort& port);
+
+}  // namespace yaro

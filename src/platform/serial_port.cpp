@@ -1,0 +1,202 @@
+#include "platform/serial_port.h"
+
+#ifndef _WIN32
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
+#include "transfer/errors.h"
+
+namespace yaro {
+
+namespace {
+
+QSerialPort::DataBits ToQt(int bits) {
+  switch (bits) {
+    case 5:
+      return QSerialPort::Data5;
+    case 6:
+      return QSerialPort::Data6;
+    case 7:
+      return QSerialPort::Data7;
+    default:
+      return QSerialPort::Data8;
+  }
+}
+
+QSerialPort::Parity ToQt(Parity parity) {
+  switch (parity) {
+    case Parity::Even:
+      return QSerialPort::EvenParity;
+    case Parity::Odd:
+      return QSerialPort::OddParity;
+    case Parity::None:
+      break;
+  }
+  return QSerialPort::NoParity;
+}
+
+// Linux reports a port busy and a port forbidden to the user alike; only the latter is mended by
+// the dialout group.
+bool AccessDenied(const std::string& device) {
+#ifdef _WIN32
+  (void)device;
+  return false;
+#else
+  return ::access(device.c_str(), R_OK) != 0 && errno == EACCES;
+#endif
+}
+
+}  // namespace
+
+SerialPort::SerialPort() : port_(std::make_unique<QSerialPort>()) {
+  port_->setReadBufferSize(kInSize);
+  port_->setFlowControl(QSerialPort::NoFlowControl);
+  QObject::connect(port_.get(), &QSerialPort::errorOccurred,
+                   [this](QSerialPort::SerialPortError error) { OnError(error); });
+}
+
+SerialPort::~SerialPort() {
+  port_->disconnect();
+}
+
+void SerialPort::SetPortName(const std::string& device) {
+  if (device == device_) {
+    return;
+  }
+  device_ = device;
+  if (IsOpen()) {
+    port_->close();
+    Open();
+  }
+}
+
+void SerialPort::SetBaud(std::int32_t baud) {
+  if (port_->baudRate() != baud && !port_->setBaudRate(baud)) {
+    throw SerialPortError("Der Port " + device_ + " nimmt die Baudrate " + std::to_string(baud) +
+                          " nicht an.");
+  }
+}
+
+void SerialPort::SetDataBits(int bits) {
+  if (port_->dataBits() != ToQt(bits) && !port_->setDataBits(ToQt(bits))) {
+    throw SerialPortError("Der Port " + device_ + " nimmt " + std::to_string(bits) +
+                          " Datenbits nicht an.");
+  }
+}
+
+void SerialPort::SetStopBits(int bits) {
+  const QSerialPort::StopBits stopBits = bits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop;
+  if (port_->stopBits() != stopBits && !port_->setStopBits(stopBits)) {
+    throw SerialPortError("Der Port " + device_ + " nimmt " + std::to_string(bits) +
+                          " Stoppbits nicht an.");
+  }
+}
+
+void SerialPort::SetParity(Parity parity) {
+  if (port_->parity() != ToQt(parity) && !port_->setParity(ToQt(parity))) {
+    throw SerialPortError("Der Port " + device_ + " nimmt die Parität nicht an.");
+  }
+}
+
+void SerialPort::SetDTR(bool on) {
+  if (on == dtr_) {
+    return;
+  }
+  dtr_ = on;
+  if (IsOpen()) {
+    ApplyModemLines();
+  }
+}
+
+void SerialPort::SetOpen(bool open) {
+  if (open == IsOpen()) {
+    return;
+  }
+  if (open) {
+    Open();
+  } else {
+    port_->close();
+  }
+}
+
+bool SerialPort::IsOpen() const {
+  return port_->isOpen();
+}
+
+void SerialPort::Open() {
+  port_->setPortName(QString::fromStdString(device_));
+  if (!port_->open(QIODevice::ReadOnly)) {
+    const QSerialPort::SerialPortError error = port_->error();
+    const std::string reason = port_->errorString().toStdString();
+    port_->clearError();
+    if (error == QSerialPort::PermissionError && AccessDenied(device_)) {
+      throw SerialPortError("Kein Zugriff auf " + device_ +
+                            ": der Benutzer braucht die Gruppe dialout.");
+    }
+    if (error == QSerialPort::DeviceNotFoundError) {
+      throw SerialPortError("Den Port " + device_ + " gibt es nicht.");
+    }
+    throw SerialPortError("Der Port " + device_ + " lässt sich nicht öffnen: " + reason);
+  }
+  failure_.clear();
+  ApplyModemLines();
+}
+
+// DTR on and RTS off power the interface cable. A pseudo-terminal has no modem lines; the port
+// works without them.
+void SerialPort::ApplyModemLines() {
+  const auto check = [this](bool done) {
+    if (done) {
+      return;
+    }
+    if (port_->error() != QSerialPort::UnsupportedOperationError) {
+      throw SerialPortError("Der Port " + device_ + " lässt DTR und RTS nicht setzen: " +
+                            port_->errorString().toStdString());
+    }
+    port_->clearError();
+  };
+  check(port_->setDataTerminalReady(dtr_));
+  check(port_->setRequestToSend(false));
+}
+
+void SerialPort::OnError(QSerialPort::SerialPortError error) {
+  if ((error == QSerialPort::ReadError || error == QSerialPort::ResourceError) && IsOpen()) {
+    // A broken line keeps reporting; closing it once makes the next opening start afresh.
+    failure_ = "Die Verbindung über " + device_ + " ist abgebrochen.";
+    port_->close();
+  }
+}
+
+void SerialPort::CheckUsable() {
+  if (!failure_.empty()) {
+    const std::string failure = failure_;
+    failure_.clear();
+    throw SerialPortError(failure);
+  }
+  if (!IsOpen()) {
+    throw SerialPortError("Der Port " + device_ + " ist nicht geöffnet.");
+  }
+}
+
+void SerialPort::FlushInBuffer() {
+  CheckUsable();
+  port_->clear(QSerialPort::Input);
+}
+
+bool SerialPort::CharReady() {
+  CheckUsable();
+  return port_->bytesAvailable() > 0;
+}
+
+std::uint8_t SerialPort::GetChar() {
+  CheckUsable();
+  char c = 0;
+  if (!port_->getChar(&c)) {
+    throw SerialPortError("Am Port " + device_ + " wartet kein Byte.");
+  }
+  return static_cast<std::uint8_t>(c);
+}
+
+}  // namespace yaro

@@ -1,0 +1,63 @@
+// The serial port on Qt SerialPort, with what the reception needs: the line settings, DTR, Open
+// and the three receive operations. Receive only; RTS is off and there is no flow control.
+#pragma once
+
+#include <QSerialPort>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "transfer/reception.h"
+
+namespace yaro {
+
+enum class Parity { None, Even, Odd };
+
+class SerialPort final : public ReceptionPort {
+ public:
+  // Holds up to this many received bytes, more than a whole image.
+  static constexpr qint64 kInSize = 10000;
+
+  SerialPort();
+  ~SerialPort() override;
+  SerialPort(const SerialPort&) = delete;
+  SerialPort& operator=(const SerialPort&) = delete;
+
+  // The device path (on Windows the name, COMn). Changing it while the port is open closes it and
+  // opens the new device at once.
+  void SetPortName(const std::string& device);
+  const std::string& PortName() const { return device_; }
+
+  void SetBaud(std::int32_t baud);
+  void SetDataBits(int bits);
+  void SetStopBits(int bits);
+  void SetParity(Parity parity);
+
+  // Kept while the port is closed and set when it opens; the cable draws its power from it.
+  void SetDTR(bool on);
+  bool DTR() const { return dtr_; }
+
+  // Opening an open port, or closing a closed one, does nothing. Throws SerialPortError when the
+  // device cannot be opened.
+  void SetOpen(bool open);
+  bool IsOpen() const;
+
+  // The receive operations throw SerialPortError when the port is not open, and once, with the
+  // reason, after the line has failed (hang-up, device removed); the port is closed by then.
+  void FlushInBuffer() override;
+  bool CharReady() override;
+  std::uint8_t GetChar() override;
+
+ private:
+  void Open();
+  void ApplyModemLines();
+  void CheckUsable();
+  void OnError(QSerialPort::SerialPortError error);
+
+  std::unique_ptr<QSerialPort> port_;
+  std::string device_;
+  bool dtr_ = false;
+  std::string failure_;  // why the line failed, until a receive operation has reported it
+};
+
+}  // namespace yaro

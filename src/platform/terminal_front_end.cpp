@@ -1,0 +1,80 @@
+#include "platform/terminal_front_end.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+namespace yaro {
+
+TerminalFrontEnd::TerminalFrontEnd(SharedState& state, std::ostream& out, bool drawBar)
+    : out_(out), drawBar_(drawBar), cancel_([&state] { Button1Click(state); }) {}
+
+void TerminalFrontEnd::ResetProgress(int minimum, int maximum, int step) {
+  minimum_ = minimum;
+  maximum_ = maximum;
+  step_ = step;
+  position_ = minimum;
+  drawnPercent_ = -1;
+}
+
+void TerminalFrontEnd::StepProgress() {
+  position_ += step_;
+  DrawBar();
+}
+
+void TerminalFrontEnd::SetLabel1(const std::string& text) {
+  label_ = text;
+  PrintLabel();
+}
+
+void TerminalFrontEnd::Show() {
+  visible_ = true;
+  PrintLabel();
+}
+
+void TerminalFrontEnd::Hide() {
+  if (visible_ && drawnPercent_ >= 0) {
+    out_ << "\n";
+  }
+  out_.flush();
+  visible_ = false;
+}
+
+void TerminalFrontEnd::ProcessMessages() {
+  QCoreApplication::processEvents();
+}
+
+void TerminalFrontEnd::WaitForByteOrMessage() {
+  // The serial port's and Ctrl+C's notifiers wake the loop.
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// Each text once: the label is set again for every 0x55 among the data.
+void TerminalFrontEnd::PrintLabel() {
+  if (!visible_ || label_ == printedLabel_) {
+    return;
+  }
+  if (drawnPercent_ >= 0) {
+    out_ << "\n";
+    drawnPercent_ = -1;
+  }
+  out_ << label_ << "\n" << std::flush;
+  printedLabel_ = label_;
+}
+
+// Redrawn only when the percentage changes, so that a whole image costs a hundred writes.
+void TerminalFrontEnd::DrawBar() {
+  if (!drawBar_ || !visible_ || maximum_ <= minimum_) {
+    return;
+  }
+  const int percent = std::clamp((position_ - minimum_) * 100 / (maximum_ - minimum_), 0, 100);
+  if (percent == drawnPercent_) {
+    return;
+  }
+  drawnPercent_ = percent;
+  const int filled = percent * kBarWidth / 100;
+  out_ << "\r[" << std::string(static_cast<std::size_t>(filled), '#')
+       << std::string(static_cast<std::size_t>(kBarWidth - filled), '.') << "] " << percent << " %"
+       << std::flush;
+}
+
+}  // namespace yaro

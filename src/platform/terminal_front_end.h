@@ -1,0 +1,45 @@
+// The progress window on a terminal: the label texts as lines, a bar redrawn in place when the
+// output is a terminal, and Ctrl+C as the cancel button.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "platform/ctrl_c_button.h"
+#include "transfer/reception.h"
+
+namespace yaro {
+
+class TerminalFrontEnd final : public ReceptionFrontEnd {
+ public:
+  static constexpr int kBarWidth = 40;
+
+  // Ctrl+C presses Button1 while the front end lives.
+  TerminalFrontEnd(SharedState& state, std::ostream& out, bool drawBar);
+
+  void ResetProgress(int minimum, int maximum, int step) override;
+  void StepProgress() override;
+  void SetLabel1(const std::string& text) override;
+  void Show() override;
+  void Hide() override;
+  void ProcessMessages() override;
+  void WaitForByteOrMessage() override;
+
+ private:
+  void PrintLabel();
+  void DrawBar();
+
+  std::ostream& out_;
+  const bool drawBar_;
+  CtrlCButton cancel_;
+  int minimum_ = 0;
+  int maximum_ = 100;
+  int step_ = 1;
+  int position_ = 0;
+  int drawnPercent_ = -1;
+  std::string label_;
+  std::string printedLabel_;
+  bool visible_ = false;
+};
+
+}  // namespace yaro

@@ -1,0 +1,240 @@
+// The serial layer and the reception on real pseudo-terminals, with yaro-sim as the dive computer.
+#include "platform/serial_port.h"
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+#include "platform/local_clock.h"
+#include "platform/open_port.h"
+#include "platform/serial_sim.h"
+#include "platform/terminal_front_end.h"
+#include "sample_image.h"
+#include "support/temp_folder.h"
+#include "transfer/errors.h"
+#include "transfer/reception.h"
+
+namespace yaro {
+namespace {
+
+using testing::SerialSim;
+
+std::vector<std::uint8_t> Sample() {
+  const auto sample = sample::BundledSampleImage();
+  return {sample.begin(), sample.end()};
+}
+
+std::vector<std::uint8_t> Stored(const SharedState& state) {
+  return {state.ImageBuffer.begin(), state.ImageBuffer.end()};
+}
+
+struct Download {
+  Download() { testing::EnsureApplication(); }
+
+  // A terminal that is not a terminal: no bar, the label lines only.
+  void Receive() {
+    TerminalFrontEnd frontEnd(state, screen, false);
+    ReceiveImage(state, port, frontEnd, LocalNow);
+  }
+
+  // The diver starts the transfer once the progress window asks for it, after the discard of
+  // what came before.
+  void ReceiveFrom(SerialSim& sim) {
+    When([this] { return !screen.str().empty(); }, [&sim] { sim.Trigger(); });
+    Receive();
+  }
+
+  // Runs the action from the event loop once the condition holds, as a handler would.
+  void When(std::function<bool()> condition, std::function<void()> action) {
+    auto* timer = new QTimer(&handlers);
+    QObject::connect(timer, &QTimer::timeout, [timer, condition, action] {
+      if (condition()) {
+        timer->stop();
+        action();
+      }
+    });
+    timer->start(1);
+  }
+
+  SharedState state;
+  SerialPort port;
+  std::ostringstream screen;
+  QObject handlers;  // gone first, with the timers of When
+};
+
+TEST(SerialReception, TakesTheSampleFromTheSimulatorAfterItsNoise) {
+  SerialSim sim({"--fast", "--noise", "40"});
+  Download d;
+  OpenPort(d.port, sim.device());
+  d.ReceiveFrom(sim);
+  EXPECT_FALSE(d.state.TransferAborted);
+  EXPECT_EQ(d.state.ReceivedCount, 2051);
+  EXPECT_EQ(Stored(d.state), Sample());
+  EXPECT_NE(d.state.TransferTime.year, 0);
+  EXPECT_EQ(d.screen.str(),
+            "Datenübertragung am Aladin starten!\n"
+            "    Empfange Daten vom Aladin !    \n");
+  EXPECT_TRUE(d.port.IsOpen()) << "the port stays open after a reception";
+}
+
+TEST(SerialReception, KeepsUpWithTheLineRate) {
+  SerialSim sim({});
+  Download d;
+  OpenPort(d.port, sim.device());
+  d.ReceiveFrom(sim);
+  EXPECT_EQ(Stored(d.state), Sample());
+}
+
+TEST(SerialReception, AnImageGivenToTheSimulatorArrivesAsItIsStored) {
+  testing::TempFolder folder;
+  std::vector<std::uint8_t> image(kImageSize);
+  for (std::size_t i = 0; i < image.size(); ++i) {
+    image[i] = static_cast<std::uint8_t>(i * 13 + 5);
+  }
+  image[0] = kSyncStored;  // the first byte on the wire is the sync byte
+  std::ofstream(folder.File("image.bin"), std::ios::binary)
+      .write(reinterpret_cast<const char*>(image.data()),
+             static_cast<std::streamsize>(image.size()));
+  SerialSim sim({folder.File("image.bin"), "--fast"});
+  Download d;
+  OpenPort(d.port, sim.device());
+  d.ReceiveFrom(sim);
+  EXPECT_EQ(Stored(d.state), image);
+}
+
+TEST(SerialReception, AHangUpInTheMiddleIsAPortError) {
+  SerialSim sim({"--fast", "--hangup-after", "1000"});
+  Download d;
+  OpenPort(d.port, sim.device());
+  try {
+    d.ReceiveFrom(sim);
+    FAIL() << "no error after the hang-up";
+  } catch (const SerialPortError& error) {
+    EXPECT_NE(std::string(error.what()).find(sim.device()), std::string::npos) << error.what();
+  }
+  EXPECT_LE(d.state.ReceivedCount, 1000);
+  EXPECT_FALSE(d.port.IsOpen())
+      << "a broken line is closed, so that the next opening starts afresh";
+  EXPECT_THROW(d.port.CharReady(), SerialPortError);
+}
+
+TEST(SerialReception, AClosedPortEndsTheReceptionWithAPortError) {
+  SerialSim sim({});
+  Download d;
+  OpenPort(d.port, sim.device());
+  d.When([] { return true; }, [&] { d.port.SetOpen(false); });
+  EXPECT_THROW(d.Receive(), SerialPortError);
+}
+
+TEST(SerialReception, BytesAfterTheImageAreDiscardedByTheNextReception) {
+  SerialSim sim({"--fast", "--trailing", "6", "--repeat"});
+  Download d;
+  OpenPort(d.port, sim.device());
+  d.ReceiveFrom(sim);
+  ASSERT_EQ(Stored(d.state), Sample());
+  // The six bytes 0x55 are waiting; a reception that started on them would shift the image.
+  for (int pass = 0; pass < 100000 && !d.port.CharReady(); ++pass) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  ASSERT_TRUE(d.port.CharReady());
+  d.state.ImageBuffer.fill(0);
+  d.ReceiveFrom(sim);
+  EXPECT_EQ(Stored(d.state), Sample());
+}
+
+TEST(SerialReception, CtrlCCancelsWhileTheDeviceIsSilent) {
+  SerialSim sim({});
+  Download d;
+  d.state.ImageBuffer.fill(0x5A);
+  OpenPort(d.port, sim.device());
+  d.When([] { return true; }, [] { std::raise(SIGINT); });
+  d.Receive();
+  EXPECT_TRUE(d.state.TransferAborted);
+  EXPECT_EQ(d.state.ReceivedCount, 2051);
+  EXPECT_EQ(Stored(d.state), std::vector<std::uint8_t>(kImageSize, 0x5A));
+  EXPECT_EQ(d.screen.str(), "Datenübertragung am Aladin starten!\n");
+
+  struct sigaction now {};
+  sigaction(SIGINT, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, SIG_DFL) << "Ctrl+C ends the program again after the reception";
+}
+
+TEST(SerialReception, CtrlCAfter100BytesKeepsTheRestOfTheBuffer) {
+  SerialSim sim({"--fast", "--stop-after", "100"});
+  Download d;
+  d.state.ImageBuffer.fill(0x5A);
+  OpenPort(d.port, sim.device());
+  d.When([&] { return d.state.ReceivedCount == 100; }, [] { std::raise(SIGINT); });
+  d.ReceiveFrom(sim);
+  EXPECT_TRUE(d.state.TransferAborted);
+  const std::vector<std::uint8_t> sample = Sample();
+  std::vector<std::uint8_t> expected(kImageSize, 0x5A);
+  std::copy(sample.begin(), sample.begin() + 100, expected.begin());
+  EXPECT_EQ(Stored(d.state), expected);
+}
+
+TEST(OpenPort, APortThatCannotBeOpenedIsAPortError) {
+  testing::EnsureApplication();
+  testing::TempFolder folder;
+  testing::WriteText(folder.File("plain-file"), "not a terminal");
+  struct Case {
+    const char* name;
+    std::string device;
+  };
+  const Case cases[] = {
+      {"missing device", folder.File("ttyNONE")},
+      {"not a terminal", folder.File("plain-file")},
+      {"a folder", folder.path().string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SerialPort port;
+    EXPECT_THROW(OpenPort(port, c.device), SerialPortError);
+    EXPECT_FALSE(port.IsOpen());
+  }
+}
+
+TEST(OpenPort, SetsTheLineAndOpensAPseudoTerminalWithoutModemLines) {
+  SerialSim sim({});
+  testing::EnsureApplication();
+  SerialPort port;
+  OpenPort(port, sim.device());
+  EXPECT_TRUE(port.IsOpen());
+  EXPECT_TRUE(port.DTR());
+  EXPECT_EQ(port.PortName(), sim.device());
+  // Again with the same values: nothing changes, the port stays open.
+  OpenPort(port, sim.device());
+  EXPECT_TRUE(port.IsOpen());
+}
+
+TEST(OpenPort, AnotherDeviceOnAnOpenPortIsOpenedAtOnce) {
+  testing::TempFolder folder;
+  std::vector<std::uint8_t> other(kImageSize, 0x11);
+  other[0] = kSyncStored;
+  std::ofstream(folder.File("other.bin"), std::ios::binary)
+      .write(reinterpret_cast<const char*>(other.data()),
+             static_cast<std::streamsize>(other.size()));
+  SerialSim first({folder.File("other.bin"), "--fast"});
+  SerialSim second({"--fast"});
+  Download d;
+  OpenPort(d.port, first.device());
+  OpenPort(d.port, second.device());
+  EXPECT_TRUE(d.port.IsOpen());
+  d.When([&] { return !d.screen.str().empty(); }, [&first] { first.Trigger(); });
+  d.ReceiveFrom(second);
+  EXPECT_EQ(Stored(d.state), Sample());
+}
+
+TEST(SerialPort, TheReceiveOperationsOfAClosedPortArePortErrors) {
+  testing::EnsureApplication();
+  SerialPort port;
+  EXPECT_THROW(port.FlushInBuffer(), SerialPortError);
+  EXPECT_THROW(port.CharReady(), SerialPortError);
+  EXPECT_THROW(port.GetChar(), SerialPortError);
+}
+
+}  // namespace
+}  // namespace yaro
