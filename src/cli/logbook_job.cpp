@@ -29,9 +29,8 @@ std::string LocaleDecimalSeparator() {
   return point.empty() ? "." : point;
 }
 
-void PrintReport(std::ostream& out, const SharedState& state,
+void PrintReport(std::ostream& out, const ComputerInfoTexts& info,
                  const std::vector<std::string>& lines) {
-  const ComputerInfoTexts info = ComputerInfo(state);
   out << info.model << "\n"
       << "Aladin Datum: " << info.computerDate << "\n"
       << "System Datum: " << info.systemDate << "\n"
@@ -68,12 +67,14 @@ int RunLogbookJob(SharedState& state, const Options& options, std::ostream& out,
 
     const std::string separator = options.decimalSeparator.value_or(LocaleDecimalSeparator());
     std::vector<std::string> lines = FillDiveList(state, separator);
+    // The panel is filled when the list window opens, before any merge.
+    const ComputerInfoTexts info = ComputerInfo(state);
     for (int dive : options.merges) {
       if (MergeDive(state, dive)) {
         lines = DiveListLines(state, separator);
       }
     }
-    PrintReport(out, state, lines);
+    PrintReport(out, info, lines);
     out.flush();
 
     if (writes) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/options.h"
+#include "divelist/computer_info.h"
 #include "transfer/shared_state.h"
 
 namespace yaro::cli {
@@ -15,7 +16,7 @@ namespace yaro::cli {
 std::string LocaleDecimalSeparator();
 
 // The computer info panel, the list's column header and every list line.
-void PrintReport(std::ostream& out, const SharedState& state,
+void PrintReport(std::ostream& out, const ComputerInfoTexts& info,
                  const std::vector<std::string>& lines);
 
 // Checks and unpacks the image, relates the clock to TransferTime, fills the list, runs the

@@ -111,7 +111,8 @@ TEST(CliConvert, MergesTheDoubleClickedDives) {
 TEST(CliInfo, PrintsWithoutWriting) {
   TempFolder folder;
   const std::string image = WriteImage(folder, testing::BuildImage(Trip()));
-  const ProcessResult result = Cli(Args({"info", image, "--decimal-separator", "."}));
+  const ProcessResult result =
+      Cli({"info", image, "--transfer-time", "2000-06-15 14:30:20", "--decimal-separator", "."});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_NE(result.out.find("03* 15.06.2000  13:16  12.05m   31min  00:04#\n"), std::string::npos);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"image.bin"});
@@ -122,6 +123,7 @@ struct FailureCase {
   void (*spoil)(SharedState&, const TempFolder&);
   std::string log;
   std::string message;
+  bool listShown;  // the list comes before the file is written
 };
 
 class CliConvertFailureTest : public ::testing::TestWithParam<FailureCase> {};
@@ -135,7 +137,7 @@ TEST_P(CliConvertFailureTest, ReportsAndWritesNothing) {
   const ProcessResult result = Cli(Args({"convert", WriteImage(folder, image), "--log", log}));
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.err.substr(0, GetParam().message.size()), GetParam().message);
-  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.out.empty(), !GetParam().listShown);
   if (existed) {
     EXPECT_EQ(testing::ReadText(log), "mine");
   } else {
@@ -145,22 +147,21 @@ TEST_P(CliConvertFailureTest, ReportsAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliConvertFailureTest,
-    ::testing::Values(FailureCase{"BadChecksum",
-                                  [](SharedState& s, const TempFolder&) { s.ImageBuffer[2048]++; },
-                                  "a.log", "Fehler bei der Datenübertragung!\n"},
-                      FailureCase{"FileExists",
-                                  [](SharedState&, const TempFolder& f) {
-                                    testing::WriteText(f.File("a.log"), "mine");
-                                  },
-                                  "a.log", "Fehler: Datei existiert!\n"},
-                      FailureCase{"MissingFolder", [](SharedState&, const TempFolder&) {},
-                                  "none/a.log", "Fehler bei Dateizugriff !\n"},
-                      FailureCase{"NotADecimalInterval",
-                                  [](SharedState& s, const TempFolder&) {
-                                    s.ImageBuffer[kLogbookAreaFirst + 5] = 0x4A;
-                                    StampChecksum(s);
-                                  },
-                                  "a.log", "Logbuch-Eintrag 3: Minuten der Oberflächenpause 0x4A"}),
+    ::testing::Values(
+        FailureCase{"BadChecksum", [](SharedState& s, const TempFolder&) { s.ImageBuffer[2048]++; },
+                    "a.log", "Fehler bei der Datenübertragung!\n", false},
+        FailureCase{
+            "FileExists",
+            [](SharedState&, const TempFolder& f) { testing::WriteText(f.File("a.log"), "mine"); },
+            "a.log", "Fehler: Datei existiert!\n", false},
+        FailureCase{"MissingFolder", [](SharedState&, const TempFolder&) {}, "none/a.log",
+                    "Fehler bei Dateizugriff !\n", true},
+        FailureCase{"NotADecimalInterval",
+                    [](SharedState& s, const TempFolder&) {
+                      s.ImageBuffer[kLogbookAreaFirst + 5] = 0x4A;
+                      StampChecksum(s);
+                    },
+                    "a.log", "Logbuch-Eintrag 3: Minuten der Oberflächenpause 0x4A", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliConvert, AFileOfTheWrongSizeIsNoImage) {

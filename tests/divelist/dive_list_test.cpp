@@ -8,6 +8,8 @@
 namespace yaro {
 namespace {
 
+using testing::SetDives;
+
 using testing::Dive;
 
 // Half a minute into the given minute, so that the decoded start minute is clear of its edges.

@@ -7,6 +7,8 @@
 namespace yaro {
 namespace {
 
+using testing::SetDives;
+
 using testing::Dive;
 using Bytes = std::vector<std::uint8_t>;
 

@@ -10,6 +10,8 @@
 namespace yaro {
 namespace {
 
+using testing::SetDives;
+
 using testing::TempFolder;
 
 TEST(WriteAcceptedLogbook, WritesTheFileBytes) {

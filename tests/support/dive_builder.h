@@ -35,8 +35,10 @@ inline void SetSurfaceInterval(LogbookEntry& entry, int minutes) {
     return;
   }
   entry[0] = static_cast<std::uint8_t>(entry[0] | 0x02);
-  entry[4] = Bcd(minutes / 60);
-  entry[5] = Bcd(minutes % 60);
+  // The hours byte holds two digits; beyond 99 hours the minutes byte takes the rest.
+  const int hours = minutes / 60 > 99 ? 99 : minutes / 60;
+  entry[4] = Bcd(hours);
+  entry[5] = Bcd(minutes - 60 * hours);
 }
 
 struct Dive {

@@ -1,6 +1,7 @@
 // Runs a program of the build and collects what it printed and its exit code.
 #pragma once
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
