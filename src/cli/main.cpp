@@ -3,6 +3,7 @@
 #include <iostream>
 #include <iterator>
 
+#include "cli/download.h"
 #include "cli/logbook_job.h"
 #include "cli/options.h"
 #include "platform/local_clock.h"
@@ -51,8 +52,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.command == "download") {
-    std::cerr << "yaro-cli: download ist noch nicht verfügbar\n";
-    return 2;
+    return yaro::cli::RunDownload(options);
   }
   return RunConvert(options);
 }

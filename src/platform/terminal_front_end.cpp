@@ -8,6 +8,10 @@ namespace yaro {
 TerminalFrontEnd::TerminalFrontEnd(SharedState& state, std::ostream& out, bool drawBar)
     : out_(out), drawBar_(drawBar), cancel_([&state] { Button1Click(state); }) {}
 
+TerminalFrontEnd::~TerminalFrontEnd() {
+  Hide();
+}
+
 void TerminalFrontEnd::ResetProgress(int minimum, int maximum, int step) {
   minimum_ = minimum;
   maximum_ = maximum;

@@ -16,6 +16,10 @@ class TerminalFrontEnd final : public ReceptionFrontEnd {
 
   // Ctrl+C presses Button1 while the front end lives.
   TerminalFrontEnd(SharedState& state, std::ostream& out, bool drawBar);
+  // Ends a bar that an error left on its line.
+  ~TerminalFrontEnd() override;
+  TerminalFrontEnd(const TerminalFrontEnd&) = delete;
+  TerminalFrontEnd& operator=(const TerminalFrontEnd&) = delete;
 
   void ResetProgress(int minimum, int maximum, int step) override;
   void StepProgress() override;

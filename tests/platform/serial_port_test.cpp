@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <csignal>
 #include <fstream>
@@ -22,6 +23,14 @@ namespace {
 
 using testing::SerialSim;
 
+// The Qt event loop that the serial port and the front end need.
+void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "yaro-test";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication application(argc, argv);
+}
+
 std::vector<std::uint8_t> Sample() {
   const auto sample = sample::BundledSampleImage();
   return {sample.begin(), sample.end()};
@@ -32,7 +41,7 @@ std::vector<std::uint8_t> Stored(const SharedState& state) {
 }
 
 struct Download {
-  Download() { testing::EnsureApplication(); }
+  Download() { EnsureApplication(); }
 
   // A terminal that is not a terminal: no bar, the label lines only.
   void Receive() {
@@ -177,7 +186,7 @@ TEST(SerialReception, CtrlCAfter100BytesKeepsTheRestOfTheBuffer) {
 }
 
 TEST(OpenPort, APortThatCannotBeOpenedIsAPortError) {
-  testing::EnsureApplication();
+  EnsureApplication();
   testing::TempFolder folder;
   testing::WriteText(folder.File("plain-file"), "not a terminal");
   struct Case {
@@ -199,7 +208,7 @@ TEST(OpenPort, APortThatCannotBeOpenedIsAPortError) {
 
 TEST(OpenPort, SetsTheLineAndOpensAPseudoTerminalWithoutModemLines) {
   SerialSim sim({});
-  testing::EnsureApplication();
+  EnsureApplication();
   SerialPort port;
   OpenPort(port, sim.device());
   EXPECT_TRUE(port.IsOpen());
@@ -229,7 +238,7 @@ TEST(OpenPort, AnotherDeviceOnAnOpenPortIsOpenedAtOnce) {
 }
 
 TEST(SerialPort, TheReceiveOperationsOfAClosedPortArePortErrors) {
-  testing::EnsureApplication();
+  EnsureApplication();
   SerialPort port;
   EXPECT_THROW(port.FlushInBuffer(), SerialPortError);
   EXPECT_THROW(port.CharReady(), SerialPortError);

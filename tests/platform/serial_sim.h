@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,14 +14,6 @@
 extern char** environ;
 
 namespace yaro::testing {
-
-// The Qt event loop that the serial port and the front end need.
-inline void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "yaro-test";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication application(argc, argv);
-}
 
 class SerialSim {
  public:

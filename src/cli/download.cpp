@@ -1,0 +1,84 @@
+#include "cli/download.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <iostream>
+#include <regex>
+
+#include "cli/logbook_job.h"
+#include "platform/atomic_file.h"
+#include "platform/com_ports.h"
+#include "platform/local_clock.h"
+#include "platform/open_port.h"
+#include "platform/terminal_front_end.h"
+#include "transfer/errors.h"
+#include "transfer/reception.h"
+
+namespace yaro::cli {
+
+namespace {
+
+constexpr const char* kPortBusyMessage = "COM-Port bereits belegt!";
+constexpr const char* kCommunicationMessage = "Kommunikationsfehler!";
+constexpr int kCancelledExitCode = 130;  // as after Ctrl+C
+
+// COMn is found beside the program; anything else is a device path.
+std::string PortDevice(const std::string& port) {
+  std::smatch number;
+  if (std::regex_match(port, number, std::regex("COM([0-9]{1,5})"))) {
+    return ComPortDevice(std::stoi(number[1].str()),
+                         QCoreApplication::applicationDirPath().toStdString());
+  }
+  return port;
+}
+
+}  // namespace
+
+int RunDownload(const Options& options) {
+  static int argc = 1;
+  static char name[] = "yaro-cli";
+  static char* argv[] = {name, nullptr};
+  const QCoreApplication application(argc, argv);
+
+  SharedState state;
+  state.TransferAborted = false;
+  state.FileError = false;
+
+  SerialPort port;
+  try {
+    OpenPort(port, PortDevice(options.port));
+  } catch (const SerialPortError& error) {
+    std::cerr << kPortBusyMessage << "\n" << error.what() << "\n";
+    port.SetDTR(false);
+    port.SetOpen(false);
+    return 1;
+  }
+
+  try {
+    TerminalFrontEnd frontEnd(state, std::cerr, ::isatty(STDERR_FILENO) == 1);
+    ReceiveImage(state, port, frontEnd, LocalNow);
+  } catch (const SerialPortError& error) {
+    std::cerr << kCommunicationMessage << "\n" << error.what() << "\n";
+    return 1;
+  }
+  if (state.TransferAborted) {
+    return kCancelledExitCode;
+  }
+
+  // Saved before the check, so that a transfer fault can be told from a decoding fault.
+  bool dumped = true;
+  if (!options.dump.empty()) {
+    try {
+      WriteFileAtomically(options.dump, state.ImageBuffer, ExistingFile::Replace);
+    } catch (const FileAccessError& error) {
+      std::cerr << error.what() << "\n";
+      dumped = false;
+    }
+  }
+  const int result = RunLogbookJob(state, options, std::cout, std::cerr);
+  port.SetOpen(false);
+  return result == 0 && !dumped ? 1 : result;
+}
+
+}  // namespace yaro::cli

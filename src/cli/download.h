@@ -1,0 +1,14 @@
+// yaro-cli download: the transfer from the dive computer, as the transfer button runs it, on the
+// command line.
+#pragma once
+
+#include "cli/options.h"
+
+namespace yaro::cli {
+
+// Opens the port, waits for the image (Ctrl+C cancels), saves it to options.dump when asked, then
+// checks, shows and writes it like convert. Returns the exit code: 0 when the logbook file was
+// written, 1 after a failure, 130 after a cancel.
+int RunDownload(const Options& options);
+
+}  // namespace yaro::cli

@@ -1,0 +1,218 @@
+// yaro-cli download run as the built program against yaro-sim on a pseudo-terminal.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/serial_sim.h"
+#include "support/run_process.h"
+#include "support/temp_folder.h"
+
+namespace yaro {
+namespace {
+
+using testing::ProcessResult;
+using testing::ReadBytes;
+using testing::SerialSim;
+using testing::TempFolder;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr const char* kPrompt = "Datenübertragung am Aladin starten!";
+
+// yaro-cli running beside the test, so that the diver can act while it waits.
+class RunningCli {
+ public:
+  RunningCli(const std::string& program, const std::vector<std::string>& args) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, output_.File("out").c_str(), O_WRONLY | O_CREAT,
+                                     0600);
+    posix_spawn_file_actions_addopen(&actions, 2, output_.File("err").c_str(), O_WRONLY | O_CREAT,
+                                     0600);
+    std::vector<std::string> all = {program};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : all) {
+      argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
+      pid_ = -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+  }
+
+  ~RunningCli() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  // True once the progress text asks the diver to start the transfer on the device.
+  bool WaitForPrompt() {
+    for (int attempt = 0; attempt < 3000; ++attempt) {
+      if (testing::ReadText(output_.File("err")).find(kPrompt) != std::string::npos) {
+        return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+
+  void PressCtrlC() { ::kill(pid_, SIGINT); }
+
+  ProcessResult Finish() {
+    ProcessResult result;
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = testing::ReadText(output_.File("out"));
+    result.err = testing::ReadText(output_.File("err"));
+    return result;
+  }
+
+ private:
+  TempFolder output_;
+  pid_t pid_ = -1;
+};
+
+Bytes SampleImage() {
+  return ReadBytes(std::string(std::getenv("YARO_SOURCE_DIR")) + "/tools/sample/sample.img");
+}
+
+std::string Write(const TempFolder& folder, const std::string& name, const Bytes& bytes) {
+  const std::string path = folder.File(name);
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  return path;
+}
+
+// The diver starts the transfer once yaro-cli asks for it.
+ProcessResult Download(SerialSim& sim, const std::vector<std::string>& args,
+                       const std::string& program = YARO_CLI_PATH) {
+  RunningCli cli(program, args);
+  EXPECT_TRUE(cli.WaitForPrompt());
+  sim.Trigger();
+  return cli.Finish();
+}
+
+TEST(CliDownload, WritesTheLogbookAndTheImageAsReceived) {
+  TempFolder folder;
+  SerialSim sim({"--fast", "--noise", "12"});
+  const ProcessResult result =
+      Download(sim, {"download", "--port", sim.device(), "--log", folder.File("trip.log"), "--dump",
+                     folder.File("image.bin"), "--decimal-separator", ","});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(ReadBytes(folder.File("image.bin")), SampleImage());
+  EXPECT_NE(result.out.find("Tauchgänge: 8\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("  08,40m   19min  00:04#\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.err.find("    Empfange Daten vom Aladin !    "), std::string::npos);
+  const Bytes log = ReadBytes(folder.File("trip.log"));
+  ASSERT_GE(log.size(), 12u);
+  EXPECT_EQ(log[0], 0xA1);
+  EXPECT_EQ(log[6], 8) << "eight dives in the header";
+}
+
+TEST(CliDownload, FindsCOMnBesideTheProgram) {
+  TempFolder folder;
+  SerialSim sim({"--fast"});
+  const std::string program = folder.File("yaro-cli");
+  std::filesystem::copy_file(YARO_CLI_PATH, program);
+  std::filesystem::create_symlink(sim.device(), folder.File("COM3"));
+  const ProcessResult result =
+      Download(sim, {"download", "--port", "COM3", "--log", folder.File("trip.log")}, program);
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(std::filesystem::exists(folder.File("trip.log")));
+}
+
+TEST(CliDownload, CtrlCCancelsWithoutAMessageOrAFile) {
+  TempFolder folder;
+  SerialSim sim({});
+  RunningCli cli(YARO_CLI_PATH, {"download", "--port", sim.device(), "--log",
+                                 folder.File("trip.log"), "--dump", folder.File("image.bin")});
+  ASSERT_TRUE(cli.WaitForPrompt());
+  cli.PressCtrlC();
+  const ProcessResult result = cli.Finish();
+  EXPECT_EQ(result.exitCode, 130);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, std::string(kPrompt) + "\n");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{});
+}
+
+struct FailureCase {
+  const char* name;
+  std::vector<std::string> simOptions;
+  std::string message;
+  bool dumped;
+};
+
+TEST(CliDownload, ReportsEachFailureAndWritesNoLogbook) {
+  const FailureCase cases[] = {
+      {"hang-up in the middle",
+       {"--fast", "--hangup-after", "700"},
+       "Kommunikationsfehler!\n",
+       false},
+      {"wrong checksum", {"BAD", "--fast"}, "Fehler bei der Datenübertragung!\n", true},
+  };
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    Bytes bad = SampleImage();
+    bad[1000] ^= 0x01;  // a ring byte: the checksum no longer matches
+    std::vector<std::string> simOptions = c.simOptions;
+    if (simOptions[0] == "BAD") {
+      simOptions[0] = Write(folder, "bad.bin", bad);
+    }
+    SerialSim sim(simOptions);
+    const ProcessResult result =
+        Download(sim, {"download", "--port", sim.device(), "--log", folder.File("trip.log"),
+                       "--dump", folder.File("image.bin")});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_FALSE(std::filesystem::exists(folder.File("trip.log")));
+    EXPECT_EQ(std::filesystem::exists(folder.File("image.bin")), c.dumped);
+    if (c.dumped) {
+      EXPECT_EQ(ReadBytes(folder.File("image.bin")), bad) << "the dump is the image as received";
+    }
+  }
+}
+
+TEST(CliDownload, AnExistingLogbookIsReportedAfterTheTransferAndKept) {
+  TempFolder folder;
+  testing::WriteText(folder.File("trip.log"), "older logbook");
+  SerialSim sim({"--fast"});
+  const ProcessResult result =
+      Download(sim, {"download", "--port", sim.device(), "--log", folder.File("trip.log"), "--dump",
+                     folder.File("image.bin")});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.err.find("Fehler: Datei existiert!\n"), std::string::npos) << result.err;
+  EXPECT_EQ(testing::ReadText(folder.File("trip.log")), "older logbook");
+  EXPECT_EQ(ReadBytes(folder.File("image.bin")), SampleImage());
+}
+
+TEST(CliDownload, APortThatCannotBeOpenedIsReportedAsBusy) {
+  TempFolder folder;
+  const ProcessResult result = testing::RunProcess(
+      YARO_CLI_PATH,
+      {"download", "--port", folder.File("ttyNONE"), "--log", folder.File("trip.log")});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err.rfind("COM-Port bereits belegt!\n", 0), 0u) << result.err;
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace yaro
