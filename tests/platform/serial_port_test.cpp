@@ -206,6 +206,17 @@ TEST(OpenPort, APortThatCannotBeOpenedIsAPortError) {
   }
 }
 
+TEST(OpenPort, APortHeldByAnotherProgramIsAPortError) {
+  SerialSim sim({});
+  EnsureApplication();
+  SerialPort holder;
+  OpenPort(holder, sim.device());
+  SerialPort second;
+  EXPECT_THROW(OpenPort(second, sim.device()), SerialPortError);
+  EXPECT_FALSE(second.IsOpen());
+  EXPECT_TRUE(holder.IsOpen());
+}
+
 TEST(OpenPort, SetsTheLineAndOpensAPseudoTerminalWithoutModemLines) {
   SerialSim sim({});
   EnsureApplication();
