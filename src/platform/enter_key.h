@@ -1,0 +1,11 @@
+// Enter on a focused push button presses it, in every window, as on the program's home platform
+// (Qt on Linux presses a button with the space bar only).
+#pragma once
+
+#include <QApplication>
+
+namespace yaro {
+
+void InstallEnterPressesButtons(QApplication& application);
+
+}  // namespace yaro

@@ -1,0 +1,45 @@
+// The progress window of a reception: the prompt to start the transfer on the device, the bar,
+// and the cancel button, which is the user's only way out of a reception.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "transfer/reception.h"
+#include "transfer/shared_state.h"
+
+namespace Ui {
+class TForm2;
+}
+
+namespace yaro {
+
+class TForm2 final : public QWidget, public ReceptionFrontEnd {
+  Q_OBJECT
+
+ public:
+  // The window whose traces Hide repaints away is the parent.
+  TForm2(SharedState& state, QWidget* parent);
+  ~TForm2() override;
+
+  void ResetProgress(int minimum, int maximum, int step) override;
+  void StepProgress() override;
+  void SetLabel1(const std::string& text) override;
+  void Show() override;
+  void Hide() override;
+  void ProcessMessages() override;
+  void WaitForByteOrMessage() override;
+
+ protected:
+  // No system menu, no close box: Alt+F4 must not close it either.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Button1Click();
+
+  SharedState& state_;
+  std::unique_ptr<Ui::TForm2> ui_;
+  int step_ = 1;
+};
+
+}  // namespace yaro

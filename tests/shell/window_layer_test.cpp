@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "platform/handler_guard.h"
+#include "platform/message_box.h"
+#include "platform/modal_show.h"
+#include "platform/window_placement.h"
+#include "window_script.h"
+
+namespace yaro {
+namespace {
+
+using testing::UiScript;
+
+struct TitleCase {
+  const char* name;
+  const char* path;
+  const char* title;
+};
+
+class ApplicationTitleTest : public ::testing::TestWithParam<TitleCase> {};
+
+TEST_P(ApplicationTitleTest, IsTheFileNameWithoutExtensionFirstCharacterKept) {
+  EXPECT_EQ(ApplicationTitleOf(GetParam().path), GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ApplicationTitleTest,
+    ::testing::Values(TitleCase{"LinuxExecutable", "/usr/bin/yaro", "yaro"},
+                      TitleCase{"WindowsUpperCase", "C:/Programme/YARO/YARO.EXE", "Yaro"},
+                      TitleCase{"MixedCase", "/opt/MyTool.bin", "Mytool"},
+                      TitleCase{"OnlyTheLastExtensionGoes", "/opt/yaro.v2.exe", "yaro.v2"},
+                      TitleCase{"FolderWithDots", "/opt/a.b/Yaro", "Yaro"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FullStopCase {
+  const char* name;
+  const char* message;
+  const char* shown;
+};
+
+class FullStopTest : public ::testing::TestWithParam<FullStopCase> {};
+
+TEST_P(FullStopTest, IsAddedUnlessTheMessageEndsWithOne) {
+  EXPECT_EQ(WithFullStop(GetParam().message), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, FullStopTest,
+    ::testing::Values(FullStopCase{"Plain", "Zugriff verweigert", "Zugriff verweigert."},
+                      FullStopCase{"EndsWithFullStop", "Zugriff verweigert.",
+                                   "Zugriff verweigert."},
+                      FullStopCase{"ExclamationMarkGetsOneToo", "Kaputt!", "Kaputt!."},
+                      FullStopCase{"QuoteAtTheEnd", "Ungültig: \"x\"", "Ungültig: \"x\"."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CentreCase {
+  const char* name;
+  QSize window;
+  QRect screen;
+  QPoint topLeft;
+};
+
+class CentredTopLeftTest : public ::testing::TestWithParam<CentreCase> {};
+
+TEST_P(CentredTopLeftTest, CentresButNeverBeyondTheTopOrLeftEdge) {
+  EXPECT_EQ(CentredTopLeft(GetParam().window, GetParam().screen), GetParam().topLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CentredTopLeftTest,
+    ::testing::Values(
+        CentreCase{"Middle", {486, 305}, {0, 0, 1024, 768}, {269, 231}},
+        CentreCase{"SecondScreenOnTheRight", {400, 300}, {1920, 0, 1280, 1024}, {2360, 362}},
+        CentreCase{"TallerThanTheScreen", {400, 900}, {0, 0, 1024, 768}, {312, 0}},
+        CentreCase{"WiderThanAScreenBelow", {1400, 300}, {0, 1080, 1024, 768}, {0, 1314}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlaceForShowing, CentresAtTheFirstShowingOnlyThenKeepsThePlace) {
+  QWidget window;
+  window.resize(300, 200);
+  const QRect screen = window.screen()->geometry();
+  ShowWindow(window);
+  EXPECT_EQ(window.pos(), CentredTopLeft({300, 200}, screen));
+  window.hide();
+  window.move(screen.topLeft() + QPoint(10, 20));
+  ShowWindow(window);
+  EXPECT_EQ(window.pos(), screen.topLeft() + QPoint(10, 20));
+}
+
+TEST(ShowMessage, HasTheTextOneOkButtonAndTheApplicationTitle) {
+  UiScript script;
+  script.AnswerMessage();
+  ShowMessage("Bitte COM-Port auswählen !");
+  ASSERT_EQ(script.messages.size(), 1u);
+  EXPECT_EQ(script.messages[0].text, "Bitte COM-Port auswählen !");
+  EXPECT_EQ(script.messages[0].title, ApplicationTitle());
+  EXPECT_EQ(script.messages[0].icon, QMessageBox::NoIcon);
+  EXPECT_EQ(script.messages[0].buttons, QStringList{"OK"});
+}
+
+TEST(Guarded, AnErrorEndsTheHandlerAndShowsTheErrorBox) {
+  UiScript script;
+  script.AnswerMessage();
+  bool ranOn = false;
+  Guarded([&] {
+    throw std::runtime_error("Die Datei YARO.CFG kann nicht gelesen werden");
+    ranOn = true;
+  });
+  EXPECT_FALSE(ranOn);
+  ASSERT_EQ(script.messages.size(), 1u);
+  EXPECT_EQ(script.messages[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(script.messages[0].text, "Die Datei YARO.CFG kann nicht gelesen werden.");
+  EXPECT_EQ(script.messages[0].title, ApplicationTitle());
+  EXPECT_EQ(script.messages[0].buttons, QStringList{"OK"});
+}
+
+TEST(Guarded, AHandlerWithoutErrorShowsNothing) {
+  UiScript script;
+  bool ran = false;
+  Guarded([&] { ran = true; });
+  EXPECT_TRUE(ran);
+  EXPECT_TRUE(script.messages.empty());
+}
+
+// A window with a line edit and two buttons, neither of them a default button.
+struct TwoButtons {
+  TwoButtons() {
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(edit);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    window.show();
+  }
+  QWidget window;
+  QLineEdit* edit = new QLineEdit;
+  QPushButton* first = new QPushButton("Eins");
+  QPushButton* second = new QPushButton("Zwei");
+};
+
+struct EnterCase {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  bool presses;
+};
+
+class EnterKeyTest : public ::testing::TestWithParam<EnterCase> {};
+
+TEST_P(EnterKeyTest, PressesTheFocusedButtonOnly) {
+  TwoButtons widgets;
+  QSignalSpy firstClicks(widgets.first, &QPushButton::clicked);
+  QSignalSpy secondClicks(widgets.second, &QPushButton::clicked);
+  widgets.second->setFocus();
+  QTest::keyClick(widgets.second, GetParam().key, GetParam().modifiers);
+  EXPECT_EQ(secondClicks.count(), GetParam().presses ? 1 : 0);
+  EXPECT_EQ(firstClicks.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EnterKeyTest,
+    ::testing::Values(EnterCase{"Return", Qt::Key_Return, Qt::NoModifier, true},
+                      EnterCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, true},
+                      EnterCase{"SpaceAsBefore", Qt::Key_Space, Qt::NoModifier, true},
+                      EnterCase{"ControlReturn", Qt::Key_Return, Qt::ControlModifier, false},
+                      EnterCase{"OtherKey", Qt::Key_A, Qt::NoModifier, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EnterKey, InALineEditPressesNoButton) {
+  TwoButtons widgets;
+  QSignalSpy firstClicks(widgets.first, &QPushButton::clicked);
+  widgets.edit->setFocus();
+  QTest::keyClick(widgets.edit, Qt::Key_Return);
+  EXPECT_EQ(firstClicks.count(), 0);
+}
+
+TEST(EnterKey, InADialogPressesTheFocusedButtonOnceAndNotTheDefaultOne) {
+  QDialog dialog;
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* defaultButton = new QPushButton("OK");
+  auto* other = new QPushButton("Abbruch");
+  defaultButton->setDefault(true);
+  layout->addWidget(defaultButton);
+  layout->addWidget(other);
+  QSignalSpy defaultClicks(defaultButton, &QPushButton::clicked);
+  QSignalSpy otherClicks(other, &QPushButton::clicked);
+  UiScript script;
+  script.OnModal<QDialog>([&](QDialog&) {
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_Return);
+    dialog.accept();
+  });
+  ShowModal(dialog);
+  EXPECT_EQ(otherClicks.count(), 1);
+  EXPECT_EQ(defaultClicks.count(), 0);
+}
+
+}  // namespace
+}  // namespace yaro

@@ -1,0 +1,131 @@
+// Acting on the windows while the code under test waits: inside a modal window's loop, a
+// message box, or a reception. Each step waits until its condition holds, then acts once; the
+// steps run in order. Actions run from the event loop, not from the polling, so an action may
+// itself open a modal window while the later steps go on.
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace yaro::testing {
+
+struct ShownMessage {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;
+};
+
+class UiScript {
+ public:
+  UiScript() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start();
+    clock_.start();
+  }
+
+  // A step that never comes true must not hang the test: after this long every modal window is
+  // closed as it comes up, and the fallback (say, the progress window's cancel button) is
+  // pressed, so that the code under test returns.
+  static constexpr qint64 kGiveUpMilliseconds = 60000;
+
+  UiScript& OnGiveUp(std::function<void()> fallback) {
+    fallback_ = std::move(fallback);
+    return *this;
+  }
+
+  bool GaveUp() const { return gaveUp_; }
+
+  UiScript& When(std::function<bool()> condition, std::function<void()> action) {
+    steps_.push_back({std::move(condition), std::move(action)});
+    return *this;
+  }
+
+  // The next modal window of type T, whichever it is; the action gets it.
+  template <typename T>
+  UiScript& OnModal(std::function<void(T&)> action) {
+    return When([] { return qobject_cast<T*>(QApplication::activeModalWidget()) != nullptr; },
+                [action] {
+                  if (T* window = qobject_cast<T*>(QApplication::activeModalWidget())) {
+                    action(*window);
+                  }
+                });
+  }
+
+  // The next message box: its texts are recorded, then its first button is pressed.
+  UiScript& AnswerMessage() {
+    return OnModal<QMessageBox>([this](QMessageBox& box) {
+      ShownMessage message{box.windowTitle(), box.text(), box.icon(), {}};
+      for (QAbstractButton* button : box.buttons()) {
+        message.buttons.push_back(button->text());
+      }
+      messages.push_back(message);
+      box.buttons().first()->click();
+    });
+  }
+
+  bool Done() const { return next_ == steps_.size() && !acting_; }
+
+  // Steps left when the code under test returned.
+  std::size_t Pending() const { return steps_.size() - next_; }
+
+  std::vector<ShownMessage> messages;
+
+  // Messages shown since the start, their texts only.
+  std::vector<QString> MessageTexts() const {
+    std::vector<QString> texts;
+    for (const ShownMessage& message : messages) {
+      texts.push_back(message.text);
+    }
+    return texts;
+  }
+
+ private:
+  struct Step {
+    std::function<bool()> condition;
+    std::function<void()> action;
+  };
+
+  void Poll() {
+    if (gaveUp_ || clock_.elapsed() > kGiveUpMilliseconds) {
+      GiveUp();
+      return;
+    }
+    if (acting_ || next_ == steps_.size() || !steps_[next_].condition()) {
+      return;
+    }
+    acting_ = true;
+    const std::function<void()> action = steps_[next_++].action;
+    QTimer::singleShot(0, &timer_, [this, action] {
+      acting_ = false;
+      action();
+    });
+  }
+
+  void GiveUp() {
+    gaveUp_ = true;
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      dialog->reject();
+    } else if (fallback_) {
+      fallback_();
+    }
+  }
+
+  QTimer timer_;
+  QElapsedTimer clock_;
+  std::function<void()> fallback_;
+  bool gaveUp_ = false;
+  std::vector<Step> steps_;
+  std::size_t next_ = 0;
+  bool acting_ = false;
+};
+
+}  // namespace yaro::testing
