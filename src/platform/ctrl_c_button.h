@@ -2,8 +2,9 @@
 // with the other messages, where it may touch the shared state.
 #pragma once
 
+#include <signal.h>
+
 #include <QSocketNotifier>
-#include <csignal>
 #include <functional>
 #include <memory>
 

@@ -13,16 +13,7 @@ namespace yaro {
 namespace {
 
 QSerialPort::DataBits ToQt(int bits) {
-  switch (bits) {
-    case 5:
-      return QSerialPort::Data5;
-    case 6:
-      return QSerialPort::Data6;
-    case 7:
-      return QSerialPort::Data7;
-    default:
-      return QSerialPort::Data8;
-  }
+  return static_cast<QSerialPort::DataBits>(bits);
 }
 
 QSerialPort::Parity ToQt(Parity parity) {
@@ -80,7 +71,8 @@ void SerialPort::SetBaud(std::int32_t baud) {
 }
 
 void SerialPort::SetDataBits(int bits) {
-  if (port_->dataBits() != ToQt(bits) && !port_->setDataBits(ToQt(bits))) {
+  const bool known = bits >= QSerialPort::Data5 && bits <= QSerialPort::Data8;
+  if (!known || (port_->dataBits() != ToQt(bits) && !port_->setDataBits(ToQt(bits)))) {
     throw SerialPortError("Der Port " + device_ + " nimmt " + std::to_string(bits) +
                           " Datenbits nicht an.");
   }
@@ -88,7 +80,8 @@ void SerialPort::SetDataBits(int bits) {
 
 void SerialPort::SetStopBits(int bits) {
   const QSerialPort::StopBits stopBits = bits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop;
-  if (port_->stopBits() != stopBits && !port_->setStopBits(stopBits)) {
+  const bool known = bits == 1 || bits == 2;
+  if (!known || (port_->stopBits() != stopBits && !port_->setStopBits(stopBits))) {
     throw SerialPortError("Der Port " + device_ + " nimmt " + std::to_string(bits) +
                           " Stoppbits nicht an.");
   }
