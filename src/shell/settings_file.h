@@ -1,0 +1,23 @@
+// YARO.CFG in the folder of the executable: read at start, replaced whole on every save.
+#pragma once
+
+#include <string>
+
+#include "transfer/shared_state.h"
+
+namespace yaro {
+
+// ExeDir followed by the file name.
+std::string SettingsFilePath(const SharedState& state);
+
+bool SettingsFileExists(const SharedState& state);
+
+// Reads the three settings (ReadSettingsText). Throws FileAccessError when the file cannot be
+// read, InvalidNumberError when its port number does not convert.
+void ReadSettingsFile(SharedState& state);
+
+// Writes LogFilePath, LogbookProgramPath and ComPortNumber. The file is replaced only once the
+// new one is complete, so a failed save leaves the old settings. Throws FileAccessError.
+void WriteSettingsFile(const SharedState& state);
+
+}  // namespace yaro
