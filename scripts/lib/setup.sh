@@ -4,7 +4,7 @@
 YARO_PACKAGES=(
   cmake ninja-build g++ pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
   clang-14 libclang-rt-14-dev
   libxkbcommon-dev xvfb xauth
 )
