@@ -45,6 +45,14 @@ TEST(ComputerInfo, BatteryPercentage) {
   }
 }
 
+TEST(ComputerInfo, SerialNumberInTheOrderOfTheLogbookHeader) {
+  SharedState state;
+  state.ImageBuffer[2033] = 0x12;
+  state.ImageBuffer[2034] = 0x34;
+  state.ImageBuffer[2035] = 0x56;
+  EXPECT_EQ(ComputerInfo(state).serialNumber, "56 34 12");
+}
+
 TEST(ComputerInfo, CountersAndSerialNumber) {
   SharedState state;
   state.ImageBuffer[2033] = 0x01;

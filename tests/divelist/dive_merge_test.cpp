@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "decoding/entry_decoders.h"
+#include "divelist/dive_list.h"
 #include "support/dive_builder.h"
 #include "transfer/unpack.h"
 
@@ -259,6 +260,20 @@ TEST(MergeDive, RefusesAProfileBlockBeyondTheBuffer) {
   const Tables before = TablesOf(state);
   EXPECT_FALSE(MergeDive(state, 2));
   EXPECT_TRUE(TablesOf(state) == before);
+}
+
+TEST(MergeDive, TheRefilledListIsOneDiveShorterWithoutAGap) {
+  SharedState state;
+  SetDives(state, {{}, {}, {30, 1000, 6}, {}, {}});
+  FillDiveList(state, ",");
+  ASSERT_TRUE(MergeDive(state, 3));
+  const std::vector<std::string> lines = DiveListLines(state, ",");
+  ASSERT_EQ(lines.size(), 5u);
+  for (int index = 0; index < 4; ++index) {
+    EXPECT_EQ(std::stoi(lines[static_cast<std::size_t>(index)].substr(0, 2)),
+              DiveOfListIndex(5, index));
+  }
+  EXPECT_EQ(lines.back(), kSeparatorLine);
 }
 
 }  // namespace
