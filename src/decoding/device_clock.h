@@ -11,7 +11,7 @@ namespace yaro {
 std::uint32_t DeviceClock(const SharedState& state);
 
 // Sets ClockOffset from TransferTime and the device clock. Throws DecodingError for a device
-// clock of 2^31 or more.
+// clock of 2^31 or more, and when the offset does not fit in 32 bits.
 void ComputeClockOffset(SharedState& state);
 
 // Writes DayNumber (record bytes 2 to 4) and StartMinute (bytes 6, 7) of entry k (1 to 37).

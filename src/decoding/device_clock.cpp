@@ -1,0 +1,110 @@
+#include "decoding/device_clock.h"
+
+#include <cstddef>
+#include <limits>
+#include <string>
+
+#include "decoding/calendar.h"
+#include "decoding/extended_real.h"
+#include "transfer/errors.h"
+#include "transfer/unpack.h"
+
+namespace yaro {
+
+namespace {
+
+constexpr std::int64_t kSecondsPerDay = 86400;
+constexpr std::int64_t kLeadSeconds =
+    60;  // a dive stamped at transfer time is shown a minute later
+constexpr std::int64_t kDaysPerYear = 365;
+
+ExtendedReal Real(std::int64_t value) {
+  return ExtendedReal::FromInteger(value);
+}
+
+std::string EntryText(int k) {
+  return "Logbuch-Eintrag " + std::to_string(k) + ": ";
+}
+
+void PutRecordByte(SharedState& state, std::size_t offset, std::int64_t value, int k) {
+  if (value < 0 || value > 255) {
+    throw DecodingError(EntryText(k) + "Wert " + std::to_string(value) + " passt nicht in Byte " +
+                        std::to_string(offset) + " des Logbuch-Datensatzes");
+  }
+  state.ExportRecord[offset] = static_cast<std::uint8_t>(value);
+}
+
+}  // namespace
+
+std::uint32_t DeviceClock(const SharedState& state) {
+  return ReadBigEndian32(&state.ImageBuffer[kDeviceClockFirst]);
+}
+
+// The intermediate values are stored as doubles on the way; that decides the second at its edges,
+// and at some whole days even the day.
+void ComputeClockOffset(SharedState& state) {
+  const LocalDateTime& time = state.TransferTime;
+  const std::int64_t DaysPC =
+      DaysFromCivil(time.year, time.month, time.day) - DaysFromCivil(1993, 12, 31);
+  const std::int64_t P =
+      DaysPC * kSecondsPerDay + time.hour * 3600 + time.minute * 60 + time.second + kLeadSeconds;
+
+  const std::uint32_t clock = DeviceClock(state);
+  constexpr auto kClockMax = static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max());
+  if (clock > kClockMax) {
+    throw DecodingError("Uhr des Tauchcomputers außerhalb des gültigen Bereichs (" +
+                        std::to_string(clock) + " Halbsekunden, höchstens " +
+                        std::to_string(kClockMax) + ")");
+  }
+  const ExtendedReal C = Real(clock);
+  const std::int32_t Y = TruncateToInt32(C * Kyear);
+  const ExtendedReal q = RoundToDouble(C * Kyear);
+  const std::int32_t D = TruncateToInt32((q - Real(Y)) * Real(kDaysPerYear));
+  const std::int32_t N = TruncateToInt32(C * Kday) + 1;
+  const ExtendedReal hd = RoundToDouble((q - Real(Y)) * Real(kDaysPerYear));
+  const ExtendedReal hh = RoundToDouble((hd - Real(D)) * Real(24));
+  const std::int32_t H = TruncateToInt32(hh);
+  const ExtendedReal mm = RoundToDouble((hh - Real(H)) * Real(60));
+  const std::int32_t M = TruncateToInt32(mm);
+  const ExtendedReal ss = RoundToDouble((mm - Real(M)) * Real(60));
+  const std::int32_t S = TruncateToInt32(ss);
+
+  const std::int64_t offset = 2 * (P - (N * kSecondsPerDay + H * 3600 + M * 60 + S));
+  if (offset < std::numeric_limits<std::int32_t>::min() ||
+      offset > std::numeric_limits<std::int32_t>::max()) {
+    throw DecodingError("PC-Uhrzeit und Uhr des Tauchcomputers liegen zu weit auseinander (" +
+                        std::to_string(offset) + " Halbsekunden)");
+  }
+  state.ClockOffset = static_cast<std::int32_t>(offset);
+}
+
+// The time of day comes from the fraction of a 365-day year, stored as six-byte reals on the way,
+// not from v modulo a day: that decides the minute at the edges.
+void DecodeDiveDateTime(SharedState& state, int k) {
+  const std::uint32_t T = EntryTimeStamp(state.LogbookTable[k]);
+  const auto v = static_cast<std::int32_t>(T + static_cast<std::uint32_t>(state.ClockOffset));
+  if (v < 0) {
+    throw DecodingError(EntryText(k) + "Zeitstempel ergibt negative Zeit (" + std::to_string(v) +
+                        ")");
+  }
+  const std::int32_t Y = TruncateToInt32(Real(v) * Kyear);
+  const ExtendedReal r = RoundToSixByteReal(Real(v) * Kyear);
+  const std::int32_t D = TruncateToInt32((r - Real(Y)) * Real(kDaysPerYear));
+
+  const std::int64_t DayNumber = TruncateToInt32(Real(v) * Kday) + kDayNumber19940101;
+  PutRecordByte(state, record::kDayNumber + 2, DayNumber / 65536, k);
+  PutRecordByte(state, record::kDayNumber + 1, (DayNumber / 256) % 256, k);
+  PutRecordByte(state, record::kDayNumber, DayNumber % 256, k);
+
+  const ExtendedReal r2 = RoundToSixByteReal((r - Real(Y)) * Real(kDaysPerYear));
+  const ExtendedReal r3 = RoundToSixByteReal((r2 - Real(D)) * Real(24));
+  const std::int32_t H = TruncateToInt32(r3);
+  const ExtendedReal r4 = RoundToSixByteReal((r3 - Real(H)) * Real(60));
+  const std::int32_t M = TruncateToInt32(r4);
+
+  const std::int32_t StartMinute = H * 60 + M;
+  PutRecordByte(state, record::kStartMinute + 1, StartMinute / 256, k);
+  PutRecordByte(state, record::kStartMinute, StartMinute % 256, k);
+}
+
+}  // namespace yaro

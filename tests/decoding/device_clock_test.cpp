@@ -1,0 +1,268 @@
+#include "decoding/device_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "support/state_builder.h"
+#include "transfer/errors.h"
+
+namespace yaro {
+namespace {
+
+using testing::SetDeviceClock;
+using testing::SetStamp;
+
+LocalDateTime At(int year, int month, int day, int hour, int minute, int second) {
+  LocalDateTime time;
+  time.year = static_cast<std::uint16_t>(year);
+  time.month = static_cast<std::uint16_t>(month);
+  time.day = static_cast<std::uint16_t>(day);
+  time.hour = static_cast<std::uint16_t>(hour);
+  time.minute = static_cast<std::uint16_t>(minute);
+  time.second = static_cast<std::uint16_t>(second);
+  return time;
+}
+
+std::int32_t ClockOffsetFor(const LocalDateTime& time, std::uint32_t deviceClock) {
+  SharedState state;
+  state.TransferTime = time;
+  SetDeviceClock(state, deviceClock);
+  ComputeClockOffset(state);
+  return state.ClockOffset;
+}
+
+TEST(DeviceClock, IsBigEndianAtTheEndOfTheImage) {
+  SharedState state;
+  state.ImageBuffer[2043] = 0x99;
+  state.ImageBuffer[2044] = 0x12;
+  state.ImageBuffer[2045] = 0x34;
+  state.ImageBuffer[2046] = 0x56;
+  state.ImageBuffer[2047] = 0x78;
+  state.ImageBuffer[2048] = 0x99;
+  EXPECT_EQ(DeviceClock(state), 0x12345678u);
+}
+
+struct OffsetCase {
+  const char* name;
+  LocalDateTime transferTime;
+  std::uint32_t deviceClock;
+  std::int32_t clockOffset;
+};
+
+class ComputeClockOffsetTest : public ::testing::TestWithParam<OffsetCase> {};
+
+TEST_P(ComputeClockOffsetTest, RelatesTheDeviceClockToThePc) {
+  const OffsetCase& c = GetParam();
+  EXPECT_EQ(ClockOffsetFor(c.transferTime, c.deviceClock), c.clockOffset);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ComputeClockOffsetTest,
+    ::testing::Values(
+        OffsetCase{"BothAtTheStartOf1994", At(1994, 1, 1, 0, 0, 0), 0, 120},
+        OffsetCase{"June2000", At(2000, 6, 15, 14, 30, 20), 200000000, 207394160},
+        OffsetCase{"March1999", At(1999, 3, 7, 9, 5, 44), 160000001, 166830408},
+        // The stored doubles lose the whole second: S = 31 where exact arithmetic gives 32.
+        OffsetCase{"WholeSecondLost", At(2000, 6, 15, 14, 30, 20), 207388624, 200005538},
+        OffsetCase{"HalfSecondLater", At(2000, 6, 15, 14, 30, 20), 207388625, 200005536},
+        // Clocks where storing one step's result as a double matters; the expected values are
+        // those of the steps done in x87 long double. 2 * (86460 - 86400 - S) gives S.
+        OffsetCase{"SecondsStoredAsDouble", At(1994, 1, 1, 0, 0, 0), 2, 118},
+        OffsetCase{"MinutesStoredAsDouble", At(1994, 1, 1, 0, 0, 0), 6, 116},
+        OffsetCase{"DayFractionStoredAsDouble", At(1994, 1, 1, 0, 0, 0), 26, 94},
+        // On this whole day hd is stored as 5.0 while D is 4: H = 24, and a day is lost.
+        OffsetCase{"FiveWholeDaysLoseADay", At(1994, 1, 1, 0, 0, 0), 864000, -1036680},
+        // 2 * (12428 * 86400 + 13:36:03 + 60 - 86400) = 2^31 - 2
+        OffsetCase{"LargestOffset", At(2028, 1, 10, 13, 36, 3), 0, 2147483646},
+        // 2 * (23:58:59 + 60 - (2^31 - 2) / 2 - 1 - 86400) = -2^31
+        OffsetCase{"SmallestOffset", At(1993, 12, 31, 23, 58, 59), 2147483647, -2147483647 - 1}),
+    [](const auto& info) { return info.param.name; });
+
+// Half a second off a whole second, the stored doubles cannot move the second, so the offset is
+// the exact 2 * (P - 86400 - (C - 1) / 2).
+TEST(ComputeClockOffset, IsExactBetweenWholeSeconds) {
+  const LocalDateTime transferTime = At(2010, 1, 1, 12, 0, 0);
+  const std::int64_t P = 5845LL * 86400 + 12 * 3600 + 60;  // 5845 days after 1993-12-31
+  for (std::int64_t C = 1; C < 2147483647; C += 2 * 104729) {
+    ASSERT_EQ(ClockOffsetFor(transferTime, static_cast<std::uint32_t>(C)), 2 * P - 172800 - (C - 1))
+        << "device clock " << C;
+  }
+}
+
+struct OffsetErrorCase {
+  const char* name;
+  LocalDateTime transferTime;
+  std::uint32_t deviceClock;
+  std::string message;
+};
+
+class ComputeClockOffsetErrorTest : public ::testing::TestWithParam<OffsetErrorCase> {};
+
+TEST_P(ComputeClockOffsetErrorTest, ThrowsAndKeepsTheOffset) {
+  const OffsetErrorCase& c = GetParam();
+  SharedState state;
+  state.TransferTime = c.transferTime;
+  SetDeviceClock(state, c.deviceClock);
+  state.ClockOffset = 4242;
+  try {
+    ComputeClockOffset(state);
+    FAIL() << "no error";
+  } catch (const DecodingError& error) {
+    EXPECT_EQ(std::string(error.what()), c.message);
+  }
+  EXPECT_EQ(state.ClockOffset, 4242);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ComputeClockOffsetErrorTest,
+    ::testing::Values(
+        OffsetErrorCase{"ClockAtTwoToThe31", At(2000, 6, 15, 14, 30, 20), 2147483648u,
+                        "Uhr des Tauchcomputers außerhalb des gültigen Bereichs (2147483648 "
+                        "Halbsekunden, höchstens 2147483647)"},
+        OffsetErrorCase{"ClockAllOnes", At(2000, 6, 15, 14, 30, 20), 4294967295u,
+                        "Uhr des Tauchcomputers außerhalb des gültigen Bereichs (4294967295 "
+                        "Halbsekunden, höchstens 2147483647)"},
+        OffsetErrorCase{"OffsetAboveRange", At(2028, 1, 10, 13, 36, 4), 0,
+                        "PC-Uhrzeit und Uhr des Tauchcomputers liegen zu weit auseinander "
+                        "(2147483648 Halbsekunden)"},
+        OffsetErrorCase{"OffsetBelowRange", At(1993, 12, 31, 23, 58, 58), 2147483647,
+                        "PC-Uhrzeit und Uhr des Tauchcomputers liegen zu weit auseinander "
+                        "(-2147483650 Halbsekunden)"}),
+    [](const auto& info) { return info.param.name; });
+
+constexpr int kEntry = 5;
+
+// A state whose entry kEntry carries the stamp, between neighbours with other stamps.
+SharedState StateWithStamp(std::int32_t clockOffset, std::uint32_t stamp) {
+  SharedState state;
+  state.ClockOffset = clockOffset;
+  SetStamp(state.LogbookTable[kEntry - 1], 1000000);
+  SetStamp(state.LogbookTable[kEntry], stamp);
+  SetStamp(state.LogbookTable[kEntry + 1], 3000000);
+  return state;
+}
+
+std::uint32_t RecordDayNumber(const SharedState& state) {
+  return std::uint32_t{state.ExportRecord[2]} | (std::uint32_t{state.ExportRecord[3]} << 8) |
+         (std::uint32_t{state.ExportRecord[4]} << 16);
+}
+
+std::uint32_t RecordStartMinute(const SharedState& state) {
+  return std::uint32_t{state.ExportRecord[6]} | (std::uint32_t{state.ExportRecord[7]} << 8);
+}
+
+struct DateCase {
+  const char* name;
+  std::int32_t clockOffset;
+  std::uint32_t stamp;
+  std::uint32_t dayNumber;
+  std::uint32_t startMinute;
+};
+
+class DecodeDiveDateTimeTest : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(DecodeDiveDateTimeTest, WritesDayNumberAndStartMinute) {
+  const DateCase& c = GetParam();
+  SharedState state = StateWithStamp(c.clockOffset, c.stamp);
+  DecodeDiveDateTime(state, kEntry);
+  EXPECT_EQ(RecordDayNumber(state), c.dayNumber);
+  EXPECT_EQ(RecordStartMinute(state), c.startMinute);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecodeDiveDateTimeTest,
+    ::testing::Values(DateCase{"StampZeroAfterTransferAtStartOf1994", 120, 0, 143906, 1},
+                      DateCase{"June2000AtTheDeviceClock", 207394160, 200000000, 146263, 871},
+                      DateCase{"June2000TwoHoursEarlier", 207394160, 199992800, 146263, 811},
+                      DateCase{"March1999AtTheDeviceClock", 166830408, 160000001, 145797, 546},
+                      // With no offset the stamp is v itself.
+                      DateCase{"OneDayIsAWholeDay", 0, 172800, 143907, 1440},
+                      DateCase{"ThreeDaysLoseAMinute", 0, 518400, 143909, 1439},
+                      DateCase{"April1995SixPmLosesAMinute", 0, 82209600, 144381, 1079},
+                      DateCase{"April1995HalfSecondAfterSixPm", 0, 82209601, 144381, 1080},
+                      DateCase{"NewYear1995IsExact", 0, 63072000, 144271, 0},
+                      DateCase{"HalfSecondBeforeOneMinute", 0, 119, 143906, 0},
+                      DateCase{"OneMinute", 0, 120, 143906, 1},
+                      DateCase{"LargestTime", 0, 2147483647, 156333, 817},
+                      // Whole minutes where storing one step's result as a six-byte real matters.
+                      DateCase{"DayFractionStoredAsSixByteReal", 0, 1080, 143906, 9},
+                      DateCase{"HoursStoredAsSixByteReal", 0, 3240, 143906, 27},
+                      DateCase{"MinutesStoredAsSixByteReal", 0, 2040, 143906, 17},
+                      // v is the sum wrapped to 32 bits: 2^32 - 1 + 121 gives 120.
+                      DateCase{"SumWrapsAround", 121, 4294967295u, 143906, 1},
+                      DateCase{"NegativeOffset", -100, 220, 143906, 1}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(DecodeDiveDateTime, WritesOnlyItsFiveBytes) {
+  SharedState state = StateWithStamp(207394160, 200000000);
+  state.ExportRecord.fill(0xA5);
+  DecodeDiveDateTime(state, kEntry);
+  for (std::size_t offset = 0; offset < kRecordSize; ++offset) {
+    const bool written = (offset >= 2 && offset <= 4) || offset == 6 || offset == 7;
+    if (!written) {
+      EXPECT_EQ(state.ExportRecord[offset], 0xA5) << "byte " << offset;
+    }
+  }
+  EXPECT_EQ(RecordDayNumber(state), 146263u);
+  EXPECT_EQ(RecordStartMinute(state), 871u);
+}
+
+// Whole days come from v alone: exact at every midnight and half a second before it.
+TEST(DecodeDiveDateTime, DayIsExactOnWholeDays) {
+  for (std::int32_t day = 1; day <= 2147483647 / 172800; ++day) {
+    SharedState state = StateWithStamp(0, static_cast<std::uint32_t>(day) * 172800);
+    DecodeDiveDateTime(state, kEntry);
+    ASSERT_EQ(RecordDayNumber(state), 143906u + static_cast<std::uint32_t>(day)) << "day " << day;
+    SetStamp(state.LogbookTable[kEntry], static_cast<std::uint32_t>(day) * 172800 - 1);
+    DecodeDiveDateTime(state, kEntry);
+    ASSERT_EQ(RecordDayNumber(state), 143905u + static_cast<std::uint32_t>(day)) << "day " << day;
+  }
+}
+
+// Half a minute off a whole minute, the stored six-byte reals cannot move the minute.
+TEST(DecodeDiveDateTime, StartMinuteIsExactBetweenWholeMinutes) {
+  for (std::uint32_t minute = 0; minute < 2147483647u / 120; minute += 997) {
+    const std::uint32_t v = minute * 120 + 60;
+    SharedState state = StateWithStamp(0, v);
+    DecodeDiveDateTime(state, kEntry);
+    ASSERT_EQ(RecordStartMinute(state), (v % 172800) / 120) << "v " << v;
+  }
+}
+
+struct NegativeCase {
+  const char* name;
+  std::int32_t clockOffset;
+  std::uint32_t stamp;
+  std::string message;
+};
+
+class DecodeDiveDateTimeErrorTest : public ::testing::TestWithParam<NegativeCase> {};
+
+TEST_P(DecodeDiveDateTimeErrorTest, ThrowsAndLeavesTheRecord) {
+  const NegativeCase& c = GetParam();
+  SharedState state = StateWithStamp(c.clockOffset, c.stamp);
+  const ExportRecordBytes before = state.ExportRecord;
+  try {
+    DecodeDiveDateTime(state, kEntry);
+    FAIL() << "no error";
+  } catch (const DecodingError& error) {
+    EXPECT_EQ(std::string(error.what()), c.message);
+  }
+  EXPECT_EQ(state.ExportRecord, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecodeDiveDateTimeErrorTest,
+    ::testing::Values(NegativeCase{"OffsetBelowStamp", -120, 0,
+                                   "Logbuch-Eintrag 5: Zeitstempel ergibt negative Zeit (-120)"},
+                      NegativeCase{
+                          "StampAboveSignedRange", 0, 2147483648u,
+                          "Logbuch-Eintrag 5: Zeitstempel ergibt negative Zeit (-2147483648)"},
+                      NegativeCase{"SumWrapsNegative", 100, 4294967040u,
+                                   "Logbuch-Eintrag 5: Zeitstempel ergibt negative Zeit (-156)"}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace yaro
