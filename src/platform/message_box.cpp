@@ -1,6 +1,6 @@
 #include "platform/message_box.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,8 +10,11 @@ namespace yaro {
 namespace {
 
 void ShowBox(QMessageBox::Icon icon, const QString& text) {
-  // Without a parent the box stands in the middle of the screen and blocks every window.
-  QMessageBox box(icon, ApplicationTitle(), text);
+  // Over the active window, which gets the focus back when the box is closed. The box blocks
+  // every window of the program.
+  QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  box.setWindowModality(Qt::ApplicationModal);
   box.setObjectName(icon == QMessageBox::Critical ? "ErrorBox" : "MessageBox");
   QPushButton* ok = box.addButton("OK", QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
