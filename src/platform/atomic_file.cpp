@@ -44,10 +44,11 @@ TemporaryFile CreateTemporaryBeside(const std::string& target) {
 }
 
 // Writes, syncs and closes the file; returns 0 or the first error.
-int WriteSyncClose(int descriptor, std::span<const std::uint8_t> bytes) {
+int WriteSyncClose(int descriptor, std::span<const std::uint8_t> bytes,
+                   const FileWriteFunction& write) {
   std::size_t written = 0;
   while (written < bytes.size()) {
-    const ssize_t n = ::write(descriptor, bytes.data() + written, bytes.size() - written);
+    const std::ptrdiff_t n = write(descriptor, bytes.data() + written, bytes.size() - written);
     if (n < 0 && errno == EINTR) {
       continue;
     }
@@ -101,8 +102,16 @@ void SyncFolderOf(const std::string& path) {
 
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          ExistingFile existing) {
+  WriteFileAtomically(path, bytes, existing,
+                      [](int descriptor, const std::uint8_t* data, std::size_t count) {
+                        return ::write(descriptor, data, count);
+                      });
+}
+
+void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                         ExistingFile existing, const FileWriteFunction& write) {
   const TemporaryFile temporary = CreateTemporaryBeside(path);
-  if (const int error = WriteSyncClose(temporary.descriptor, bytes); error != 0) {
+  if (const int error = WriteSyncClose(temporary.descriptor, bytes, write); error != 0) {
     ::unlink(temporary.path.c_str());
     throw FileAccessError("Fehler beim Schreiben der Datei " + path + ": " + Reason(error));
   }

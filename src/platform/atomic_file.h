@@ -2,7 +2,9 @@
 // flushed to the disk, then moved into place.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -30,6 +32,15 @@ enum class ExistingFile { Keep, Replace };
 // The error messages name the path and the system's reason.
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          ExistingFile existing);
+
+// How the bytes reach the open file: like the system's write, the count taken or -1 with errno.
+using FileWriteFunction =
+    std::function<std::ptrdiff_t(int descriptor, const std::uint8_t* bytes, std::size_t count)>;
+
+// The same with the bytes going through write, so that a test can make the disk fill up at any
+// byte or put a file at the path before the move.
+void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                         ExistingFile existing, const FileWriteFunction& write);
 
 // True when a file exists at the path; a folder does not count.
 bool FileExists(const std::string& path);

@@ -1,0 +1,244 @@
+// The logbook file under faults of its folder and of the disk, on real files: what the writer
+// reports, and afterwards no file or the whole file at the path, a file that was there unchanged,
+// and no temporary file left behind.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "decoding/device_clock.h"
+#include "export/logbook_file.h"
+#include "export/logbook_writer.h"
+#include "platform/atomic_file.h"
+#include "platform/fault_injection.h"
+#include "sample_image.h"
+#include "support/run_process.h"
+#include "support/temp_folder.h"
+#include "transfer/image_check.h"
+#include "transfer/unpack.h"
+
+namespace yaro {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+
+// The eight dives of the sample image, ready to be written.
+SharedState SampleDives(const std::string& logFilePath) {
+  SharedState state;
+  const auto sample = sample::BundledSampleImage();
+  std::copy(sample.begin(), sample.end(), state.ImageBuffer.begin());
+  CheckImage(state);
+  UnpackImage(state);
+  state.TransferTime = {2026, 5, 0, 3, 12, 18, 0, 0};
+  ComputeClockOffset(state);
+  state.LogFilePath = logFilePath;
+  return state;
+}
+
+std::vector<std::string> SortedNames(const TempFolder& folder) {
+  std::vector<std::string> names = folder.Names();
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Files the writer cannot create: FileError for the workflow's "Fehler bei Dateizugriff !", and
+// the folder as it was.
+struct CreateFault {
+  const char* name;
+  std::string logName;
+  std::function<void(const TempFolder&)> arrange;
+  bool bindRoot;  // the folder's permission bits bind the test even as root
+};
+
+class LogbookCreateFaultTest : public ::testing::TestWithParam<CreateFault> {};
+
+TEST_P(LogbookCreateFaultTest, SetsFileErrorAndLeavesTheFolderAsItWas) {
+  TempFolder folder;
+  GetParam().arrange(folder);
+  const std::vector<std::string> before = SortedNames(folder);
+  SharedState state = SampleDives(folder.File(GetParam().logName));
+  const auto write = [&] {
+    if (GetParam().bindRoot) {
+      ASSERT_FALSE(testing::MayCreateIn(folder.File("locked")));
+    }
+    WriteAcceptedLogbook(state);
+  };
+  if (GetParam().bindRoot) {
+    testing::WithoutPermissionOverride(write);
+  } else {
+    write();
+  }
+  EXPECT_TRUE(state.FileError);
+  EXPECT_EQ(SortedNames(folder), before);
+  EXPECT_FALSE(FileExists(state.LogFilePath));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LogbookCreateFaultTest,
+                         ::testing::Values(CreateFault{"MissingFolder", "missing/trip.log",
+                                                       [](const TempFolder&) {}, false},
+                                           CreateFault{"ReadOnlyFolder", "locked/trip.log",
+                                                       [](const TempFolder& f) {
+                                                         std::filesystem::create_directory(
+                                                             f.File("locked"));
+                                                         ::chmod(f.File("locked").c_str(), 0555);
+                                                       },
+                                                       true},
+                                           CreateFault{"FolderAtThePath", "trip.log",
+                                                       [](const TempFolder& f) {
+                                                         std::filesystem::create_directory(
+                                                             f.File("trip.log"));
+                                                       },
+                                                       false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A disk that takes room more bytes and then reports itself full, as the system's write does.
+FileWriteFunction DiskFullAfter(std::size_t room) {
+  auto taken = std::make_shared<std::size_t>(0);
+  return [room, taken](int descriptor, const std::uint8_t* bytes,
+                       std::size_t count) -> std::ptrdiff_t {
+    if (*taken >= room) {
+      errno = ENOSPC;
+      return -1;
+    }
+    const ssize_t n = ::write(descriptor, bytes, std::min(count, room - *taken));
+    *taken += n > 0 ? static_cast<std::size_t>(n) : 0;
+    return n;
+  };
+}
+
+// One byte per call, every other call interrupted by a signal.
+FileWriteFunction SlowDisk() {
+  auto calls = std::make_shared<int>(0);
+  return [calls](int descriptor, const std::uint8_t* bytes, std::size_t) -> std::ptrdiff_t {
+    if (++*calls % 2 == 0) {
+      errno = EINTR;
+      return -1;
+    }
+    return ::write(descriptor, bytes, 1);
+  };
+}
+
+// Another program puts something at the path while the file is being written.
+FileWriteFunction AppearsMeanwhile(const std::string& path, bool folder) {
+  return [path, folder](int descriptor, const std::uint8_t* bytes, std::size_t count) {
+    if (folder) {
+      std::filesystem::create_directories(path);
+    } else if (!std::filesystem::exists(path)) {
+      testing::WriteText(path, "someone else's logbook");
+    }
+    return ::write(descriptor, bytes, count);
+  };
+}
+
+enum class Thrown { Nothing, AccessError, CreateError, ExistsError };
+
+struct WriteFault {
+  const char* name;
+  std::function<FileWriteFunction(const std::string& path, std::size_t fileSize)> disk;
+  Thrown thrown;
+  std::function<std::string(const std::string& path)> message;
+  enum { NoFile, WholeFile, OtherFile, OtherFolder } atThePath;
+};
+
+class LogbookWriteFaultTest : public ::testing::TestWithParam<WriteFault> {};
+
+// The bytes the writer hands to WriteFileAtomically, through a disk that misbehaves.
+TEST_P(LogbookWriteFaultTest, ReportsAndLeavesNoPartOfTheFile) {
+  const WriteFault& fault = GetParam();
+  TempFolder folder;
+  SharedState state = SampleDives(folder.File("trip.log"));
+  const std::vector<std::uint8_t> bytes = LogbookFileBytes(state);
+  ASSERT_GT(bytes.size(), 1000u) << "eight dives with their profiles";
+
+  Thrown thrown = Thrown::Nothing;
+  std::string message;
+  try {
+    WriteFileAtomically(state.LogFilePath, bytes, ExistingFile::Keep,
+                        fault.disk(state.LogFilePath, bytes.size()));
+  } catch (const FileExistsError& error) {
+    thrown = Thrown::ExistsError;
+    message = error.what();
+  } catch (const FileCreateError& error) {
+    thrown = Thrown::CreateError;
+    message = error.what();
+  } catch (const FileAccessError& error) {
+    thrown = Thrown::AccessError;
+    message = error.what();
+  }
+  EXPECT_EQ(thrown, fault.thrown);
+  EXPECT_EQ(message, fault.message(state.LogFilePath));
+  EXPECT_EQ(folder.Names(), fault.atThePath == WriteFault::NoFile
+                                ? std::vector<std::string>{}
+                                : std::vector<std::string>{"trip.log"})
+      << "no temporary file is left behind";
+  switch (fault.atThePath) {
+    case WriteFault::NoFile:
+      break;
+    case WriteFault::WholeFile:
+      EXPECT_EQ(ReadBytes(state.LogFilePath), bytes);
+      break;
+    case WriteFault::OtherFile:
+      EXPECT_EQ(testing::ReadText(state.LogFilePath), "someone else's logbook");
+      break;
+    case WriteFault::OtherFolder:
+      EXPECT_TRUE(std::filesystem::is_empty(state.LogFilePath));
+      break;
+  }
+}
+
+std::string DiskFullMessage(const std::string& path) {
+  return "Fehler beim Schreiben der Datei " + path + ": No space left on device";
+}
+
+std::string NoMessage(const std::string&) {
+  return "";
+}
+
+WriteFault DiskFullAt(const char* name, std::function<std::size_t(std::size_t)> room) {
+  return {name, [room](const std::string&, std::size_t size) { return DiskFullAfter(room(size)); },
+          Thrown::AccessError, DiskFullMessage, WriteFault::NoFile};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LogbookWriteFaultTest,
+    ::testing::Values(
+        DiskFullAt("DiskFullAtTheFirstByte", [](std::size_t) { return 0; }),
+        DiskFullAt("DiskFullAfterTheHeader", [](std::size_t) { return 12; }),
+        DiskFullAt("DiskFullInTheFirstRecord", [](std::size_t) { return 13; }),
+        DiskFullAt("DiskFullHalfWay", [](std::size_t size) { return size / 2; }),
+        DiskFullAt("DiskFullBeforeTheLastByte", [](std::size_t size) { return size - 1; }),
+        WriteFault{"DiskTakesNothing",
+                   [](const std::string&, std::size_t) {
+                     return
+                         [](int, const std::uint8_t*, std::size_t) -> std::ptrdiff_t { return 0; };
+                   },
+                   Thrown::AccessError,
+                   [](const std::string& path) {
+                     return "Fehler beim Schreiben der Datei " + path + ": Input/output error";
+                   },
+                   WriteFault::NoFile},
+        WriteFault{"SlowInterruptedDisk",
+                   [](const std::string&, std::size_t) { return SlowDisk(); }, Thrown::Nothing,
+                   NoMessage, WriteFault::WholeFile},
+        WriteFault{
+            "FileAppearsBeforeTheMove",
+            [](const std::string& path, std::size_t) { return AppearsMeanwhile(path, false); },
+            Thrown::ExistsError,
+            [](const std::string&) { return std::string("Fehler: Datei existiert!"); },
+            WriteFault::OtherFile},
+        WriteFault{
+            "FolderAppearsBeforeTheMove",
+            [](const std::string& path, std::size_t) { return AppearsMeanwhile(path, true); },
+            Thrown::CreateError,
+            [](const std::string& path) {
+              return "Die Datei " + path +
+                     " kann nicht angelegt werden: ein Ordner steht an ihrer Stelle";
+            },
+            WriteFault::OtherFolder}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace yaro

@@ -1,0 +1,415 @@
+// Faults that the system refuses to make on request, made for a test: a folder that binds root
+// too, a file size limit that fails a write at byte N, programs run under such limits, and a
+// pseudo-terminal that the test drives as the dive computer.
+#pragma once
+
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <linux/securebits.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "transfer/bit_reverse.h"
+
+namespace yaro::testing {
+
+// Root writes into any folder and reads any file; these capabilities are what lets it. Given up
+// for the calling thread only, the permission bits bind it as they bind any user.
+inline bool GiveUpPermissionOverride() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+  if (::syscall(SYS_capget, &header, data) != 0) {
+    return false;
+  }
+  for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+    data[capability / 32].effective &= ~(1u << (capability % 32));
+  }
+  return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+// Runs action on a thread of its own without the permission override and rethrows what it threw.
+inline void WithoutPermissionOverride(const std::function<void()>& action) {
+  std::exception_ptr failure;
+  std::thread worker([&] {
+    try {
+      if (!GiveUpPermissionOverride()) {
+        throw std::runtime_error(std::string("capset: ") + std::strerror(errno));
+      }
+      action();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  });
+  worker.join();
+  if (failure) {
+    std::rethrow_exception(failure);
+  }
+}
+
+// Whether the calling thread may create a file in the folder; tried, not guessed.
+inline bool MayCreateIn(const std::string& folder) {
+  const std::string probe = folder + "/.probe";
+  const int descriptor = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  if (descriptor < 0) {
+    return false;
+  }
+  ::close(descriptor);
+  ::unlink(probe.c_str());
+  return true;
+}
+
+// Exit code of a child that could not put its restrictions in place.
+inline constexpr int kNotRestricted = 125;
+
+struct Restrictions {
+  // Root without any capability: bound by permission bits and by a terminal's exclusive mode.
+  bool withoutCapabilities = false;
+  // Writing past this many bytes of a file fails with EFBIG, as a full disk fails it.
+  std::optional<std::uint64_t> fileSizeLimit;
+};
+
+// In a child just forked; returns false, with the reason on the standard error, when a restriction
+// cannot be had here.
+inline bool Restrict(const Restrictions& restrictions) {
+  if (restrictions.fileSizeLimit) {
+    ::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of the program being killed
+    const rlimit limit{*restrictions.fileSizeLimit, *restrictions.fileSizeLimit};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+      return false;
+    }
+  }
+  // Without these bits root would get every capability back on exec.
+  if (restrictions.withoutCapabilities && ::geteuid() == 0 &&
+      ::prctl(PR_SET_SECUREBITS, SECBIT_NOROOT | SECBIT_NOROOT_LOCKED, 0, 0, 0) != 0) {
+    constexpr char reason[] = "no CAP_SETPCAP to give up root's capabilities\n";
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, reason, sizeof reason - 1);
+    return false;
+  }
+  return true;
+}
+
+struct Finished {
+  int exitCode = -1;  // -1 after a signal
+  std::string out;
+  std::string err;
+  long maxResidentKilobytes = 0;
+};
+
+// A program of the build, started under restrictions, with its output in pipes so that a test can
+// wait for a text it prints. Killed if the test leaves it running.
+class RunningProgram {
+ public:
+  RunningProgram(const std::string& program, const std::vector<std::string>& args,
+                 const Restrictions& restrictions = {}) {
+    int out[2];
+    int err[2];
+    if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
+      throw std::runtime_error("pipe");
+    }
+    std::vector<std::string> all = {program};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : all) {
+      argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      const int input = ::open("/dev/null", O_RDONLY);
+      ::dup2(input, STDIN_FILENO);
+      ::dup2(out[1], STDOUT_FILENO);
+      ::dup2(err[1], STDERR_FILENO);
+      if (!Restrict(restrictions)) {
+        ::_exit(kNotRestricted);
+      }
+      ::execv(program.c_str(), argv.data());
+      ::_exit(127);
+    }
+    ::close(out[1]);
+    ::close(err[1]);
+    out_ = out[0];
+    err_ = err[0];
+    if (pid_ < 0) {
+      throw std::runtime_error("fork");
+    }
+  }
+
+  ~RunningProgram() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    ::close(out_);
+    ::close(err_);
+  }
+
+  RunningProgram(const RunningProgram&) = delete;
+  RunningProgram& operator=(const RunningProgram&) = delete;
+
+  // Reads the standard error until the text appears; false when the program ends first or a
+  // minute passes.
+  bool WaitForText(const std::string& text) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (err_text_.find(text) == std::string::npos) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      pollfd ready{err_, POLLIN, 0};
+      if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0 ||
+          !ReadSome(err_, err_text_)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  void Signal(int signal) { ::kill(pid_, signal); }
+
+  // Waits for the end, at most a minute, then kills it.
+  Finished Finish() {
+    Finished finished;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    bool outOpen = true;
+    bool errOpen = true;
+    while (outOpen || errOpen) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      pollfd ready[2] = {{outOpen ? out_ : -1, POLLIN, 0}, {errOpen ? err_ : -1, POLLIN, 0}};
+      if (left.count() <= 0 || ::poll(ready, 2, static_cast<int>(left.count())) <= 0) {
+        ::kill(pid_, SIGKILL);
+        break;
+      }
+      if (ready[0].revents != 0) {
+        outOpen = ReadSome(out_, out_text_);
+      }
+      if (ready[1].revents != 0) {
+        errOpen = ReadSome(err_, err_text_);
+      }
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(pid_, &status, 0, &usage);
+    pid_ = -1;
+    finished.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    finished.out = out_text_;
+    finished.err = err_text_;
+    finished.maxResidentKilobytes = usage.ru_maxrss;
+    return finished;
+  }
+
+ private:
+  static bool ReadSome(int descriptor, std::string& text) {
+    char buffer[4096];
+    const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+    if (got <= 0) {
+      return false;
+    }
+    text.append(buffer, static_cast<std::size_t>(got));
+    return true;
+  }
+
+  pid_t pid_ = -1;
+  int out_ = -1;
+  int err_ = -1;
+  std::string out_text_;
+  std::string err_text_;
+};
+
+// Runs action in a forked child whose file writes fail past limit bytes; returns the message of
+// what it threw, empty when it threw nothing.
+inline std::string WithFileSizeLimit(std::uint64_t limit, const std::function<void()>& action) {
+  int message[2];
+  if (::pipe(message) != 0) {
+    throw std::runtime_error("pipe");
+  }
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(message[0]);
+    int code = 0;
+    if (!Restrict({.fileSizeLimit = limit})) {
+      code = kNotRestricted;
+    } else {
+      try {
+        action();
+      } catch (const std::exception& error) {
+        const std::string what = error.what();
+        [[maybe_unused]] const ssize_t written = ::write(message[1], what.data(), what.size());
+        code = 1;
+      }
+    }
+    ::_exit(code);
+  }
+  ::close(message[1]);
+  std::string what;
+  char buffer[512];
+  ssize_t got = 0;
+  while ((got = ::read(message[0], buffer, sizeof buffer)) > 0) {
+    what.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(message[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) == kNotRestricted) {
+    throw std::runtime_error("the child with the file size limit failed");
+  }
+  return what;
+}
+
+// A pseudo-terminal whose other end the test holds: it plays the dive computer, byte by byte. The
+// test keeps the port side open as well, so that the raw line settings stay.
+class TestTerminal {
+ public:
+  TestTerminal() {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) {
+      throw std::runtime_error("no pseudo-terminal");
+    }
+    device_ = ::ptsname(master_);
+    port_ = ::open(device_.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    termios settings{};
+    if (port_ < 0 || ::tcgetattr(port_, &settings) != 0) {
+      throw std::runtime_error("pseudo-terminal " + device_);
+    }
+    ::cfmakeraw(&settings);
+    ::tcsetattr(port_, TCSANOW, &settings);
+  }
+  ~TestTerminal() {
+    ::close(port_);
+    ::close(master_);
+  }
+  TestTerminal(const TestTerminal&) = delete;
+  TestTerminal& operator=(const TestTerminal&) = delete;
+
+  const std::string& device() const { return device_; }
+  int master() const { return master_; }
+
+  // Sends the bytes at once, waiting while the line's buffer is full.
+  void Send(const std::vector<std::uint8_t>& bytes) {
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+      const ssize_t n = ::write(master_, bytes.data() + sent, bytes.size() - sent);
+      if (n > 0) {
+        sent += static_cast<std::size_t>(n);
+      } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
+        throw std::runtime_error(std::string("send: ") + std::strerror(errno));
+      } else {
+        pollfd writable{master_, POLLOUT, 0};
+        ::poll(&writable, 1, 1000);
+      }
+    }
+  }
+
+  // True once count bytes wait unread at the port, at most a minute later.
+  bool WaitUntilQueued(int count) {
+    for (int attempt = 0; attempt < 6000; ++attempt) {
+      int queued = 0;
+      if (::ioctl(port_, TIOCINQ, &queued) == 0 && queued >= count) {
+        return true;
+      }
+      pollfd readable{port_, POLLIN, 0};
+      ::poll(&readable, 1, 10);
+    }
+    return false;
+  }
+
+ private:
+  int master_ = -1;
+  int port_ = -1;
+  std::string device_;
+};
+
+// What the device puts on the wire for a stored image: every byte bit-reversed back.
+inline std::vector<std::uint8_t> OnTheWire(const std::vector<std::uint8_t>& stored) {
+  std::vector<std::uint8_t> wire;
+  for (const std::uint8_t byte : stored) {
+    wire.push_back(BitReverseTable[byte]);
+  }
+  return wire;
+}
+
+// A device that never stops: noise without a single 0x55 until SendImage, then the image, then
+// bytes without end, 0x55 among them, until the flood is destroyed.
+class Flood {
+ public:
+  Flood(int master, std::vector<std::uint8_t> image) : master_(master), image_(std::move(image)) {
+    if (::pipe2(stop_, O_CLOEXEC) != 0) {
+      throw std::runtime_error("pipe");
+    }
+    worker_ = std::thread([this] { Run(); });
+  }
+  ~Flood() {
+    [[maybe_unused]] const ssize_t written = ::write(stop_[1], "x", 1);
+    worker_.join();
+    ::close(stop_[0]);
+    ::close(stop_[1]);
+  }
+  Flood(const Flood&) = delete;
+  Flood& operator=(const Flood&) = delete;
+
+  void SendImage() { imageDue_ = true; }
+  std::uint64_t sent() const { return sent_; }
+
+ private:
+  void Run() {
+    std::vector<std::uint8_t> noise(4096);
+    for (std::size_t i = 0; i < noise.size(); ++i) {
+      noise[i] = static_cast<std::uint8_t>(i % 0x55);  // 0x00 to 0x54
+    }
+    const std::vector<std::uint8_t> tail(4096, 0x55);
+    std::vector<std::uint8_t> pending;
+    bool imageSent = false;
+    while (true) {
+      if (pending.empty()) {
+        if (imageDue_ && !imageSent) {
+          pending = image_;
+          imageSent = true;
+        } else {
+          pending = imageSent ? tail : noise;
+        }
+      }
+      pollfd ready[2] = {{master_, POLLOUT, 0}, {stop_[0], POLLIN, 0}};
+      if (::poll(ready, 2, 100) < 0 && errno != EINTR) {
+        return;
+      }
+      if (ready[1].revents != 0) {
+        return;
+      }
+      if (ready[0].revents & POLLOUT) {
+        const ssize_t n = ::write(master_, pending.data(), pending.size());
+        if (n > 0) {
+          pending.erase(pending.begin(), pending.begin() + n);
+          sent_ += static_cast<std::uint64_t>(n);
+        }
+      }
+    }
+  }
+
+  int master_;
+  std::vector<std::uint8_t> image_;
+  int stop_[2] = {-1, -1};
+  std::atomic<bool> imageDue_{false};
+  std::atomic<std::uint64_t> sent_{0};
+  std::thread worker_;
+};
+
+}  // namespace yaro::testing
