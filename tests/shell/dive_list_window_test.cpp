@@ -69,15 +69,7 @@ class DiveListWindowTest : public ::testing::Test {
     return lines;
   }
 
-  void DoubleClick(int row) {
-    QListWidget& list = ListBox1();
-    QListWidgetItem* item = list.item(row);
-    list.setCurrentItem(item);
-    const QPoint centre = list.visualItemRect(item).center();
-    // A double-click is a click and a second press on the same line.
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, centre);
-  }
+  void DoubleClick(int row) { testing::DoubleClickLine(ListBox1(), row); }
 
   // Runs the writer; the action decides in the window.
   void WriteWith(const std::function<void()>& inWindow) {

@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -127,5 +129,14 @@ class UiScript {
   std::size_t next_ = 0;
   bool acting_ = false;
 };
+
+// A double-click on a line, as the mouse makes it: a click, then a second press on the same line.
+inline void DoubleClickLine(QListWidget& list, int row) {
+  QListWidgetItem* item = list.item(row);
+  list.scrollToItem(item);
+  const QPoint centre = list.visualItemRect(item).center();
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre);
+  QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, centre);
+}
 
 }  // namespace yaro::testing

@@ -1,0 +1,96 @@
+// The main window: the serial port, the two paths, the transfer button and the menu.
+#pragma once
+
+#include <QFileDialog>
+#include <QMainWindow>
+#include <QRadioButton>
+#include <QString>
+#include <array>
+#include <memory>
+
+#include "platform/serial_port.h"
+#include "transfer/shared_state.h"
+
+namespace Ui {
+class TForm1;
+}
+
+namespace yaro {
+
+class TAboutBox;
+class TForm2;
+class TForm3;
+class TForm4;
+
+inline constexpr const char* kLogFilePrompt = "Pfad zur .log Datei eingeben !";
+
+class TForm1 final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // ExeDir, the settings file and the COM links are those of the executable's folder.
+  TForm1(SharedState& state, QString executablePath);
+  ~TForm1() override;
+
+  // The other windows, created after this one.
+  void SetWindows(TAboutBox& aboutBox, TForm2& form2, TForm3& form3, TForm4& form4);
+
+ signals:
+  // The program is to end: the event loop stops once the handler has returned.
+  void ApplicationEnd();
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  class ControlsLock;
+
+  void FormShow();
+  void FormActivate();
+  void FormClose(QCloseEvent& event);
+  void RadioButton1Click();
+  void RadioButton2Click();
+  void RadioButton3Click();
+  void RadioButton4Click();
+  void Edit1Click();
+  void Edit2Click();
+  void Edit1KeyPress();
+  void Edit2KeyPress();
+  void LogbookClick();
+  void ProgamClick();
+  void Info2Click();
+  void DisclaimerClick();
+  void Beenden1Click();
+  void BtnTransferClick();
+
+  void LoadSettings();
+  void SaveSettings();
+
+  void EnablePortButtons();
+  void RestoreSavedPort();
+  QRadioButton* PortButton(int number) const;
+  void ChoosePort(int number);
+  void UncheckPortButton(int number);
+  void FocusTransferButton();
+  void TakePathsFromFields();
+  void ForgetInvalidProgramPath();
+  void StartLogbookProgram();
+
+  SharedState& state_;
+  const QString executablePath_;
+  std::unique_ptr<Ui::TForm1> ui_;
+  SerialPort ApdComPort1;
+  QFileDialog* OpenDialog1;
+  QFileDialog* OpenDialog2;
+  TAboutBox* AboutBox = nullptr;
+  TForm2* Form2 = nullptr;
+  TForm3* Form3 = nullptr;
+  TForm4* Form4 = nullptr;
+  bool shown_ = false;
+  bool transferRunning_ = false;
+};
+
+}  // namespace yaro

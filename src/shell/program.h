@@ -1,0 +1,35 @@
+// The running program: the one shared state and the five windows, created hidden in the order
+// of the start-up and living until the program ends.
+#pragma once
+
+#include <QString>
+
+#include "shell/about_box.h"
+#include "shell/computer_info_window.h"
+#include "shell/disclaimer.h"
+#include "shell/main_window.h"
+#include "shell/progress_window.h"
+#include "transfer/shared_state.h"
+
+namespace yaro {
+
+class Program {
+ public:
+  // ExeDir is the folder of executablePath.
+  explicit Program(const QString& executablePath);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // Shows the main window; its show handler enables the port buttons and loads the settings,
+  // or shows the disclaimer at a first start.
+  void Start();
+
+  SharedState State;
+  TForm1 Form1;
+  TAboutBox AboutBox;
+  TForm2 Form2;
+  TForm3 Form3;
+  TForm4 Form4;
+};
+
+}  // namespace yaro

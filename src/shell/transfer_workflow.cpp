@@ -1,0 +1,162 @@
+// The transfer button: one press runs one whole transfer, from the input checks through the
+// reception, the check and the dive list to the written logbook file and the end of the program.
+#include <QMenuBar>
+#include <vector>
+
+#include "decoding/device_clock.h"
+#include "platform/atomic_file.h"
+#include "platform/local_clock.h"
+#include "platform/message_box.h"
+#include "platform/open_port.h"
+#include "shell/computer_info_window.h"
+#include "shell/main_window.h"
+#include "shell/progress_window.h"
+#include "shell/write_logbook_file.h"
+#include "transfer/errors.h"
+#include "transfer/image_check.h"
+#include "transfer/reception.h"
+#include "transfer/unpack.h"
+#include "ui_main_window.h"
+
+namespace yaro {
+
+namespace {
+
+constexpr const char* kNoPortMessage = "Bitte COM-Port auswählen !";
+constexpr const char* kNoLogFileMessage = "Bitte Name incl. Pfad für Logbook eingeben!";
+constexpr const char* kPortBusyMessage = "COM-Port bereits belegt!";
+constexpr const char* kCommunicationMessage = "Kommunikationsfehler!";
+constexpr const char* kImageErrorMessage = "Fehler bei der Datenübertragung!";
+constexpr const char* kFileExistsMessage = "Fehler: Datei existiert!";
+constexpr const char* kFileAccessMessage = "Fehler bei Dateizugriff !";
+
+}  // namespace
+
+// While a transfer runs, a second one started from the main window would share the port and the
+// tables: the transfer button, the port buttons and the menu are disabled until it is over. The
+// progress window never outlives it.
+class TForm1::ControlsLock {
+ public:
+  explicit ControlsLock(TForm1& form)
+      : form_(form), widgets_{form.ui_->BtnTransfer,  form.ui_->RadioButton1,
+                              form.ui_->RadioButton2, form.ui_->RadioButton3,
+                              form.ui_->RadioButton4, form.ui_->MainMenu1} {
+    for (QWidget* widget : widgets_) {
+      wasEnabled_.push_back(widget->isEnabled());
+      widget->setEnabled(false);
+    }
+    form_.transferRunning_ = true;
+  }
+  ~ControlsLock() { Release(); }
+  ControlsLock(const ControlsLock&) = delete;
+  ControlsLock& operator=(const ControlsLock&) = delete;
+
+  void Release() {
+    if (!form_.transferRunning_) {
+      return;
+    }
+    form_.transferRunning_ = false;
+    if (form_.Form2->isVisible()) {
+      form_.Form2->hide();
+    }
+    for (std::size_t i = 0; i < widgets_.size(); ++i) {
+      widgets_[i]->setEnabled(wasEnabled_[i]);
+    }
+  }
+
+ private:
+  TForm1& form_;
+  std::vector<QWidget*> widgets_;
+  std::vector<bool> wasEnabled_;
+};
+
+void TForm1::BtnTransferClick() {
+  state_.TransferAborted = false;
+  state_.FileError = false;
+  if (state_.ComPortNumber == 0) {
+    ShowMessage(kNoPortMessage);
+    FocusTransferButton();
+    return;
+  }
+  TakePathsFromFields();
+  if (state_.LogFilePath.empty() || state_.LogFilePath == kLogFilePrompt) {
+    ShowMessage(kNoLogFileMessage);
+    FocusTransferButton();
+    return;
+  }
+
+  ControlsLock lock(*this);
+  try {
+    OpenPort(state_, ApdComPort1);
+  } catch (const SerialPortError&) {
+    lock.Release();
+    ShowMessage(kPortBusyMessage);
+    UncheckPortButton(state_.ComPortNumber);
+    FocusTransferButton();
+    ApdComPort1.SetDTR(false);
+    ApdComPort1.SetOpen(false);
+    return;
+  }
+
+  // A failed or cancelled reception leaves the port open for the next press.
+  try {
+    ReceiveImage(state_, ApdComPort1, *Form2, LocalNow);
+  } catch (const SerialPortError&) {
+    lock.Release();
+    ShowMessage(kCommunicationMessage);
+    FocusTransferButton();
+    return;
+  }
+  if (state_.TransferAborted) {
+    return;
+  }
+  CheckImage(state_);
+  if (state_.ImageError) {
+    lock.Release();
+    ShowMessage(kImageErrorMessage);
+    FocusTransferButton();
+    return;
+  }
+  UnpackImage(state_);
+  ComputeClockOffset(state_);
+
+  // Only now, after the device has sent its data.
+  if (FileExists(state_.LogFilePath)) {
+    lock.Release();
+    ShowMessage(kFileExistsMessage);
+    return;
+  }
+  try {
+    WriteLogbookFile(state_, *Form4);
+  } catch (const FileExistsError&) {
+    // Another program put a file there while the dive list was open; it stays as it is.
+    lock.Release();
+    ShowMessage(kFileExistsMessage);
+    return;
+  }
+  ApdComPort1.SetOpen(false);
+  if (state_.ImageError) {
+    emit ApplicationEnd();
+    return;
+  }
+  if (state_.FileError) {
+    lock.Release();
+    ShowMessage(kFileAccessMessage);
+    return;
+  }
+
+  hide();
+  try {
+    SaveSettings();
+  } catch (const std::exception& error) {
+    // The program would otherwise run on without a window; the logbook file is written.
+    lock.Release();
+    ShowErrorBox(QString::fromStdString(error.what()));
+    show();
+    return;
+  }
+  StartLogbookProgram();
+  emit ApplicationEnd();
+}
+
+}  // namespace yaro

@@ -1,0 +1,465 @@
+#include <unistd.h>
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTest>
+#include <QWindow>
+
+#include "platform/message_box.h"
+#include "program_fixture.h"
+#include "shell/about_box.h"
+#include "shell/disclaimer.h"
+
+namespace yaro {
+namespace {
+
+using testing::kLogPrompt;
+using testing::kProgramPrompt;
+using testing::ProgramTest;
+using testing::WriteText;
+
+class StartTest : public ProgramTest {};
+
+TEST_F(StartTest, FirstStartShowsTheDisclaimerBeforeTheMainWindow) {
+  bool mainWindowOnScreen = true;
+  QString caption;
+  script_.OnModal<TForm3>([&](TForm3& disclaimer) {
+    const QWindow* window = Form1().windowHandle();
+    mainWindowOnScreen = window != nullptr && window->isVisible();
+    caption = disclaimer.windowTitle();
+    Control<QPushButton>(disclaimer, "OKButton").click();
+  });
+  Start();
+  EXPECT_TRUE(script_.Done());
+  EXPECT_FALSE(mainWindowOnScreen);
+  EXPECT_EQ(caption, "YARO - Haftungsausschluß");
+  EXPECT_TRUE(Form1().windowHandle()->isVisible());
+  EXPECT_EQ(Edit1().text(), kLogPrompt);
+  EXPECT_EQ(Edit2().text(), kProgramPrompt);
+  EXPECT_EQ(CheckedPort(), 0);
+  EXPECT_EQ(State().ComPortNumber, 0);
+  EXPECT_EQ(State().ExeDir, folder_.path().string() + "/");
+}
+
+TEST_F(StartTest, ClosingTheDisclaimerWithTheCloseBoxStartsTheSameWay) {
+  script_.OnModal<TForm3>([](TForm3& disclaimer) { disclaimer.close(); });
+  Start();
+  EXPECT_TRUE(script_.Done());
+  EXPECT_TRUE(Form1().isVisible());
+  EXPECT_EQ(Edit1().text(), kLogPrompt);
+  EXPECT_EQ(State().ComPortNumber, 0);
+}
+
+TEST_F(StartTest, TheDisclaimerKeepsEscapeAndTakesEnter) {
+  int escapes = 0;
+  script_.OnModal<TForm3>([&](TForm3& disclaimer) {
+    QTest::keyClick(&disclaimer, Qt::Key_Escape);
+    escapes = disclaimer.isVisible() ? 1 : 0;
+    QTest::keyClick(&disclaimer, Qt::Key_Return);
+  });
+  Start();
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(escapes, 1);
+  EXPECT_FALSE(program_->Form3.isVisible());
+}
+
+TEST_F(StartTest, WithSettingsThereIsNoDisclaimer) {
+  WriteSettings("/tmp/a.log\r\n\r\n0\r\n");
+  script_.OnModal<TForm3>([](TForm3& disclaimer) { disclaimer.reject(); });
+  Start();
+  EXPECT_EQ(script_.Pending(), 1u);
+  EXPECT_EQ(Edit1().text(), "/tmp/a.log");
+}
+
+struct PortListCase {
+  const char* name;
+  std::vector<int> present;
+  std::vector<int> enabled;
+};
+
+class PortListTest : public ProgramTest, public ::testing::WithParamInterface<PortListCase> {};
+
+TEST_P(PortListTest, EnablesTheButtonsOfThePresentPortsOnly) {
+  SetPresentPorts(GetParam().present);
+  WriteSettings("a.log\r\nprog\r\n0\r\n");
+  Start();
+  EXPECT_EQ(EnabledPorts(), GetParam().enabled);
+  EXPECT_EQ(CheckedPort(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Machines, PortListTest,
+    ::testing::Values(PortListCase{"Com1AndCom3", {1, 3}, {1, 3}},
+                      PortListCase{"NoPortAtAll", {}, {1}}, PortListCase{"Com12", {12}, {1}},
+                      PortListCase{"AllFourAndMore", {1, 2, 3, 4, 5}, {1, 2, 3, 4}},
+                      PortListCase{"Com2Only", {2}, {1, 2}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramTest, ChoosingAPortSetsItsNumberAndFocusesTheTransferButton) {
+  SetPresentPorts({});
+  WriteSettings("a.log\r\nprog\r\n0\r\n");
+  Start();
+  Edit2().setFocus();
+  QTest::mouseClick(&RadioButton(1), Qt::LeftButton);
+  EXPECT_EQ(State().ComPortNumber, 1);
+  EXPECT_TRUE(RadioButton(1).isChecked());
+  EXPECT_EQ(Form1().focusWidget(), &BtnTransfer());
+}
+
+struct LoadCase {
+  const char* name;
+  std::string file;
+  std::vector<int> present;
+  QString edit1;
+  QString edit2;
+  int checked;
+  std::int32_t comPortNumber;
+  QString error;  // empty when none
+};
+
+class LoadSettingsTest : public ProgramTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadSettingsTest, FillsTheFieldsAndRestoresThePort) {
+  const LoadCase& c = GetParam();
+  SetPresentPorts(c.present);
+  WriteSettings(c.file);
+  script_.AnswerMessage();
+  Start();
+  EXPECT_EQ(Edit1().text(), c.edit1);
+  EXPECT_EQ(Edit2().text(), c.edit2);
+  EXPECT_EQ(CheckedPort(), c.checked);
+  EXPECT_EQ(State().ComPortNumber, c.comPortNumber);
+  if (c.error.isEmpty()) {
+    EXPECT_TRUE(script_.messages.empty());
+  } else {
+    ASSERT_EQ(script_.messages.size(), 1u);
+    EXPECT_EQ(script_.messages[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(script_.messages[0].text.contains(c.error))
+        << script_.messages[0].text.toStdString();
+    EXPECT_TRUE(script_.messages[0].text.endsWith('.'));
+  }
+  EXPECT_TRUE(Form1().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadSettingsTest,
+    ::testing::Values(
+        LoadCase{"SavedPort", "/t/a.log\r\n/t/prog\r\n2\r\n", {2}, "/t/a.log", "/t/prog", 2, 2, ""},
+        LoadCase{"TwoLines", "/t/a.log\r\n/t/prog\r\n", {1, 2}, "/t/a.log", "/t/prog", 0, 0, ""},
+        LoadCase{"ThirdLineX",
+                 "/t/a.log\r\n/t/prog\r\nx\r\n",
+                 {1, 2},
+                 kLogPrompt,
+                 kProgramPrompt,
+                 0,
+                 0,
+                 "Ungültige Portnummer"},
+        LoadCase{"ThirdLineSeven",
+                 "/t/a.log\r\n/t/prog\r\n7\r\n",
+                 {1, 2, 3, 4, 7},
+                 "/t/a.log",
+                 "/t/prog",
+                 0,
+                 7,
+                 ""},
+        LoadCase{"SavedPort3WithoutCom3", "a\r\nb\r\n3\r\n", {1, 2}, "a", "b", 0, 3, ""},
+        LoadCase{"SavedPort1WithoutCom1", "a\r\nb\r\n1\r\n", {}, "a", "b", 1, 1, ""},
+        LoadCase{"EmptyLinesEmptyTheFields", "\r\n\r\n0\r\n", {}, "", "", 0, 0, ""},
+        LoadCase{"LineFeedsAlone", "a\nb\n2\n", {2}, "a", "b", 2, 2, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramTest, AnUnreadableSettingsFileIsReportedAndTheWindowWorks) {
+  if (::geteuid() == 0) {
+    GTEST_SKIP() << "root reads every file";
+  }
+  WriteSettings("a.log\r\nprog\r\n2\r\n");
+  std::filesystem::permissions(SettingsPath(), std::filesystem::perms::none);
+  script_.AnswerMessage();
+  Start();
+  ASSERT_EQ(script_.messages.size(), 1u);
+  EXPECT_EQ(script_.messages[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(Edit1().text(), kLogPrompt);
+  EXPECT_TRUE(Form1().isVisible());
+}
+
+class FieldTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    WriteSettings("\r\n\r\n0\r\n");
+    Start();
+  }
+};
+
+TEST_F(FieldTest, EnterInTheLogFieldTakesThePathAndTheNextEnterStartsTheTransfer) {
+  Edit1().setFocus();
+  QTest::keyClicks(&Edit1(), "/t/neu.log");
+  QTest::keyClick(&Edit1(), Qt::Key_Return);
+  EXPECT_EQ(State().LogFilePath, "/t/neu.log");
+  EXPECT_EQ(Edit1().text(), "/t/neu.log");
+  ASSERT_EQ(Form1().focusWidget(), &BtnTransfer());
+  script_.AnswerMessage();
+  QTest::keyClick(&BtnTransfer(), Qt::Key_Return);
+  EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Bitte COM-Port auswählen !"});
+}
+
+TEST_F(FieldTest, TypingWithoutEnterLeavesThePathAlone) {
+  QTest::keyClicks(&Edit1(), "/t/neu.log");
+  EXPECT_EQ(State().LogFilePath, "");
+}
+
+TEST_F(FieldTest, AClickSelectsTheWholeText) {
+  Edit1().setText(kLogPrompt);
+  Edit1().deselect();
+  QTest::mouseClick(&Edit1(), Qt::LeftButton, {}, {5, 5});
+  EXPECT_EQ(Edit1().selectedText(), kLogPrompt);
+  QTest::mouseClick(&Edit1(), Qt::LeftButton, {}, {5, 5});
+  EXPECT_EQ(Edit1().selectedText(), kLogPrompt);
+  Edit2().setText("abc");
+  QTest::mouseClick(&Edit2(), Qt::LeftButton, {}, {5, 5});
+  EXPECT_EQ(Edit2().selectedText(), "abc");
+}
+
+struct ProgramPathCase {
+  const char* name;
+  const char* entry;  // relative to the test folder; "" for an empty field
+  bool kept;
+};
+
+class ProgramPathTest : public FieldTest, public ::testing::WithParamInterface<ProgramPathCase> {
+ protected:
+  QString Path() {
+    const std::string entry = GetParam().entry;
+    return entry.empty() ? QString() : QString::fromStdString(folder_.File(entry));
+  }
+};
+
+TEST_P(ProgramPathTest, EnterInTheProgramFieldKeepsOnlyAFile) {
+  WriteText(folder_.File("logbuch"), "#!/bin/sh\n");
+  std::filesystem::create_directory(folder_.File("ordner"));
+  Edit2().setText(Path());
+  Edit2().setFocus();
+  script_.AnswerMessage();
+  QTest::keyClick(&Edit2(), Qt::Key_Return);
+  EXPECT_EQ(Form1().focusWidget(), &BtnTransfer());
+  if (GetParam().kept) {
+    EXPECT_TRUE(script_.messages.empty());
+    EXPECT_EQ(Edit2().text(), Path());
+    EXPECT_EQ(State().LogbookProgramPath, Path().toStdString());
+  } else {
+    EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Ungültige Pfadangabe !"});
+    EXPECT_EQ(Edit2().text(), "");
+    EXPECT_EQ(State().LogbookProgramPath, "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ProgramPathTest,
+                         ::testing::Values(ProgramPathCase{"AFile", "logbuch", true},
+                                           ProgramPathCase{"ADirectory", "ordner", false},
+                                           ProgramPathCase{"NothingThere", "fehlt", false},
+                                           ProgramPathCase{"Empty", "", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class FileDialogTest : public FieldTest {
+ protected:
+  // As the user does: the name typed into the dialog's field, then Enter.
+  static void ChooseInDialog(QFileDialog& dialog, const QString& path) {
+    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText(path);
+    QTest::keyClick(name, Qt::Key_Return);
+  }
+};
+
+TEST_F(FileDialogTest, TheLogbookDialogIsPresetAndACancelRestoresTheField) {
+  State().LogFilePath = folder_.File("alt.log");
+  Edit1().setText("getippt, ohne Enter");
+  QString title;
+  QStringList filters;
+  QStringList preset;
+  script_.OnModal<QFileDialog>([&](QFileDialog& dialog) {
+    title = dialog.windowTitle();
+    filters = dialog.nameFilters();
+    preset = dialog.selectedFiles();
+    dialog.reject();
+  });
+  MenuItem("PfadLogbuch1").trigger();
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(title, "Logbook auswählen");
+  ASSERT_EQ(filters.size(), 2);
+  EXPECT_EQ(filters[0], "Logbook (*.log)");
+  EXPECT_TRUE(filters[1].startsWith("Alle Dateien (*"));
+  EXPECT_EQ(preset, QStringList{QString::fromStdString(folder_.File("alt.log"))});
+  EXPECT_EQ(Edit1().text(), QString::fromStdString(folder_.File("alt.log")));
+  EXPECT_EQ(State().LogFilePath, folder_.File("alt.log"));
+}
+
+TEST_F(FileDialogTest, TheLogbookDialogTakesANewFileName) {
+  const QString chosen = QString::fromStdString(folder_.File("neu.log"));
+  script_.OnModal<QFileDialog>([&](QFileDialog& dialog) { ChooseInDialog(dialog, chosen); });
+  MenuItem("PfadLogbuch1").trigger();
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(Edit1().text(), chosen);
+  EXPECT_EQ(State().LogFilePath, chosen.toStdString());
+}
+
+TEST_F(FileDialogTest, CancellingTheProgramDialogWithoutAProgramEmptiesTheField) {
+  Edit2().setText(kProgramPrompt);
+  QString title;
+  QStringList filters;
+  script_.OnModal<QFileDialog>([&](QFileDialog& dialog) {
+    title = dialog.windowTitle();
+    filters = dialog.nameFilters();
+    dialog.reject();
+  });
+  script_.AnswerMessage();
+  MenuItem("PfadProgramm1").trigger();
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(title, "Program auswählen");
+  ASSERT_EQ(filters.size(), 2);
+  EXPECT_EQ(filters[0], "Program (*.exe)");
+  EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Ungültige Pfadangabe !"});
+  EXPECT_EQ(Edit2().text(), "");
+  EXPECT_EQ(State().LogbookProgramPath, "");
+}
+
+TEST_F(FileDialogTest, TheProgramDialogKeepsAnExistingProgram) {
+  const QString program = QString::fromStdString(folder_.File("logbuch"));
+  WriteText(program.toStdString(), "#!/bin/sh\n");
+  script_.OnModal<QFileDialog>([&](QFileDialog& dialog) { ChooseInDialog(dialog, program); });
+  MenuItem("PfadProgramm1").trigger();
+  EXPECT_TRUE(script_.Done());
+  EXPECT_TRUE(script_.messages.empty());
+  EXPECT_EQ(Edit2().text(), program);
+  EXPECT_EQ(State().LogbookProgramPath, program.toStdString());
+}
+
+TEST_F(FieldTest, TheInfoMenuShowsTheAboutBoxAndTheDisclaimer) {
+  QString version;
+  QString aboutCaption;
+  QString disclaimerCaption;
+  script_.OnModal<TAboutBox>([&](TAboutBox& box) {
+    version = Control<QLabel>(box, "Version").text();
+    aboutCaption = box.windowTitle();
+    Control<QPushButton>(box, "OKButton").click();
+  });
+  MenuItem("Info2").trigger();
+  script_.OnModal<TForm3>([&](TForm3& disclaimer) {
+    disclaimerCaption = disclaimer.windowTitle();
+    disclaimer.close();
+  });
+  MenuItem("Disclaimer").trigger();
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(version, "Version 1.64 (Build: 355)");
+  EXPECT_EQ(aboutCaption, "YARO");
+  EXPECT_EQ(disclaimerCaption, "YARO - Haftungsausschluß");
+  EXPECT_TRUE(Form1().isVisible());
+  EXPECT_EQ(Ends(), 0);
+}
+
+// The two ways to leave from the main window: the menu's exit command and the close box.
+enum class Leave { Menu, CloseBox };
+
+struct LeaveCase {
+  const char* name;
+  Leave way;
+};
+
+class LeaveTest : public ProgramTest, public ::testing::WithParamInterface<LeaveCase> {
+ protected:
+  void LeaveProgram() {
+    if (GetParam().way == Leave::Menu) {
+      MenuItem("Beenden1").trigger();
+    } else {
+      Form1().close();
+    }
+  }
+};
+
+TEST_P(LeaveTest, SavesTheFieldsAndThePortAndEnds) {
+  SetPresentPorts({3});
+  WriteSettings("alt.log\r\nalt\r\n0\r\n");
+  Start();
+  Edit1().setText("/t/2026.log");
+  Edit2().setText("/usr/bin/logbuch");
+  QTest::mouseClick(&RadioButton(3), Qt::LeftButton);
+  LeaveProgram();
+  EXPECT_EQ(Settings(), "/t/2026.log\r\n/usr/bin/logbuch\r\n3\r\n");
+  EXPECT_EQ(Ends(), 1);
+  EXPECT_EQ(folder_.Names().size(), 5u) << "YARO.CFG and the four links, no temporary file";
+}
+
+TEST_P(LeaveTest, AtAFirstStartSavesThePromptTextsAndTheNextStartLoadsThem) {
+  script_.OnModal<TForm3>([](TForm3& disclaimer) { disclaimer.accept(); });
+  Start();
+  LeaveProgram();
+  EXPECT_EQ(Settings(), std::string(kLogPrompt) + "\r\n" + kProgramPrompt + "\r\n0\r\n");
+  EXPECT_EQ(Ends(), 1);
+
+  script_.OnModal<TForm3>([](TForm3& disclaimer) { disclaimer.accept(); });
+  Start();
+  EXPECT_EQ(script_.Pending(), 1u) << "no disclaimer at the second start";
+  EXPECT_EQ(Edit1().text(), kLogPrompt);
+  EXPECT_EQ(Edit2().text(), kProgramPrompt);
+}
+
+TEST_P(LeaveTest, AnEmptyLogFieldSavesNothing) {
+  WriteSettings("alt.log\r\nalt\r\n2\r\n");
+  Start();
+  Edit1().clear();
+  LeaveProgram();
+  EXPECT_EQ(Settings(), "alt.log\r\nalt\r\n2\r\n");
+  EXPECT_EQ(Ends(), 1);
+}
+
+TEST_P(LeaveTest, WhenTheFileCannotBeWrittenTheErrorIsShownAndTheProgramStays) {
+  // A folder in the file's place refuses the new file, even to root.
+  std::filesystem::create_directory(SettingsPath());
+  script_.OnModal<TForm3>([](TForm3& disclaimer) { disclaimer.accept(); });
+  Start();
+  script_.AnswerMessage().AnswerMessage();
+  LeaveProgram();
+  LeaveProgram();
+  ASSERT_EQ(script_.messages.size(), 2u);
+  EXPECT_EQ(script_.messages[0].icon, QMessageBox::Critical);
+  EXPECT_TRUE(script_.messages[1].text.endsWith('.'));
+  EXPECT_EQ(Ends(), 0);
+  EXPECT_TRUE(Form1().isVisible());
+
+  Edit1().clear();
+  LeaveProgram();
+  EXPECT_EQ(Ends(), 1);
+  EXPECT_TRUE(std::filesystem::is_directory(SettingsPath()));
+}
+
+TEST_P(LeaveTest, AReadOnlyFolderShowsAccessDenied) {
+  if (::geteuid() == 0) {
+    GTEST_SKIP() << "root may write anywhere";
+  }
+  WriteSettings("alt.log\r\nalt\r\n2\r\n");
+  Start();
+  std::filesystem::permissions(
+      folder_.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  script_.AnswerMessage();
+  LeaveProgram();
+  ASSERT_EQ(script_.messages.size(), 1u);
+  EXPECT_EQ(script_.messages[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(Ends(), 0);
+  EXPECT_EQ(Settings(), "alt.log\r\nalt\r\n2\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LeaveTest,
+                         ::testing::Values(LeaveCase{"Beenden", Leave::Menu},
+                                           LeaveCase{"CloseBox", Leave::CloseBox}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramTest, TheExitCommandDoesNotCloseTheWindowSoTheSettingsAreWrittenOnce) {
+  WriteSettings("alt.log\r\nalt\r\n0\r\n");
+  Start();
+  Edit1().setText("/t/2026.log");
+  MenuItem("Beenden1").trigger();
+  EXPECT_TRUE(Form1().isVisible()) << "the close handler did not run";
+  EXPECT_EQ(Ends(), 1);
+}
+
+}  // namespace
+}  // namespace yaro

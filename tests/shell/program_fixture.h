@@ -1,0 +1,118 @@
+// The desktop program in a folder of its own: the executable's path names the folder, so that
+// YARO.CFG and the COM links are the test's.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/program.h"
+#include "support/temp_folder.h"
+#include "window_script.h"
+
+namespace yaro::testing {
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  // Creates the windows, hidden, as the start-up does.
+  void Create() {
+    program_ = std::make_unique<Program>(QString::fromStdString(folder_.File("yaro")));
+    ends_ = std::make_unique<QSignalSpy>(&program_->Form1, &TForm1::ApplicationEnd);
+  }
+
+  // Creates the windows and shows the main window; the script answers what comes up meanwhile.
+  void Start() {
+    Create();
+    program_->Start();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&program_->Form1));
+  }
+
+  // COM1 to COM4 as links in the program's folder: present ports lead to an existing file, the
+  // others nowhere, so that the machine's own ports play no part.
+  void SetPresentPorts(const std::vector<int>& present) {
+    for (int number = 1; number <= 4; ++number) {
+      const bool there = std::find(present.begin(), present.end(), number) != present.end();
+      Link(number, there ? "/dev/null" : folder_.File("absent"));
+    }
+    for (int number : present) {
+      if (number > 4) {
+        Link(number, "/dev/null");
+      }
+    }
+  }
+
+  void Link(int number, const std::string& target) {
+    const std::filesystem::path link = folder_.path() / ("COM" + std::to_string(number));
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(target, link);
+  }
+
+  void WriteSettings(const std::string& text) { WriteText(SettingsPath(), text); }
+  std::string SettingsPath() const { return folder_.File("YARO.CFG"); }
+  bool SettingsWritten() const { return std::filesystem::exists(SettingsPath()); }
+  std::string Settings() const {
+    const std::vector<std::uint8_t> bytes = ReadBytes(SettingsPath());
+    return {bytes.begin(), bytes.end()};
+  }
+
+  TForm1& Form1() { return program_->Form1; }
+  SharedState& State() { return program_->State; }
+  int Ends() const { return static_cast<int>(ends_->count()); }
+
+  template <typename T>
+  T& Control(QWidget& window, const char* name) {
+    T* control = window.findChild<T*>(name);
+    if (control == nullptr) {
+      ADD_FAILURE() << "no control " << name;
+      throw std::runtime_error(name);
+    }
+    return *control;
+  }
+  QLineEdit& Edit1() { return Control<QLineEdit>(Form1(), "Edit1"); }
+  QLineEdit& Edit2() { return Control<QLineEdit>(Form1(), "Edit2"); }
+  QPushButton& BtnTransfer() { return Control<QPushButton>(Form1(), "BtnTransfer"); }
+  QRadioButton& RadioButton(int number) {
+    const std::string name = "RadioButton" + std::to_string(number);
+    return Control<QRadioButton>(Form1(), name.c_str());
+  }
+  QAction& MenuItem(const char* name) { return Control<QAction>(Form1(), name); }
+
+  // The number of the checked port button, 0 when none is checked.
+  int CheckedPort() {
+    for (int number = 1; number <= 4; ++number) {
+      if (RadioButton(number).isChecked()) {
+        return number;
+      }
+    }
+    return 0;
+  }
+
+  std::vector<int> EnabledPorts() {
+    std::vector<int> enabled;
+    for (int number = 1; number <= 4; ++number) {
+      if (RadioButton(number).isEnabled()) {
+        enabled.push_back(number);
+      }
+    }
+    return enabled;
+  }
+
+  TempFolder folder_;
+  UiScript script_;
+  std::unique_ptr<Program> program_;
+  std::unique_ptr<QSignalSpy> ends_;
+};
+
+inline constexpr const char* kLogPrompt = "Pfad zur .log Datei eingeben !";
+inline constexpr const char* kProgramPrompt = "Pfad zum Logbuch-Programm eingeben !";
+
+}  // namespace yaro::testing
