@@ -1,0 +1,367 @@
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <filesystem>
+#include <optional>
+
+#include "program_fixture.h"
+#include "sample_image.h"
+#include "simulated_computer.h"
+
+namespace yaro {
+namespace {
+
+using testing::kLogPrompt;
+using testing::kProgramPrompt;
+using testing::ProgramTest;
+using testing::ReadBytes;
+using testing::SimulatedComputer;
+using testing::WriteText;
+
+constexpr const char* kSeparator = "---------------------------------------------";
+
+class TransferTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy_file(RECORD_ARGUMENTS_PATH, Recorder());
+    script_.OnGiveUp([this] { Control<QPushButton>(program_->Form2, "Button1").click(); });
+  }
+
+  // The logbook program, which records the arguments it gets.
+  std::string Recorder() const { return folder_.File("logbuch"); }
+
+  // The arguments the logbook program was started with, once it has run.
+  std::optional<std::vector<std::string>> RecordedArguments(int waitMilliseconds = 10000) {
+    const std::string file = Recorder() + ".args";
+    if (!QTest::qWaitFor([&] { return std::filesystem::exists(file); }, waitMilliseconds)) {
+      return std::nullopt;
+    }
+    std::vector<std::string> arguments;
+    std::string argument;
+    for (std::uint8_t byte : ReadBytes(file)) {
+      if (byte == 0) {
+        arguments.push_back(argument);
+        argument.clear();
+      } else {
+        argument.push_back(static_cast<char>(byte));
+      }
+    }
+    return arguments;
+  }
+
+  // The program with the computer at COM1 (chosen), the logbook file path and the program.
+  void StartWith(const SimulatedComputer& computer, const std::string& logFile,
+                 const std::string& program) {
+    Link(1, computer.Device().toStdString());
+    WriteSettings(logFile + "\r\n" + program + "\r\n1\r\n");
+    Start();
+    ASSERT_EQ(CheckedPort(), 1);
+  }
+
+  bool Receiving() { return program_->Form2.isVisible(); }
+  QPushButton& CancelButton() { return Control<QPushButton>(program_->Form2, "Button1"); }
+
+  // The diver starts the transfer once the progress window asks for it.
+  void SendWhenAsked(SimulatedComputer& computer) {
+    script_.When([this] { return Receiving(); }, [&computer] { computer.StartTransfer(); });
+  }
+
+  QStringList ListLines(TForm4& form) {
+    QStringList lines;
+    auto& list = Control<QListWidget>(form, "ListBox1");
+    for (int row = 0; row < list.count(); ++row) {
+      lines.push_back(list.item(row)->text());
+    }
+    return lines;
+  }
+
+  void Press(TForm4& form, const char* button) { Control<QPushButton>(form, button).click(); }
+
+  std::string LogFile() const { return folder_.File("Tauchen 2026/neue Datei.log"); }
+  void MakeLogFolder() const { std::filesystem::create_directory(folder_.File("Tauchen 2026")); }
+};
+
+TEST_F(TransferTest, AWholeTransferWritesTheMergedDivesSavesTheSettingsAndStartsTheProgram) {
+  MakeLogFolder();
+  SimulatedComputer computer({"--fast"});
+  StartWith(computer, LogFile(), Recorder());
+  QStringList shown;
+  QStringList merged;
+  QString model;
+  QString caption;
+  SendWhenAsked(computer);
+  script_.OnModal<TForm4>([&](TForm4& form) {
+    caption = form.windowTitle();
+    model = Control<QLabel>(form, "Label2").text();
+    shown = ListLines(form);
+    testing::DoubleClickLine(Control<QListWidget>(form, "ListBox1"), 0);
+    merged = ListLines(form);
+    Press(form, "Button1");
+  });
+  QTest::keyClick(&BtnTransfer(), Qt::Key_Return);
+
+  EXPECT_TRUE(script_.Done());
+  EXPECT_TRUE(script_.messages.empty());
+  EXPECT_EQ(caption, "Neues Logbuch erstellen");
+  EXPECT_EQ(model, "Aladin Air X Nitrox");
+  ASSERT_EQ(shown.size(), 9);
+  // The dates follow the PC's clock at the transfer; the rest is the dive's own.
+  EXPECT_TRUE(shown[0].startsWith("08* ")) << shown[0].toStdString();
+  EXPECT_TRUE(shown[0].endsWith("  08,40m   19min  00:04#")) << shown[0].toStdString();
+  ASSERT_EQ(merged.size(), 8);
+  EXPECT_TRUE(merged[0].startsWith("07* ")) << merged[0].toStdString();
+  EXPECT_TRUE(merged[0].endsWith("  17,60m   55min  01:38")) << merged[0].toStdString();
+  EXPECT_EQ(merged[7], kSeparator);
+
+  const std::vector<std::uint8_t> file = ReadBytes(LogFile());
+  ASSERT_GT(file.size(), 12u);
+  EXPECT_EQ(file[6] + 256 * file[7], 7) << "seven dives after the merge";
+  EXPECT_EQ(file[2], 0x03) << "the serial number, offset 2035 first";
+  EXPECT_EQ(file[3], 0x47);
+  EXPECT_EQ(file[4], 0x21);
+  EXPECT_EQ(Settings(), LogFile() + "\r\n" + Recorder() + "\r\n1\r\n");
+  EXPECT_EQ(RecordedArguments(), std::vector<std::string>{LogFile()})
+      << "one argument, spaces and all";
+  EXPECT_FALSE(Form1().isVisible());
+  EXPECT_EQ(Ends(), 1);
+}
+
+TEST_F(TransferTest, WhileReceivingTheControlsAreDisabledAndCancelReturnsToTheMainWindow) {
+  MakeLogFolder();
+  SimulatedComputer computer({"--fast"});
+  StartWith(computer, LogFile(), Recorder());
+  std::vector<bool> enabledWhileReceiving;
+  bool closedWhileReceiving = true;
+  QString prompt;
+  script_.When([this] { return Receiving(); },
+               [&] {
+                 for (QWidget* widget : {static_cast<QWidget*>(&BtnTransfer()),
+                                         static_cast<QWidget*>(&RadioButton(1)),
+                                         static_cast<QWidget*>(Form1().menuBar())}) {
+                   enabledWhileReceiving.push_back(widget->isEnabled());
+                 }
+                 closedWhileReceiving = Form1().close();
+                 prompt = Control<QLabel>(program_->Form2, "Label1").text();
+                 CancelButton().click();
+               });
+  BtnTransfer().click();
+
+  EXPECT_TRUE(script_.Done());
+  EXPECT_TRUE(script_.messages.empty()) << "a cancelled reception shows no message";
+  EXPECT_EQ(enabledWhileReceiving, (std::vector<bool>{false, false, false}));
+  EXPECT_FALSE(closedWhileReceiving);
+  EXPECT_EQ(prompt, "Datenübertragung am Aladin starten!");
+  EXPECT_TRUE(State().TransferAborted);
+  EXPECT_FALSE(program_->Form2.isVisible());
+  EXPECT_TRUE(Form1().isVisible());
+  EXPECT_TRUE(BtnTransfer().isEnabled());
+  EXPECT_TRUE(RadioButton(1).isEnabled());
+  EXPECT_TRUE(Form1().menuBar()->isEnabled());
+  EXPECT_FALSE(std::filesystem::exists(LogFile()));
+  EXPECT_EQ(Ends(), 0);
+
+  // The next press receives again on the port that stayed open; this time the diver cancels the
+  // dive list, which ends the program without writing anything.
+  const std::string settingsBefore = Settings();
+  SendWhenAsked(computer);
+  script_.OnModal<TForm4>([&](TForm4& form) { Press(form, "Button2"); });
+  BtnTransfer().click();
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(Ends(), 1);
+  EXPECT_FALSE(std::filesystem::exists(LogFile()));
+  EXPECT_EQ(Settings(), settingsBefore);
+  EXPECT_EQ(RecordedArguments(0), std::nullopt);
+}
+
+TEST_F(TransferTest, AnExistingFileIsReportedAfterTheReceptionAndLeftAsItWas) {
+  MakeLogFolder();
+  WriteText(LogFile(), "altes Logbuch");
+  SimulatedComputer computer({"--fast"});
+  StartWith(computer, LogFile(), Recorder());
+  SendWhenAsked(computer);
+  script_.AnswerMessage();
+  script_.OnModal<TForm4>([&](TForm4& form) { Press(form, "Button2"); });
+  BtnTransfer().click();
+
+  EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Fehler: Datei existiert!"});
+  EXPECT_EQ(script_.Pending(), 1u) << "no dive list";
+  EXPECT_EQ(State().DiveCount, 8) << "received and unpacked first";
+  const std::vector<std::uint8_t> file = ReadBytes(LogFile());
+  EXPECT_EQ(std::string(file.begin(), file.end()), "altes Logbuch");
+  EXPECT_TRUE(Form1().isVisible());
+  EXPECT_EQ(Ends(), 0);
+}
+
+TEST_F(TransferTest, AMissingFolderIsAFileErrorAndTheCorrectedPathThenSucceeds) {
+  SimulatedComputer computer({"--fast", "--repeat"});
+  StartWith(computer, LogFile(), "");
+  SendWhenAsked(computer);
+  script_.OnModal<TForm4>([&](TForm4& form) { Press(form, "Button1"); });
+  script_.AnswerMessage();
+  BtnTransfer().click();
+  EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Fehler bei Dateizugriff !"});
+  EXPECT_TRUE(Form1().isVisible());
+  EXPECT_EQ(Ends(), 0);
+
+  const std::string corrected = folder_.File("neu.log");
+  Edit1().setText(QString::fromStdString(corrected));
+  SendWhenAsked(computer);
+  QStringList lines;
+  script_.OnModal<TForm4>([&](TForm4& form) {
+    lines = ListLines(form);
+    Press(form, "Button1");
+  });
+  BtnTransfer().click();
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(script_.messages.size(), 1u) << "no second message";
+  EXPECT_EQ(lines.size(), 9) << "only the dives of this image";
+  EXPECT_EQ(lines.count(kSeparator), 1);
+  EXPECT_TRUE(std::filesystem::exists(corrected));
+  EXPECT_EQ(Settings(), corrected + "\r\n\r\n1\r\n");
+  EXPECT_EQ(Ends(), 1);
+}
+
+TEST_F(TransferTest, AWrongChecksumIsATransferErrorAndNothingIsUnpacked) {
+  const auto sample = sample::BundledSampleImage();
+  std::string image(sample.begin(), sample.end());
+  image[2048] = static_cast<char>(image[2048] ^ 0x01);
+  WriteText(folder_.File("kaputt.img"), image);
+  SimulatedComputer computer({folder_.File("kaputt.img").c_str(), "--fast"});
+  MakeLogFolder();
+  StartWith(computer, LogFile(), Recorder());
+  SendWhenAsked(computer);
+  script_.AnswerMessage();
+  BtnTransfer().click();
+  EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Fehler bei der Datenübertragung!"});
+  EXPECT_EQ(State().DiveCount, 0);
+  EXPECT_FALSE(std::filesystem::exists(LogFile()));
+  EXPECT_EQ(Form1().focusWidget(), &BtnTransfer());
+  EXPECT_EQ(Ends(), 0);
+}
+
+TEST_F(TransferTest, ALineThatBreaksOffIsACommunicationError) {
+  MakeLogFolder();
+  SimulatedComputer computer({"--fast", "--hangup-after", "100"});
+  StartWith(computer, LogFile(), Recorder());
+  SendWhenAsked(computer);
+  script_.AnswerMessage();
+  BtnTransfer().click();
+  EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Kommunikationsfehler!"});
+  EXPECT_FALSE(program_->Form2.isVisible());
+  EXPECT_TRUE(BtnTransfer().isEnabled());
+  EXPECT_EQ(Ends(), 0);
+}
+
+TEST_F(TransferTest, WithoutAProgramTheSettingsAreSavedAndTheProgramEnds) {
+  MakeLogFolder();
+  SimulatedComputer computer({"--fast"});
+  StartWith(computer, LogFile(), "");
+  SendWhenAsked(computer);
+  script_.OnModal<TForm4>([&](TForm4& form) { Press(form, "Button1"); });
+  BtnTransfer().click();
+  EXPECT_TRUE(std::filesystem::exists(LogFile()));
+  EXPECT_EQ(Settings(), LogFile() + "\r\n\r\n1\r\n");
+  EXPECT_EQ(Ends(), 1);
+}
+
+TEST_F(TransferTest, TheProgramPromptIsSavedAndItsStartFailsSilently) {
+  MakeLogFolder();
+  SimulatedComputer computer({"--fast"});
+  StartWith(computer, LogFile(), kProgramPrompt);
+  SendWhenAsked(computer);
+  script_.OnModal<TForm4>([&](TForm4& form) { Press(form, "Button1"); });
+  BtnTransfer().click();
+  EXPECT_TRUE(script_.messages.empty());
+  EXPECT_EQ(Settings(), LogFile() + "\r\n" + kProgramPrompt + "\r\n1\r\n");
+  EXPECT_EQ(Ends(), 1);
+}
+
+TEST_F(TransferTest, AFailedSaveAtTheEndShowsTheErrorAndTheMainWindowAgain) {
+  MakeLogFolder();
+  SimulatedComputer computer({"--fast"});
+  StartWith(computer, LogFile(), Recorder());
+  std::filesystem::remove(SettingsPath());
+  std::filesystem::create_directory(SettingsPath());
+  SendWhenAsked(computer);
+  script_.OnModal<TForm4>([&](TForm4& form) { Press(form, "Button1"); });
+  script_.AnswerMessage();
+  BtnTransfer().click();
+  ASSERT_EQ(script_.messages.size(), 1u);
+  EXPECT_EQ(script_.messages[0].icon, QMessageBox::Critical);
+  EXPECT_TRUE(std::filesystem::exists(LogFile()));
+  EXPECT_TRUE(Form1().isVisible());
+  EXPECT_EQ(RecordedArguments(500), std::nullopt) << "no program started";
+  EXPECT_EQ(Ends(), 0);
+}
+
+class InputCheckTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    SetPresentPorts({});
+    WriteSettings("/t/alt.log\r\n\r\n0\r\n");
+    Start();
+    State().LogFilePath = "/t/vorher.log";
+  }
+};
+
+TEST_F(InputCheckTest, WithoutAPortOnlyThePortIsAskedFor) {
+  Edit1().clear();
+  script_.AnswerMessage();
+  BtnTransfer().click();
+  EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Bitte COM-Port auswählen !"});
+  EXPECT_EQ(State().LogFilePath, "/t/vorher.log") << "the fields are not read";
+  EXPECT_EQ(Form1().focusWidget(), &BtnTransfer());
+}
+
+struct LogPathCase {
+  const char* name;
+  QString text;
+  QString message;
+};
+
+class LogPathCheckTest : public InputCheckTest,
+                         public ::testing::WithParamInterface<LogPathCase> {};
+
+TEST_P(LogPathCheckTest, AsksForTheLogbookPathOrTriesThePort) {
+  QTest::mouseClick(&RadioButton(1), Qt::LeftButton);
+  Edit1().setText(GetParam().text);
+  script_.AnswerMessage();
+  BtnTransfer().click();
+  EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{GetParam().message});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, LogPathCheckTest,
+    ::testing::Values(LogPathCase{"Empty", "", "Bitte Name incl. Pfad für Logbook eingeben!"},
+                      LogPathCase{"ThePromptText", kLogPrompt,
+                                  "Bitte Name incl. Pfad für Logbook eingeben!"},
+                      LogPathCase{"ThePromptTextWithASpaceIsAPath", QString(kLogPrompt) + " ",
+                                  "COM-Port bereits belegt!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InputCheckTest, APortThatCannotBeOpenedIsNoLongerChosen) {
+  QTest::mouseClick(&RadioButton(1), Qt::LeftButton);
+  Edit1().setText("/t/neu.log");
+  script_.AnswerMessage().AnswerMessage();
+  BtnTransfer().click();
+  EXPECT_FALSE(RadioButton(1).isChecked());
+  EXPECT_EQ(State().ComPortNumber, 0);
+  EXPECT_TRUE(BtnTransfer().isEnabled());
+  EXPECT_EQ(Form1().focusWidget(), &BtnTransfer());
+  BtnTransfer().click();
+  EXPECT_EQ(script_.MessageTexts(),
+            (std::vector<QString>{"COM-Port bereits belegt!", "Bitte COM-Port auswählen !"}));
+}
+
+TEST_F(InputCheckTest, ALoadedPortWithoutAButtonStaysAfterAFailedOpening) {
+  State().ComPortNumber = 7;
+  Edit1().setText("/t/neu.log");
+  script_.AnswerMessage();
+  BtnTransfer().click();
+  EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"COM-Port bereits belegt!"});
+  EXPECT_EQ(State().ComPortNumber, 7);
+}
+
+}  // namespace
+}  // namespace yaro
