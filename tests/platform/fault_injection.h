@@ -16,6 +16,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -246,7 +247,7 @@ inline std::string WithFileSizeLimit(std::uint64_t limit, const std::function<vo
   if (pid == 0) {
     ::close(message[0]);
     int code = 0;
-    if (!Restrict({.fileSizeLimit = limit})) {
+    if (!Restrict({.withoutCapabilities = false, .fileSizeLimit = limit})) {
       code = kNotRestricted;
     } else {
       try {
@@ -347,11 +348,13 @@ inline std::vector<std::uint8_t> OnTheWire(const std::vector<std::uint8_t>& stor
   return wire;
 }
 
-// A device that never stops: noise without a single 0x55 until SendImage, then the image, then
-// bytes without end, 0x55 among them, until the flood is destroyed.
+// A device that never stops: noise without a single 0x55, then the image, then bytes without
+// end, 0x55 among them, until the flood is destroyed. Each byte leaves as soon as the line takes
+// it, far faster than a real line.
 class Flood {
  public:
-  Flood(int master, std::vector<std::uint8_t> image) : master_(master), image_(std::move(image)) {
+  Flood(int master, std::vector<std::uint8_t> image, std::uint64_t noiseBytes)
+      : master_(master), image_(std::move(image)), noiseBytes_(noiseBytes) {
     if (::pipe2(stop_, O_CLOEXEC) != 0) {
       throw std::runtime_error("pipe");
     }
@@ -366,29 +369,34 @@ class Flood {
   Flood(const Flood&) = delete;
   Flood& operator=(const Flood&) = delete;
 
-  void SendImage() { imageDue_ = true; }
   std::uint64_t sent() const { return sent_; }
 
  private:
-  void Run() {
-    std::vector<std::uint8_t> noise(4096);
-    for (std::size_t i = 0; i < noise.size(); ++i) {
-      noise[i] = static_cast<std::uint8_t>(i % 0x55);  // 0x00 to 0x54
+  // What follows the bytes sent so far: the rest of the noise, the image, or more flood.
+  std::vector<std::uint8_t> Next(bool& imageSent) const {
+    if (sent_ < noiseBytes_) {
+      std::vector<std::uint8_t> noise(std::min<std::uint64_t>(4096, noiseBytes_ - sent_));
+      for (std::size_t i = 0; i < noise.size(); ++i) {
+        noise[i] = static_cast<std::uint8_t>(i % 0x55);  // 0x00 to 0x54
+      }
+      return noise;
     }
-    const std::vector<std::uint8_t> tail(4096, 0x55);
+    if (!imageSent) {
+      imageSent = true;
+      return image_;
+    }
+    return std::vector<std::uint8_t>(4096, 0x55);
+  }
+
+  void Run() {
     std::vector<std::uint8_t> pending;
     bool imageSent = false;
     while (true) {
       if (pending.empty()) {
-        if (imageDue_ && !imageSent) {
-          pending = image_;
-          imageSent = true;
-        } else {
-          pending = imageSent ? tail : noise;
-        }
+        pending = Next(imageSent);
       }
       pollfd ready[2] = {{master_, POLLOUT, 0}, {stop_[0], POLLIN, 0}};
-      if (::poll(ready, 2, 100) < 0 && errno != EINTR) {
+      if (::poll(ready, 2, -1) < 0 && errno != EINTR) {
         return;
       }
       if (ready[1].revents != 0) {
@@ -406,8 +414,8 @@ class Flood {
 
   int master_;
   std::vector<std::uint8_t> image_;
+  std::uint64_t noiseBytes_;
   int stop_[2] = {-1, -1};
-  std::atomic<bool> imageDue_{false};
   std::atomic<std::uint64_t> sent_{0};
   std::thread worker_;
 };

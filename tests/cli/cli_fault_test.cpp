@@ -1,0 +1,82 @@
+// yaro-cli convert run as the built program on a folder it may not write and on a disk that
+// fills up: the message the diver reads, and no part of a logbook left behind.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/fault_injection.h"
+#include "support/run_process.h"
+#include "support/temp_folder.h"
+
+namespace yaro {
+namespace {
+
+using testing::TempFolder;
+
+std::string SampleImagePath() {
+  return std::string(std::getenv("YARO_SOURCE_DIR")) + "/tools/sample/sample.img";
+}
+
+std::vector<std::string> Names(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& item : std::filesystem::directory_iterator(folder)) {
+    names.push_back(item.path().filename().string());
+  }
+  return names;
+}
+
+struct Fault {
+  const char* name;
+  testing::Restrictions restrictions;
+  std::function<std::string(const std::string& log)> message;
+};
+
+class CliLogbookFaultTest : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(CliLogbookFaultTest, ReportsAfterTheListAndLeavesTheFolderAsItWas) {
+  TempFolder folder;
+  const std::string logbooks = folder.File("logbooks");
+  std::filesystem::create_directory(logbooks);
+  testing::WriteText(logbooks + "/older.log", "last year's dives");
+  ::chmod(logbooks.c_str(), 0555);
+  const std::string log = logbooks + "/trip.log";
+
+  testing::RunningProgram cli(
+      YARO_CLI_PATH,
+      {"convert", SampleImagePath(), "--log", log, "--transfer-time", "2026-05-03 12:18:00"},
+      GetParam().restrictions);
+  const testing::Finished result = cli.Finish();
+  if (result.exitCode == testing::kNotRestricted) {
+    GTEST_SKIP() << result.err;
+  }
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, GetParam().message(log));
+  EXPECT_NE(result.out.find("Tauchgänge: 8\n"), std::string::npos)
+      << "the list is shown before the file is written";
+  EXPECT_EQ(Names(logbooks), std::vector<std::string>{"older.log"});
+  EXPECT_EQ(testing::ReadText(logbooks + "/older.log"), "last year's dives");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliLogbookFaultTest,
+    ::testing::Values(
+        Fault{"ReadOnlyFolder",
+              {.withoutCapabilities = true, .fileSizeLimit = {}},
+              [](const std::string&) { return std::string("Fehler bei Dateizugriff !\n"); }},
+        // The file size limit fails the write at that byte, as a full disk does.
+        Fault{"DiskFullAtTheFirstByte",
+              {.withoutCapabilities = false, .fileSizeLimit = 0},
+              [](const std::string& log) {
+                return "Fehler beim Schreiben der Datei " + log + ": File too large\n";
+              }},
+        Fault{"DiskFullInTheFirstRecord",
+              {.withoutCapabilities = false, .fileSizeLimit = 40},
+              [](const std::string& log) {
+                return "Fehler beim Schreiben der Datei " + log + ": File too large\n";
+              }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace yaro

@@ -1,0 +1,141 @@
+// yaro-cli download run as the built program against a device that misbehaves: one that floods
+// the line, a port that another program holds, a download after a cancelled one.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "platform/fault_injection.h"
+#include "sample_image.h"
+#include "support/temp_folder.h"
+#include "transfer/image_layout.h"
+
+namespace yaro {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using testing::ReadBytes;
+using testing::RunningProgram;
+using testing::TempFolder;
+
+constexpr const char* kPrompt = "Datenübertragung am Aladin starten!\n";
+constexpr const char* kReceiving = "    Empfange Daten vom Aladin !    \n";
+
+Bytes Sample() {
+  const auto sample = sample::BundledSampleImage();
+  return {sample.begin(), sample.end()};
+}
+
+std::vector<std::string> Download(const std::string& device, const TempFolder& folder) {
+  return {"download",
+          "--port",
+          device,
+          "--log",
+          folder.File("trip.log"),
+          "--dump",
+          folder.File("image.bin")};
+}
+
+// The logbook of the sample's eight dives and the image as received.
+void ExpectTheSampleWritten(const TempFolder& folder) {
+  EXPECT_EQ(ReadBytes(folder.File("image.bin")), Sample());
+  const Bytes log = ReadBytes(folder.File("trip.log"));
+  ASSERT_GE(log.size(), 12u);
+  EXPECT_EQ(log[6], 8) << "eight dives in the header";
+}
+
+TEST(CliDownloadFault, AFloodEndsTheDownloadAfterTheImage) {
+  TempFolder folder;
+  testing::TestTerminal terminal;
+  RunningProgram cli(YARO_CLI_PATH, Download(terminal.device(), folder));
+  ASSERT_TRUE(cli.WaitForText(kPrompt));
+  const testing::Flood flood(terminal.master(), testing::OnTheWire(Sample()), 20000);
+  const testing::Finished result = cli.Finish();
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err, std::string(kPrompt) + kReceiving);
+  ExpectTheSampleWritten(folder);
+}
+
+TEST(CliDownloadFault, ASecondCliOnTheSamePortIsToldItIsBusyAndTheFirstGoesOn) {
+  TempFolder first;
+  TempFolder second;
+  testing::TestTerminal terminal;
+  RunningProgram holder(YARO_CLI_PATH, Download(terminal.device(), first));
+  ASSERT_TRUE(holder.WaitForText(kPrompt));
+
+  RunningProgram other(YARO_CLI_PATH, Download(terminal.device(), second));
+  const testing::Finished refused = other.Finish();
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.err.rfind("COM-Port bereits belegt!\n", 0), 0u) << refused.err;
+  EXPECT_EQ(second.Names(), std::vector<std::string>{});
+
+  terminal.Send(testing::OnTheWire(Sample()));
+  const testing::Finished result = holder.Finish();
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  ExpectTheSampleWritten(first);
+}
+
+// A terminal program that holds the port in exclusive mode; only root may open it besides, so
+// yaro-cli runs without root's capabilities, as a diver's own user.
+TEST(CliDownloadFault, APortInExclusiveUseIsBusy) {
+  TempFolder folder;
+  testing::TestTerminal terminal;
+  const int holder = ::open(terminal.device().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(::ioctl(holder, TIOCEXCL), 0);
+
+  RunningProgram cli(YARO_CLI_PATH, Download(terminal.device(), folder),
+                     {.withoutCapabilities = true, .fileSizeLimit = {}});
+  const testing::Finished result = cli.Finish();
+  if (result.exitCode == testing::kNotRestricted) {
+    ::close(holder);
+    GTEST_SKIP() << result.err;
+  }
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err.rfind("COM-Port bereits belegt!\n", 0), 0u) << result.err;
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{});
+
+  terminal.Send({0x55, 0x01, 0x02});
+  ASSERT_TRUE(terminal.WaitUntilQueued(3));
+  char taken[3] = {};
+  EXPECT_EQ(::read(holder, taken, sizeof taken), 3) << "the holder still has the line";
+  ::close(holder);
+}
+
+TEST(CliDownloadFault, ADownloadAfterOneCancelledMidwayTakesOnlyTheNewImage) {
+  testing::TestTerminal terminal;
+  Bytes older(kImageSize, 0x11);
+  older[0] = kSyncStored;
+  const Bytes olderOnTheWire = testing::OnTheWire(older);
+  {
+    TempFolder folder;
+    RunningProgram cli(YARO_CLI_PATH, Download(terminal.device(), folder));
+    ASSERT_TRUE(cli.WaitForText(kPrompt));
+    terminal.Send({olderOnTheWire.begin(), olderOnTheWire.begin() + 150});
+    ASSERT_TRUE(cli.WaitForText(kReceiving));
+    cli.Signal(SIGINT);
+    const testing::Finished cancelled = cli.Finish();
+    EXPECT_EQ(cancelled.exitCode, 130);
+    EXPECT_EQ(cancelled.out, "");
+    EXPECT_EQ(cancelled.err, std::string(kPrompt) + kReceiving);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{});
+  }
+
+  // The device goes on after the cancel; these bytes wait at the port for the next download.
+  Bytes late(50, 0x22);
+  late[0] = late[1] = late[2] = kSyncOnWire;
+  terminal.Send(late);
+  ASSERT_TRUE(terminal.WaitUntilQueued(static_cast<int>(late.size())));
+
+  TempFolder folder;
+  RunningProgram cli(YARO_CLI_PATH, Download(terminal.device(), folder));
+  ASSERT_TRUE(cli.WaitForText(kPrompt));
+  terminal.Send(testing::OnTheWire(Sample()));
+  const testing::Finished result = cli.Finish();
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  ExpectTheSampleWritten(folder);
+}
+
+}  // namespace
+}  // namespace yaro
