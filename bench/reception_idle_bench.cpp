@@ -1,82 +1,124 @@
 // How much CPU yaro-cli download uses while it waits for a dive computer that stays silent: it
 // must sleep until a byte arrives, not poll. Runs the program against a pseudo-terminal nobody
-// writes to, cancels it with Ctrl+C after the given seconds and reports its user and system time.
+// writes to, cancels it with Ctrl+C the given seconds after it asked for the transfer and reports
+// its user and system time, start-up included. A run cancelled after 0.1 s gives the start-up.
 #include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "child_process.h"
+#include "summary.h"
 
 namespace {
 
-constexpr double kGoalSeconds = 0.1;
+using yaro::bench::ChildProcess;
+using yaro::bench::Clock;
+using yaro::bench::Stream;
 
-double Seconds(const timeval& t) {
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+constexpr double kGoalSeconds = 0.05;
+constexpr int kCancelledExitCode = 130;
+constexpr const char* kPrompt = "Datenübertragung am Aladin starten!";
+// A press while the prompt is being shown is undone when the loop starts counting; the start-up
+// run cancels a little later.
+constexpr double kStartUpSeconds = 0.1;
+
+struct Cpu {
+  double user = 0;
+  double system = 0;
+  double Total() const { return user + system; }
+};
+
+// Nothing ever arrives at the returned device while the master side stays open.
+class SilentTerminal {
+ public:
+  SilentTerminal() : master_(::posix_openpt(O_RDWR | O_NOCTTY)) {
+    if (master_ < 0 || ::fcntl(master_, F_SETFD, FD_CLOEXEC) != 0 || ::grantpt(master_) != 0 ||
+        ::unlockpt(master_) != 0) {
+      throw std::runtime_error("posix_openpt");
+    }
+    device_ = ::ptsname(master_);
+  }
+  ~SilentTerminal() { ::close(master_); }
+  SilentTerminal(const SilentTerminal&) = delete;
+  SilentTerminal& operator=(const SilentTerminal&) = delete;
+
+  const std::string& Device() const { return device_; }
+
+ private:
+  int master_;
+  std::string device_;
+};
+
+std::optional<Cpu> OneRun(const std::string& cli, double seconds,
+                          const std::filesystem::path& folder) {
+  const SilentTerminal terminal;
+  const std::string log = (folder / "bench.log").string();
+  ChildProcess download({cli, "download", "--port", terminal.Device(), "--log", log},
+                        Stream::DevNull, Stream::DevNull, Stream::Pipe);
+  if (!download.ErrLineWith(kPrompt, Clock::now() + std::chrono::seconds(30))) {
+    std::fprintf(stderr, "yaro-cli download wartet nicht auf das Gerät\n");
+    return std::nullopt;
+  }
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  download.Signal(SIGINT);  // the cancel button
+  const yaro::bench::Ended ended = download.Wait();
+  if (ended.exitCode != kCancelledExitCode) {
+    std::fprintf(stderr, "yaro-cli download endet mit %d statt %d\n", ended.exitCode,
+                 kCancelledExitCode);
+    return std::nullopt;
+  }
+  return Cpu{yaro::bench::Seconds(ended.usage.ru_utime),
+             yaro::bench::Seconds(ended.usage.ru_stime)};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "Aufruf: reception-idle-bench YARO-CLI [SEKUNDEN]\n");
+  if (argc < 2 || argc > 4) {
+    std::fprintf(stderr, "Aufruf: reception-idle-bench YARO-CLI [SEKUNDEN] [LÄUFE]\n");
     return 2;
   }
   const std::string cli = argv[1];
-  const double seconds = argc == 3 ? std::atof(argv[2]) : 10.0;
-
-  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) {
-    std::perror("posix_openpt");
-    return 1;
-  }
-  const std::string device = ::ptsname(master);
+  const double seconds = argc >= 3 ? std::atof(argv[2]) : 10.0;
+  const int runs = argc == 4 ? std::atoi(argv[3]) : 1;
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("yaro-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
-  const std::string log = (folder / "bench.log").string();
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  std::vector<std::string> args = {cli, "download", "--port", device, "--log", log};
-  std::vector<char*> childArgv;
-  for (std::string& arg : args) {
-    childArgv.push_back(arg.data());
+  std::vector<double> waiting;
+  std::vector<double> startUp;
+  bool ran = true;
+  for (int i = 1; i <= runs && ran; ++i) {
+    const std::optional<Cpu> idle = OneRun(cli, seconds, folder);
+    const std::optional<Cpu> atOnce = OneRun(cli, kStartUpSeconds, folder);
+    ran = idle && atOnce;
+    if (ran) {
+      std::printf("yaro-cli download, %.0f s an einem stillen Pseudo-Terminal:\n", seconds);
+      std::printf("  CPU %.3f s (user %.3f s, sys %.3f s), nach 0.1 s abgebrochen %.3f s\n",
+                  idle->Total(), idle->user, idle->system, atOnce->Total());
+      waiting.push_back(idle->Total());
+      startUp.push_back(atOnce->Total());
+    }
   }
-  childArgv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, cli.c_str(), &actions, nullptr, childArgv.data(), environ) != 0) {
-    std::perror(cli.c_str());
+  std::filesystem::remove_all(folder);
+  if (!ran) {
     return 1;
   }
-  posix_spawn_file_actions_destroy(&actions);
 
-  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-  ::kill(pid, SIGINT);  // the cancel button
-  int status = 0;
-  rusage usage{};
-  ::wait4(pid, &status, 0, &usage);
-  ::close(master);
-  std::filesystem::remove_all(folder);
-
-  const double user = Seconds(usage.ru_utime);
-  const double system = Seconds(usage.ru_stime);
-  const int exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::printf("yaro-cli download, %.0f s an einem stillen Pseudo-Terminal:\n", seconds);
-  std::printf("  CPU %.3f s (user %.3f s, sys %.3f s), Ziel unter %.1f s; Exit-Code %d\n",
-              user + system, user, system, kGoalSeconds, exitCode);
-  return user + system < kGoalSeconds && exitCode == 130 ? 0 : 1;
+  const yaro::bench::Goal goal{"< 0.05", [](double cpu) { return cpu < kGoalSeconds; }};
+  const yaro::bench::Summary summary = yaro::bench::Summarize(waiting);
+  char figure[160];
+  std::snprintf(figure, sizeof figure,
+                "CPU of yaro-cli download waiting %.0f s for the device, start-up included, s",
+                seconds);
+  yaro::bench::PrintResult(figure, summary, "%.3f", &goal);
+  yaro::bench::PrintResult(
+      "CPU of yaro-cli download cancelled 0.1 s after it asks for the transfer, s",
+      yaro::bench::Summarize(startUp), "%.3f");
+  return Met(summary, goal) ? 0 : 1;
 }

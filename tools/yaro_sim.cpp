@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -173,25 +174,42 @@ void WriteAll(int fd, const std::uint8_t* bytes, std::size_t count) {
   }
 }
 
+// When the first and the last byte of a transfer went onto the line.
+struct SendTimes {
+  std::chrono::steady_clock::time_point first;
+  std::chrono::steady_clock::time_point last;
+};
+
 // Paced: every byte leaves when the line would have carried it.
-void Send(int master, const std::vector<std::uint8_t>& line, bool fast) {
-  if (fast) {
-    WriteAll(master, line.data(), line.size());
-    return;
-  }
+SendTimes Send(int master, const std::vector<std::uint8_t>& line, bool fast) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
+  if (fast) {
+    WriteAll(master, line.data(), line.size());
+    return {start, Clock::now()};
+  }
+  SendTimes times{start, start};
   std::size_t sent = 0;
   while (sent < line.size()) {
-    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    const Clock::time_point now = Clock::now();
+    const double elapsed = std::chrono::duration<double>(now - start).count();
     const std::size_t due =
         std::min(line.size(), static_cast<std::size_t>(elapsed * kBytesPerSecond) + 1);
+    if (sent == 0) {
+      times.first = now;
+    }
+    times.last = now;
     WriteAll(master, line.data() + sent, due - sent);
     sent = due;
     std::this_thread::sleep_until(
         start + std::chrono::duration_cast<Clock::duration>(
                     std::chrono::duration<double>(static_cast<double>(sent) / kBytesPerSecond)));
   }
+  return times;
+}
+
+double ClockSeconds(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double>(t.time_since_epoch()).count();
 }
 
 // Waits for Enter on the standard input or for the delay, whichever comes first. Without either
@@ -291,7 +309,11 @@ int main(int argc, char** argv) {
       continue;
     }
     std::cerr << "yaro-sim: sende " << line.size() << " Bytes\n";
-    Send(terminal.master, line, options.fast);
+    const SendTimes times = Send(terminal.master, line, options.fast);
+    // On the monotonic clock, so that a benchmark can time the receiver from the first byte.
+    std::cerr << "yaro-sim: erstes Byte bei " << std::fixed << std::setprecision(6)
+              << ClockSeconds(times.first) << " s, letztes bei " << ClockSeconds(times.last)
+              << " s (steady_clock)" << std::endl;
     if (options.hangupAfter) {
       WaitUntilTaken(terminal.slave);
       std::cerr << "yaro-sim: lege auf\n";

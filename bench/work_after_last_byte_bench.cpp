@@ -1,0 +1,152 @@
+// The work between the last received byte and the finished file bytes: check, unpacking, clock
+// offset, dive list and logbook file, on a fresh state each time, for the sample image and for a
+// full one. Google Benchmark's figures, then each repetition as a fraction of the time one byte
+// takes on the line.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "decoding/device_clock.h"
+#include "divelist/dive_list.h"
+#include "export/logbook_file.h"
+#include "full_image.h"
+#include "sample_image.h"
+#include "sample_image_builder.h"
+#include "summary.h"
+#include "transfer/image_check.h"
+#include "transfer/unpack.h"
+
+namespace {
+
+constexpr double kByteSeconds = 10.0 / 19200.0;  // 8N1: ten bits a byte
+constexpr double kGoalByteTimes = 0.2;
+
+struct Image {
+  std::array<std::uint8_t, yaro::kImageSize> bytes;
+  yaro::LocalDateTime transferTime;
+  int dives;
+  int profiles;
+};
+
+Image SampleImage() {
+  Image image{{}, yaro::sample::kTransferTime, 8, 4};
+  const std::span<const std::uint8_t> sample = yaro::sample::BundledSampleImage();
+  std::copy(sample.begin(), sample.end(), image.bytes.begin());
+  return image;
+}
+
+Image FullImage() {
+  return {yaro::bench::BuildFullImage(), yaro::bench::kFullImageTransferTime, 37, 37};
+}
+
+// The dive list's lines and the file's bytes, from the received image on.
+std::size_t WorkAfterLastByte(const Image& image, yaro::SharedState& state) {
+  state.ImageBuffer = image.bytes;
+  state.TransferTime = image.transferTime;
+  yaro::CheckImage(state);
+  yaro::UnpackImage(state);
+  yaro::ComputeClockOffset(state);
+  const std::vector<std::string> lines = yaro::FillDiveList(state, ",");
+  const std::vector<std::uint8_t> file = yaro::LogbookFileBytes(state);
+  benchmark::DoNotOptimize(lines.data());
+  benchmark::DoNotOptimize(file.data());
+  return lines.size() + file.size();
+}
+
+// A figure is only worth something when the image is unpacked as intended.
+std::string Unexpected(const Image& image) {
+  yaro::SharedState state;
+  try {
+    WorkAfterLastByte(image, state);
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  if (state.ImageError || state.DiveCount != image.dives || state.ProfileCount != image.profiles) {
+    return "Abbild ergibt " + std::to_string(state.DiveCount) + " Tauchgänge und " +
+           std::to_string(state.ProfileCount) + " Profile";
+  }
+  return {};
+}
+
+void BM_WorkAfterLastByte(benchmark::State& bench, const Image& image) {
+  if (const std::string problem = Unexpected(image); !problem.empty()) {
+    bench.SkipWithError(problem.c_str());
+    return;
+  }
+  for (auto _ : bench) {
+    yaro::SharedState state;
+    benchmark::DoNotOptimize(WorkAfterLastByte(image, state));
+  }
+  bench.counters["Bytezeiten"] =
+      benchmark::Counter(static_cast<double>(bench.iterations()) * kByteSeconds,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Collects the time per iteration of every repetition, besides printing as usual.
+class CollectingReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& reports) override {
+    for (const Run& run : reports) {
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
+        seconds[run.run_name.function_name].push_back(run.real_accumulated_time /
+                                                      static_cast<double>(run.iterations));
+      }
+    }
+    ConsoleReporter::ReportRuns(reports);
+  }
+
+  std::map<std::string, std::vector<double>> seconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Image sample = SampleImage();
+  const Image full = FullImage();
+  benchmark::RegisterBenchmark("WorkAfterLastByte/sample", BM_WorkAfterLastByte, sample)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("WorkAfterLastByte/full", BM_WorkAfterLastByte, full)
+      ->Unit(benchmark::kMicrosecond);
+
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 2;
+  }
+  CollectingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  bool allMet = true;
+  const yaro::bench::Goal goal{"< 0.2",
+                               [](double byteTimes) { return byteTimes < kGoalByteTimes; }};
+  const std::pair<const char*, const char*> figures[] = {
+      {"WorkAfterLastByte/sample", "Work after the last byte, sample image (8 dives, 4 profiles)"},
+      {"WorkAfterLastByte/full", "Work after the last byte, full image (37 dives, 37 profiles)"}};
+  for (const auto& [name, figure] : figures) {
+    const auto found = reporter.seconds.find(name);
+    if (found == reporter.seconds.end()) {
+      std::fprintf(stderr, "%s: keine Messung\n", name);
+      allMet = false;
+      continue;
+    }
+    std::vector<double> byteTimes;
+    for (double seconds : found->second) {
+      byteTimes.push_back(seconds / kByteSeconds);
+    }
+    const yaro::bench::Summary summary = yaro::bench::Summarize(byteTimes);
+    allMet = allMet && Met(summary, goal);
+    yaro::bench::PrintResult(std::string(figure) + ", byte times (0.52 ms)", summary, "%.4f",
+                             &goal);
+    std::vector<double> micros;
+    for (double seconds : found->second) {
+      micros.push_back(seconds * 1e6);
+    }
+    yaro::bench::PrintResult(std::string(figure) + ", µs", yaro::bench::Summarize(micros), "%.1f");
+  }
+  return allMet ? 0 : 1;
+}
