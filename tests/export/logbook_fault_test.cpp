@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "decoding/device_clock.h"
 #include "export/logbook_file.h"
@@ -60,16 +61,13 @@ TEST_P(LogbookCreateFaultTest, SetsFileErrorAndLeavesTheFolderAsItWas) {
   GetParam().arrange(folder);
   const std::vector<std::string> before = SortedNames(folder);
   SharedState state = SampleDives(folder.File(GetParam().logName));
-  const auto write = [&] {
+  {
+    std::optional<testing::PermissionOverrideGivenUp> bound;
     if (GetParam().bindRoot) {
+      bound.emplace();
       ASSERT_FALSE(testing::MayCreateIn(folder.File("locked")));
     }
     WriteAcceptedLogbook(state);
-  };
-  if (GetParam().bindRoot) {
-    testing::WithoutPermissionOverride(write);
-  } else {
-    write();
   }
   EXPECT_TRUE(state.FileError);
   EXPECT_EQ(SortedNames(folder), before);

@@ -23,7 +23,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -36,37 +35,32 @@
 namespace yaro::testing {
 
 // Root writes into any folder and reads any file; these capabilities are what lets it. Given up
-// for the calling thread only, the permission bits bind it as they bind any user.
-inline bool GiveUpPermissionOverride() {
-  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
-  if (::syscall(SYS_capget, &header, data) != 0) {
-    return false;
-  }
-  for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
-    data[capability / 32].effective &= ~(1u << (capability % 32));
-  }
-  return ::syscall(SYS_capset, &header, data) == 0;
-}
+// by the calling thread while the object lives, the permission bits bind it as they bind any
+// user; they stay permitted, so that the thread takes them up again afterwards.
+class PermissionOverrideGivenUp {
+ public:
+  PermissionOverrideGivenUp() { SetOverride(false); }
+  ~PermissionOverrideGivenUp() { SetOverride(true); }
+  PermissionOverrideGivenUp(const PermissionOverrideGivenUp&) = delete;
+  PermissionOverrideGivenUp& operator=(const PermissionOverrideGivenUp&) = delete;
 
-// Runs action on a thread of its own without the permission override and rethrows what it threw.
-inline void WithoutPermissionOverride(const std::function<void()>& action) {
-  std::exception_ptr failure;
-  std::thread worker([&] {
-    try {
-      if (!GiveUpPermissionOverride()) {
-        throw std::runtime_error(std::string("capset: ") + std::strerror(errno));
-      }
-      action();
-    } catch (...) {
-      failure = std::current_exception();
+ private:
+  static void SetOverride(bool on) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, data) != 0) {
+      throw std::runtime_error(std::string("capget: ") + std::strerror(errno));
     }
-  });
-  worker.join();
-  if (failure) {
-    std::rethrow_exception(failure);
+    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+      __user_cap_data_struct& word = data[capability / 32];
+      const std::uint32_t bit = 1u << (capability % 32);
+      word.effective = on ? word.effective | (word.permitted & bit) : word.effective & ~bit;
+    }
+    if (::syscall(SYS_capset, &header, data) != 0 && !on) {
+      throw std::runtime_error(std::string("capset: ") + std::strerror(errno));
+    }
   }
-}
+};
 
 // Whether the calling thread may create a file in the folder; tried, not guessed.
 inline bool MayCreateIn(const std::string& folder) {

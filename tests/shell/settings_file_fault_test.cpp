@@ -1,0 +1,62 @@
+// Saving YARO.CFG onto a disk that fills up while the new file is written: the error names the
+// file and the reason, and the old settings stay whole.
+#include "shell/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/fault_injection.h"
+#include "support/run_process.h"
+#include "support/temp_folder.h"
+
+namespace yaro {
+namespace {
+
+using testing::TempFolder;
+
+constexpr const char* kOldSettings = "alt.log\r\nalt\r\n2\r\n";
+
+struct DiskFull {
+  const char* name;
+  std::uint64_t room;  // bytes of the new file, 5030 in all, that fit
+};
+
+class SettingsDiskFullTest : public ::testing::TestWithParam<DiskFull> {};
+
+TEST_P(SettingsDiskFullTest, KeepsTheOldFileWhole) {
+  TempFolder folder;
+  SharedState state;
+  state.ExeDir = folder.path().string() + "/";
+  state.LogFilePath = "/t/" + std::string(5000, 'n') + ".log";
+  state.LogbookProgramPath = "/usr/bin/logbuch";
+  state.ComPortNumber = 3;
+  testing::WriteText(SettingsFilePath(state), kOldSettings);
+
+  const std::string error =
+      testing::WithFileSizeLimit(GetParam().room, [&] { WriteSettingsFile(state); });
+  EXPECT_EQ(error,
+            "Fehler beim Schreiben der Datei " + SettingsFilePath(state) + ": File too large");
+  EXPECT_EQ(testing::ReadText(SettingsFilePath(state)), kOldSettings);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"YARO.CFG"}) << "no temporary file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsDiskFullTest,
+                         ::testing::Values(DiskFull{"NoRoomAtAll", 0},
+                                           DiskFull{"InTheFirstLine", 100},
+                                           DiskFull{"AllButTheLastByte", 5029}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The same limit with room enough: the limit itself does not fail a save.
+TEST(SettingsDiskFull, WithRoomEnoughTheNewFileReplacesTheOld) {
+  TempFolder folder;
+  SharedState state;
+  state.ExeDir = folder.path().string() + "/";
+  state.LogFilePath = "/t/2026.log";
+  state.LogbookProgramPath = "";
+  state.ComPortNumber = 1;
+  testing::WriteText(SettingsFilePath(state), kOldSettings);
+  EXPECT_EQ(testing::WithFileSizeLimit(1000, [&] { WriteSettingsFile(state); }), "");
+  EXPECT_EQ(testing::ReadText(SettingsFilePath(state)), "/t/2026.log\r\n\r\n1\r\n");
+}
+
+}  // namespace
+}  // namespace yaro
