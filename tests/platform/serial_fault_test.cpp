@@ -99,6 +99,8 @@ TEST(SerialFault, AFloodIsTakenFromItsFirst0x55For2051BytesInBoundedMemory) {
   const testing::Flood flood(terminal.master(), testing::OnTheWire(Sample()), 100000);
   ReceiveImage(state, port, frontEnd, LocalNow);
 
+  RecordProperty("residentGrowthKilobytes", static_cast<int>(growth));
+  RecordProperty("bytesFlooded", std::to_string(flood.sent()));
   EXPECT_LT(growth, kGrowthBoundKilobytes);
   EXPECT_FALSE(state.TransferAborted);
   EXPECT_EQ(state.ReceivedCount, 2051);
