@@ -39,26 +39,28 @@ namespace yaro::testing {
 // user; they stay permitted, so that the thread takes them up again afterwards.
 class PermissionOverrideGivenUp {
  public:
-  PermissionOverrideGivenUp() { SetOverride(false); }
+  PermissionOverrideGivenUp() {
+    if (!SetOverride(false)) {
+      throw std::runtime_error(std::string("capset: ") + std::strerror(errno));
+    }
+  }
   ~PermissionOverrideGivenUp() { SetOverride(true); }
   PermissionOverrideGivenUp(const PermissionOverrideGivenUp&) = delete;
   PermissionOverrideGivenUp& operator=(const PermissionOverrideGivenUp&) = delete;
 
  private:
-  static void SetOverride(bool on) {
+  static bool SetOverride(bool on) {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
     if (::syscall(SYS_capget, &header, data) != 0) {
-      throw std::runtime_error(std::string("capget: ") + std::strerror(errno));
+      return false;
     }
     for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
       __user_cap_data_struct& word = data[capability / 32];
       const std::uint32_t bit = 1u << (capability % 32);
       word.effective = on ? word.effective | (word.permitted & bit) : word.effective & ~bit;
     }
-    if (::syscall(SYS_capset, &header, data) != 0 && !on) {
-      throw std::runtime_error(std::string("capset: ") + std::strerror(errno));
-    }
+    return ::syscall(SYS_capset, &header, data) == 0;
   }
 };
 
@@ -231,7 +233,8 @@ class RunningProgram {
 };
 
 // Runs action in a forked child whose file writes fail past limit bytes; returns the message of
-// what it threw, empty when it threw nothing.
+// what it threw, empty when it threw nothing. The test must not run other threads meanwhile: the
+// child runs ordinary code after the fork.
 inline std::string WithFileSizeLimit(std::uint64_t limit, const std::function<void()>& action) {
   int message[2];
   if (::pipe(message) != 0) {
@@ -314,15 +317,16 @@ class TestTerminal {
     }
   }
 
-  // True once count bytes wait unread at the port, at most a minute later.
+  // True once count bytes wait unread at the port, at most a minute later. Nothing signals a
+  // count, so the queue is looked at every millisecond.
   bool WaitUntilQueued(int count) {
-    for (int attempt = 0; attempt < 6000; ++attempt) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < deadline) {
       int queued = 0;
       if (::ioctl(port_, TIOCINQ, &queued) == 0 && queued >= count) {
         return true;
       }
-      pollfd readable{port_, POLLIN, 0};
-      ::poll(&readable, 1, 10);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
   }

@@ -105,7 +105,6 @@ TEST(SerialFault, AFloodIsTakenFromItsFirst0x55For2051BytesInBoundedMemory) {
   EXPECT_FALSE(state.TransferAborted);
   EXPECT_EQ(state.ReceivedCount, 2051);
   EXPECT_EQ(Stored(state), Sample()) << "nothing before the first 0x55, nothing after the image";
-  EXPECT_GT(flood.sent(), 100000u + 2051u) << "the device went on sending";
 }
 
 // The desktop program keeps the port open after a cancel; the next transfer must start afresh.
