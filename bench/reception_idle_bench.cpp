@@ -2,9 +2,6 @@
 // must sleep until a byte arrives, not poll. Runs the program against a pseudo-terminal nobody
 // writes to, cancels it with Ctrl+C the given seconds after it asked for the transfer and reports
 // its user and system time, start-up included. A run cancelled after 0.1 s gives the start-up.
-#include <fcntl.h>
-#include <stdlib.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -12,6 +9,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "silent_terminal.h"
 #include "summary.h"
 
 namespace {
@@ -33,30 +31,9 @@ struct Cpu {
   double Total() const { return user + system; }
 };
 
-// Nothing ever arrives at the returned device while the master side stays open.
-class SilentTerminal {
- public:
-  SilentTerminal() : master_(::posix_openpt(O_RDWR | O_NOCTTY)) {
-    if (master_ < 0 || ::fcntl(master_, F_SETFD, FD_CLOEXEC) != 0 || ::grantpt(master_) != 0 ||
-        ::unlockpt(master_) != 0) {
-      throw std::runtime_error("posix_openpt");
-    }
-    device_ = ::ptsname(master_);
-  }
-  ~SilentTerminal() { ::close(master_); }
-  SilentTerminal(const SilentTerminal&) = delete;
-  SilentTerminal& operator=(const SilentTerminal&) = delete;
-
-  const std::string& Device() const { return device_; }
-
- private:
-  int master_;
-  std::string device_;
-};
-
 std::optional<Cpu> OneRun(const std::string& cli, double seconds,
                           const std::filesystem::path& folder) {
-  const SilentTerminal terminal;
+  const yaro::bench::SilentTerminal terminal;
   const std::string log = (folder / "bench.log").string();
   ChildProcess download({cli, "download", "--port", terminal.Device(), "--log", log},
                         Stream::DevNull, Stream::DevNull, Stream::Pipe);

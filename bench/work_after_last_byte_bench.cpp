@@ -3,6 +3,7 @@
 // full one. Google Benchmark's figures, then each repetition as a fraction of the time one byte
 // takes on the line.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -82,14 +83,14 @@ void BM_WorkAfterLastByte(benchmark::State& bench, const Image& image) {
     yaro::SharedState state;
     benchmark::DoNotOptimize(WorkAfterLastByte(image, state));
   }
-  bench.counters["Bytezeiten"] =
-      benchmark::Counter(static_cast<double>(bench.iterations()) * kByteSeconds,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // Collects the time per iteration of every repetition, besides printing as usual.
 class CollectingReporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal, so that the lines after the table start where they should.
+  CollectingReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) == 1 ? OO_Defaults : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& reports) override {
     for (const Run& run : reports) {
       if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {

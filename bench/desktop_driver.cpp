@@ -1,0 +1,190 @@
+// desktop-driver: the desktop program's windows, started the way yaro starts them, with a hand on
+// their buttons, so that desktop-bench can time and measure what a user would do. The program's
+// folder (YARO.CFG, the COM links) is the one given. Modes:
+//   startup FOLDER             prints "SHOWN t" once the main window is painted, then ends
+//   idle FOLDER SECONDS        presses the transfer button with COM1 silent and prints
+//                              "IDLE cpu user system", the CPU seconds used while the progress
+//                              window was shown for SECONDS, then cancels
+//   transfer FOLDER YARO-SIM   a whole transfer of the sample image from yaro-sim, the dive list
+//                              accepted; prints "DONE" once the program has ended with the file
+// t is on the monotonic clock, in seconds.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "child_process.h"
+#include "platform/enter_key.h"
+#include "platform/fonts.h"
+#include "shell/program.h"
+#include "silent_terminal.h"
+
+namespace {
+
+using yaro::bench::Clock;
+
+constexpr int kGiveUpMilliseconds = 60000;
+
+// Runs the action once, after the widget's first paint of the next showing has been done.
+class AfterFirstPaint : public QObject {
+ public:
+  AfterFirstPaint(QWidget& widget, std::function<void()> action) : action_(std::move(action)) {
+    widget.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && action_) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, std::exchange(action_, nullptr));
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> action_;
+};
+
+// Runs the action inside the window's modal loop, once it has been shown.
+class OnceShown : public QObject {
+ public:
+  OnceShown(QWidget& widget, std::function<void()> action) : action_(std::move(action)) {
+    widget.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && action_) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, std::exchange(action_, nullptr));
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> action_;
+};
+
+void Press(QWidget& window, const char* name) {
+  if (auto* button = window.findChild<QPushButton*>(name)) {
+    button->click();
+    return;
+  }
+  std::fprintf(stderr, "desktop-driver: kein Knopf %s\n", name);
+  std::_Exit(1);
+}
+
+void LinkCom1(const std::filesystem::path& folder, const std::string& device) {
+  const std::filesystem::path link = folder / "COM1";
+  std::filesystem::remove(link);
+  std::filesystem::create_symlink(device, link);
+}
+
+rusage Usage() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage;
+}
+
+double CpuSeconds(const rusage& from, const rusage& to, bool user) {
+  return user ? yaro::bench::Seconds(to.ru_utime) - yaro::bench::Seconds(from.ru_utime)
+              : yaro::bench::Seconds(to.ru_stime) - yaro::bench::Seconds(from.ru_stime);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc >= 3 ? argv[1] : "";
+  const bool known = (mode == "startup" && argc == 3) || (mode == "idle" && argc == 4) ||
+                     (mode == "transfer" && argc == 4);
+  if (!known) {
+    std::fprintf(stderr,
+                 "Aufruf: desktop-driver startup ORDNER | idle ORDNER SEKUNDEN | "
+                 "transfer ORDNER YARO-SIM\n");
+    return 2;
+  }
+  const std::filesystem::path folder = argv[2];
+
+  // As yaro's main() does.
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
+  yaro::InstallFontSubstitutes();
+  yaro::InstallEnterPressesButtons(application);
+  QApplication::setQuitOnLastWindowClosed(false);
+  QTimer::singleShot(kGiveUpMilliseconds, [] {
+    std::fprintf(stderr, "desktop-driver: keine Antwort der Fenster\n");
+    std::_Exit(3);
+  });
+
+  std::optional<yaro::bench::SilentTerminal> silent;
+  std::unique_ptr<yaro::bench::ChildProcess> simulator;
+  if (mode == "idle") {
+    silent.emplace();
+    LinkCom1(folder, silent->Device());
+  } else if (mode == "transfer") {
+    simulator = std::make_unique<yaro::bench::ChildProcess>(
+        std::vector<std::string>{argv[3], "--fast"}, yaro::bench::Stream::Pipe,
+        yaro::bench::Stream::Pipe, yaro::bench::Stream::DevNull);
+    const std::optional<std::string> device =
+        simulator->OutLine(Clock::now() + std::chrono::seconds(10));
+    if (!device) {
+      std::fprintf(stderr, "desktop-driver: yaro-sim nennt kein Terminal\n");
+      return 1;
+    }
+    LinkCom1(folder, *device);
+  }
+
+  yaro::Program program(QString::fromStdString((folder / "yaro").string()));
+  QObject::connect(&program.Form1, &yaro::TForm1::ApplicationEnd, &application,
+                   [] { QCoreApplication::exit(0); });
+
+  std::unique_ptr<QObject> watchers[3];
+  if (mode == "startup") {
+    watchers[0] = std::make_unique<AfterFirstPaint>(program.Form1, [] {
+      std::printf("SHOWN %.6f\n", yaro::bench::Seconds(Clock::now()));
+      QCoreApplication::exit(0);
+    });
+  } else if (mode == "idle") {
+    const int milliseconds = static_cast<int>(std::atof(argv[3]) * 1000);
+    watchers[0] = std::make_unique<AfterFirstPaint>(program.Form1, [&program] {
+      Press(program.Form1, "BtnTransfer");  // returns once the reception is cancelled
+      QCoreApplication::exit(0);
+    });
+    watchers[1] = std::make_unique<AfterFirstPaint>(program.Form2, [&program, milliseconds] {
+      const rusage from = Usage();
+      QTimer::singleShot(milliseconds, &program.Form2, [&program, from] {
+        const rusage to = Usage();
+        const double user = CpuSeconds(from, to, true);
+        const double system = CpuSeconds(from, to, false);
+        std::printf("IDLE %.6f %.6f %.6f\n", user + system, user, system);
+        Press(program.Form2, "Button1");
+      });
+    });
+  } else {
+    watchers[0] = std::make_unique<AfterFirstPaint>(
+        program.Form1, [&program] { Press(program.Form1, "BtnTransfer"); });
+    watchers[1] =
+        std::make_unique<AfterFirstPaint>(program.Form2, [&simulator] { simulator->Write("\n"); });
+    watchers[2] =
+        std::make_unique<OnceShown>(program.Form4, [&program] { Press(program.Form4, "Button1"); });
+  }
+  program.Start();
+  const int result = QApplication::exec();
+  if (mode == "transfer") {
+    if (program.State.DiveCount == 0 || !std::filesystem::exists(program.State.LogFilePath)) {
+      std::fprintf(stderr, "desktop-driver: keine Logbuch-Datei\n");
+      return 1;
+    }
+    std::printf("DONE\n");
+  }
+  std::fflush(stdout);
+  return result;
+}
