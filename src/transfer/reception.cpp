@@ -14,9 +14,13 @@ void ReceiveImage(SharedState& state, ReceptionPort& port, ReceptionFrontEnd& fr
   frontEnd.ProcessMessages();
 
   state.ReceivedCount = 0;
+  // A cancel pressed while the window came up must not be undone by the reset above.
+  if (state.TransferAborted) {
+    Button1Click(state);
+  }
   bool capturing = false;
   const auto imageSize = static_cast<std::int32_t>(kImageSize);
-  do {
+  while (state.ReceivedCount != imageSize) {
     if (port.CharReady()) {
       const std::uint8_t c = port.GetChar();
       if (c == kSyncOnWire) {
@@ -33,7 +37,7 @@ void ReceiveImage(SharedState& state, ReceptionPort& port, ReceptionFrontEnd& fr
       // Nothing waiting: sleep instead of polling, the messages are processed all the same.
       frontEnd.WaitForByteOrMessage();
     }
-  } while (state.ReceivedCount != imageSize);
+  }
 
   state.TransferTime = localNow();
   frontEnd.Hide();

@@ -247,6 +247,21 @@ TEST(ReceiveImage, CancelAfter100BytesKeepsTheRestOfTheBuffer) {
   EXPECT_FALSE(r.window.visible);
 }
 
+TEST(ReceiveImage, ACancelWhileTheWindowComesUpIsKept) {
+  Reception r;
+  r.state.ImageBuffer.fill(0x5A);
+  r.window.cancelAtCount = 0;  // pressed during the first message processing
+  Bytes wire(kImageSize, 0x01);
+  wire[0] = 0x55;
+  Queue(r.port.incoming, wire);
+  r.Run();
+
+  EXPECT_EQ(r.state.ReceivedCount, 2051);
+  EXPECT_TRUE(r.state.TransferAborted);
+  EXPECT_EQ(r.state.ImageBuffer[0], 0x5A);  // nothing of the image was taken as cancelled
+  EXPECT_EQ(r.window.hides, 1);
+}
+
 TEST(ReceiveImage, CancelBeforeAny0x55StoresNothing) {
   Reception r;
   r.state.ImageBuffer.fill(0x5A);
