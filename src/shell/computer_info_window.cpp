@@ -62,8 +62,11 @@ bool TForm4::event(QEvent* event) {
   return QDialog::event(event);
 }
 
+// Without a window manager a window may be shown without becoming active; the panel is filled
+// all the same.
 void TForm4::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  Guarded([this] { FormActivate(); });
   ui_->Button1->setFocus();
 }
 

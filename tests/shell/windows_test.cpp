@@ -1,0 +1,93 @@
+#include <QCloseEvent>
+#include <QMainWindow>
+
+#include "program_fixture.h"
+
+namespace yaro {
+namespace {
+
+using testing::ProgramTest;
+
+struct WindowCase {
+  const char* name;
+  QWidget& (*window)(Program&);
+  QString caption;
+  QSize clientArea;
+  bool closeBox;
+};
+
+class WindowsTest : public ProgramTest, public ::testing::WithParamInterface<WindowCase> {};
+
+// The main window's client area lies below its menu bar.
+QSize ClientArea(QWidget& window) {
+  auto* main = qobject_cast<QMainWindow*>(&window);
+  return main != nullptr ? main->centralWidget()->size() : window.size();
+}
+
+TEST_P(WindowsTest, HaveTheirCaptionSizeAndBorder) {
+  Create();
+  QWidget& window = GetParam().window(*program_);
+  window.show();
+  EXPECT_EQ(window.windowTitle(), GetParam().caption);
+  EXPECT_EQ(ClientArea(window), GetParam().clientArea);
+  EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "not resizable";
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(static_cast<bool>(window.windowFlags() & Qt::WindowCloseButtonHint),
+            GetParam().closeBox);
+  EXPECT_EQ(static_cast<bool>(window.windowFlags() & Qt::WindowSystemMenuHint),
+            GetParam().closeBox);
+  window.hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowsTest,
+    ::testing::Values(
+        WindowCase{
+            "Form1", [](Program& p) -> QWidget& { return p.Form1; }, "YARO", {486, 305}, true},
+        WindowCase{"AboutBox",
+                   [](Program& p) -> QWidget& { return p.AboutBox; },
+                   "YARO",
+                   {432, 257},
+                   true},
+        WindowCase{"Form2",
+                   [](Program& p) -> QWidget& { return p.Form2; },
+                   "Datenübertragung",
+                   {387, 160},
+                   false},
+        WindowCase{"Form3",
+                   [](Program& p) -> QWidget& { return p.Form3; },
+                   "YARO - Haftungsausschluß",
+                   {432, 269},
+                   true},
+        WindowCase{"Form4",
+                   [](Program& p) -> QWidget& { return p.Form4; },
+                   "Computer Info",
+                   {419, 326},
+                   true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramTest, TheProgressWindowCannotBeClosedOnlyCancelled) {
+  Create();
+  program_->Form2.show();
+  EXPECT_FALSE(program_->Form2.close());
+  EXPECT_TRUE(program_->Form2.isVisible());
+  Control<QPushButton>(program_->Form2, "Button1").click();
+  EXPECT_TRUE(State().TransferAborted);
+  EXPECT_EQ(State().ReceivedCount, 2051);
+  program_->Form2.Hide();
+  EXPECT_FALSE(program_->Form2.isVisible());
+}
+
+TEST_F(ProgramTest, AllWindowsAreCreatedHiddenAndTheMainWindowIsTheParent) {
+  Create();
+  for (QWidget* window :
+       std::initializer_list<QWidget*>{&program_->Form1, &program_->AboutBox, &program_->Form2,
+                                       &program_->Form3, &program_->Form4}) {
+    EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+  }
+  EXPECT_EQ(program_->Form2.parentWidget(), &program_->Form1);
+  EXPECT_EQ(program_->Form4.parentWidget(), &program_->Form1);
+}
+
+}  // namespace
+}  // namespace yaro
