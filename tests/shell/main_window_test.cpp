@@ -64,11 +64,11 @@ TEST_F(StartTest, TheDisclaimerKeepsEscapeAndTakesEnter) {
 }
 
 TEST_F(StartTest, WithSettingsThereIsNoDisclaimer) {
-  WriteSettings("/tmp/a.log\r\n\r\n0\r\n");
+  WriteSettings("/t/a.log\r\n\r\n0\r\n");
   script_.OnModal<TForm3>([](TForm3& disclaimer) { disclaimer.reject(); });
   Start();
   EXPECT_EQ(script_.Pending(), 1u);
-  EXPECT_EQ(Edit1().text(), "/tmp/a.log");
+  EXPECT_EQ(Edit1().text(), "/t/a.log");
 }
 
 struct PortListCase {
