@@ -22,8 +22,7 @@
 #include <string>
 
 #include "child_process.h"
-#include "platform/enter_key.h"
-#include "platform/fonts.h"
+#include "platform/application_setup.h"
 #include "shell/program.h"
 #include "silent_terminal.h"
 
@@ -116,9 +115,7 @@ int main(int argc, char** argv) {
   // As yaro's main() does.
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
-  yaro::InstallFontSubstitutes();
-  yaro::InstallEnterPressesButtons(application);
-  QApplication::setQuitOnLastWindowClosed(false);
+  yaro::PrepareApplication(application);
   QTimer::singleShot(kGiveUpMilliseconds, [] {
     std::fprintf(stderr, "desktop-driver: keine Antwort der Fenster\n");
     std::_Exit(3);

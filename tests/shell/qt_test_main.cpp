@@ -4,8 +4,7 @@
 
 #include <QApplication>
 
-#include "platform/enter_key.h"
-#include "platform/fonts.h"
+#include "platform/application_setup.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -13,9 +12,7 @@ int main(int argc, char** argv) {
   }
   qputenv("LC_ALL", "de_DE.UTF-8");
   QApplication application(argc, argv);
-  yaro::InstallFontSubstitutes();
-  yaro::InstallEnterPressesButtons(application);
-  QApplication::setQuitOnLastWindowClosed(false);
+  yaro::PrepareApplication(application);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QApplication>
+
+namespace yaro {
+
+// What every run of the desktop windows needs before the first window is created: the fonts of
+// the layouts or their stand-ins, Enter pressing a focused push button, and an end only by the
+// program's own three ways (closing the last visible window, as after a failed save at the end
+// of a transfer, is none of them).
+void PrepareApplication(QApplication& application);
+
+}  // namespace yaro
