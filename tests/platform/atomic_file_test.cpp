@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "platform/fault_injection.h"
 #include "support/temp_folder.h"
 
 namespace yaro {
@@ -44,9 +45,7 @@ TEST(WriteFileAtomically, AMissingFolderIsACreateError) {
 }
 
 TEST(WriteFileAtomically, AReadOnlyFolderIsACreateError) {
-  if (::geteuid() == 0) {
-    GTEST_SKIP() << "root may write anywhere";
-  }
+  const testing::PermissionOverrideGivenUp likeAnyUser;  // root would write there anyway
   TempFolder folder;
   std::filesystem::permissions(
       folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "platform/fault_injection.h"
 #include "platform/message_box.h"
 #include "program_fixture.h"
 #include "shell/about_box.h"
@@ -169,9 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramTest, AnUnreadableSettingsFileIsReportedAndTheWindowWorks) {
-  if (::geteuid() == 0) {
-    GTEST_SKIP() << "root reads every file";
-  }
+  const testing::PermissionOverrideGivenUp likeAnyUser;  // root would read the file anyway
   WriteSettings("a.log\r\nprog\r\n2\r\n");
   std::filesystem::permissions(SettingsPath(), std::filesystem::perms::none);
   script_.AnswerMessage();
@@ -432,9 +431,7 @@ TEST_P(LeaveTest, WhenTheFileCannotBeWrittenTheErrorIsShownAndTheProgramStays) {
 }
 
 TEST_P(LeaveTest, AReadOnlyFolderShowsAccessDenied) {
-  if (::geteuid() == 0) {
-    GTEST_SKIP() << "root may write anywhere";
-  }
+  const testing::PermissionOverrideGivenUp likeAnyUser;  // root would write there anyway
   WriteSettings("alt.log\r\nalt\r\n2\r\n");
   Start();
   std::filesystem::permissions(
