@@ -21,8 +21,7 @@ using yaro::bench::Stream;
 constexpr double kGoalSeconds = 0.05;
 constexpr int kCancelledExitCode = 130;
 constexpr const char* kPrompt = "Datenübertragung am Aladin starten!";
-// A press while the prompt is being shown is undone when the loop starts counting; the start-up
-// run cancels a little later.
+// The start-up run cancels a little after the prompt, once the reception loop is waiting.
 constexpr double kStartUpSeconds = 0.1;
 
 struct Cpu {
