@@ -1,7 +1,6 @@
 #include "decoding/device_clock.h"
 
 #include <cstddef>
-#include <limits>
 #include <string>
 
 #include "decoding/calendar.h"
@@ -49,14 +48,7 @@ void ComputeClockOffset(SharedState& state) {
   const std::int64_t P =
       DaysPC * kSecondsPerDay + time.hour * 3600 + time.minute * 60 + time.second + kLeadSeconds;
 
-  const std::uint32_t clock = DeviceClock(state);
-  constexpr auto kClockMax = static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max());
-  if (clock > kClockMax) {
-    throw DecodingError("Uhr des Tauchcomputers außerhalb des gültigen Bereichs (" +
-                        std::to_string(clock) + " Halbsekunden, höchstens " +
-                        std::to_string(kClockMax) + ")");
-  }
-  const ExtendedReal C = Real(clock);
+  const ExtendedReal C = Real(DeviceClock(state));
   const std::int32_t Y = TruncateToInt32(C * Kyear);
   const ExtendedReal q = RoundToDouble(C * Kyear);
   const std::int32_t D = TruncateToInt32((q - Real(Y)) * Real(kDaysPerYear));
@@ -69,20 +61,14 @@ void ComputeClockOffset(SharedState& state) {
   const ExtendedReal ss = RoundToDouble((mm - Real(M)) * Real(60));
   const std::int32_t S = TruncateToInt32(ss);
 
-  const std::int64_t offset = 2 * (P - (N * kSecondsPerDay + H * 3600 + M * 60 + S));
-  if (offset < std::numeric_limits<std::int32_t>::min() ||
-      offset > std::numeric_limits<std::int32_t>::max()) {
-    throw DecodingError("PC-Uhrzeit und Uhr des Tauchcomputers liegen zu weit auseinander (" +
-                        std::to_string(offset) + " Halbsekunden)");
-  }
-  state.ClockOffset = static_cast<std::int32_t>(offset);
+  state.ClockOffset = 2 * (P - (N * kSecondsPerDay + H * 3600 + M * 60 + S));
 }
 
 // The time of day comes from the fraction of a 365-day year, stored as six-byte reals on the way,
 // not from v modulo a day: that decides the minute at the edges.
 void DecodeDiveDateTime(SharedState& state, int k) {
   const std::uint32_t T = EntryTimeStamp(state.LogbookTable[k]);
-  const auto v = static_cast<std::int32_t>(T + static_cast<std::uint32_t>(state.ClockOffset));
+  const std::int64_t v = std::int64_t{T} + state.ClockOffset;
   if (v < 0) {
     throw DecodingError(EntryText(k) + "Zeitstempel ergibt negative Zeit (" + std::to_string(v) +
                         ")");

@@ -10,8 +10,8 @@ namespace yaro {
 // The device clock at image offsets 2044 to 2047, in half-second ticks since 1994-01-01 00:00.
 std::uint32_t DeviceClock(const SharedState& state);
 
-// Sets ClockOffset from TransferTime and the device clock. Throws DecodingError for a device
-// clock of 2^31 or more, and when the offset does not fit in 32 bits.
+// Sets ClockOffset from TransferTime and the device clock. The whole unsigned range of the clock
+// is valid: it passes 2^31 ticks on 2028-01-10, and the offset is kept in 64 bits.
 void ComputeClockOffset(SharedState& state);
 
 // Writes DayNumber (record bytes 2 to 4) and StartMinute (bytes 6, 7) of entry k (1 to 37).

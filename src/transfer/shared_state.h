@@ -50,7 +50,7 @@ struct SharedState {
   bool FileError = false;
 
   // Decoding and the dive list.
-  std::int32_t ClockOffset = 0;
+  std::int64_t ClockOffset = 0;  // wider than the clock: device and PC may be decades apart
   std::int32_t ProfileMinutes = 0;
   std::int32_t SeparatorDive = 0;
   std::int32_t MergeProfile = 0;

@@ -1,6 +1,7 @@
 // yaro-cli run as the built program.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "export/logbook_file.h"
@@ -106,6 +107,26 @@ TEST(CliConvert, MergesTheDoubleClickedDives) {
   const std::vector<std::uint8_t> file = testing::ReadBytes(folder.File("a.log"));
   ASSERT_GE(file.size(), 12u);
   EXPECT_EQ(file[6], 2);
+}
+
+// A clock on real time passes 2^31 ticks on 2028-01-10 13:37:04; the dives around it and the
+// transfer in 2030 decode like any other.
+TEST(CliConvert, ReadsAClockOnRealTimeAfter2028) {
+  TempFolder folder;
+  testing::ImageContent content;
+  content.deviceClock = 2298312000u;  // 2030-06-01 10:00:00
+  content.entries = {Entry(2147483648u - 120, 40, 1500, 0), Entry(2147483648u + 120, 30, 900, 0)};
+  const std::string image = WriteImage(folder, testing::BuildImage(content));
+  const ProcessResult result =
+      Cli({"convert", image, "--log", folder.File("a.log"), "--transfer-time",
+           "2030-06-01 10:00:00", "--decimal-separator", ","});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.out.find("Aladin Datum: 01.06.2030  10:00\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("02  10.01.2028  13:39  09,00m   30min  00:00#\n"
+                            "01  10.01.2028  13:37  15,00m   40min  00:00#\n"),
+            std::string::npos)
+      << result.out;
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder.File("a.log")));
 }
 
 TEST(CliInfo, PrintsWithoutWriting) {

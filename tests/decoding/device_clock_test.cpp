@@ -25,7 +25,7 @@ LocalDateTime At(int year, int month, int day, int hour, int minute, int second)
   return time;
 }
 
-std::int32_t ClockOffsetFor(const LocalDateTime& time, std::uint32_t deviceClock) {
+std::int64_t ClockOffsetFor(const LocalDateTime& time, std::uint32_t deviceClock) {
   SharedState state;
   state.TransferTime = time;
   SetDeviceClock(state, deviceClock);
@@ -48,7 +48,7 @@ struct OffsetCase {
   const char* name;
   LocalDateTime transferTime;
   std::uint32_t deviceClock;
-  std::int32_t clockOffset;
+  std::int64_t clockOffset;
 };
 
 class ComputeClockOffsetTest : public ::testing::TestWithParam<OffsetCase> {};
@@ -77,7 +77,16 @@ INSTANTIATE_TEST_SUITE_P(
         // 2 * (12428 * 86400 + 13:36:03 + 60 - 86400) = 2^31 - 2
         OffsetCase{"LargestOffset", At(2028, 1, 10, 13, 36, 3), 0, 2147483646},
         // 2 * (23:58:59 + 60 - (2^31 - 2) / 2 - 1 - 86400) = -2^31
-        OffsetCase{"SmallestOffset", At(1993, 12, 31, 23, 58, 59), 2147483647, -2147483647 - 1}),
+        OffsetCase{"SmallestOffset", At(1993, 12, 31, 23, 58, 59), 2147483647, -2147483647 - 1},
+        // From 2028-01-10 13:37:04 on, a clock on real time has passed 2^31 ticks; the offset is
+        // not bound to 32 bits. The expected values are those of the steps done in x87 long double.
+        OffsetCase{"ClockPast2To31", At(2000, 6, 15, 14, 30, 20), 2147483648u, -1740089486},
+        OffsetCase{"ClockAllOnes", At(2000, 6, 15, 14, 30, 20), 4294967295u, -3887573134},
+        OffsetCase{"June2030OnRealTime", At(2030, 6, 1, 10, 0, 0), 2298312000u, 122},
+        OffsetCase{"LastTickOnRealTime", At(2062, 1, 19, 3, 14, 7), 4294967295u, 120},
+        OffsetCase{"OffsetPast2To31", At(2028, 1, 10, 13, 36, 4), 0, 2147483648},
+        OffsetCase{"Year2040WithTheClockAtZero", At(2040, 3, 15, 9, 30, 0), 0, 2916068520},
+        OffsetCase{"OffsetBelowMinus2To31", At(1993, 12, 31, 23, 58, 58), 2147483647, -2147483650}),
     [](const auto& info) { return info.param.name; });
 
 // Half a second off a whole second, the stored doubles cannot move the second, so the offset is
@@ -85,57 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ComputeClockOffset, IsExactBetweenWholeSeconds) {
   const LocalDateTime transferTime = At(2010, 1, 1, 12, 0, 0);
   const std::int64_t P = 5845LL * 86400 + 12 * 3600 + 60;  // 5845 days after 1993-12-31
-  for (std::int64_t C = 1; C < 2147483647; C += 2 * 104729) {
+  for (std::int64_t C = 1; C <= 4294967295; C += 2 * 104729) {
     ASSERT_EQ(ClockOffsetFor(transferTime, static_cast<std::uint32_t>(C)), 2 * P - 172800 - (C - 1))
         << "device clock " << C;
   }
 }
 
-struct OffsetErrorCase {
-  const char* name;
-  LocalDateTime transferTime;
-  std::uint32_t deviceClock;
-  std::string message;
-};
-
-class ComputeClockOffsetErrorTest : public ::testing::TestWithParam<OffsetErrorCase> {};
-
-TEST_P(ComputeClockOffsetErrorTest, ThrowsAndKeepsTheOffset) {
-  const OffsetErrorCase& c = GetParam();
-  SharedState state;
-  state.TransferTime = c.transferTime;
-  SetDeviceClock(state, c.deviceClock);
-  state.ClockOffset = 4242;
-  try {
-    ComputeClockOffset(state);
-    FAIL() << "no error";
-  } catch (const DecodingError& error) {
-    EXPECT_EQ(std::string(error.what()), c.message);
-  }
-  EXPECT_EQ(state.ClockOffset, 4242);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ComputeClockOffsetErrorTest,
-    ::testing::Values(
-        OffsetErrorCase{"ClockAtTwoToThe31", At(2000, 6, 15, 14, 30, 20), 2147483648u,
-                        "Uhr des Tauchcomputers außerhalb des gültigen Bereichs (2147483648 "
-                        "Halbsekunden, höchstens 2147483647)"},
-        OffsetErrorCase{"ClockAllOnes", At(2000, 6, 15, 14, 30, 20), 4294967295u,
-                        "Uhr des Tauchcomputers außerhalb des gültigen Bereichs (4294967295 "
-                        "Halbsekunden, höchstens 2147483647)"},
-        OffsetErrorCase{"OffsetAboveRange", At(2028, 1, 10, 13, 36, 4), 0,
-                        "PC-Uhrzeit und Uhr des Tauchcomputers liegen zu weit auseinander "
-                        "(2147483648 Halbsekunden)"},
-        OffsetErrorCase{"OffsetBelowRange", At(1993, 12, 31, 23, 58, 58), 2147483647,
-                        "PC-Uhrzeit und Uhr des Tauchcomputers liegen zu weit auseinander "
-                        "(-2147483650 Halbsekunden)"}),
-    [](const auto& info) { return info.param.name; });
-
 constexpr int kEntry = 5;
 
 // A state whose entry kEntry carries the stamp, between neighbours with other stamps.
-SharedState StateWithStamp(std::int32_t clockOffset, std::uint32_t stamp) {
+SharedState StateWithStamp(std::int64_t clockOffset, std::uint32_t stamp) {
   SharedState state;
   state.ClockOffset = clockOffset;
   SetStamp(state.LogbookTable[kEntry - 1], 1000000);
@@ -155,7 +123,7 @@ std::uint32_t RecordStartMinute(const SharedState& state) {
 
 struct DateCase {
   const char* name;
-  std::int32_t clockOffset;
+  std::int64_t clockOffset;
   std::uint32_t stamp;
   std::uint32_t dayNumber;
   std::uint32_t startMinute;
@@ -190,8 +158,17 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"DayFractionStoredAsSixByteReal", 0, 1080, 143906, 9},
                       DateCase{"HoursStoredAsSixByteReal", 0, 3240, 143906, 27},
                       DateCase{"MinutesStoredAsSixByteReal", 0, 2040, 143906, 17},
-                      // v is the sum wrapped to 32 bits: 2^32 - 1 + 121 gives 120.
-                      DateCase{"SumWrapsAround", 121, 4294967295u, 143906, 1},
+                      // v is the whole sum, not wrapped to 32 bits.
+                      DateCase{"SumAbove2To32", 121, 4294967295u, 168761, 195},
+                      DateCase{"StampAt2To31", 0, 2147483648u, 156333, 817},
+                      DateCase{"StampNear2To32", 100, 4294967040u, 168761, 192},
+                      // The clock on real time, the transfer on 2030-06-01 10:00:00.
+                      DateCase{"MinuteBefore2To31Ticks", 122, 2147483528u, 156333, 817},
+                      DateCase{"MinuteAfter2To31Ticks", 122, 2147483768u, 156333, 819},
+                      DateCase{"June2030HourBeforeTransfer", 122, 2298304800u, 157206, 541},
+                      DateCase{"LastTickOnRealTime", 120, 4294967295u, 168761, 195},
+                      // The transfer on 2040-03-15 09:30:00 with the clock at 0.
+                      DateCase{"Year2040StampZero", 2916068520, 0, 160781, 571},
                       DateCase{"NegativeOffset", -100, 220, 143906, 1}),
     [](const auto& info) { return info.param.name; });
 
@@ -211,19 +188,19 @@ TEST(DecodeDiveDateTime, WritesOnlyItsFiveBytes) {
 
 // Whole days come from v alone: exact at every midnight and half a second before it.
 TEST(DecodeDiveDateTime, DayIsExactOnWholeDays) {
-  for (std::int32_t day = 1; day <= 2147483647 / 172800; ++day) {
-    SharedState state = StateWithStamp(0, static_cast<std::uint32_t>(day) * 172800);
+  for (std::uint32_t day = 1; day <= 4294967295u / 172800; ++day) {
+    SharedState state = StateWithStamp(0, day * 172800);
     DecodeDiveDateTime(state, kEntry);
-    ASSERT_EQ(RecordDayNumber(state), 143906u + static_cast<std::uint32_t>(day)) << "day " << day;
-    SetStamp(state.LogbookTable[kEntry], static_cast<std::uint32_t>(day) * 172800 - 1);
+    ASSERT_EQ(RecordDayNumber(state), 143906u + day) << "day " << day;
+    SetStamp(state.LogbookTable[kEntry], day * 172800 - 1);
     DecodeDiveDateTime(state, kEntry);
-    ASSERT_EQ(RecordDayNumber(state), 143905u + static_cast<std::uint32_t>(day)) << "day " << day;
+    ASSERT_EQ(RecordDayNumber(state), 143905u + day) << "day " << day;
   }
 }
 
 // Half a minute off a whole minute, the stored six-byte reals cannot move the minute.
 TEST(DecodeDiveDateTime, StartMinuteIsExactBetweenWholeMinutes) {
-  for (std::uint32_t minute = 0; minute < 2147483647u / 120; minute += 997) {
+  for (std::uint32_t minute = 0; minute < 4294967295u / 120; minute += 997) {
     const std::uint32_t v = minute * 120 + 60;
     SharedState state = StateWithStamp(0, v);
     DecodeDiveDateTime(state, kEntry);
@@ -233,7 +210,7 @@ TEST(DecodeDiveDateTime, StartMinuteIsExactBetweenWholeMinutes) {
 
 struct NegativeCase {
   const char* name;
-  std::int32_t clockOffset;
+  std::int64_t clockOffset;
   std::uint32_t stamp;
   std::string message;
 };
@@ -258,10 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NegativeCase{"OffsetBelowStamp", -120, 0,
                                    "Logbuch-Eintrag 5: Zeitstempel ergibt negative Zeit (-120)"},
                       NegativeCase{
-                          "StampAboveSignedRange", 0, 2147483648u,
-                          "Logbuch-Eintrag 5: Zeitstempel ergibt negative Zeit (-2147483648)"},
-                      NegativeCase{"SumWrapsNegative", 100, 4294967040u,
-                                   "Logbuch-Eintrag 5: Zeitstempel ergibt negative Zeit (-156)"}),
+                          "OffsetFarBelowStamp", -3887573134, 2147483648u,
+                          "Logbuch-Eintrag 5: Zeitstempel ergibt negative Zeit (-1740089486)"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
