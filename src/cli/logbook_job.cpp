@@ -70,7 +70,7 @@ int RunLogbookJob(SharedState& state, const Options& options, std::ostream& out,
     // The panel is filled when the list window opens, before any merge.
     const ComputerInfoTexts info = ComputerInfo(state);
     for (int dive : options.merges) {
-      if (MergeDive(state, dive)) {
+      if (MergeDive(state, dive) == MergeResult::Merged) {
         lines = DiveListLines(state, separator);
       }
     }
