@@ -96,7 +96,7 @@ TEST(CliConvert, MergesTheDoubleClickedDives) {
   TempFolder folder;
   const std::string image = WriteImage(folder, testing::BuildImage(Trip()));
   const ProcessResult result =
-      Cli(Args({"convert", image, "--log", folder.File("a.log"), "--merge", "3", "--merge", "2"}));
+      Cli(Args({"convert", image, "--log", folder.File("a.log"), "--merge", "3"}));
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_NE(result.out.find("Tauchgänge: 3\n"), std::string::npos);  // the panel keeps its count
   EXPECT_NE(result.out.find("02* 15.06.2000  12:34  18,50m   59min  01:35\n"
@@ -106,6 +106,24 @@ TEST(CliConvert, MergesTheDoubleClickedDives) {
   const std::vector<std::uint8_t> file = testing::ReadBytes(folder.File("a.log"));
   ASSERT_GE(file.size(), 12u);
   EXPECT_EQ(file[6], 2);
+}
+
+TEST(CliConvert, EachMergeWorksOnTheListThatTheOneBeforeLeft) {
+  TempFolder folder;
+  testing::ImageContent content = Trip();
+  testing::SetSurfaceInterval(content.entries[2], 5);  // dive 2 came soon after dive 1 as well
+  const std::string image = WriteImage(folder, testing::BuildImage(content));
+  const ProcessResult result =
+      Cli(Args({"convert", image, "--log", folder.File("a.log"), "--merge", "3", "--merge", "2"}));
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.out.find("TG     Datum     Uhrzeit   Tiefe  Tauchzeit Intervall\n"
+                            "01* 15.06.2000  08:57  28,30m  104min  02:30\n"
+                            "---------------------------------------------\n"),
+            std::string::npos)
+      << result.out;
+  const std::vector<std::uint8_t> file = testing::ReadBytes(folder.File("a.log"));
+  ASSERT_GE(file.size(), 12u);
+  EXPECT_EQ(file[6], 1);
 }
 
 TEST(CliInfo, PrintsWithoutWriting) {
@@ -199,6 +217,79 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"UnknownOption", {"info", "x.bin", "--fast"}, 2},
         UsageCase{"BadMergeNumber", {"convert", "x", "--log", "a", "--merge", "2x"}, 2},
         UsageCase{"BadTransferTime", {"info", "x", "--transfer-time", "2000-02-30 10:00:00"}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct MergeRefusalCase {
+  const char* name;
+  void (*change)(testing::ImageContent&);
+  std::vector<std::string> merges;
+  std::string message;
+};
+
+class CliMergeRefusalTest : public ::testing::TestWithParam<MergeRefusalCase> {};
+
+TEST_P(CliMergeRefusalTest, SaysWhichMergeAndWhyAndWritesNothing) {
+  TempFolder folder;
+  testing::ImageContent content = Trip();
+  GetParam().change(content);
+  std::vector<std::string> args = {"convert", WriteImage(folder, testing::BuildImage(content)),
+                                   "--log", folder.File("a.log")};
+  for (const std::string& dive : GetParam().merges) {
+    args.insert(args.end(), {"--merge", dive});
+  }
+  const ProcessResult result = Cli(Args(args));
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, GetParam().message + "\n");
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"image.bin"});
+}
+
+void Unchanged(testing::ImageContent&) {}
+
+// In image order the entries are dives 3, 1 and 2.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliMergeRefusalTest,
+    ::testing::Values(
+        MergeRefusalCase{"DiveOne",
+                         Unchanged,
+                         {"1"},
+                         "Tauchgang 1 wird nicht an den vorigen angefügt (--merge 1): vor ihm "
+                         "liegt kein Tauchgang."},
+        MergeRefusalCase{"SeparatorLine",
+                         Unchanged,
+                         {"0"},
+                         "Tauchgang 0 wird nicht an den vorigen angefügt (--merge 0): die Liste "
+                         "hat nur die Tauchgänge 1 bis 3."},
+        MergeRefusalCase{"NoSuchDive",
+                         Unchanged,
+                         {"4"},
+                         "Tauchgang 4 wird nicht an den vorigen angefügt (--merge 4): die Liste "
+                         "hat nur die Tauchgänge 1 bis 3."},
+        MergeRefusalCase{"IntervalOver10Minutes",
+                         Unchanged,
+                         {"2"},
+                         "Tauchgang 2 wird nicht an den vorigen angefügt (--merge 2): die "
+                         "Oberflächenpause vor ihm ist länger als 10 Minuten."},
+        MergeRefusalCase{
+            "NoInterval",
+            [](testing::ImageContent& c) { testing::SetSurfaceInterval(c.entries[0], -1); },
+            {"3"},
+            "Tauchgang 3 wird nicht an den vorigen angefügt (--merge 3): für ihn ist keine "
+            "Oberflächenpause gespeichert."},
+        MergeRefusalCase{"DiveTimeOver259Minutes",
+                         [](testing::ImageContent& c) {
+                           testing::SetDiveTime(c.entries[0], 199);
+                           testing::SetDiveTime(c.entries[2], 61);
+                         },
+                         {"3"},
+                         "Tauchgang 3 wird nicht an den vorigen angefügt (--merge 3): beide "
+                         "Tauchzeiten zusammen wären länger als 259 Minuten."},
+        // The first merge leaves two dives, so the same number a second time names none.
+        MergeRefusalCase{"TheSecondOfTwoAfterTheFirst",
+                         Unchanged,
+                         {"3", "3"},
+                         "Tauchgang 3 wird nicht an den vorigen angefügt (--merge 3, die 2. von 2 "
+                         "Angaben): die Liste hat nur die Tauchgänge 1 bis 2."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
