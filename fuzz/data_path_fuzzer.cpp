@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     yaro::ComputeClockOffset(state);
     yaro::FillDiveList(state, ",");
     for (std::size_t i = yaro::kImageSize + kTimeBytes; i < size; ++i) {
-      if (yaro::MergeDive(state, data[i] % 40)) {
+      if (yaro::MergeDive(state, data[i] % 40) == yaro::MergeResult::Merged) {
         yaro::DiveListLines(state, ",");
       }
     }

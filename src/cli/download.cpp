@@ -21,6 +21,7 @@ namespace {
 
 constexpr const char* kPortBusyMessage = "COM-Port bereits belegt!";
 constexpr const char* kCommunicationMessage = "Kommunikationsfehler!";
+constexpr const char* kFileExistsMessage = "Fehler: Datei existiert!";
 constexpr int kCancelledExitCode = 130;  // as after Ctrl+C
 
 // COMn is found beside the program; anything else is a device path.
@@ -33,9 +34,23 @@ std::string PortDevice(const std::string& port) {
   return port;
 }
 
+// A file the download would have to replace; found before the diver starts the transfer.
+bool RefuseExistingFile(const std::string& path, std::ostream& err) {
+  if (path.empty() || !FileExists(path)) {
+    return false;
+  }
+  err << kFileExistsMessage << "\n"
+      << "Die Datei " << path << " wird nicht ersetzt.\n";
+  return true;
+}
+
 }  // namespace
 
 int RunDownload(const Options& options) {
+  if (RefuseExistingFile(options.log, std::cerr) || RefuseExistingFile(options.dump, std::cerr)) {
+    return 1;
+  }
+
   static int argc = 1;
   static char name[] = "yaro-cli";
   static char* argv[] = {name, nullptr};
@@ -70,7 +85,7 @@ int RunDownload(const Options& options) {
   bool dumped = true;
   if (!options.dump.empty()) {
     try {
-      WriteFileAtomically(options.dump, state.ImageBuffer, ExistingFile::Replace);
+      WriteFileAtomically(options.dump, state.ImageBuffer, ExistingFile::Keep);
     } catch (const FileAccessError& error) {
       std::cerr << error.what() << "\n";
       dumped = false;

@@ -3,6 +3,7 @@
 #include <clocale>
 #include <ostream>
 
+#include "cli/merge_refusal.h"
 #include "decoding/device_clock.h"
 #include "divelist/computer_info.h"
 #include "divelist/dive_list.h"
@@ -69,10 +70,15 @@ int RunLogbookJob(SharedState& state, const Options& options, std::ostream& out,
     std::vector<std::string> lines = FillDiveList(state, separator);
     // The panel is filled when the list window opens, before any merge.
     const ComputerInfoTexts info = ComputerInfo(state);
-    for (int dive : options.merges) {
-      if (MergeDive(state, dive)) {
-        lines = DiveListLines(state, separator);
+    for (std::size_t n = 0; n < options.merges.size(); ++n) {
+      const int dive = options.merges[n];
+      const MergeResult result = MergeDive(state, dive);
+      if (result != MergeResult::Merged) {
+        err << MergeRefusalMessage(dive, result, state.DiveCount, n + 1, options.merges.size())
+            << "\n";
+        return 1;
       }
+      lines = DiveListLines(state, separator);
     }
     PrintReport(out, info, lines);
     out.flush();

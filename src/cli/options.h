@@ -40,7 +40,4 @@ struct Options {
 
 Options ParseOptions(const std::vector<std::string>& arguments);
 
-// "YYYY-MM-DD HH:MM:SS", a real calendar date.
-LocalDateTime ParseTransferTime(const std::string& text);
-
 }  // namespace yaro::cli

@@ -64,14 +64,20 @@ void PlaceMergedProfile(SharedState& state, int p, const MergedProfile& merged) 
 
 }  // namespace
 
-bool MergeDive(SharedState& state, int a) {
-  if (a <= 1 || a > state.DiveCount) {
-    return false;
+MergeResult MergeDive(SharedState& state, int a) {
+  if (a < 1 || a > state.DiveCount) {
+    return MergeResult::NoSuchDive;
+  }
+  if (a == 1) {
+    return MergeResult::FirstDive;
   }
   DecodeSurfaceInterval(state, a);
   const int interval = RecordField16(state, record::kSurfaceInterval);
+  if (interval == kNoValue) {
+    return MergeResult::NoSurfaceInterval;
+  }
   if (interval > kMaxMergeInterval) {
-    return false;
+    return MergeResult::IntervalTooLong;
   }
   state.MergeInterval = interval;
 
@@ -88,8 +94,11 @@ bool MergeDive(SharedState& state, int a) {
   const LogbookEntry& newer = state.LogbookTable[a];
   const int byte6Sum = older[6] + newer[6];
   // A merge whose sums the entry cannot hold is refused as a whole, never half made.
-  if (s > kMaxMergedDiveTime || byte6Sum > 255) {
-    return false;
+  if (s > kMaxMergedDiveTime) {
+    return MergeResult::DiveTimeTooLong;
+  }
+  if (byte6Sum > 255) {
+    return MergeResult::Byte6SumTooLarge;
   }
   // The older dive has no profile when p is 1: the index stays, so the merged dive keeps dive
   // a's profile.
@@ -99,7 +108,7 @@ bool MergeDive(SharedState& state, int a) {
   if (p >= 2) {
     merged = BuildMergedProfile(state, p, interval);
     if (merged.end > kProfileBufferSize) {
-      return false;
+      return MergeResult::ProfileBufferFull;
     }
   }
 
@@ -123,7 +132,7 @@ bool MergeDive(SharedState& state, int a) {
     state.LogbookTable[k - 1] = state.LogbookTable[k];
   }
   --state.DiveCount;
-  return true;
+  return MergeResult::Merged;
 }
 
 }  // namespace yaro

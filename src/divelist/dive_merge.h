@@ -4,8 +4,20 @@
 
 namespace yaro {
 
+// What became of a merge: made, or the reason it was refused.
+enum class MergeResult {
+  Merged,
+  NoSuchDive,         // not a dive of the list; 0 is the separator line
+  FirstDive,          // dive 1 has no dive before it
+  NoSurfaceInterval,  // the dive has no surface interval before it
+  IntervalTooLong,    // more than 10 minutes at the surface
+  DiveTimeTooLong,    // the summed dive time above 259 minutes
+  Byte6SumTooLarge,   // the summed byte 6 above 255
+  ProfileBufferFull,  // the merged profile would not fit behind the data in use
+};
+
 // Merges dive a into dive a - 1 when the surface interval before dive a is at most 10 minutes.
-// Returns false, with nothing changed, when the merge is not made.
-bool MergeDive(SharedState& state, int a);
+// Anything but Merged leaves everything as it was.
+MergeResult MergeDive(SharedState& state, int a);
 
 }  // namespace yaro

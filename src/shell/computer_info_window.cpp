@@ -88,7 +88,7 @@ void TForm4::ListBox1DblClick() {
     return;
   }
   const int a = DiveOfListIndex(ui_->ListBox1->count(), ui_->ListBox1->row(selected.first()));
-  if (a > 1 && MergeDive(state_, a)) {
+  if (a > 1 && MergeDive(state_, a) == MergeResult::Merged) {
     FillListBox(DiveListLines(state_, RegionalDecimalSeparator()));
     repaint();
     ProcessMessages();

@@ -97,7 +97,7 @@ TEST(CliConvert, MergesTheDoubleClickedDives) {
   TempFolder folder;
   const std::string image = WriteImage(folder, testing::BuildImage(Trip()));
   const ProcessResult result =
-      Cli(Args({"convert", image, "--log", folder.File("a.log"), "--merge", "3", "--merge", "2"}));
+      Cli(Args({"convert", image, "--log", folder.File("a.log"), "--merge", "3"}));
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_NE(result.out.find("Tauchgänge: 3\n"), std::string::npos);  // the panel keeps its count
   EXPECT_NE(result.out.find("02* 15.06.2000  12:34  18,50m   59min  01:35\n"
@@ -127,6 +127,24 @@ TEST(CliConvert, ReadsAClockOnRealTimeAfter2028) {
             std::string::npos)
       << result.out;
   EXPECT_TRUE(std::filesystem::is_regular_file(folder.File("a.log")));
+}
+
+TEST(CliConvert, EachMergeWorksOnTheListThatTheOneBeforeLeft) {
+  TempFolder folder;
+  testing::ImageContent content = Trip();
+  testing::SetSurfaceInterval(content.entries[2], 5);  // dive 2 came soon after dive 1 as well
+  const std::string image = WriteImage(folder, testing::BuildImage(content));
+  const ProcessResult result =
+      Cli(Args({"convert", image, "--log", folder.File("a.log"), "--merge", "3", "--merge", "2"}));
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.out.find("TG     Datum     Uhrzeit   Tiefe  Tauchzeit Intervall\n"
+                            "01* 15.06.2000  08:57  28,30m  104min  02:30\n"
+                            "---------------------------------------------\n"),
+            std::string::npos)
+      << result.out;
+  const std::vector<std::uint8_t> file = testing::ReadBytes(folder.File("a.log"));
+  ASSERT_GE(file.size(), 12u);
+  EXPECT_EQ(file[6], 1);
 }
 
 TEST(CliInfo, PrintsWithoutWriting) {
@@ -220,6 +238,262 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"UnknownOption", {"info", "x.bin", "--fast"}, 2},
         UsageCase{"BadMergeNumber", {"convert", "x", "--log", "a", "--merge", "2x"}, 2},
         UsageCase{"BadTransferTime", {"info", "x", "--transfer-time", "2000-02-30 10:00:00"}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct MergeRefusalCase {
+  const char* name;
+  void (*change)(testing::ImageContent&);
+  std::vector<std::string> merges;
+  std::string message;
+};
+
+class CliMergeRefusalTest : public ::testing::TestWithParam<MergeRefusalCase> {};
+
+TEST_P(CliMergeRefusalTest, SaysWhichMergeAndWhyAndWritesNothing) {
+  TempFolder folder;
+  testing::ImageContent content = Trip();
+  GetParam().change(content);
+  std::vector<std::string> args = {"convert", WriteImage(folder, testing::BuildImage(content)),
+                                   "--log", folder.File("a.log")};
+  for (const std::string& dive : GetParam().merges) {
+    args.insert(args.end(), {"--merge", dive});
+  }
+  const ProcessResult result = Cli(Args(args));
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, GetParam().message + "\n");
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"image.bin"});
+}
+
+void Unchanged(testing::ImageContent&) {}
+
+// In image order the entries are dives 3, 1 and 2.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliMergeRefusalTest,
+    ::testing::Values(
+        MergeRefusalCase{"DiveOne",
+                         Unchanged,
+                         {"1"},
+                         "Tauchgang 1 wird nicht an den vorigen angefügt (--merge 1): vor ihm "
+                         "liegt kein Tauchgang."},
+        MergeRefusalCase{"SeparatorLine",
+                         Unchanged,
+                         {"0"},
+                         "Tauchgang 0 wird nicht an den vorigen angefügt (--merge 0): die Liste "
+                         "hat nur die Tauchgänge 1 bis 3."},
+        MergeRefusalCase{"NoSuchDive",
+                         Unchanged,
+                         {"4"},
+                         "Tauchgang 4 wird nicht an den vorigen angefügt (--merge 4): die Liste "
+                         "hat nur die Tauchgänge 1 bis 3."},
+        MergeRefusalCase{"IntervalOver10Minutes",
+                         Unchanged,
+                         {"2"},
+                         "Tauchgang 2 wird nicht an den vorigen angefügt (--merge 2): die "
+                         "Oberflächenpause vor ihm ist länger als 10 Minuten."},
+        MergeRefusalCase{
+            "NoInterval",
+            [](testing::ImageContent& c) { testing::SetSurfaceInterval(c.entries[0], -1); },
+            {"3"},
+            "Tauchgang 3 wird nicht an den vorigen angefügt (--merge 3): für ihn ist keine "
+            "Oberflächenpause gespeichert."},
+        MergeRefusalCase{"DiveTimeOver259Minutes",
+                         [](testing::ImageContent& c) {
+                           testing::SetDiveTime(c.entries[0], 199);
+                           testing::SetDiveTime(c.entries[2], 61);
+                         },
+                         {"3"},
+                         "Tauchgang 3 wird nicht an den vorigen angefügt (--merge 3): beide "
+                         "Tauchzeiten zusammen wären länger als 259 Minuten."},
+        // The first merge leaves two dives, so the same number a second time names none.
+        MergeRefusalCase{"TheSecondOfTwoAfterTheFirst",
+                         Unchanged,
+                         {"3", "3"},
+                         "Tauchgang 3 wird nicht an den vorigen angefügt (--merge 3, die 2. von 2 "
+                         "Angaben): die Liste hat nur die Tauchgänge 1 bis 2."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A command line of yaro-cli with "{dir}" standing for the test's folder, which holds a folder
+// "sub" with a file "old.log" and a folder "inner", a link "link" to "sub/inner", and "hard.log",
+// a hard link of "old.log".
+struct ArgumentCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string message;
+};
+
+class CliArgumentTest : public ::testing::TestWithParam<ArgumentCase> {};
+
+std::vector<std::string> InFolder(std::vector<std::string> args, const TempFolder& folder) {
+  for (std::string& arg : args) {
+    for (std::size_t at = arg.find("{dir}"); at != std::string::npos; at = arg.find("{dir}")) {
+      arg.replace(at, 5, folder.path().string());
+    }
+  }
+  return args;
+}
+
+TEST_P(CliArgumentTest, IsAUsageErrorThatTouchesNoFile) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder.File("sub/inner"));
+  testing::WriteText(folder.File("sub/old.log"), "mine");
+  std::filesystem::create_directory_symlink("sub/inner", folder.File("link"));
+  std::filesystem::create_hard_link(folder.File("sub/old.log"), folder.File("hard.log"));
+  const std::vector<std::string> namesBefore = folder.Names();
+
+  const ProcessResult result = Cli(InFolder(GetParam().args, folder));
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.err.rfind("yaro-cli: " + GetParam().message + "\n\nAufruf:\n", 0), 0u)
+      << result.err;
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(folder.Names(), namesBefore);
+  EXPECT_EQ(testing::ReadText(folder.File("sub/old.log")), "mine");
+}
+
+std::vector<std::string> Download(std::vector<std::string> more) {
+  std::vector<std::string> args = {"download", "--port", "{dir}/ttyNONE"};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+std::vector<std::string> Info(std::vector<std::string> more) {
+  std::vector<std::string> args = {"info", "{dir}/image.bin"};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+const std::string kSameFile = "--dump und --log nennen dieselbe Datei";
+const std::string kSeparator =
+    "--decimal-separator erwartet genau ein Zeichen, keine Ziffer, keinen Zeilenumbruch und kein "
+    "Steuerzeichen";
+
+std::string NotATime(const std::string& text) {
+  return "--transfer-time erwartet \"JJJJ-MM-TT HH:MM:SS\", nicht \"" + text + "\"";
+}
+
+std::string NoSuchTime(const std::string& text) {
+  return "--transfer-time \"" + text + "\" ist kein gültiger Zeitpunkt";
+}
+
+std::string NotADive(const std::string& text) {
+  return "--merge erwartet eine Tauchgangsnummer, nicht \"" + text + "\"";
+}
+
+ArgumentCase Time(const char* name, const std::string& text, const std::string& message) {
+  return {name, Info({"--transfer-time", text}), message};
+}
+
+ArgumentCase Separator(const char* name, const std::string& text) {
+  return {name, Info({"--decimal-separator", text}), kSeparator};
+}
+
+ArgumentCase Merge(const char* name, const std::string& text) {
+  return {name,
+          {"convert", "{dir}/image.bin", "--log", "{dir}/a.log", "--merge", text},
+          NotADive(text)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliArgumentTest,
+    ::testing::Values(
+        ArgumentCase{"DumpIsTheLog", Download({"--log", "{dir}/a.log", "--dump", "{dir}/a.log"}),
+                     kSameFile},
+        ArgumentCase{"DumpIsTheLogWithDotSegments",
+                     Download({"--log", "{dir}/a.log", "--dump", "{dir}/sub/.././a.log"}),
+                     kSameFile},
+        ArgumentCase{"DumpIsTheLogWithDoubledSlashes",
+                     Download({"--log", "{dir}/sub/a.log", "--dump", "{dir}//sub//a.log"}),
+                     kSameFile},
+        ArgumentCase{"DumpIsTheLogThroughALinkedFolder",
+                     Download({"--log", "{dir}/sub/inner/a.log", "--dump", "{dir}/link/a.log"}),
+                     kSameFile},
+        // ".." after a link leads out of the folder the link points to, not back beside the link.
+        ArgumentCase{"DumpIsTheLogBehindALinkAndDotDot",
+                     Download({"--log", "{dir}/sub/a.log", "--dump", "{dir}/link/../a.log"}),
+                     kSameFile},
+        ArgumentCase{"DumpIsAHardLinkOfTheLog",
+                     Download({"--log", "{dir}/sub/old.log", "--dump", "{dir}/hard.log"}),
+                     kSameFile},
+        ArgumentCase{"EmptyDump", Download({"--log", "{dir}/a.log", "--dump", ""}),
+                     "--dump erwartet einen Dateinamen"},
+        ArgumentCase{
+            "DumpTwice",
+            Download({"--log", "{dir}/a.log", "--dump", "{dir}/1.bin", "--dump", "{dir}/2.bin"}),
+            "--dump ist mehrfach angegeben"},
+        ArgumentCase{"PortTwice", Download({"--port", "{dir}/ttyTWO", "--log", "{dir}/a.log"}),
+                     "--port ist mehrfach angegeben"},
+        ArgumentCase{"LogTwice",
+                     {"convert", "{dir}/image.bin", "--log", "{dir}/a.log", "--log", "{dir}/b.log"},
+                     "--log ist mehrfach angegeben"},
+        ArgumentCase{"TransferTimeTwice",
+                     Info({"--transfer-time", "2000-06-15 14:30:20", "--transfer-time",
+                           "2000-06-15 14:30:21"}),
+                     "--transfer-time ist mehrfach angegeben"},
+        ArgumentCase{"DecimalSeparatorTwice",
+                     Info({"--decimal-separator", ",", "--decimal-separator", "."}),
+                     "--decimal-separator ist mehrfach angegeben"},
+        Separator("SeparatorEmpty", ""), Separator("SeparatorOfTwoCharacters", ",,"),
+        Separator("SeparatorOfTwoUtf8Characters", "\xC2\xB7\xC2\xB7"),
+        Separator("SeparatorLineFeed", "\n"), Separator("SeparatorCarriageReturn", "\r"),
+        Separator("SeparatorTab", "\t"), Separator("SeparatorEscape", "\x1B"),
+        Separator("SeparatorDelete", "\x7F"), Separator("SeparatorNextLine", "\xC2\x85"),
+        Separator("SeparatorLineSeparator", "\xE2\x80\xA8"), Separator("SeparatorDigit", "5"),
+        Separator("SeparatorNotUtf8", "\xE9"), Separator("SeparatorOverlongComma", "\xC0\xAC"),
+        Separator("SeparatorCutShort", "\xE2\x80"), Separator("SeparatorSurrogate", "\xED\xA0\x80"),
+        Time("TimeWithASignedYear", "+026-06-15 14:30:20", NotATime("+026-06-15 14:30:20")),
+        Time("TimeWithABlankInAField", "2000- 6-15 14:30:20", NotATime("2000- 6-15 14:30:20")),
+        Time("TimeWithAOneDigitMonth", "2000-6-15 14:30:20", NotATime("2000-6-15 14:30:20")),
+        Time("TimeWithASignedSecond", "2000-06-15 14:30:+2", NotATime("2000-06-15 14:30:+2")),
+        Time("TimeWithANegativeHour", "2000-06-15 -1:30:20", NotATime("2000-06-15 -1:30:20")),
+        Time("TimeWithATwoDigitYear", "00-06-15 14:30:20", NotATime("00-06-15 14:30:20")),
+        Time("TimeWithATrailingBlank", "2000-06-15 14:30:20 ", NotATime("2000-06-15 14:30:20 ")),
+        Time("TimeWithAT", "2000-06-15T14:30:20", NotATime("2000-06-15T14:30:20")),
+        Time("TimeWithoutSeconds", "2000-06-15 14:30", NotATime("2000-06-15 14:30")),
+        Time("Month00", "2000-00-15 14:30:20", NoSuchTime("2000-00-15 14:30:20")),
+        Time("Month13", "2000-13-15 14:30:20", NoSuchTime("2000-13-15 14:30:20")),
+        Time("Day00", "2000-06-00 14:30:20", NoSuchTime("2000-06-00 14:30:20")),
+        Time("April31", "2000-04-31 14:30:20", NoSuchTime("2000-04-31 14:30:20")),
+        Time("February29InACommonYear", "1900-02-29 14:30:20", NoSuchTime("1900-02-29 14:30:20")),
+        Time("Hour24", "2000-06-15 24:00:00", NoSuchTime("2000-06-15 24:00:00")),
+        Time("Minute60", "2000-06-15 14:60:20", NoSuchTime("2000-06-15 14:60:20")),
+        Time("Second60", "2000-06-15 14:30:60", NoSuchTime("2000-06-15 14:30:60")),
+        Merge("MergeWithALeadingBlank", " 5"), Merge("MergeWithATrailingBlank", "5 "),
+        Merge("MergeWithAPlus", "+5"), Merge("MergeNegative", "-5"), Merge("MergeEmpty", ""),
+        Merge("MergeInHex", "0x5"), Merge("MergeBeyondInt", "99999999999"),
+        Merge("MergeArabicIndicDigit", "\xD9\xA5")),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct AcceptedCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string line;  // the newest dive's line
+};
+
+class CliAcceptedArgumentTest : public ::testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(CliAcceptedArgumentTest, ShowsTheList) {
+  TempFolder folder;
+  std::vector<std::string> args = {"info", WriteImage(folder, testing::BuildImage(Trip()))};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  const ProcessResult result = Cli(args);
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.out.find(GetParam().line), std::string::npos) << result.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliAcceptedArgumentTest,
+    ::testing::Values(
+        AcceptedCase{"LeapDayAtTheLastSecond",
+                     {"--transfer-time", "2000-02-29 23:59:59", "--decimal-separator", ","},
+                     "System Datum: 29.02.2000  23:59\n"},
+        AcceptedCase{"MiddleDotOfTwoBytes",
+                     {"--transfer-time", "2000-06-15 14:30:20", "--decimal-separator", "\xC2\xB7"},
+                     "13:16  12\xC2\xB7"
+                     "05m   31min"},
+        AcceptedCase{"ArabicDecimalSeparator",
+                     {"--transfer-time", "2000-06-15 14:30:20", "--decimal-separator", "\xD9\xAB"},
+                     "13:16  12\xD9\xAB"
+                     "05m   31min"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

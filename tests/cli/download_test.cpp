@@ -191,17 +191,59 @@ TEST(CliDownload, ReportsEachFailureAndWritesNoLogbook) {
   }
 }
 
-TEST(CliDownload, AnExistingLogbookIsReportedAfterTheTransferAndKept) {
+// The port does not exist: a download that got as far as opening it would say so instead.
+class CliDownloadExistingFileTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CliDownloadExistingFileTest, IsRefusedBeforeThePortIsOpenedAndKept) {
   TempFolder folder;
-  testing::WriteText(folder.File("trip.log"), "older logbook");
+  const std::string existing = folder.File(GetParam());
+  testing::WriteText(existing, "older logbook");
+  const ProcessResult result = testing::RunProcess(
+      YARO_CLI_PATH, {"download", "--port", folder.File("ttyNONE"), "--log",
+                      folder.File("trip.log"), "--dump", folder.File("image.bin")});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err,
+            "Fehler: Datei existiert!\nDie Datei " + existing + " wird nicht ersetzt.\n");
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(testing::ReadText(existing), "older logbook");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{GetParam()});
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, CliDownloadExistingFileTest,
+                         ::testing::Values("trip.log", "image.bin"), [](const auto& info) {
+                           return std::string(info.param) == "trip.log" ? "Logbook" : "Dump";
+                         });
+
+TEST(CliDownload, ALogbookThatAppearsDuringTheTransferIsReportedAndKept) {
+  TempFolder folder;
   SerialSim sim({"--fast"});
-  const ProcessResult result =
-      Download(sim, {"download", "--port", sim.device(), "--log", folder.File("trip.log"), "--dump",
-                     folder.File("image.bin")});
+  RunningCli cli(YARO_CLI_PATH, {"download", "--port", sim.device(), "--log",
+                                 folder.File("trip.log"), "--dump", folder.File("image.bin")});
+  ASSERT_TRUE(cli.WaitForPrompt());
+  testing::WriteText(folder.File("trip.log"), "older logbook");
+  sim.Trigger();
+  const ProcessResult result = cli.Finish();
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_NE(result.err.find("Fehler: Datei existiert!\n"), std::string::npos) << result.err;
   EXPECT_EQ(testing::ReadText(folder.File("trip.log")), "older logbook");
   EXPECT_EQ(ReadBytes(folder.File("image.bin")), SampleImage());
+}
+
+TEST(CliDownload, ADumpFileThatAppearsDuringTheTransferIsKept) {
+  TempFolder folder;
+  SerialSim sim({"--fast"});
+  RunningCli cli(YARO_CLI_PATH, {"download", "--port", sim.device(), "--log",
+                                 folder.File("trip.log"), "--dump", folder.File("image.bin")});
+  ASSERT_TRUE(cli.WaitForPrompt());
+  testing::WriteText(folder.File("image.bin"), "another program's file");
+  sim.Trigger();
+  const ProcessResult result = cli.Finish();
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.err.find("Fehler: Datei existiert!\n"), std::string::npos) << result.err;
+  EXPECT_EQ(testing::ReadText(folder.File("image.bin")), "another program's file");
+  const Bytes log = ReadBytes(folder.File("trip.log"));
+  ASSERT_GE(log.size(), 12u) << "the logbook is written all the same";
+  EXPECT_EQ(log[6], 8);
 }
 
 TEST(CliDownload, APortThatCannotBeOpenedIsReportedAsBusy) {

@@ -43,6 +43,7 @@ struct RefusedCase {
   const char* name;
   std::vector<Dive> dives;
   int a;
+  MergeResult reason;
 };
 
 class RefusedMergeTest : public ::testing::TestWithParam<RefusedCase> {};
@@ -51,7 +52,7 @@ TEST_P(RefusedMergeTest, ChangesNothing) {
   SharedState state;
   SetDives(state, GetParam().dives);
   const Tables before = TablesOf(state);
-  EXPECT_FALSE(MergeDive(state, GetParam().a));
+  EXPECT_EQ(MergeDive(state, GetParam().a), GetParam().reason);
   EXPECT_TRUE(TablesOf(state) == before);
 }
 
@@ -59,11 +60,16 @@ const std::vector<Dive> kTwelve(12, Dive{30, 1000, 5});
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedMergeTest,
-    ::testing::Values(RefusedCase{"SeparatorLine", kTwelve, 0}, RefusedCase{"DiveOne", kTwelve, 1},
-                      RefusedCase{"BeyondTheList", kTwelve, 13},
-                      RefusedCase{"Interval11", {{30, 1000}, {30, 1000, 11}}, 2},
-                      RefusedCase{"NoInterval", {{30, 1000}, {30, 1000, -1}}, 2},
-                      RefusedCase{"DiveTimeAbove259", {{199, 1000}, {61, 1000, 3}}, 2}),
+    ::testing::Values(
+        RefusedCase{"SeparatorLine", kTwelve, 0, MergeResult::NoSuchDive},
+        RefusedCase{"Negative", kTwelve, -3, MergeResult::NoSuchDive},
+        RefusedCase{"DiveOne", kTwelve, 1, MergeResult::FirstDive},
+        RefusedCase{"DiveOneOfAnEmptyList", {}, 1, MergeResult::NoSuchDive},
+        RefusedCase{"BeyondTheList", kTwelve, 13, MergeResult::NoSuchDive},
+        RefusedCase{"Interval11", {{30, 1000}, {30, 1000, 11}}, 2, MergeResult::IntervalTooLong},
+        RefusedCase{"NoInterval", {{30, 1000}, {30, 1000, -1}}, 2, MergeResult::NoSurfaceInterval},
+        RefusedCase{
+            "DiveTimeAbove259", {{199, 1000}, {61, 1000, 3}}, 2, MergeResult::DiveTimeTooLong}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MergeDive, RefusesAByte6SumAbove255) {
@@ -72,7 +78,7 @@ TEST(MergeDive, RefusesAByte6SumAbove255) {
   state.LogbookTable[1][6] = 200;
   state.LogbookTable[2][6] = 56;
   const Tables before = TablesOf(state);
-  EXPECT_FALSE(MergeDive(state, 2));
+  EXPECT_EQ(MergeDive(state, 2), MergeResult::Byte6SumTooLarge);
   EXPECT_TRUE(TablesOf(state) == before);
 }
 
@@ -91,7 +97,7 @@ TEST_P(MergedDiveTimeTest, StoresTheSumAsTheDeviceDoes) {
   const SumCase& c = GetParam();
   SharedState state;
   SetDives(state, {{c.older, 1000}, {c.newer, 1000, 10}});
-  ASSERT_TRUE(MergeDive(state, 2));
+  ASSERT_EQ(MergeDive(state, 2), MergeResult::Merged);
   EXPECT_EQ(state.DiveCount, 1);
   EXPECT_EQ(state.LogbookTable[1][1], c.byte1);
   EXPECT_EQ((state.LogbookTable[1][0] & 0x04) != 0, c.bit2);
@@ -114,7 +120,7 @@ TEST(MergeDive, TheWorkedExample) {
   SetDives(state, dives);
   const LogbookEntry seventh = state.LogbookTable[7];
   const LogbookEntry ninth = state.LogbookTable[9];
-  ASSERT_TRUE(MergeDive(state, 8));
+  ASSERT_EQ(MergeDive(state, 8), MergeResult::Merged);
   EXPECT_EQ(state.DiveCount, 9);
   EXPECT_EQ(DiveTimeOf(state, 7), 65);
   EXPECT_EQ(DepthOf(state, 7), 2100);
@@ -127,7 +133,7 @@ TEST(MergeDive, TheWorkedExample) {
 TEST(MergeDive, KeepsTheGreaterDepthAndTheOlderBytesWhenEqual) {
   SharedState state;
   SetDives(state, {{30, 2000}, {30, 1000, 5}});
-  ASSERT_TRUE(MergeDive(state, 2));
+  ASSERT_EQ(MergeDive(state, 2), MergeResult::Merged);
   EXPECT_EQ(DepthOf(state, 1), 2000);
 
   // 0x0FFC and 0x0FFD both decode to 999 cm.
@@ -136,7 +142,7 @@ TEST(MergeDive, KeepsTheGreaterDepthAndTheOlderBytesWhenEqual) {
   state.LogbookTable[1][3] = 0xFC;
   state.LogbookTable[2][2] = 0x0F;
   state.LogbookTable[2][3] = 0xFD;
-  ASSERT_TRUE(MergeDive(state, 2));
+  ASSERT_EQ(MergeDive(state, 2), MergeResult::Merged);
   EXPECT_EQ(state.LogbookTable[1][3], 0xFC);
 }
 
@@ -149,7 +155,7 @@ TEST(MergeDive, KeepsTheSmallerByte11SumsByte6AndAndsTheFlags) {
   state.LogbookTable[2][6] = 155;
   state.LogbookTable[1][0] |= 0xC0;
   state.LogbookTable[2][0] |= 0x80;
-  ASSERT_TRUE(MergeDive(state, 2));
+  ASSERT_EQ(MergeDive(state, 2), MergeResult::Merged);
   EXPECT_EQ(state.LogbookTable[1][11], 60);
   EXPECT_EQ(state.LogbookTable[1][6], 255);
   EXPECT_EQ(state.LogbookTable[1][0] & 0xC0, 0x80);
@@ -194,7 +200,7 @@ TEST(MergeDive, BuildsTheMergedProfileBehindTheData) {
   const std::vector<std::uint8_t> newest = ProfileData(state, 3);
   const int end = state.ProfileEnd[3];
 
-  ASSERT_TRUE(MergeDive(state, 3));
+  ASSERT_EQ(MergeDive(state, 3), MergeResult::Merged);
 
   EXPECT_EQ(state.ProfileCount, 2);
   EXPECT_EQ(state.ProfileStart[1], end + 1);
@@ -211,10 +217,10 @@ TEST(MergeDive, TwoMergesInARowKeepBothMergedProfiles) {
   SharedState state;
   SetDives(state, {{30, 1000}, {30, 1000, 2}, {30, 1000, 60}, {30, 1000, 1}});
   SetProfileData(state, {30, 30, 30, 30});
-  ASSERT_TRUE(MergeDive(state, 4));  // profiles 3 and 4
+  ASSERT_EQ(MergeDive(state, 4), MergeResult::Merged);  // profiles 3 and 4
   const std::vector<std::uint8_t> first = ProfileData(state, 3);
   const int firstEnd = state.ProfileEnd[3];
-  ASSERT_TRUE(MergeDive(state, 2));  // profiles 1 and 2
+  ASSERT_EQ(MergeDive(state, 2), MergeResult::Merged);  // profiles 1 and 2
   EXPECT_EQ(state.ProfileCount, 2);
   EXPECT_GT(state.ProfileStart[1], firstEnd);
   EXPECT_EQ(ProfileData(state, 2), first);
@@ -225,7 +231,7 @@ TEST(MergeDive, MergingTheNewestDiveDropsTheLastIndexEntry) {
   SetDives(state, {{30, 1000}, {30, 1000}, {30, 1000, 5}});
   SetProfileData(state, {30, 30});
   const int start1 = state.ProfileStart[1];
-  ASSERT_TRUE(MergeDive(state, 3));
+  ASSERT_EQ(MergeDive(state, 3), MergeResult::Merged);
   EXPECT_EQ(state.ProfileCount, 1);
   EXPECT_GT(state.ProfileStart[1], start1);
 }
@@ -235,7 +241,7 @@ TEST(MergeDive, DivesBeforeTheProfilesLeaveTheIndexAlone) {
   SetDives(state, {{30, 1000}, {30, 1000, 5}, {30, 1000}, {30, 1000}});
   SetProfileData(state, {30, 30});  // dives 3 and 4
   const Tables before = TablesOf(state);
-  ASSERT_TRUE(MergeDive(state, 2));
+  ASSERT_EQ(MergeDive(state, 2), MergeResult::Merged);
   EXPECT_EQ(state.ProfileCount, 2);
   EXPECT_TRUE(state.ProfileStart == before.starts);
   EXPECT_TRUE(state.ProfileEnd == before.ends);
@@ -246,7 +252,7 @@ TEST(MergeDive, OldestProfileStaysWithTheMergedDive) {
   SetDives(state, {{30, 1000}, {30, 1000}, {30, 1000, 5}, {30, 1000}});
   SetProfileData(state, {30, 30});  // dives 3 and 4; dive 2 has none
   const Tables before = TablesOf(state);
-  ASSERT_TRUE(MergeDive(state, 3));
+  ASSERT_EQ(MergeDive(state, 3), MergeResult::Merged);
   EXPECT_EQ(state.ProfileCount, 2);
   EXPECT_TRUE(state.ProfileStart == before.starts);
   EXPECT_EQ(ProfileOfDive(state, 2), 1);
@@ -258,7 +264,7 @@ TEST(MergeDive, RefusesAProfileBlockBeyondTheBuffer) {
   SetProfileData(state, {1500, 1500});
   state.ProfileEnd[2] = 3300;  // as if earlier merges had used the space behind the data
   const Tables before = TablesOf(state);
-  EXPECT_FALSE(MergeDive(state, 2));
+  EXPECT_EQ(MergeDive(state, 2), MergeResult::ProfileBufferFull);
   EXPECT_TRUE(TablesOf(state) == before);
 }
 
@@ -266,7 +272,7 @@ TEST(MergeDive, TheRefilledListIsOneDiveShorterWithoutAGap) {
   SharedState state;
   SetDives(state, {{}, {}, {30, 1000, 6}, {}, {}});
   FillDiveList(state, ",");
-  ASSERT_TRUE(MergeDive(state, 3));
+  ASSERT_EQ(MergeDive(state, 3), MergeResult::Merged);
   const std::vector<std::string> lines = DiveListLines(state, ",");
   ASSERT_EQ(lines.size(), 5u);
   for (int index = 0; index < 4; ++index) {

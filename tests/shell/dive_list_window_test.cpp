@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DiveListWindowTest, OkWritesTheMergedDivesToTheFile) {
   state_.LogFilePath = folder_.File("neu.log");
   SharedState merged = state_;
-  ASSERT_TRUE(MergeDive(merged, 8));
+  ASSERT_EQ(MergeDive(merged, 8), MergeResult::Merged);
   WriteWith([this] {
     DoubleClick(0);
     Control<QPushButton>("Button1").click();
@@ -236,7 +236,7 @@ TEST_F(DiveListWindowTest, AMissingFolderSetsFileErrorAndTheNextTransferShowsOnl
 
   // A second image of the same computer, after two dives have been merged away meanwhile.
   SharedState second = SampleTransfer();
-  ASSERT_TRUE(MergeDive(second, 8));
+  ASSERT_EQ(MergeDive(second, 8), MergeResult::Merged);
   state_ = second;
   state_.LogFilePath = folder_.File("neu.log");
   QStringList lines;

@@ -90,7 +90,7 @@ TEST(SampleImage, HoldsWholeProfilesOfTheNewestFourDivesAcrossTheRingsEnd) {
 
 TEST(SampleImage, TheLastTwoDivesMergeWithTheirProfiles) {
   SharedState state = Unpacked();
-  ASSERT_TRUE(MergeDive(state, 8));
+  ASSERT_EQ(MergeDive(state, 8), MergeResult::Merged);
   EXPECT_EQ(state.DiveCount, 7);
   EXPECT_EQ(state.ProfileCount, 3);
   EXPECT_EQ(FormatDiveLine(state, 7, ","), "07* 01.09.2024  11:40  17,60m   55min  01:38");
@@ -100,7 +100,7 @@ TEST(SampleImage, NoOtherDiveIsCloseEnoughToMerge) {
   for (int dive = 2; dive <= 7; ++dive) {
     SCOPED_TRACE(dive);
     SharedState state = Unpacked();
-    EXPECT_FALSE(MergeDive(state, dive));
+    EXPECT_EQ(MergeDive(state, dive), MergeResult::IntervalTooLong);
   }
 }
 

@@ -1,0 +1,41 @@
+#include "cli/merge_refusal.h"
+
+namespace yaro::cli {
+
+namespace {
+
+std::string Reason(MergeResult reason, int diveCount) {
+  switch (reason) {
+    case MergeResult::NoSuchDive:
+      return diveCount == 0 ? "die Liste hat keine Tauchgänge"
+                            : "die Liste hat nur die Tauchgänge 1 bis " + std::to_string(diveCount);
+    case MergeResult::FirstDive:
+      return "vor ihm liegt kein Tauchgang";
+    case MergeResult::NoSurfaceInterval:
+      return "für ihn ist keine Oberflächenpause gespeichert";
+    case MergeResult::IntervalTooLong:
+      return "die Oberflächenpause vor ihm ist länger als 10 Minuten";
+    case MergeResult::DiveTimeTooLong:
+      return "beide Tauchzeiten zusammen wären länger als 259 Minuten";
+    case MergeResult::Byte6SumTooLarge:
+      return "die Summe von Byte 6 beider Einträge wäre größer als 255";
+    case MergeResult::ProfileBufferFull:
+      return "das zusammengefügte Profil passt nicht mehr in den Profilspeicher";
+    case MergeResult::Merged:
+      break;
+  }
+  return "unbekannter Grund";
+}
+
+}  // namespace
+
+std::string MergeRefusalMessage(int dive, MergeResult reason, int diveCount, std::size_t n,
+                                std::size_t count) {
+  // A number counts in the list as the earlier merges left it, so the place among them matters.
+  const std::string which =
+      count > 1 ? ", die " + std::to_string(n) + ". von " + std::to_string(count) + " Angaben" : "";
+  return "Tauchgang " + std::to_string(dive) + " wird nicht an den vorigen angefügt (--merge " +
+         std::to_string(dive) + which + "): " + Reason(reason, diveCount) + ".";
+}
+
+}  // namespace yaro::cli

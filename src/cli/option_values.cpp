@@ -1,0 +1,164 @@
+#include "cli/option_values.h"
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include "cli/options.h"
+#include "decoding/calendar.h"
+
+namespace yaro::cli {
+
+namespace {
+
+constexpr const char* kTransferTimeShape = "JJJJ-MM-TT HH:MM:SS";
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool AllDigits(std::string_view text) {
+  for (char c : text) {
+    if (!IsDigit(c)) {
+      return false;
+    }
+  }
+  return !text.empty();
+}
+
+// The digits at [first, first + count); the shape has been checked.
+int Field(const std::string& text, std::size_t first, std::size_t count) {
+  int value = 0;
+  for (std::size_t i = first; i < first + count; ++i) {
+    value = 10 * value + (text[i] - '0');
+  }
+  return value;
+}
+
+bool HasTransferTimeShape(const std::string& text) {
+  const std::string_view shape = kTransferTimeShape;
+  if (text.size() != shape.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    const bool digitWanted = shape[i] >= 'A' && shape[i] <= 'Z';
+    if (digitWanted ? !IsDigit(text[i]) : text[i] != shape[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool IsLeapYear(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int year, int month) {
+  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
+}
+
+// What the first byte of a UTF-8 sequence tells: its length, the code point bits it carries, and
+// the smallest code point of that length (below it the sequence is an overlong form).
+struct SequenceStart {
+  std::size_t length;
+  char32_t bits;
+  char32_t smallest;
+};
+
+std::optional<SequenceStart> StartOf(unsigned char lead) {
+  if (lead < 0x80) {
+    return SequenceStart{1, lead, 0};
+  }
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    return SequenceStart{2, lead & 0x1Fu, 0x80};
+  }
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    return SequenceStart{3, lead & 0x0Fu, 0x800};
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    return SequenceStart{4, lead & 0x07u, 0x10000};
+  }
+  return std::nullopt;
+}
+
+// The code point of a text that is exactly one well-formed UTF-8 sequence.
+std::optional<char32_t> SingleCodePoint(const std::string& text) {
+  if (text.empty()) {
+    return std::nullopt;
+  }
+  const std::optional<SequenceStart> start = StartOf(static_cast<unsigned char>(text[0]));
+  if (!start || text.size() != start->length) {
+    return std::nullopt;
+  }
+  char32_t code = start->bits;
+  for (std::size_t i = 1; i < start->length; ++i) {
+    const auto next = static_cast<unsigned char>(text[i]);
+    if ((next & 0xC0) != 0x80) {
+      return std::nullopt;
+    }
+    code = (code << 6) | (next & 0x3Fu);
+  }
+  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+  if (code < start->smallest || surrogate || code > 0x10FFFF) {
+    return std::nullopt;
+  }
+  return code;
+}
+
+bool IsControlOrLineBreak(char32_t code) {
+  return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029;
+}
+
+}  // namespace
+
+LocalDateTime ParseTransferTime(const std::string& text) {
+  if (!HasTransferTimeShape(text)) {
+    throw UsageError(std::string("--transfer-time erwartet \"") + kTransferTimeShape +
+                     "\", nicht \"" + text + "\"");
+  }
+  const int year = Field(text, 0, 4);
+  const int month = Field(text, 5, 2);
+  const int day = Field(text, 8, 2);
+  const int hour = Field(text, 11, 2);
+  const int minute = Field(text, 14, 2);
+  const int second = Field(text, 17, 2);
+  if (year < 1601 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
+      hour > 23 || minute > 59 || second > 59) {
+    throw UsageError("--transfer-time \"" + text + "\" ist kein gültiger Zeitpunkt");
+  }
+  LocalDateTime time;
+  time.year = static_cast<std::uint16_t>(year);
+  time.month = static_cast<std::uint16_t>(month);
+  time.day = static_cast<std::uint16_t>(day);
+  time.hour = static_cast<std::uint16_t>(hour);
+  time.minute = static_cast<std::uint16_t>(minute);
+  time.second = static_cast<std::uint16_t>(second);
+  // 1970-01-01 was a Thursday; Sunday is 0.
+  const std::int64_t days = DaysFromCivil(year, month, day);
+  time.dayOfWeek = static_cast<std::uint16_t>(((days % 7) + 11) % 7);
+  return time;
+}
+
+int ParseDiveNumber(const std::string& text, const std::string& option) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  if (!AllDigits(text) || std::from_chars(text.data(), end, value).ec != std::errc()) {
+    throw UsageError(option + " erwartet eine Tauchgangsnummer, nicht \"" + text + "\"");
+  }
+  return value;
+}
+
+std::string ParseDecimalSeparator(const std::string& text) {
+  const std::optional<char32_t> code = SingleCodePoint(text);
+  if (!code || IsControlOrLineBreak(*code) || (*code >= U'0' && *code <= U'9')) {
+    throw UsageError(
+        "--decimal-separator erwartet genau ein Zeichen, keine Ziffer, keinen Zeilenumbruch und "
+        "kein Steuerzeichen");
+  }
+  return text;
+}
+
+}  // namespace yaro::cli

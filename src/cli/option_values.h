@@ -1,0 +1,21 @@
+// The values of yaro-cli's options, read strictly: a value that is not exactly what the option
+// expects is a UsageError, never a guess.
+#pragma once
+
+#include <string>
+
+#include "transfer/shared_state.h"
+
+namespace yaro::cli {
+
+// "YYYY-MM-DD HH:MM:SS" with every field at its full width, a real calendar date and clock time.
+LocalDateTime ParseTransferTime(const std::string& text);
+
+// A dive number: decimal digits only, no sign or blank.
+int ParseDiveNumber(const std::string& text, const std::string& option);
+
+// One character, in UTF-8: not a digit, a line break or a control character, which would make the
+// depth unreadable or break the list's lines.
+std::string ParseDecimalSeparator(const std::string& text);
+
+}  // namespace yaro::cli
