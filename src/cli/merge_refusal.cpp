@@ -17,8 +17,8 @@ std::string Reason(MergeResult reason, int diveCount) {
       return "die Oberflächenpause vor ihm ist länger als 10 Minuten";
     case MergeResult::DiveTimeTooLong:
       return "beide Tauchzeiten zusammen wären länger als 259 Minuten";
-    case MergeResult::Byte6SumTooLarge:
-      return "die Summe von Byte 6 beider Einträge wäre größer als 255";
+    case MergeResult::AirUsedTooLarge:
+      return "der Luftverbrauch beider Tauchgänge zusammen wäre größer als 255 bar";
     case MergeResult::ProfileBufferFull:
       return "das zusammengefügte Profil passt nicht mehr in den Profilspeicher";
     case MergeResult::Merged:

@@ -98,7 +98,7 @@ MergeResult MergeDive(SharedState& state, int a) {
     return MergeResult::DiveTimeTooLong;
   }
   if (byte6Sum > 255) {
-    return MergeResult::Byte6SumTooLarge;
+    return MergeResult::AirUsedTooLarge;
   }
   // The older dive has no profile when p is 1: the index stays, so the merged dive keeps dive
   // a's profile.

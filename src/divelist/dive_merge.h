@@ -12,7 +12,7 @@ enum class MergeResult {
   NoSurfaceInterval,  // the dive has no surface interval before it
   IntervalTooLong,    // more than 10 minutes at the surface
   DiveTimeTooLong,    // the summed dive time above 259 minutes
-  Byte6SumTooLarge,   // the summed byte 6 above 255
+  AirUsedTooLarge,    // the summed air used above 255 bar
   ProfileBufferFull,  // the merged profile would not fit behind the data in use
 };
 

@@ -78,7 +78,7 @@ TEST(MergeDive, RefusesAByte6SumAbove255) {
   state.LogbookTable[1][6] = 200;
   state.LogbookTable[2][6] = 56;
   const Tables before = TablesOf(state);
-  EXPECT_EQ(MergeDive(state, 2), MergeResult::Byte6SumTooLarge);
+  EXPECT_EQ(MergeDive(state, 2), MergeResult::AirUsedTooLarge);
   EXPECT_TRUE(TablesOf(state) == before);
 }
 
