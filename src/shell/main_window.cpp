@@ -13,8 +13,7 @@
 #include "platform/message_box.h"
 #include "platform/modal_show.h"
 #include "platform/window_border.h"
-#include "shell/about_box.h"
-#include "shell/disclaimer.h"
+#include "shell/information_dialog.h"
 #include "shell/settings_file.h"
 #include "ui_main_window.h"
 
@@ -92,10 +91,11 @@ TForm1::TForm1(SharedState& state, QString executablePath)
 
 TForm1::~TForm1() = default;
 
-void TForm1::SetWindows(TAboutBox& aboutBox, TForm2& form2, TForm3& form3, TForm4& form4) {
-  AboutBox = &aboutBox;
+void TForm1::SetWindows(InformationDialog& aboutBox, TForm2& form2,
+                        InformationDialog& disclaimerDialog, TForm4& form4) {
+  aboutBox_ = &aboutBox;
   Form2 = &form2;
-  Form3 = &form3;
+  disclaimerDialog_ = &disclaimerDialog;
   Form4 = &form4;
 }
 
@@ -209,11 +209,11 @@ void TForm1::ProgamClick() {
 }
 
 void TForm1::Info2Click() {
-  ShowModal(*AboutBox);
+  ShowModal(*aboutBox_);
 }
 
 void TForm1::DisclaimerClick() {
-  ShowModal(*Form3);
+  ShowModal(*disclaimerDialog_);
 }
 
 void TForm1::Beenden1Click() {
@@ -234,7 +234,7 @@ void TForm1::LoadSettings() {
     ui_->Edit2->setText(ToQString(state_.LogbookProgramPath));
     RestoreSavedPort();
   } else {
-    ShowModal(*Form3);
+    ShowModal(*disclaimerDialog_);
     state_.ComPortNumber = 0;
   }
 }

@@ -17,9 +17,8 @@ class TForm1;
 
 namespace yaro {
 
-class TAboutBox;
+class InformationDialog;
 class TForm2;
-class TForm3;
 class TForm4;
 
 inline constexpr const char* kLogFilePrompt = "Pfad zur .log Datei eingeben !";
@@ -33,7 +32,8 @@ class TForm1 final : public QMainWindow {
   ~TForm1() override;
 
   // The other windows, created after this one.
-  void SetWindows(TAboutBox& aboutBox, TForm2& form2, TForm3& form3, TForm4& form4);
+  void SetWindows(InformationDialog& aboutBox, TForm2& form2, InformationDialog& disclaimerDialog,
+                  TForm4& form4);
 
  signals:
   // The program is to end: the event loop stops once the handler has returned.
@@ -85,9 +85,9 @@ class TForm1 final : public QMainWindow {
   SerialPort ApdComPort1;
   QFileDialog* OpenDialog1;
   QFileDialog* OpenDialog2;
-  TAboutBox* AboutBox = nullptr;
+  InformationDialog* aboutBox_ = nullptr;
   TForm2* Form2 = nullptr;
-  TForm3* Form3 = nullptr;
+  InformationDialog* disclaimerDialog_ = nullptr;
   TForm4* Form4 = nullptr;
   bool shown_ = false;
   bool transferRunning_ = false;

@@ -6,11 +6,11 @@ namespace yaro {
 
 Program::Program(const QString& executablePath)
     : Form1(State, executablePath),
-      AboutBox(&Form1),
+      aboutBox(InformationDialog::Form::AboutBox, &Form1),
       Form2(State, &Form1),
-      Form3(&Form1),
+      disclaimerDialog(InformationDialog::Form::Disclaimer, &Form1),
       Form4(State, &Form1) {
-  Form1.SetWindows(AboutBox, Form2, Form3, Form4);
+  Form1.SetWindows(aboutBox, Form2, disclaimerDialog, Form4);
 }
 
 void Program::Start() {

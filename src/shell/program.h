@@ -4,9 +4,8 @@
 
 #include <QString>
 
-#include "shell/about_box.h"
 #include "shell/computer_info_window.h"
-#include "shell/disclaimer.h"
+#include "shell/information_dialog.h"
 #include "shell/main_window.h"
 #include "shell/progress_window.h"
 #include "transfer/shared_state.h"
@@ -26,9 +25,9 @@ class Program {
 
   SharedState State;
   TForm1 Form1;
-  TAboutBox AboutBox;
+  InformationDialog aboutBox;
   TForm2 Form2;
-  TForm3 Form3;
+  InformationDialog disclaimerDialog;
   TForm4 Form4;
 };
 

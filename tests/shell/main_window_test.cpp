@@ -8,8 +8,7 @@
 #include "platform/fault_injection.h"
 #include "platform/message_box.h"
 #include "program_fixture.h"
-#include "shell/about_box.h"
-#include "shell/disclaimer.h"
+#include "shell/information_dialog.h"
 
 namespace yaro {
 namespace {
@@ -24,11 +23,11 @@ class StartTest : public ProgramTest {};
 TEST_F(StartTest, FirstStartShowsTheDisclaimerBeforeTheMainWindow) {
   bool mainWindowOnScreen = true;
   QString caption;
-  script_.OnModal<TForm3>([&](TForm3& disclaimer) {
+  OnDisclaimer([&](InformationDialog& disclaimer) {
     const QWindow* window = Form1().windowHandle();
     mainWindowOnScreen = window != nullptr && window->isVisible();
     caption = disclaimer.windowTitle();
-    Control<QPushButton>(disclaimer, "OKButton").click();
+    Control<QPushButton>(disclaimer, "okButton").click();
   });
   Start();
   EXPECT_TRUE(script_.Done());
@@ -43,7 +42,7 @@ TEST_F(StartTest, FirstStartShowsTheDisclaimerBeforeTheMainWindow) {
 }
 
 TEST_F(StartTest, ClosingTheDisclaimerWithTheCloseBoxStartsTheSameWay) {
-  script_.OnModal<TForm3>([](TForm3& disclaimer) { disclaimer.close(); });
+  OnDisclaimer([](InformationDialog& disclaimer) { disclaimer.close(); });
   Start();
   EXPECT_TRUE(script_.Done());
   EXPECT_TRUE(Form1().isVisible());
@@ -53,7 +52,7 @@ TEST_F(StartTest, ClosingTheDisclaimerWithTheCloseBoxStartsTheSameWay) {
 
 TEST_F(StartTest, TheDisclaimerKeepsEscapeAndTakesEnter) {
   int escapes = 0;
-  script_.OnModal<TForm3>([&](TForm3& disclaimer) {
+  OnDisclaimer([&](InformationDialog& disclaimer) {
     QTest::keyClick(&disclaimer, Qt::Key_Escape);
     escapes = disclaimer.isVisible() ? 1 : 0;
     QTest::keyClick(&disclaimer, Qt::Key_Return);
@@ -61,12 +60,12 @@ TEST_F(StartTest, TheDisclaimerKeepsEscapeAndTakesEnter) {
   Start();
   EXPECT_TRUE(script_.Done());
   EXPECT_EQ(escapes, 1);
-  EXPECT_FALSE(program_->Form3.isVisible());
+  EXPECT_FALSE(program_->disclaimerDialog.isVisible());
 }
 
 TEST_F(StartTest, WithSettingsThereIsNoDisclaimer) {
   WriteSettings("/t/a.log\r\n\r\n0\r\n");
-  script_.OnModal<TForm3>([](TForm3& disclaimer) { disclaimer.reject(); });
+  OnDisclaimer([](InformationDialog& disclaimer) { disclaimer.reject(); });
   Start();
   EXPECT_EQ(script_.Pending(), 1u);
   EXPECT_EQ(Edit1().text(), "/t/a.log");
@@ -336,13 +335,13 @@ TEST_F(FieldTest, TheInfoMenuShowsTheAboutBoxAndTheDisclaimer) {
   QString version;
   QString aboutCaption;
   QString disclaimerCaption;
-  script_.OnModal<TAboutBox>([&](TAboutBox& box) {
-    version = Control<QLabel>(box, "Version").text();
+  OnAboutBox([&](InformationDialog& box) {
+    version = Control<QLabel>(box, "versionLabel").text();
     aboutCaption = box.windowTitle();
-    Control<QPushButton>(box, "OKButton").click();
+    Control<QPushButton>(box, "okButton").click();
   });
   MenuItem("Info2").trigger();
-  script_.OnModal<TForm3>([&](TForm3& disclaimer) {
+  OnDisclaimer([&](InformationDialog& disclaimer) {
     disclaimerCaption = disclaimer.windowTitle();
     disclaimer.close();
   });
@@ -388,13 +387,13 @@ TEST_P(LeaveTest, SavesTheFieldsAndThePortAndEnds) {
 }
 
 TEST_P(LeaveTest, AtAFirstStartSavesThePromptTextsAndTheNextStartLoadsThem) {
-  script_.OnModal<TForm3>([](TForm3& disclaimer) { disclaimer.accept(); });
+  OnDisclaimer([](InformationDialog& disclaimer) { disclaimer.accept(); });
   Start();
   LeaveProgram();
   EXPECT_EQ(Settings(), std::string(kLogPrompt) + "\r\n" + kProgramPrompt + "\r\n0\r\n");
   EXPECT_EQ(Ends(), 1);
 
-  script_.OnModal<TForm3>([](TForm3& disclaimer) { disclaimer.accept(); });
+  OnDisclaimer([](InformationDialog& disclaimer) { disclaimer.accept(); });
   Start();
   EXPECT_EQ(script_.Pending(), 1u) << "no disclaimer at the second start";
   EXPECT_EQ(Edit1().text(), kLogPrompt);
@@ -413,7 +412,7 @@ TEST_P(LeaveTest, AnEmptyLogFieldSavesNothing) {
 TEST_P(LeaveTest, WhenTheFileCannotBeWrittenTheErrorIsShownAndTheProgramStays) {
   // A folder in the file's place refuses the new file, even to root.
   std::filesystem::create_directory(SettingsPath());
-  script_.OnModal<TForm3>([](TForm3& disclaimer) { disclaimer.accept(); });
+  OnDisclaimer([](InformationDialog& disclaimer) { disclaimer.accept(); });
   Start();
   script_.AnswerMessage().AnswerMessage();
   LeaveProgram();

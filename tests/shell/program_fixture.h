@@ -64,6 +64,14 @@ class ProgramTest : public ::testing::Test {
     return {bytes.begin(), bytes.end()};
   }
 
+  // The next about box or disclaimer: the two share a class, the form tells them apart.
+  UiScript& OnAboutBox(std::function<void(InformationDialog&)> action) {
+    return script_.OnModal<InformationDialog>("AboutBox", std::move(action));
+  }
+  UiScript& OnDisclaimer(std::function<void(InformationDialog&)> action) {
+    return script_.OnModal<InformationDialog>("DisclaimerDialog", std::move(action));
+  }
+
   TForm1& Form1() { return program_->Form1; }
   SharedState& State() { return program_->State; }
   int Ends() const { return static_cast<int>(ends_->count()); }

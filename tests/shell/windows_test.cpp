@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{
             "Form1", [](Program& p) -> QWidget& { return p.Form1; }, "YARO", {486, 305}, true},
         WindowCase{"AboutBox",
-                   [](Program& p) -> QWidget& { return p.AboutBox; },
+                   [](Program& p) -> QWidget& { return p.aboutBox; },
                    "YARO",
                    {432, 257},
                    true},
@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Datenübertragung",
                    {387, 160},
                    false},
-        WindowCase{"Form3",
-                   [](Program& p) -> QWidget& { return p.Form3; },
+        WindowCase{"DisclaimerDialog",
+                   [](Program& p) -> QWidget& { return p.disclaimerDialog; },
                    "YARO - Haftungsausschluß",
                    {432, 269},
                    true},
@@ -81,8 +81,8 @@ TEST_F(ProgramTest, TheProgressWindowCannotBeClosedOnlyCancelled) {
 TEST_F(ProgramTest, AllWindowsAreCreatedHiddenAndTheMainWindowIsTheParent) {
   Create();
   for (QWidget* window :
-       std::initializer_list<QWidget*>{&program_->Form1, &program_->AboutBox, &program_->Form2,
-                                       &program_->Form3, &program_->Form4}) {
+       std::initializer_list<QWidget*>{&program_->Form1, &program_->aboutBox, &program_->Form2,
+                                       &program_->disclaimerDialog, &program_->Form4}) {
     EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
   }
   EXPECT_EQ(program_->Form2.parentWidget(), &program_->Form1);
