@@ -155,21 +155,22 @@ int main(int argc, char** argv) {
       Press(program.Form1, "BtnTransfer");  // returns once the reception is cancelled
       QCoreApplication::exit(0);
     });
-    watchers[1] = std::make_unique<AfterFirstPaint>(program.Form2, [&program, milliseconds] {
-      const rusage from = Usage();
-      QTimer::singleShot(milliseconds, &program.Form2, [&program, from] {
-        const rusage to = Usage();
-        const double user = CpuSeconds(from, to, true);
-        const double system = CpuSeconds(from, to, false);
-        std::printf("IDLE %.6f %.6f %.6f\n", user + system, user, system);
-        Press(program.Form2, "Button1");
-      });
-    });
+    watchers[1] =
+        std::make_unique<AfterFirstPaint>(program.progressWindow, [&program, milliseconds] {
+          const rusage from = Usage();
+          QTimer::singleShot(milliseconds, &program.progressWindow, [&program, from] {
+            const rusage to = Usage();
+            const double user = CpuSeconds(from, to, true);
+            const double system = CpuSeconds(from, to, false);
+            std::printf("IDLE %.6f %.6f %.6f\n", user + system, user, system);
+            Press(program.progressWindow, "cancelButton");
+          });
+        });
   } else {
     watchers[0] = std::make_unique<AfterFirstPaint>(
         program.Form1, [&program] { Press(program.Form1, "BtnTransfer"); });
-    watchers[1] =
-        std::make_unique<AfterFirstPaint>(program.Form2, [&simulator] { simulator->Write("\n"); });
+    watchers[1] = std::make_unique<AfterFirstPaint>(program.progressWindow,
+                                                    [&simulator] { simulator->Write("\n"); });
     watchers[2] =
         std::make_unique<OnceShown>(program.Form4, [&program] { Press(program.Form4, "Button1"); });
   }

@@ -91,10 +91,10 @@ TForm1::TForm1(SharedState& state, QString executablePath)
 
 TForm1::~TForm1() = default;
 
-void TForm1::SetWindows(InformationDialog& aboutBox, TForm2& form2,
+void TForm1::SetWindows(InformationDialog& aboutBox, ProgressWindow& progressWindow,
                         InformationDialog& disclaimerDialog, TForm4& form4) {
   aboutBox_ = &aboutBox;
-  Form2 = &form2;
+  progressWindow_ = &progressWindow;
   disclaimerDialog_ = &disclaimerDialog;
   Form4 = &form4;
 }

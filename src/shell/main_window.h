@@ -18,7 +18,7 @@ class TForm1;
 namespace yaro {
 
 class InformationDialog;
-class TForm2;
+class ProgressWindow;
 class TForm4;
 
 inline constexpr const char* kLogFilePrompt = "Pfad zur .log Datei eingeben !";
@@ -32,8 +32,8 @@ class TForm1 final : public QMainWindow {
   ~TForm1() override;
 
   // The other windows, created after this one.
-  void SetWindows(InformationDialog& aboutBox, TForm2& form2, InformationDialog& disclaimerDialog,
-                  TForm4& form4);
+  void SetWindows(InformationDialog& aboutBox, ProgressWindow& progressWindow,
+                  InformationDialog& disclaimerDialog, TForm4& form4);
 
  signals:
   // The program is to end: the event loop stops once the handler has returned.
@@ -86,7 +86,7 @@ class TForm1 final : public QMainWindow {
   QFileDialog* OpenDialog1;
   QFileDialog* OpenDialog2;
   InformationDialog* aboutBox_ = nullptr;
-  TForm2* Form2 = nullptr;
+  ProgressWindow* progressWindow_ = nullptr;
   InformationDialog* disclaimerDialog_ = nullptr;
   TForm4* Form4 = nullptr;
   bool shown_ = false;

@@ -7,10 +7,10 @@ namespace yaro {
 Program::Program(const QString& executablePath)
     : Form1(State, executablePath),
       aboutBox(InformationDialog::Form::AboutBox, &Form1),
-      Form2(State, &Form1),
+      progressWindow(State, &Form1),
       disclaimerDialog(InformationDialog::Form::Disclaimer, &Form1),
       Form4(State, &Form1) {
-  Form1.SetWindows(aboutBox, Form2, disclaimerDialog, Form4);
+  Form1.SetWindows(aboutBox, progressWindow, disclaimerDialog, Form4);
 }
 
 void Program::Start() {

@@ -26,7 +26,7 @@ class Program {
   SharedState State;
   TForm1 Form1;
   InformationDialog aboutBox;
-  TForm2 Form2;
+  ProgressWindow progressWindow;
   InformationDialog disclaimerDialog;
   TForm4 Form4;
 };

@@ -56,8 +56,8 @@ class TForm1::ControlsLock {
       return;
     }
     form_.transferRunning_ = false;
-    if (form_.Form2->isVisible()) {
-      form_.Form2->hide();
+    if (form_.progressWindow_->isVisible()) {
+      form_.progressWindow_->hide();
     }
     for (std::size_t i = 0; i < widgets_.size(); ++i) {
       widgets_[i]->setEnabled(wasEnabled_[i]);
@@ -100,7 +100,7 @@ void TForm1::BtnTransferClick() {
 
   // A failed or cancelled reception leaves the port open for the next press.
   try {
-    ReceiveImage(state_, ApdComPort1, *Form2, LocalNow);
+    ReceiveImage(state_, ApdComPort1, *progressWindow_, LocalNow);
   } catch (const SerialPortError&) {
     lock.Release();
     ShowMessage(kCommunicationMessage);

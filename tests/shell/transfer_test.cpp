@@ -25,7 +25,8 @@ class TransferTest : public ProgramTest {
  protected:
   void SetUp() override {
     std::filesystem::copy_file(RECORD_ARGUMENTS_PATH, Recorder());
-    script_.OnGiveUp([this] { Control<QPushButton>(program_->Form2, "Button1").click(); });
+    script_.OnGiveUp(
+        [this] { Control<QPushButton>(program_->progressWindow, "cancelButton").click(); });
   }
 
   // The logbook program, which records the arguments it gets.
@@ -59,8 +60,10 @@ class TransferTest : public ProgramTest {
     ASSERT_EQ(CheckedPort(), 1);
   }
 
-  bool Receiving() { return program_->Form2.isVisible(); }
-  QPushButton& CancelButton() { return Control<QPushButton>(program_->Form2, "Button1"); }
+  bool Receiving() { return program_->progressWindow.isVisible(); }
+  QPushButton& CancelButton() {
+    return Control<QPushButton>(program_->progressWindow, "cancelButton");
+  }
 
   // The diver starts the transfer once the progress window asks for it.
   void SendWhenAsked(SimulatedComputer& computer) {
@@ -142,7 +145,7 @@ TEST_F(TransferTest, WhileReceivingTheControlsAreDisabledAndCancelReturnsToTheMa
                    enabledWhileReceiving.push_back(widget->isEnabled());
                  }
                  closedWhileReceiving = Form1().close();
-                 prompt = Control<QLabel>(program_->Form2, "Label1").text();
+                 prompt = Control<QLabel>(program_->progressWindow, "statusLabel").text();
                  CancelButton().click();
                });
   BtnTransfer().click();
@@ -153,7 +156,7 @@ TEST_F(TransferTest, WhileReceivingTheControlsAreDisabledAndCancelReturnsToTheMa
   EXPECT_FALSE(closedWhileReceiving);
   EXPECT_EQ(prompt, "Datenübertragung am Aladin starten!");
   EXPECT_TRUE(State().TransferAborted);
-  EXPECT_FALSE(program_->Form2.isVisible());
+  EXPECT_FALSE(program_->progressWindow.isVisible());
   EXPECT_TRUE(Form1().isVisible());
   EXPECT_TRUE(BtnTransfer().isEnabled());
   EXPECT_TRUE(RadioButton(1).isEnabled());
@@ -248,7 +251,7 @@ TEST_F(TransferTest, ALineThatBreaksOffIsACommunicationError) {
   script_.AnswerMessage();
   BtnTransfer().click();
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Kommunikationsfehler!"});
-  EXPECT_FALSE(program_->Form2.isVisible());
+  EXPECT_FALSE(program_->progressWindow.isVisible());
   EXPECT_TRUE(BtnTransfer().isEnabled());
   EXPECT_EQ(Ends(), 0);
 }

@@ -49,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "YARO",
                    {432, 257},
                    true},
-        WindowCase{"Form2",
-                   [](Program& p) -> QWidget& { return p.Form2; },
+        WindowCase{"ProgressWindow",
+                   [](Program& p) -> QWidget& { return p.progressWindow; },
                    "Datenübertragung",
                    {387, 160},
                    false},
@@ -68,24 +68,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProgramTest, TheProgressWindowCannotBeClosedOnlyCancelled) {
   Create();
-  program_->Form2.show();
-  EXPECT_FALSE(program_->Form2.close());
-  EXPECT_TRUE(program_->Form2.isVisible());
-  Control<QPushButton>(program_->Form2, "Button1").click();
+  program_->progressWindow.show();
+  EXPECT_FALSE(program_->progressWindow.close());
+  EXPECT_TRUE(program_->progressWindow.isVisible());
+  Control<QPushButton>(program_->progressWindow, "cancelButton").click();
   EXPECT_TRUE(State().TransferAborted);
   EXPECT_EQ(State().ReceivedCount, 2051);
-  program_->Form2.Hide();
-  EXPECT_FALSE(program_->Form2.isVisible());
+  program_->progressWindow.Hide();
+  EXPECT_FALSE(program_->progressWindow.isVisible());
 }
 
 TEST_F(ProgramTest, AllWindowsAreCreatedHiddenAndTheMainWindowIsTheParent) {
   Create();
-  for (QWidget* window :
-       std::initializer_list<QWidget*>{&program_->Form1, &program_->aboutBox, &program_->Form2,
-                                       &program_->disclaimerDialog, &program_->Form4}) {
+  for (QWidget* window : std::initializer_list<QWidget*>{
+           &program_->Form1, &program_->aboutBox, &program_->progressWindow,
+           &program_->disclaimerDialog, &program_->Form4}) {
     EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
   }
-  EXPECT_EQ(program_->Form2.parentWidget(), &program_->Form1);
+  EXPECT_EQ(program_->progressWindow.parentWidget(), &program_->Form1);
   EXPECT_EQ(program_->Form4.parentWidget(), &program_->Form1);
 }
 
