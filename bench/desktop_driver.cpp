@@ -171,8 +171,8 @@ int main(int argc, char** argv) {
         program.Form1, [&program] { Press(program.Form1, "BtnTransfer"); });
     watchers[1] = std::make_unique<AfterFirstPaint>(program.progressWindow,
                                                     [&simulator] { simulator->Write("\n"); });
-    watchers[2] =
-        std::make_unique<OnceShown>(program.Form4, [&program] { Press(program.Form4, "Button1"); });
+    watchers[2] = std::make_unique<OnceShown>(
+        program.diveListDialog, [&program] { Press(program.diveListDialog, "okButton"); });
   }
   program.Start();
   const int result = QApplication::exec();

@@ -92,11 +92,11 @@ TForm1::TForm1(SharedState& state, QString executablePath)
 TForm1::~TForm1() = default;
 
 void TForm1::SetWindows(InformationDialog& aboutBox, ProgressWindow& progressWindow,
-                        InformationDialog& disclaimerDialog, TForm4& form4) {
+                        InformationDialog& disclaimerDialog, DiveListDialog& diveListDialog) {
   aboutBox_ = &aboutBox;
   progressWindow_ = &progressWindow;
   disclaimerDialog_ = &disclaimerDialog;
-  Form4 = &form4;
+  diveListDialog_ = &diveListDialog;
 }
 
 bool TForm1::event(QEvent* event) {

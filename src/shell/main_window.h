@@ -19,7 +19,7 @@ namespace yaro {
 
 class InformationDialog;
 class ProgressWindow;
-class TForm4;
+class DiveListDialog;
 
 inline constexpr const char* kLogFilePrompt = "Pfad zur .log Datei eingeben !";
 
@@ -33,7 +33,7 @@ class TForm1 final : public QMainWindow {
 
   // The other windows, created after this one.
   void SetWindows(InformationDialog& aboutBox, ProgressWindow& progressWindow,
-                  InformationDialog& disclaimerDialog, TForm4& form4);
+                  InformationDialog& disclaimerDialog, DiveListDialog& diveListDialog);
 
  signals:
   // The program is to end: the event loop stops once the handler has returned.
@@ -88,7 +88,7 @@ class TForm1 final : public QMainWindow {
   InformationDialog* aboutBox_ = nullptr;
   ProgressWindow* progressWindow_ = nullptr;
   InformationDialog* disclaimerDialog_ = nullptr;
-  TForm4* Form4 = nullptr;
+  DiveListDialog* diveListDialog_ = nullptr;
   bool shown_ = false;
   bool transferRunning_ = false;
 };

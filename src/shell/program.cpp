@@ -9,8 +9,8 @@ Program::Program(const QString& executablePath)
       aboutBox(InformationDialog::Form::AboutBox, &Form1),
       progressWindow(State, &Form1),
       disclaimerDialog(InformationDialog::Form::Disclaimer, &Form1),
-      Form4(State, &Form1) {
-  Form1.SetWindows(aboutBox, progressWindow, disclaimerDialog, Form4);
+      diveListDialog(State, &Form1) {
+  Form1.SetWindows(aboutBox, progressWindow, disclaimerDialog, diveListDialog);
 }
 
 void Program::Start() {

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "shell/computer_info_window.h"
+#include "shell/dive_list_dialog.h"
 #include "shell/information_dialog.h"
 #include "shell/main_window.h"
 #include "shell/progress_window.h"
@@ -28,7 +28,7 @@ class Program {
   InformationDialog aboutBox;
   ProgressWindow progressWindow;
   InformationDialog disclaimerDialog;
-  TForm4 Form4;
+  DiveListDialog diveListDialog;
 };
 
 }  // namespace yaro

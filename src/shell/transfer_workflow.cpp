@@ -8,7 +8,7 @@
 #include "platform/local_clock.h"
 #include "platform/message_box.h"
 #include "platform/open_port.h"
-#include "shell/computer_info_window.h"
+#include "shell/dive_list_dialog.h"
 #include "shell/main_window.h"
 #include "shell/progress_window.h"
 #include "shell/write_logbook_file.h"
@@ -127,7 +127,7 @@ void TForm1::BtnTransferClick() {
     return;
   }
   try {
-    WriteLogbookFile(state_, *Form4);
+    WriteLogbookFile(state_, *diveListDialog_);
   } catch (const FileExistsError&) {
     // Another program put a file there while the dive list was open; it stays as it is.
     lock.Release();

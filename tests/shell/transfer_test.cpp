@@ -70,16 +70,18 @@ class TransferTest : public ProgramTest {
     script_.When([this] { return Receiving(); }, [&computer] { computer.StartTransfer(); });
   }
 
-  QStringList ListLines(TForm4& form) {
+  QStringList ListLines(DiveListDialog& dialog) {
     QStringList lines;
-    auto& list = Control<QListWidget>(form, "ListBox1");
+    auto& list = Control<QListWidget>(dialog, "diveList");
     for (int row = 0; row < list.count(); ++row) {
       lines.push_back(list.item(row)->text());
     }
     return lines;
   }
 
-  void Press(TForm4& form, const char* button) { Control<QPushButton>(form, button).click(); }
+  void Press(DiveListDialog& dialog, const char* button) {
+    Control<QPushButton>(dialog, button).click();
+  }
 
   std::string LogFile() const { return folder_.File("Tauchen 2026/neue Datei.log"); }
   void MakeLogFolder() const { std::filesystem::create_directory(folder_.File("Tauchen 2026")); }
@@ -94,13 +96,13 @@ TEST_F(TransferTest, AWholeTransferWritesTheMergedDivesSavesTheSettingsAndStarts
   QString model;
   QString caption;
   SendWhenAsked(computer);
-  script_.OnModal<TForm4>([&](TForm4& form) {
-    caption = form.windowTitle();
-    model = Control<QLabel>(form, "Label2").text();
-    shown = ListLines(form);
-    testing::DoubleClickLine(Control<QListWidget>(form, "ListBox1"), 0);
-    merged = ListLines(form);
-    Press(form, "Button1");
+  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) {
+    caption = dialog.windowTitle();
+    model = Control<QLabel>(dialog, "modelLabel").text();
+    shown = ListLines(dialog);
+    testing::DoubleClickLine(Control<QListWidget>(dialog, "diveList"), 0);
+    merged = ListLines(dialog);
+    Press(dialog, "okButton");
   });
   QTest::keyClick(&BtnTransfer(), Qt::Key_Return);
 
@@ -168,7 +170,7 @@ TEST_F(TransferTest, WhileReceivingTheControlsAreDisabledAndCancelReturnsToTheMa
   // dive list, which ends the program without writing anything.
   const std::string settingsBefore = Settings();
   SendWhenAsked(computer);
-  script_.OnModal<TForm4>([&](TForm4& form) { Press(form, "Button2"); });
+  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "cancelButton"); });
   BtnTransfer().click();
   EXPECT_TRUE(script_.Done());
   EXPECT_EQ(Ends(), 1);
@@ -184,7 +186,7 @@ TEST_F(TransferTest, AnExistingFileIsReportedAfterTheReceptionAndLeftAsItWas) {
   StartWith(computer, LogFile(), Recorder());
   SendWhenAsked(computer);
   script_.AnswerMessage();
-  script_.OnModal<TForm4>([&](TForm4& form) { Press(form, "Button2"); });
+  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "cancelButton"); });
   BtnTransfer().click();
 
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Fehler: Datei existiert!"});
@@ -200,7 +202,7 @@ TEST_F(TransferTest, AMissingFolderIsAFileErrorAndTheCorrectedPathThenSucceeds) 
   SimulatedComputer computer({"--fast", "--repeat"});
   StartWith(computer, LogFile(), "");
   SendWhenAsked(computer);
-  script_.OnModal<TForm4>([&](TForm4& form) { Press(form, "Button1"); });
+  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "okButton"); });
   script_.AnswerMessage();
   BtnTransfer().click();
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Fehler bei Dateizugriff !"});
@@ -211,9 +213,9 @@ TEST_F(TransferTest, AMissingFolderIsAFileErrorAndTheCorrectedPathThenSucceeds) 
   Edit1().setText(QString::fromStdString(corrected));
   SendWhenAsked(computer);
   QStringList lines;
-  script_.OnModal<TForm4>([&](TForm4& form) {
-    lines = ListLines(form);
-    Press(form, "Button1");
+  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) {
+    lines = ListLines(dialog);
+    Press(dialog, "okButton");
   });
   BtnTransfer().click();
   EXPECT_TRUE(script_.Done());
@@ -261,7 +263,7 @@ TEST_F(TransferTest, WithoutAProgramTheSettingsAreSavedAndTheProgramEnds) {
   SimulatedComputer computer({"--fast"});
   StartWith(computer, LogFile(), "");
   SendWhenAsked(computer);
-  script_.OnModal<TForm4>([&](TForm4& form) { Press(form, "Button1"); });
+  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "okButton"); });
   BtnTransfer().click();
   EXPECT_TRUE(std::filesystem::exists(LogFile()));
   EXPECT_EQ(Settings(), LogFile() + "\r\n\r\n1\r\n");
@@ -273,7 +275,7 @@ TEST_F(TransferTest, TheProgramPromptIsSavedAndItsStartFailsSilently) {
   SimulatedComputer computer({"--fast"});
   StartWith(computer, LogFile(), kProgramPrompt);
   SendWhenAsked(computer);
-  script_.OnModal<TForm4>([&](TForm4& form) { Press(form, "Button1"); });
+  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "okButton"); });
   BtnTransfer().click();
   EXPECT_TRUE(script_.messages.empty());
   EXPECT_EQ(Settings(), LogFile() + "\r\n" + kProgramPrompt + "\r\n1\r\n");
@@ -287,7 +289,7 @@ TEST_F(TransferTest, AFailedSaveAtTheEndShowsTheErrorAndTheMainWindowAgain) {
   std::filesystem::remove(SettingsPath());
   std::filesystem::create_directory(SettingsPath());
   SendWhenAsked(computer);
-  script_.OnModal<TForm4>([&](TForm4& form) { Press(form, "Button1"); });
+  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "okButton"); });
   script_.AnswerMessage();
   BtnTransfer().click();
   ASSERT_EQ(script_.messages.size(), 1u);

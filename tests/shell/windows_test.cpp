@@ -59,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "YARO - Haftungsausschluß",
                    {432, 269},
                    true},
-        WindowCase{"Form4",
-                   [](Program& p) -> QWidget& { return p.Form4; },
+        WindowCase{"DiveListDialog",
+                   [](Program& p) -> QWidget& { return p.diveListDialog; },
                    "Computer Info",
                    {419, 326},
                    true}),
@@ -82,11 +82,11 @@ TEST_F(ProgramTest, AllWindowsAreCreatedHiddenAndTheMainWindowIsTheParent) {
   Create();
   for (QWidget* window : std::initializer_list<QWidget*>{
            &program_->Form1, &program_->aboutBox, &program_->progressWindow,
-           &program_->disclaimerDialog, &program_->Form4}) {
+           &program_->disclaimerDialog, &program_->diveListDialog}) {
     EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
   }
   EXPECT_EQ(program_->progressWindow.parentWidget(), &program_->Form1);
-  EXPECT_EQ(program_->Form4.parentWidget(), &program_->Form1);
+  EXPECT_EQ(program_->diveListDialog.parentWidget(), &program_->Form1);
 }
 
 }  // namespace
