@@ -140,19 +140,19 @@ int main(int argc, char** argv) {
   }
 
   yaro::Program program(QString::fromStdString((folder / "yaro").string()));
-  QObject::connect(&program.Form1, &yaro::TForm1::ApplicationEnd, &application,
+  QObject::connect(&program.mainWindow, &yaro::MainWindow::ApplicationEnd, &application,
                    [] { QCoreApplication::exit(0); });
 
   std::unique_ptr<QObject> watchers[3];
   if (mode == "startup") {
-    watchers[0] = std::make_unique<AfterFirstPaint>(program.Form1, [] {
+    watchers[0] = std::make_unique<AfterFirstPaint>(program.mainWindow, [] {
       std::printf("SHOWN %.6f\n", yaro::bench::Seconds(Clock::now()));
       QCoreApplication::exit(0);
     });
   } else if (mode == "idle") {
     const int milliseconds = static_cast<int>(std::atof(argv[3]) * 1000);
-    watchers[0] = std::make_unique<AfterFirstPaint>(program.Form1, [&program] {
-      Press(program.Form1, "BtnTransfer");  // returns once the reception is cancelled
+    watchers[0] = std::make_unique<AfterFirstPaint>(program.mainWindow, [&program] {
+      Press(program.mainWindow, "transferButton");  // returns once the reception is cancelled
       QCoreApplication::exit(0);
     });
     watchers[1] =
@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
         });
   } else {
     watchers[0] = std::make_unique<AfterFirstPaint>(
-        program.Form1, [&program] { Press(program.Form1, "BtnTransfer"); });
+        program.mainWindow, [&program] { Press(program.mainWindow, "transferButton"); });
     watchers[1] = std::make_unique<AfterFirstPaint>(program.progressWindow,
                                                     [&simulator] { simulator->Write("\n"); });
     watchers[2] = std::make_unique<OnceShown>(

@@ -5,16 +5,16 @@
 namespace yaro {
 
 Program::Program(const QString& executablePath)
-    : Form1(State, executablePath),
-      aboutBox(InformationDialog::Form::AboutBox, &Form1),
-      progressWindow(State, &Form1),
-      disclaimerDialog(InformationDialog::Form::Disclaimer, &Form1),
-      diveListDialog(State, &Form1) {
-  Form1.SetWindows(aboutBox, progressWindow, disclaimerDialog, diveListDialog);
+    : mainWindow(State, executablePath),
+      aboutBox(InformationDialog::Form::AboutBox, &mainWindow),
+      progressWindow(State, &mainWindow),
+      disclaimerDialog(InformationDialog::Form::Disclaimer, &mainWindow),
+      diveListDialog(State, &mainWindow) {
+  mainWindow.SetWindows(aboutBox, progressWindow, disclaimerDialog, diveListDialog);
 }
 
 void Program::Start() {
-  ShowWindow(Form1);
+  ShowWindow(mainWindow);
 }
 
 }  // namespace yaro

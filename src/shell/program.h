@@ -24,7 +24,7 @@ class Program {
   void Start();
 
   SharedState State;
-  TForm1 Form1;
+  MainWindow mainWindow;
   InformationDialog aboutBox;
   ProgressWindow progressWindow;
   InformationDialog disclaimerDialog;

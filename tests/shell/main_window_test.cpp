@@ -24,7 +24,7 @@ TEST_F(StartTest, FirstStartShowsTheDisclaimerBeforeTheMainWindow) {
   bool mainWindowOnScreen = true;
   QString caption;
   OnDisclaimer([&](InformationDialog& disclaimer) {
-    const QWindow* window = Form1().windowHandle();
+    const QWindow* window = Main().windowHandle();
     mainWindowOnScreen = window != nullptr && window->isVisible();
     caption = disclaimer.windowTitle();
     Control<QPushButton>(disclaimer, "okButton").click();
@@ -33,9 +33,9 @@ TEST_F(StartTest, FirstStartShowsTheDisclaimerBeforeTheMainWindow) {
   EXPECT_TRUE(script_.Done());
   EXPECT_FALSE(mainWindowOnScreen);
   EXPECT_EQ(caption, "YARO - Haftungsausschluß");
-  EXPECT_TRUE(Form1().windowHandle()->isVisible());
-  EXPECT_EQ(Edit1().text(), kLogPrompt);
-  EXPECT_EQ(Edit2().text(), kProgramPrompt);
+  EXPECT_TRUE(Main().windowHandle()->isVisible());
+  EXPECT_EQ(LogFilePathEdit().text(), kLogPrompt);
+  EXPECT_EQ(LogbookProgramPathEdit().text(), kProgramPrompt);
   EXPECT_EQ(CheckedPort(), 0);
   EXPECT_EQ(State().ComPortNumber, 0);
   EXPECT_EQ(State().ExeDir, folder_.path().string() + "/");
@@ -45,8 +45,8 @@ TEST_F(StartTest, ClosingTheDisclaimerWithTheCloseBoxStartsTheSameWay) {
   OnDisclaimer([](InformationDialog& disclaimer) { disclaimer.close(); });
   Start();
   EXPECT_TRUE(script_.Done());
-  EXPECT_TRUE(Form1().isVisible());
-  EXPECT_EQ(Edit1().text(), kLogPrompt);
+  EXPECT_TRUE(Main().isVisible());
+  EXPECT_EQ(LogFilePathEdit().text(), kLogPrompt);
   EXPECT_EQ(State().ComPortNumber, 0);
 }
 
@@ -68,7 +68,7 @@ TEST_F(StartTest, WithSettingsThereIsNoDisclaimer) {
   OnDisclaimer([](InformationDialog& disclaimer) { disclaimer.reject(); });
   Start();
   EXPECT_EQ(script_.Pending(), 1u);
-  EXPECT_EQ(Edit1().text(), "/t/a.log");
+  EXPECT_EQ(LogFilePathEdit().text(), "/t/a.log");
 }
 
 struct PortListCase {
@@ -99,11 +99,11 @@ TEST_F(ProgramTest, ChoosingAPortSetsItsNumberAndFocusesTheTransferButton) {
   SetPresentPorts({});
   WriteSettings("a.log\r\nprog\r\n0\r\n");
   Start();
-  Edit2().setFocus();
-  QTest::mouseClick(&RadioButton(1), Qt::LeftButton);
+  LogbookProgramPathEdit().setFocus();
+  QTest::mouseClick(&PortButton(1), Qt::LeftButton);
   EXPECT_EQ(State().ComPortNumber, 1);
-  EXPECT_TRUE(RadioButton(1).isChecked());
-  EXPECT_EQ(Form1().focusWidget(), &BtnTransfer());
+  EXPECT_TRUE(PortButton(1).isChecked());
+  EXPECT_EQ(Main().focusWidget(), &TransferButton());
 }
 
 struct LoadCase {
@@ -125,8 +125,8 @@ TEST_P(LoadSettingsTest, FillsTheFieldsAndRestoresThePort) {
   WriteSettings(c.file);
   script_.AnswerMessage();
   Start();
-  EXPECT_EQ(Edit1().text(), c.edit1);
-  EXPECT_EQ(Edit2().text(), c.edit2);
+  EXPECT_EQ(LogFilePathEdit().text(), c.edit1);
+  EXPECT_EQ(LogbookProgramPathEdit().text(), c.edit2);
   EXPECT_EQ(CheckedPort(), c.checked);
   EXPECT_EQ(State().ComPortNumber, c.comPortNumber);
   if (c.error.isEmpty()) {
@@ -138,7 +138,7 @@ TEST_P(LoadSettingsTest, FillsTheFieldsAndRestoresThePort) {
         << script_.messages[0].text.toStdString();
     EXPECT_TRUE(script_.messages[0].text.endsWith('.'));
   }
-  EXPECT_TRUE(Form1().isVisible());
+  EXPECT_TRUE(Main().isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,8 +176,8 @@ TEST_F(ProgramTest, AnUnreadableSettingsFileIsReportedAndTheWindowWorks) {
   Start();
   ASSERT_EQ(script_.messages.size(), 1u);
   EXPECT_EQ(script_.messages[0].icon, QMessageBox::Critical);
-  EXPECT_EQ(Edit1().text(), kLogPrompt);
-  EXPECT_TRUE(Form1().isVisible());
+  EXPECT_EQ(LogFilePathEdit().text(), kLogPrompt);
+  EXPECT_TRUE(Main().isVisible());
 }
 
 class FieldTest : public ProgramTest {
@@ -189,32 +189,32 @@ class FieldTest : public ProgramTest {
 };
 
 TEST_F(FieldTest, EnterInTheLogFieldTakesThePathAndTheNextEnterStartsTheTransfer) {
-  Edit1().setFocus();
-  QTest::keyClicks(&Edit1(), "/t/neu.log");
-  QTest::keyClick(&Edit1(), Qt::Key_Return);
+  LogFilePathEdit().setFocus();
+  QTest::keyClicks(&LogFilePathEdit(), "/t/neu.log");
+  QTest::keyClick(&LogFilePathEdit(), Qt::Key_Return);
   EXPECT_EQ(State().LogFilePath, "/t/neu.log");
-  EXPECT_EQ(Edit1().text(), "/t/neu.log");
-  ASSERT_EQ(Form1().focusWidget(), &BtnTransfer());
+  EXPECT_EQ(LogFilePathEdit().text(), "/t/neu.log");
+  ASSERT_EQ(Main().focusWidget(), &TransferButton());
   script_.AnswerMessage();
-  QTest::keyClick(&BtnTransfer(), Qt::Key_Return);
+  QTest::keyClick(&TransferButton(), Qt::Key_Return);
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Bitte COM-Port auswählen !"});
 }
 
 TEST_F(FieldTest, TypingWithoutEnterLeavesThePathAlone) {
-  QTest::keyClicks(&Edit1(), "/t/neu.log");
+  QTest::keyClicks(&LogFilePathEdit(), "/t/neu.log");
   EXPECT_EQ(State().LogFilePath, "");
 }
 
 TEST_F(FieldTest, AClickSelectsTheWholeText) {
-  Edit1().setText(kLogPrompt);
-  Edit1().deselect();
-  QTest::mouseClick(&Edit1(), Qt::LeftButton, {}, {5, 5});
-  EXPECT_EQ(Edit1().selectedText(), kLogPrompt);
-  QTest::mouseClick(&Edit1(), Qt::LeftButton, {}, {5, 5});
-  EXPECT_EQ(Edit1().selectedText(), kLogPrompt);
-  Edit2().setText("abc");
-  QTest::mouseClick(&Edit2(), Qt::LeftButton, {}, {5, 5});
-  EXPECT_EQ(Edit2().selectedText(), "abc");
+  LogFilePathEdit().setText(kLogPrompt);
+  LogFilePathEdit().deselect();
+  QTest::mouseClick(&LogFilePathEdit(), Qt::LeftButton, {}, {5, 5});
+  EXPECT_EQ(LogFilePathEdit().selectedText(), kLogPrompt);
+  QTest::mouseClick(&LogFilePathEdit(), Qt::LeftButton, {}, {5, 5});
+  EXPECT_EQ(LogFilePathEdit().selectedText(), kLogPrompt);
+  LogbookProgramPathEdit().setText("abc");
+  QTest::mouseClick(&LogbookProgramPathEdit(), Qt::LeftButton, {}, {5, 5});
+  EXPECT_EQ(LogbookProgramPathEdit().selectedText(), "abc");
 }
 
 struct ProgramPathCase {
@@ -234,18 +234,18 @@ class ProgramPathTest : public FieldTest, public ::testing::WithParamInterface<P
 TEST_P(ProgramPathTest, EnterInTheProgramFieldKeepsOnlyAFile) {
   WriteText(folder_.File("logbuch"), "#!/bin/sh\n");
   std::filesystem::create_directory(folder_.File("ordner"));
-  Edit2().setText(Path());
-  Edit2().setFocus();
+  LogbookProgramPathEdit().setText(Path());
+  LogbookProgramPathEdit().setFocus();
   script_.AnswerMessage();
-  QTest::keyClick(&Edit2(), Qt::Key_Return);
-  EXPECT_EQ(Form1().focusWidget(), &BtnTransfer());
+  QTest::keyClick(&LogbookProgramPathEdit(), Qt::Key_Return);
+  EXPECT_EQ(Main().focusWidget(), &TransferButton());
   if (GetParam().kept) {
     EXPECT_TRUE(script_.messages.empty());
-    EXPECT_EQ(Edit2().text(), Path());
+    EXPECT_EQ(LogbookProgramPathEdit().text(), Path());
     EXPECT_EQ(State().LogbookProgramPath, Path().toStdString());
   } else {
     EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Ungültige Pfadangabe !"});
-    EXPECT_EQ(Edit2().text(), "");
+    EXPECT_EQ(LogbookProgramPathEdit().text(), "");
     EXPECT_EQ(State().LogbookProgramPath, "");
   }
 }
@@ -270,7 +270,7 @@ class FileDialogTest : public FieldTest {
 
 TEST_F(FileDialogTest, TheLogbookDialogIsPresetAndACancelRestoresTheField) {
   State().LogFilePath = folder_.File("alt.log");
-  Edit1().setText("getippt, ohne Enter");
+  LogFilePathEdit().setText("getippt, ohne Enter");
   QString title;
   QStringList filters;
   QStringList preset;
@@ -280,28 +280,28 @@ TEST_F(FileDialogTest, TheLogbookDialogIsPresetAndACancelRestoresTheField) {
     preset = dialog.selectedFiles();
     dialog.reject();
   });
-  MenuItem("PfadLogbuch1").trigger();
+  MenuItem("logFilePathAction").trigger();
   EXPECT_TRUE(script_.Done());
   EXPECT_EQ(title, "Logbook auswählen");
   ASSERT_EQ(filters.size(), 2);
   EXPECT_EQ(filters[0], "Logbook (*.log)");
   EXPECT_TRUE(filters[1].startsWith("Alle Dateien (*"));
   EXPECT_EQ(preset, QStringList{QString::fromStdString(folder_.File("alt.log"))});
-  EXPECT_EQ(Edit1().text(), QString::fromStdString(folder_.File("alt.log")));
+  EXPECT_EQ(LogFilePathEdit().text(), QString::fromStdString(folder_.File("alt.log")));
   EXPECT_EQ(State().LogFilePath, folder_.File("alt.log"));
 }
 
 TEST_F(FileDialogTest, TheLogbookDialogTakesANewFileName) {
   const QString chosen = QString::fromStdString(folder_.File("neu.log"));
   script_.OnModal<QFileDialog>([&](QFileDialog& dialog) { ChooseInDialog(dialog, chosen); });
-  MenuItem("PfadLogbuch1").trigger();
+  MenuItem("logFilePathAction").trigger();
   EXPECT_TRUE(script_.Done());
-  EXPECT_EQ(Edit1().text(), chosen);
+  EXPECT_EQ(LogFilePathEdit().text(), chosen);
   EXPECT_EQ(State().LogFilePath, chosen.toStdString());
 }
 
 TEST_F(FileDialogTest, CancellingTheProgramDialogWithoutAProgramEmptiesTheField) {
-  Edit2().setText(kProgramPrompt);
+  LogbookProgramPathEdit().setText(kProgramPrompt);
   QString title;
   QStringList filters;
   script_.OnModal<QFileDialog>([&](QFileDialog& dialog) {
@@ -310,13 +310,13 @@ TEST_F(FileDialogTest, CancellingTheProgramDialogWithoutAProgramEmptiesTheField)
     dialog.reject();
   });
   script_.AnswerMessage();
-  MenuItem("PfadProgramm1").trigger();
+  MenuItem("logbookProgramPathAction").trigger();
   EXPECT_TRUE(script_.Done());
   EXPECT_EQ(title, "Program auswählen");
   ASSERT_EQ(filters.size(), 2);
   EXPECT_EQ(filters[0], "Program (*.exe)");
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Ungültige Pfadangabe !"});
-  EXPECT_EQ(Edit2().text(), "");
+  EXPECT_EQ(LogbookProgramPathEdit().text(), "");
   EXPECT_EQ(State().LogbookProgramPath, "");
 }
 
@@ -324,10 +324,10 @@ TEST_F(FileDialogTest, TheProgramDialogKeepsAnExistingProgram) {
   const QString program = QString::fromStdString(folder_.File("logbuch"));
   WriteText(program.toStdString(), "#!/bin/sh\n");
   script_.OnModal<QFileDialog>([&](QFileDialog& dialog) { ChooseInDialog(dialog, program); });
-  MenuItem("PfadProgramm1").trigger();
+  MenuItem("logbookProgramPathAction").trigger();
   EXPECT_TRUE(script_.Done());
   EXPECT_TRUE(script_.messages.empty());
-  EXPECT_EQ(Edit2().text(), program);
+  EXPECT_EQ(LogbookProgramPathEdit().text(), program);
   EXPECT_EQ(State().LogbookProgramPath, program.toStdString());
 }
 
@@ -340,17 +340,17 @@ TEST_F(FieldTest, TheInfoMenuShowsTheAboutBoxAndTheDisclaimer) {
     aboutCaption = box.windowTitle();
     Control<QPushButton>(box, "okButton").click();
   });
-  MenuItem("Info2").trigger();
+  MenuItem("aboutAction").trigger();
   OnDisclaimer([&](InformationDialog& disclaimer) {
     disclaimerCaption = disclaimer.windowTitle();
     disclaimer.close();
   });
-  MenuItem("Disclaimer").trigger();
+  MenuItem("disclaimerAction").trigger();
   EXPECT_TRUE(script_.Done());
   EXPECT_EQ(version, "Version 1.64 (Build: 355)");
   EXPECT_EQ(aboutCaption, "YARO");
   EXPECT_EQ(disclaimerCaption, "YARO - Haftungsausschluß");
-  EXPECT_TRUE(Form1().isVisible());
+  EXPECT_TRUE(Main().isVisible());
   EXPECT_EQ(Ends(), 0);
 }
 
@@ -366,9 +366,9 @@ class LeaveTest : public ProgramTest, public ::testing::WithParamInterface<Leave
  protected:
   void LeaveProgram() {
     if (GetParam().way == Leave::Menu) {
-      MenuItem("Beenden1").trigger();
+      MenuItem("exitAction").trigger();
     } else {
-      Form1().close();
+      Main().close();
     }
   }
 };
@@ -377,9 +377,9 @@ TEST_P(LeaveTest, SavesTheFieldsAndThePortAndEnds) {
   SetPresentPorts({3});
   WriteSettings("alt.log\r\nalt\r\n0\r\n");
   Start();
-  Edit1().setText("/t/2026.log");
-  Edit2().setText("/usr/bin/logbuch");
-  QTest::mouseClick(&RadioButton(3), Qt::LeftButton);
+  LogFilePathEdit().setText("/t/2026.log");
+  LogbookProgramPathEdit().setText("/usr/bin/logbuch");
+  QTest::mouseClick(&PortButton(3), Qt::LeftButton);
   LeaveProgram();
   EXPECT_EQ(Settings(), "/t/2026.log\r\n/usr/bin/logbuch\r\n3\r\n");
   EXPECT_EQ(Ends(), 1);
@@ -396,14 +396,14 @@ TEST_P(LeaveTest, AtAFirstStartSavesThePromptTextsAndTheNextStartLoadsThem) {
   OnDisclaimer([](InformationDialog& disclaimer) { disclaimer.accept(); });
   Start();
   EXPECT_EQ(script_.Pending(), 1u) << "no disclaimer at the second start";
-  EXPECT_EQ(Edit1().text(), kLogPrompt);
-  EXPECT_EQ(Edit2().text(), kProgramPrompt);
+  EXPECT_EQ(LogFilePathEdit().text(), kLogPrompt);
+  EXPECT_EQ(LogbookProgramPathEdit().text(), kProgramPrompt);
 }
 
 TEST_P(LeaveTest, AnEmptyLogFieldSavesNothing) {
   WriteSettings("alt.log\r\nalt\r\n2\r\n");
   Start();
-  Edit1().clear();
+  LogFilePathEdit().clear();
   LeaveProgram();
   EXPECT_EQ(Settings(), "alt.log\r\nalt\r\n2\r\n");
   EXPECT_EQ(Ends(), 1);
@@ -421,9 +421,9 @@ TEST_P(LeaveTest, WhenTheFileCannotBeWrittenTheErrorIsShownAndTheProgramStays) {
   EXPECT_EQ(script_.messages[0].icon, QMessageBox::Critical);
   EXPECT_TRUE(script_.messages[1].text.endsWith('.'));
   EXPECT_EQ(Ends(), 0);
-  EXPECT_TRUE(Form1().isVisible());
+  EXPECT_TRUE(Main().isVisible());
 
-  Edit1().clear();
+  LogFilePathEdit().clear();
   LeaveProgram();
   EXPECT_EQ(Ends(), 1);
   EXPECT_TRUE(std::filesystem::is_directory(SettingsPath()));
@@ -451,9 +451,9 @@ INSTANTIATE_TEST_SUITE_P(Ways, LeaveTest,
 TEST_F(ProgramTest, TheExitCommandDoesNotCloseTheWindowSoTheSettingsAreWrittenOnce) {
   WriteSettings("alt.log\r\nalt\r\n0\r\n");
   Start();
-  Edit1().setText("/t/2026.log");
-  MenuItem("Beenden1").trigger();
-  EXPECT_TRUE(Form1().isVisible()) << "the close handler did not run";
+  LogFilePathEdit().setText("/t/2026.log");
+  MenuItem("exitAction").trigger();
+  EXPECT_TRUE(Main().isVisible()) << "the close handler did not run";
   EXPECT_EQ(Ends(), 1);
 }
 

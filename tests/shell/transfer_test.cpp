@@ -104,7 +104,7 @@ TEST_F(TransferTest, AWholeTransferWritesTheMergedDivesSavesTheSettingsAndStarts
     merged = ListLines(dialog);
     Press(dialog, "okButton");
   });
-  QTest::keyClick(&BtnTransfer(), Qt::Key_Return);
+  QTest::keyClick(&TransferButton(), Qt::Key_Return);
 
   EXPECT_TRUE(script_.Done());
   EXPECT_TRUE(script_.messages.empty());
@@ -128,7 +128,7 @@ TEST_F(TransferTest, AWholeTransferWritesTheMergedDivesSavesTheSettingsAndStarts
   EXPECT_EQ(Settings(), LogFile() + "\r\n" + Recorder() + "\r\n1\r\n");
   EXPECT_EQ(RecordedArguments(), std::vector<std::string>{LogFile()})
       << "one argument, spaces and all";
-  EXPECT_FALSE(Form1().isVisible());
+  EXPECT_FALSE(Main().isVisible());
   EXPECT_EQ(Ends(), 1);
 }
 
@@ -141,16 +141,16 @@ TEST_F(TransferTest, WhileReceivingTheControlsAreDisabledAndCancelReturnsToTheMa
   QString prompt;
   script_.When([this] { return Receiving(); },
                [&] {
-                 for (QWidget* widget : {static_cast<QWidget*>(&BtnTransfer()),
-                                         static_cast<QWidget*>(&RadioButton(1)),
-                                         static_cast<QWidget*>(Form1().menuBar())}) {
+                 for (QWidget* widget : {static_cast<QWidget*>(&TransferButton()),
+                                         static_cast<QWidget*>(&PortButton(1)),
+                                         static_cast<QWidget*>(Main().menuBar())}) {
                    enabledWhileReceiving.push_back(widget->isEnabled());
                  }
-                 closedWhileReceiving = Form1().close();
+                 closedWhileReceiving = Main().close();
                  prompt = Control<QLabel>(program_->progressWindow, "statusLabel").text();
                  CancelButton().click();
                });
-  BtnTransfer().click();
+  TransferButton().click();
 
   EXPECT_TRUE(script_.Done());
   EXPECT_TRUE(script_.messages.empty()) << "a cancelled reception shows no message";
@@ -159,10 +159,10 @@ TEST_F(TransferTest, WhileReceivingTheControlsAreDisabledAndCancelReturnsToTheMa
   EXPECT_EQ(prompt, "Datenübertragung am Aladin starten!");
   EXPECT_TRUE(State().TransferAborted);
   EXPECT_FALSE(program_->progressWindow.isVisible());
-  EXPECT_TRUE(Form1().isVisible());
-  EXPECT_TRUE(BtnTransfer().isEnabled());
-  EXPECT_TRUE(RadioButton(1).isEnabled());
-  EXPECT_TRUE(Form1().menuBar()->isEnabled());
+  EXPECT_TRUE(Main().isVisible());
+  EXPECT_TRUE(TransferButton().isEnabled());
+  EXPECT_TRUE(PortButton(1).isEnabled());
+  EXPECT_TRUE(Main().menuBar()->isEnabled());
   EXPECT_FALSE(std::filesystem::exists(LogFile()));
   EXPECT_EQ(Ends(), 0);
 
@@ -171,7 +171,7 @@ TEST_F(TransferTest, WhileReceivingTheControlsAreDisabledAndCancelReturnsToTheMa
   const std::string settingsBefore = Settings();
   SendWhenAsked(computer);
   script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "cancelButton"); });
-  BtnTransfer().click();
+  TransferButton().click();
   EXPECT_TRUE(script_.Done());
   EXPECT_EQ(Ends(), 1);
   EXPECT_FALSE(std::filesystem::exists(LogFile()));
@@ -187,14 +187,14 @@ TEST_F(TransferTest, AnExistingFileIsReportedAfterTheReceptionAndLeftAsItWas) {
   SendWhenAsked(computer);
   script_.AnswerMessage();
   script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "cancelButton"); });
-  BtnTransfer().click();
+  TransferButton().click();
 
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Fehler: Datei existiert!"});
   EXPECT_EQ(script_.Pending(), 1u) << "no dive list";
   EXPECT_EQ(State().DiveCount, 8) << "received and unpacked first";
   const std::vector<std::uint8_t> file = ReadBytes(LogFile());
   EXPECT_EQ(std::string(file.begin(), file.end()), "altes Logbuch");
-  EXPECT_TRUE(Form1().isVisible());
+  EXPECT_TRUE(Main().isVisible());
   EXPECT_EQ(Ends(), 0);
 }
 
@@ -204,20 +204,20 @@ TEST_F(TransferTest, AMissingFolderIsAFileErrorAndTheCorrectedPathThenSucceeds) 
   SendWhenAsked(computer);
   script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "okButton"); });
   script_.AnswerMessage();
-  BtnTransfer().click();
+  TransferButton().click();
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Fehler bei Dateizugriff !"});
-  EXPECT_TRUE(Form1().isVisible());
+  EXPECT_TRUE(Main().isVisible());
   EXPECT_EQ(Ends(), 0);
 
   const std::string corrected = folder_.File("neu.log");
-  Edit1().setText(QString::fromStdString(corrected));
+  LogFilePathEdit().setText(QString::fromStdString(corrected));
   SendWhenAsked(computer);
   QStringList lines;
   script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) {
     lines = ListLines(dialog);
     Press(dialog, "okButton");
   });
-  BtnTransfer().click();
+  TransferButton().click();
   EXPECT_TRUE(script_.Done());
   EXPECT_EQ(script_.messages.size(), 1u) << "no second message";
   EXPECT_EQ(lines.size(), 9) << "only the dives of this image";
@@ -237,11 +237,11 @@ TEST_F(TransferTest, AWrongChecksumIsATransferErrorAndNothingIsUnpacked) {
   StartWith(computer, LogFile(), Recorder());
   SendWhenAsked(computer);
   script_.AnswerMessage();
-  BtnTransfer().click();
+  TransferButton().click();
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Fehler bei der Datenübertragung!"});
   EXPECT_EQ(State().DiveCount, 0);
   EXPECT_FALSE(std::filesystem::exists(LogFile()));
-  EXPECT_EQ(Form1().focusWidget(), &BtnTransfer());
+  EXPECT_EQ(Main().focusWidget(), &TransferButton());
   EXPECT_EQ(Ends(), 0);
 }
 
@@ -251,10 +251,10 @@ TEST_F(TransferTest, ALineThatBreaksOffIsACommunicationError) {
   StartWith(computer, LogFile(), Recorder());
   SendWhenAsked(computer);
   script_.AnswerMessage();
-  BtnTransfer().click();
+  TransferButton().click();
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Kommunikationsfehler!"});
   EXPECT_FALSE(program_->progressWindow.isVisible());
-  EXPECT_TRUE(BtnTransfer().isEnabled());
+  EXPECT_TRUE(TransferButton().isEnabled());
   EXPECT_EQ(Ends(), 0);
 }
 
@@ -264,7 +264,7 @@ TEST_F(TransferTest, WithoutAProgramTheSettingsAreSavedAndTheProgramEnds) {
   StartWith(computer, LogFile(), "");
   SendWhenAsked(computer);
   script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "okButton"); });
-  BtnTransfer().click();
+  TransferButton().click();
   EXPECT_TRUE(std::filesystem::exists(LogFile()));
   EXPECT_EQ(Settings(), LogFile() + "\r\n\r\n1\r\n");
   EXPECT_EQ(Ends(), 1);
@@ -276,7 +276,7 @@ TEST_F(TransferTest, TheProgramPromptIsSavedAndItsStartFailsSilently) {
   StartWith(computer, LogFile(), kProgramPrompt);
   SendWhenAsked(computer);
   script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "okButton"); });
-  BtnTransfer().click();
+  TransferButton().click();
   EXPECT_TRUE(script_.messages.empty());
   EXPECT_EQ(Settings(), LogFile() + "\r\n" + kProgramPrompt + "\r\n1\r\n");
   EXPECT_EQ(Ends(), 1);
@@ -291,11 +291,11 @@ TEST_F(TransferTest, AFailedSaveAtTheEndShowsTheErrorAndTheMainWindowAgain) {
   SendWhenAsked(computer);
   script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "okButton"); });
   script_.AnswerMessage();
-  BtnTransfer().click();
+  TransferButton().click();
   ASSERT_EQ(script_.messages.size(), 1u);
   EXPECT_EQ(script_.messages[0].icon, QMessageBox::Critical);
   EXPECT_TRUE(std::filesystem::exists(LogFile()));
-  EXPECT_TRUE(Form1().isVisible());
+  EXPECT_TRUE(Main().isVisible());
   EXPECT_EQ(RecordedArguments(500), std::nullopt) << "no program started";
   EXPECT_EQ(Ends(), 0);
 }
@@ -311,12 +311,12 @@ class InputCheckTest : public ProgramTest {
 };
 
 TEST_F(InputCheckTest, WithoutAPortOnlyThePortIsAskedFor) {
-  Edit1().clear();
+  LogFilePathEdit().clear();
   script_.AnswerMessage();
-  BtnTransfer().click();
+  TransferButton().click();
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Bitte COM-Port auswählen !"});
   EXPECT_EQ(State().LogFilePath, "/t/vorher.log") << "the fields are not read";
-  EXPECT_EQ(Form1().focusWidget(), &BtnTransfer());
+  EXPECT_EQ(Main().focusWidget(), &TransferButton());
 }
 
 struct LogPathCase {
@@ -329,10 +329,10 @@ class LogPathCheckTest : public InputCheckTest,
                          public ::testing::WithParamInterface<LogPathCase> {};
 
 TEST_P(LogPathCheckTest, AsksForTheLogbookPathOrTriesThePort) {
-  QTest::mouseClick(&RadioButton(1), Qt::LeftButton);
-  Edit1().setText(GetParam().text);
+  QTest::mouseClick(&PortButton(1), Qt::LeftButton);
+  LogFilePathEdit().setText(GetParam().text);
   script_.AnswerMessage();
-  BtnTransfer().click();
+  TransferButton().click();
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{GetParam().message});
 }
 
@@ -346,24 +346,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputCheckTest, APortThatCannotBeOpenedIsNoLongerChosen) {
-  QTest::mouseClick(&RadioButton(1), Qt::LeftButton);
-  Edit1().setText("/t/neu.log");
+  QTest::mouseClick(&PortButton(1), Qt::LeftButton);
+  LogFilePathEdit().setText("/t/neu.log");
   script_.AnswerMessage().AnswerMessage();
-  BtnTransfer().click();
-  EXPECT_FALSE(RadioButton(1).isChecked());
+  TransferButton().click();
+  EXPECT_FALSE(PortButton(1).isChecked());
   EXPECT_EQ(State().ComPortNumber, 0);
-  EXPECT_TRUE(BtnTransfer().isEnabled());
-  EXPECT_EQ(Form1().focusWidget(), &BtnTransfer());
-  BtnTransfer().click();
+  EXPECT_TRUE(TransferButton().isEnabled());
+  EXPECT_EQ(Main().focusWidget(), &TransferButton());
+  TransferButton().click();
   EXPECT_EQ(script_.MessageTexts(),
             (std::vector<QString>{"COM-Port bereits belegt!", "Bitte COM-Port auswählen !"}));
 }
 
 TEST_F(InputCheckTest, ALoadedPortWithoutAButtonStaysAfterAFailedOpening) {
   State().ComPortNumber = 7;
-  Edit1().setText("/t/neu.log");
+  LogFilePathEdit().setText("/t/neu.log");
   script_.AnswerMessage();
-  BtnTransfer().click();
+  TransferButton().click();
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"COM-Port bereits belegt!"});
   EXPECT_EQ(State().ComPortNumber, 7);
 }

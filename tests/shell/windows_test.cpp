@@ -41,29 +41,31 @@ TEST_P(WindowsTest, HaveTheirCaptionSizeAndBorder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, WindowsTest,
-    ::testing::Values(
-        WindowCase{
-            "Form1", [](Program& p) -> QWidget& { return p.Form1; }, "YARO", {486, 305}, true},
-        WindowCase{"AboutBox",
-                   [](Program& p) -> QWidget& { return p.aboutBox; },
-                   "YARO",
-                   {432, 257},
-                   true},
-        WindowCase{"ProgressWindow",
-                   [](Program& p) -> QWidget& { return p.progressWindow; },
-                   "Datenübertragung",
-                   {387, 160},
-                   false},
-        WindowCase{"DisclaimerDialog",
-                   [](Program& p) -> QWidget& { return p.disclaimerDialog; },
-                   "YARO - Haftungsausschluß",
-                   {432, 269},
-                   true},
-        WindowCase{"DiveListDialog",
-                   [](Program& p) -> QWidget& { return p.diveListDialog; },
-                   "Computer Info",
-                   {419, 326},
-                   true}),
+    ::testing::Values(WindowCase{"MainWindow",
+                                 [](Program& p) -> QWidget& { return p.mainWindow; },
+                                 "YARO",
+                                 {486, 305},
+                                 true},
+                      WindowCase{"AboutBox",
+                                 [](Program& p) -> QWidget& { return p.aboutBox; },
+                                 "YARO",
+                                 {432, 257},
+                                 true},
+                      WindowCase{"ProgressWindow",
+                                 [](Program& p) -> QWidget& { return p.progressWindow; },
+                                 "Datenübertragung",
+                                 {387, 160},
+                                 false},
+                      WindowCase{"DisclaimerDialog",
+                                 [](Program& p) -> QWidget& { return p.disclaimerDialog; },
+                                 "YARO - Haftungsausschluß",
+                                 {432, 269},
+                                 true},
+                      WindowCase{"DiveListDialog",
+                                 [](Program& p) -> QWidget& { return p.diveListDialog; },
+                                 "Computer Info",
+                                 {419, 326},
+                                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramTest, TheProgressWindowCannotBeClosedOnlyCancelled) {
@@ -81,12 +83,12 @@ TEST_F(ProgramTest, TheProgressWindowCannotBeClosedOnlyCancelled) {
 TEST_F(ProgramTest, AllWindowsAreCreatedHiddenAndTheMainWindowIsTheParent) {
   Create();
   for (QWidget* window : std::initializer_list<QWidget*>{
-           &program_->Form1, &program_->aboutBox, &program_->progressWindow,
+           &program_->mainWindow, &program_->aboutBox, &program_->progressWindow,
            &program_->disclaimerDialog, &program_->diveListDialog}) {
     EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
   }
-  EXPECT_EQ(program_->progressWindow.parentWidget(), &program_->Form1);
-  EXPECT_EQ(program_->diveListDialog.parentWidget(), &program_->Form1);
+  EXPECT_EQ(program_->progressWindow.parentWidget(), &program_->mainWindow);
+  EXPECT_EQ(program_->diveListDialog.parentWidget(), &program_->mainWindow);
 }
 
 }  // namespace
