@@ -12,9 +12,9 @@ namespace yaro {
 namespace {
 
 // The form's widgets belong to the dialog once set up; only its OK button is needed afterwards.
-template <typename Form>
+template <typename GeneratedForm>
 QPushButton* SetUpForm(QDialog& dialog) {
-  Form form;
+  GeneratedForm form;
   form.setupUi(&dialog);
   return form.okButton;
 }

@@ -354,6 +354,19 @@ TEST_F(FieldTest, TheInfoMenuShowsTheAboutBoxAndTheDisclaimer) {
   EXPECT_EQ(Ends(), 0);
 }
 
+TEST_F(FieldTest, TheAboutBoxKeepsEscapeAndTakesEnter) {
+  int escapes = 0;
+  OnAboutBox([&](InformationDialog& box) {
+    QTest::keyClick(&box, Qt::Key_Escape);
+    escapes = box.isVisible() ? 1 : 0;
+    QTest::keyClick(&box, Qt::Key_Return);
+  });
+  MenuItem("aboutAction").trigger();
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(escapes, 1);
+  EXPECT_FALSE(program_->aboutBox.isVisible());
+}
+
 // The two ways to leave from the main window: the menu's exit command and the close box.
 enum class Leave { Menu, CloseBox };
 
