@@ -140,38 +140,39 @@ int main(int argc, char** argv) {
   }
 
   yaro::Program program(QString::fromStdString((folder / "yaro").string()));
-  QObject::connect(&program.Form1, &yaro::TForm1::ApplicationEnd, &application,
+  QObject::connect(&program.mainWindow, &yaro::MainWindow::ApplicationEnd, &application,
                    [] { QCoreApplication::exit(0); });
 
   std::unique_ptr<QObject> watchers[3];
   if (mode == "startup") {
-    watchers[0] = std::make_unique<AfterFirstPaint>(program.Form1, [] {
+    watchers[0] = std::make_unique<AfterFirstPaint>(program.mainWindow, [] {
       std::printf("SHOWN %.6f\n", yaro::bench::Seconds(Clock::now()));
       QCoreApplication::exit(0);
     });
   } else if (mode == "idle") {
     const int milliseconds = static_cast<int>(std::atof(argv[3]) * 1000);
-    watchers[0] = std::make_unique<AfterFirstPaint>(program.Form1, [&program] {
-      Press(program.Form1, "BtnTransfer");  // returns once the reception is cancelled
+    watchers[0] = std::make_unique<AfterFirstPaint>(program.mainWindow, [&program] {
+      Press(program.mainWindow, "transferButton");  // returns once the reception is cancelled
       QCoreApplication::exit(0);
     });
-    watchers[1] = std::make_unique<AfterFirstPaint>(program.Form2, [&program, milliseconds] {
-      const rusage from = Usage();
-      QTimer::singleShot(milliseconds, &program.Form2, [&program, from] {
-        const rusage to = Usage();
-        const double user = CpuSeconds(from, to, true);
-        const double system = CpuSeconds(from, to, false);
-        std::printf("IDLE %.6f %.6f %.6f\n", user + system, user, system);
-        Press(program.Form2, "Button1");
-      });
-    });
+    watchers[1] =
+        std::make_unique<AfterFirstPaint>(program.progressWindow, [&program, milliseconds] {
+          const rusage from = Usage();
+          QTimer::singleShot(milliseconds, &program.progressWindow, [&program, from] {
+            const rusage to = Usage();
+            const double user = CpuSeconds(from, to, true);
+            const double system = CpuSeconds(from, to, false);
+            std::printf("IDLE %.6f %.6f %.6f\n", user + system, user, system);
+            Press(program.progressWindow, "cancelButton");
+          });
+        });
   } else {
     watchers[0] = std::make_unique<AfterFirstPaint>(
-        program.Form1, [&program] { Press(program.Form1, "BtnTransfer"); });
-    watchers[1] =
-        std::make_unique<AfterFirstPaint>(program.Form2, [&simulator] { simulator->Write("\n"); });
-    watchers[2] =
-        std::make_unique<OnceShown>(program.Form4, [&program] { Press(program.Form4, "Button1"); });
+        program.mainWindow, [&program] { Press(program.mainWindow, "transferButton"); });
+    watchers[1] = std::make_unique<AfterFirstPaint>(program.progressWindow,
+                                                    [&simulator] { simulator->Write("\n"); });
+    watchers[2] = std::make_unique<OnceShown>(
+        program.diveListDialog, [&program] { Press(program.diveListDialog, "okButton"); });
   }
   program.Start();
   const int result = QApplication::exec();

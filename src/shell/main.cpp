@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
   yaro::PrepareApplication(application);
 
   yaro::Program program(QCoreApplication::applicationFilePath());
-  QObject::connect(&program.Form1, &yaro::TForm1::ApplicationEnd, &application,
+  QObject::connect(&program.mainWindow, &yaro::MainWindow::ApplicationEnd, &application,
                    [] { QCoreApplication::exit(0); });
   program.Start();
   QApplication::exec();

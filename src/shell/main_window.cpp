@@ -13,8 +13,7 @@
 #include "platform/message_box.h"
 #include "platform/modal_show.h"
 #include "platform/window_border.h"
-#include "shell/about_box.h"
-#include "shell/disclaimer.h"
+#include "shell/information_dialog.h"
 #include "shell/settings_file.h"
 #include "ui_main_window.h"
 
@@ -61,190 +60,186 @@ std::string ChooseFile(QFileDialog& dialog, const QString& title, const QString&
 
 }  // namespace
 
-TForm1::TForm1(SharedState& state, QString executablePath)
+MainWindow::MainWindow(SharedState& state, QString executablePath)
     : state_(state),
       executablePath_(std::move(executablePath)),
-      ui_(std::make_unique<Ui::TForm1>()),
-      OpenDialog1(new QFileDialog(this)),
-      OpenDialog2(new QFileDialog(this)) {
+      ui_(std::make_unique<Ui::MainWindow>()),
+      logFileDialog_(new QFileDialog(this)),
+      logbookProgramDialog_(new QFileDialog(this)) {
   ui_->setupUi(this);
   SetBorder(*this, Border::MainWindow);
   AutoSizeLabels(*ui_->centralwidget);
-  OpenDialog1->setObjectName("OpenDialog1");
-  OpenDialog2->setObjectName("OpenDialog2");
+  logFileDialog_->setObjectName("logFileDialog");
+  logbookProgramDialog_->setObjectName("logbookProgramDialog");
 
-  const auto handle = [this](void (TForm1::*handler)()) {
+  const auto handle = [this](void (MainWindow::*handler)()) {
     return [this, handler] { Guarded([this, handler] { (this->*handler)(); }); };
   };
-  connect(ui_->BtnTransfer, &QPushButton::clicked, this, handle(&TForm1::BtnTransferClick));
-  connect(ui_->RadioButton1, &QRadioButton::clicked, this, handle(&TForm1::RadioButton1Click));
-  connect(ui_->RadioButton2, &QRadioButton::clicked, this, handle(&TForm1::RadioButton2Click));
-  connect(ui_->RadioButton3, &QRadioButton::clicked, this, handle(&TForm1::RadioButton3Click));
-  connect(ui_->RadioButton4, &QRadioButton::clicked, this, handle(&TForm1::RadioButton4Click));
-  connect(ui_->PfadLogbuch1, &QAction::triggered, this, handle(&TForm1::LogbookClick));
-  connect(ui_->PfadProgramm1, &QAction::triggered, this, handle(&TForm1::ProgamClick));
-  connect(ui_->Beenden1, &QAction::triggered, this, handle(&TForm1::Beenden1Click));
-  connect(ui_->Info2, &QAction::triggered, this, handle(&TForm1::Info2Click));
-  connect(ui_->Disclaimer, &QAction::triggered, this, handle(&TForm1::DisclaimerClick));
-  ui_->Edit1->installEventFilter(this);
-  ui_->Edit2->installEventFilter(this);
+  connect(ui_->transferButton, &QPushButton::clicked, this, handle(&MainWindow::onTransferClicked));
+  for (int number = 1; number <= 4; ++number) {
+    connect(PortButton(number), &QRadioButton::clicked, this,
+            [this, number] { Guarded([this, number] { onPortButtonClicked(number); }); });
+  }
+  connect(ui_->logFilePathAction, &QAction::triggered, this,
+          handle(&MainWindow::onLogFilePathTriggered));
+  connect(ui_->logbookProgramPathAction, &QAction::triggered, this,
+          handle(&MainWindow::onLogbookProgramPathTriggered));
+  connect(ui_->exitAction, &QAction::triggered, this, handle(&MainWindow::onExitTriggered));
+  connect(ui_->aboutAction, &QAction::triggered, this, handle(&MainWindow::onAboutTriggered));
+  connect(ui_->disclaimerAction, &QAction::triggered, this,
+          handle(&MainWindow::onDisclaimerTriggered));
+  ui_->logFilePathEdit->installEventFilter(this);
+  ui_->logbookProgramPathEdit->installEventFilter(this);
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::SetWindows(TAboutBox& aboutBox, TForm2& form2, TForm3& form3, TForm4& form4) {
-  AboutBox = &aboutBox;
-  Form2 = &form2;
-  Form3 = &form3;
-  Form4 = &form4;
+void MainWindow::SetWindows(InformationDialog& aboutBox, ProgressWindow& progressWindow,
+                            InformationDialog& disclaimerDialog, DiveListDialog& diveListDialog) {
+  aboutBox_ = &aboutBox;
+  progressWindow_ = &progressWindow;
+  disclaimerDialog_ = &disclaimerDialog;
+  diveListDialog_ = &diveListDialog;
 }
 
-bool TForm1::event(QEvent* event) {
+bool MainWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) {
-    Guarded([this] { FormActivate(); });
+    Guarded([this] { onActivated(); });
   }
   return QMainWindow::event(event);
 }
 
 // Runs before the window is on the screen, so that a first start's disclaimer comes first.
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   if (!shown_) {
     shown_ = true;
-    Guarded([this] { FormShow(); });
+    Guarded([this] { onShown(); });
   }
   QMainWindow::showEvent(event);
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   // During a reception the progress window's cancel button is the way out.
   if (!transferRunning_) {
-    Guarded([this, event] { FormClose(*event); });
+    Guarded([this, event] { onCloseRequested(*event); });
   }
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  const bool edit1 = watched == ui_->Edit1;
-  if (!edit1 && watched != ui_->Edit2) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  const bool logFileField = watched == ui_->logFilePathEdit;
+  if (!logFileField && watched != ui_->logbookProgramPathEdit) {
     return QMainWindow::eventFilter(watched, event);
   }
   if (event->type() == QEvent::MouseButtonRelease) {
     // The field takes the click first, so that the selection made here stays.
     static_cast<QObject*>(watched)->event(event);
-    Guarded([this, edit1] { edit1 ? Edit1Click() : Edit2Click(); });
+    Guarded([this, logFileField] {
+      logFileField ? onLogFilePathClicked() : onLogbookProgramPathClicked();
+    });
     return true;
   }
   if (event->type() == QEvent::KeyPress && IsEnter(*static_cast<QKeyEvent*>(event))) {
-    Guarded([this, edit1] { edit1 ? Edit1KeyPress() : Edit2KeyPress(); });
+    Guarded([this, logFileField] {
+      logFileField ? onLogFilePathKeyPressed() : onLogbookProgramPathKeyPressed();
+    });
     return true;
   }
   return false;
 }
 
-void TForm1::FormShow() {
+void MainWindow::onShown() {
   EnablePortButtons();
   LoadSettings();
 }
 
-void TForm1::FormActivate() {
+void MainWindow::onActivated() {
   FocusTransferButton();
 }
 
-void TForm1::FormClose(QCloseEvent& event) {
+void MainWindow::onCloseRequested(QCloseEvent& event) {
   TakePathsFromFields();
   if (!state_.LogFilePath.empty()) {
     SaveSettings();
-    ApdComPort1.SetOpen(false);
+    serialPort_.SetOpen(false);
   }
   event.accept();
   emit ApplicationEnd();
 }
 
-void TForm1::RadioButton1Click() {
-  ChoosePort(1);
+void MainWindow::onPortButtonClicked(int number) {
+  ChoosePort(number);
 }
 
-void TForm1::RadioButton2Click() {
-  ChoosePort(2);
+void MainWindow::onLogFilePathClicked() {
+  ui_->logFilePathEdit->selectAll();
 }
 
-void TForm1::RadioButton3Click() {
-  ChoosePort(3);
+void MainWindow::onLogbookProgramPathClicked() {
+  ui_->logbookProgramPathEdit->selectAll();
 }
 
-void TForm1::RadioButton4Click() {
-  ChoosePort(4);
-}
-
-void TForm1::Edit1Click() {
-  ui_->Edit1->selectAll();
-}
-
-void TForm1::Edit2Click() {
-  ui_->Edit2->selectAll();
-}
-
-void TForm1::Edit1KeyPress() {
-  state_.LogFilePath = ToString(ui_->Edit1->text());
+void MainWindow::onLogFilePathKeyPressed() {
+  state_.LogFilePath = ToString(ui_->logFilePathEdit->text());
   FocusTransferButton();
 }
 
-void TForm1::Edit2KeyPress() {
-  state_.LogbookProgramPath = ToString(ui_->Edit2->text());
+void MainWindow::onLogbookProgramPathKeyPressed() {
+  state_.LogbookProgramPath = ToString(ui_->logbookProgramPathEdit->text());
   FocusTransferButton();
   ForgetInvalidProgramPath();
 }
 
-void TForm1::LogbookClick() {
+void MainWindow::onLogFilePathTriggered() {
   state_.LogFilePath =
-      ChooseFile(*OpenDialog1, "Logbook auswählen", "Logbook (*.log)", state_.LogFilePath);
-  ui_->Edit1->setText(ToQString(state_.LogFilePath));
+      ChooseFile(*logFileDialog_, "Logbook auswählen", "Logbook (*.log)", state_.LogFilePath);
+  ui_->logFilePathEdit->setText(ToQString(state_.LogFilePath));
 }
 
-void TForm1::ProgamClick() {
-  state_.LogbookProgramPath =
-      ChooseFile(*OpenDialog2, "Program auswählen", "Program (*.exe)", state_.LogbookProgramPath);
-  ui_->Edit2->setText(ToQString(state_.LogbookProgramPath));
+void MainWindow::onLogbookProgramPathTriggered() {
+  state_.LogbookProgramPath = ChooseFile(*logbookProgramDialog_, "Program auswählen",
+                                         "Program (*.exe)", state_.LogbookProgramPath);
+  ui_->logbookProgramPathEdit->setText(ToQString(state_.LogbookProgramPath));
   ForgetInvalidProgramPath();
 }
 
-void TForm1::Info2Click() {
-  ShowModal(*AboutBox);
+void MainWindow::onAboutTriggered() {
+  ShowModal(*aboutBox_);
 }
 
-void TForm1::DisclaimerClick() {
-  ShowModal(*Form3);
+void MainWindow::onDisclaimerTriggered() {
+  ShowModal(*disclaimerDialog_);
 }
 
-void TForm1::Beenden1Click() {
+void MainWindow::onExitTriggered() {
   TakePathsFromFields();
   if (!state_.LogFilePath.empty()) {
     SaveSettings();
   }
-  ApdComPort1.SetOpen(false);
+  serialPort_.SetOpen(false);
   emit ApplicationEnd();
 }
 
-void TForm1::LoadSettings() {
+void MainWindow::LoadSettings() {
   state_.ExeDir =
       ToString(QDir::toNativeSeparators(QFileInfo(executablePath_).absolutePath() + '/'));
   if (SettingsFileExists(state_)) {
     ReadSettingsFile(state_);
-    ui_->Edit1->setText(ToQString(state_.LogFilePath));
-    ui_->Edit2->setText(ToQString(state_.LogbookProgramPath));
+    ui_->logFilePathEdit->setText(ToQString(state_.LogFilePath));
+    ui_->logbookProgramPathEdit->setText(ToQString(state_.LogbookProgramPath));
     RestoreSavedPort();
   } else {
-    ShowModal(*Form3);
+    ShowModal(*disclaimerDialog_);
     state_.ComPortNumber = 0;
   }
 }
 
-void TForm1::SaveSettings() {
+void MainWindow::SaveSettings() {
   WriteSettingsFile(state_);
 }
 
 // Ports above COM4 have no button; no button is disabled here.
-void TForm1::EnablePortButtons() {
+void MainWindow::EnablePortButtons() {
   const std::string folder = ToString(QFileInfo(executablePath_).absolutePath());
   for (int number : PresentComPorts(folder)) {
     if (QRadioButton* button = PortButton(number)) {
@@ -254,7 +249,7 @@ void TForm1::EnablePortButtons() {
 }
 
 // Checking the button counts as the user's click on it.
-void TForm1::RestoreSavedPort() {
+void MainWindow::RestoreSavedPort() {
   QRadioButton* button = PortButton(state_.ComPortNumber);
   if (button != nullptr && button->isEnabled()) {
     button->setChecked(true);
@@ -263,19 +258,19 @@ void TForm1::RestoreSavedPort() {
 }
 
 // The button of COM 1 to COM 4, or none for another number.
-QRadioButton* TForm1::PortButton(int number) const {
-  const std::array<QRadioButton*, 4> buttons = {ui_->RadioButton1, ui_->RadioButton2,
-                                                ui_->RadioButton3, ui_->RadioButton4};
+QRadioButton* MainWindow::PortButton(int number) const {
+  const std::array<QRadioButton*, 4> buttons = {ui_->com1Button, ui_->com2Button, ui_->com3Button,
+                                                ui_->com4Button};
   return number >= 1 && number <= 4 ? buttons[static_cast<std::size_t>(number - 1)] : nullptr;
 }
 
-void TForm1::ChoosePort(int number) {
+void MainWindow::ChoosePort(int number) {
   state_.ComPortNumber = number;
   FocusTransferButton();
 }
 
 // A port that cannot be opened is no longer chosen; a number without a button stays.
-void TForm1::UncheckPortButton(int number) {
+void MainWindow::UncheckPortButton(int number) {
   QRadioButton* button = PortButton(number);
   if (button == nullptr) {
     return;
@@ -287,27 +282,27 @@ void TForm1::UncheckPortButton(int number) {
   state_.ComPortNumber = 0;
 }
 
-void TForm1::FocusTransferButton() {
-  ui_->BtnTransfer->setFocus();
+void MainWindow::FocusTransferButton() {
+  ui_->transferButton->setFocus();
 }
 
-void TForm1::TakePathsFromFields() {
-  state_.LogFilePath = ToString(ui_->Edit1->text());
-  state_.LogbookProgramPath = ToString(ui_->Edit2->text());
+void MainWindow::TakePathsFromFields() {
+  state_.LogFilePath = ToString(ui_->logFilePathEdit->text());
+  state_.LogbookProgramPath = ToString(ui_->logbookProgramPathEdit->text());
 }
 
 // A directory does not count as a program.
-void TForm1::ForgetInvalidProgramPath() {
+void MainWindow::ForgetInvalidProgramPath() {
   if (!FileExists(state_.LogbookProgramPath)) {
     ShowMessage(kInvalidPathMessage);
     state_.LogbookProgramPath.clear();
-    ui_->Edit2->clear();
+    ui_->logbookProgramPathEdit->clear();
   }
 }
 
 // Its own process, without a shell: the path is one argument, whatever characters it holds.
 // A program that cannot be started gives no message.
-void TForm1::StartLogbookProgram() {
+void MainWindow::StartLogbookProgram() {
   QProcess::startDetached(ToQString(state_.LogbookProgramPath), {ToQString(state_.LogFilePath)});
 }
 

@@ -12,28 +12,28 @@
 #include "transfer/shared_state.h"
 
 namespace Ui {
-class TForm1;
+class MainWindow;
 }
 
 namespace yaro {
 
-class TAboutBox;
-class TForm2;
-class TForm3;
-class TForm4;
+class InformationDialog;
+class ProgressWindow;
+class DiveListDialog;
 
 inline constexpr const char* kLogFilePrompt = "Pfad zur .log Datei eingeben !";
 
-class TForm1 final : public QMainWindow {
+class MainWindow final : public QMainWindow {
   Q_OBJECT
 
  public:
   // ExeDir, the settings file and the COM links are those of the executable's folder.
-  TForm1(SharedState& state, QString executablePath);
-  ~TForm1() override;
+  MainWindow(SharedState& state, QString executablePath);
+  ~MainWindow() override;
 
   // The other windows, created after this one.
-  void SetWindows(TAboutBox& aboutBox, TForm2& form2, TForm3& form3, TForm4& form4);
+  void SetWindows(InformationDialog& aboutBox, ProgressWindow& progressWindow,
+                  InformationDialog& disclaimerDialog, DiveListDialog& diveListDialog);
 
  signals:
   // The program is to end: the event loop stops once the handler has returned.
@@ -48,23 +48,21 @@ class TForm1 final : public QMainWindow {
  private:
   class ControlsLock;
 
-  void FormShow();
-  void FormActivate();
-  void FormClose(QCloseEvent& event);
-  void RadioButton1Click();
-  void RadioButton2Click();
-  void RadioButton3Click();
-  void RadioButton4Click();
-  void Edit1Click();
-  void Edit2Click();
-  void Edit1KeyPress();
-  void Edit2KeyPress();
-  void LogbookClick();
-  void ProgamClick();
-  void Info2Click();
-  void DisclaimerClick();
-  void Beenden1Click();
-  void BtnTransferClick();
+  void onShown();
+  void onActivated();
+  void onCloseRequested(QCloseEvent& event);
+  void onPortButtonClicked(int number);
+  void onLogFilePathClicked();
+  void onLogbookProgramPathClicked();
+  // Enter in the field.
+  void onLogFilePathKeyPressed();
+  void onLogbookProgramPathKeyPressed();
+  void onLogFilePathTriggered();
+  void onLogbookProgramPathTriggered();
+  void onAboutTriggered();
+  void onDisclaimerTriggered();
+  void onExitTriggered();
+  void onTransferClicked();
 
   void LoadSettings();
   void SaveSettings();
@@ -81,14 +79,14 @@ class TForm1 final : public QMainWindow {
 
   SharedState& state_;
   const QString executablePath_;
-  std::unique_ptr<Ui::TForm1> ui_;
-  SerialPort ApdComPort1;
-  QFileDialog* OpenDialog1;
-  QFileDialog* OpenDialog2;
-  TAboutBox* AboutBox = nullptr;
-  TForm2* Form2 = nullptr;
-  TForm3* Form3 = nullptr;
-  TForm4* Form4 = nullptr;
+  std::unique_ptr<Ui::MainWindow> ui_;
+  SerialPort serialPort_;
+  QFileDialog* logFileDialog_;
+  QFileDialog* logbookProgramDialog_;
+  InformationDialog* aboutBox_ = nullptr;
+  ProgressWindow* progressWindow_ = nullptr;
+  InformationDialog* disclaimerDialog_ = nullptr;
+  DiveListDialog* diveListDialog_ = nullptr;
   bool shown_ = false;
   bool transferRunning_ = false;
 };

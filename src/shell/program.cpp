@@ -5,16 +5,16 @@
 namespace yaro {
 
 Program::Program(const QString& executablePath)
-    : Form1(State, executablePath),
-      AboutBox(&Form1),
-      Form2(State, &Form1),
-      Form3(&Form1),
-      Form4(State, &Form1) {
-  Form1.SetWindows(AboutBox, Form2, Form3, Form4);
+    : mainWindow(State, executablePath),
+      aboutBox(InformationDialog::Form::AboutBox, &mainWindow),
+      progressWindow(State, &mainWindow),
+      disclaimerDialog(InformationDialog::Form::Disclaimer, &mainWindow),
+      diveListDialog(State, &mainWindow) {
+  mainWindow.SetWindows(aboutBox, progressWindow, disclaimerDialog, diveListDialog);
 }
 
 void Program::Start() {
-  ShowWindow(Form1);
+  ShowWindow(mainWindow);
 }
 
 }  // namespace yaro

@@ -4,9 +4,8 @@
 
 #include <QString>
 
-#include "shell/about_box.h"
-#include "shell/computer_info_window.h"
-#include "shell/disclaimer.h"
+#include "shell/dive_list_dialog.h"
+#include "shell/information_dialog.h"
 #include "shell/main_window.h"
 #include "shell/progress_window.h"
 #include "transfer/shared_state.h"
@@ -25,11 +24,11 @@ class Program {
   void Start();
 
   SharedState State;
-  TForm1 Form1;
-  TAboutBox AboutBox;
-  TForm2 Form2;
-  TForm3 Form3;
-  TForm4 Form4;
+  MainWindow mainWindow;
+  InformationDialog aboutBox;
+  ProgressWindow progressWindow;
+  InformationDialog disclaimerDialog;
+  DiveListDialog diveListDialog;
 };
 
 }  // namespace yaro

@@ -12,58 +12,58 @@
 
 namespace yaro {
 
-TForm2::TForm2(SharedState& state, QWidget* parent)
-    : QWidget(parent), state_(state), ui_(std::make_unique<Ui::TForm2>()) {
+ProgressWindow::ProgressWindow(SharedState& state, QWidget* parent)
+    : QWidget(parent), state_(state), ui_(std::make_unique<Ui::ProgressWindow>()) {
   ui_->setupUi(this);
   SetBorder(*this, Border::WithoutControls);
   AutoSizeLabels(*this);
-  connect(ui_->Button1, &QPushButton::clicked, this,
-          [this] { Guarded([this] { Button1Click(); }); });
+  connect(ui_->cancelButton, &QPushButton::clicked, this,
+          [this] { Guarded([this] { onCancelClicked(); }); });
 }
 
-TForm2::~TForm2() = default;
+ProgressWindow::~ProgressWindow() = default;
 
-void TForm2::ResetProgress(int minimum, int maximum, int step) {
-  ui_->ProgressBar1->setRange(minimum, maximum);
-  ui_->ProgressBar1->setValue(minimum);
+void ProgressWindow::ResetProgress(int minimum, int maximum, int step) {
+  ui_->progressBar->setRange(minimum, maximum);
+  ui_->progressBar->setValue(minimum);
   step_ = step;
 }
 
 // The bar stays full for the steps past its maximum.
-void TForm2::StepProgress() {
-  ui_->ProgressBar1->setValue(
-      std::min(ui_->ProgressBar1->value() + step_, ui_->ProgressBar1->maximum()));
+void ProgressWindow::StepProgress() {
+  ui_->progressBar->setValue(
+      std::min(ui_->progressBar->value() + step_, ui_->progressBar->maximum()));
 }
 
-void TForm2::SetLabel1(const std::string& text) {
-  ui_->Label1->setText(QString::fromStdString(text));
-  ui_->Label1->adjustSize();
+void ProgressWindow::SetLabel1(const std::string& text) {
+  ui_->statusLabel->setText(QString::fromStdString(text));
+  ui_->statusLabel->adjustSize();
 }
 
-void TForm2::Show() {
+void ProgressWindow::Show() {
   ShowWindow(*this);
 }
 
-void TForm2::Hide() {
+void ProgressWindow::Hide() {
   hide();
   if (parentWidget() != nullptr) {
     parentWidget()->repaint();
   }
 }
 
-void TForm2::ProcessMessages() {
+void ProgressWindow::ProcessMessages() {
   yaro::ProcessMessages();
 }
 
-void TForm2::WaitForByteOrMessage() {
+void ProgressWindow::WaitForByteOrMessage() {
   WaitForMessage();
 }
 
-void TForm2::closeEvent(QCloseEvent* event) {
+void ProgressWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
 }
 
-void TForm2::Button1Click() {
+void ProgressWindow::onCancelClicked() {
   yaro::Button1Click(state_);
 }
 

@@ -9,18 +9,18 @@
 #include "transfer/shared_state.h"
 
 namespace Ui {
-class TForm2;
+class ProgressWindow;
 }
 
 namespace yaro {
 
-class TForm2 final : public QWidget, public ReceptionFrontEnd {
+class ProgressWindow final : public QWidget, public ReceptionFrontEnd {
   Q_OBJECT
 
  public:
   // The window whose traces Hide repaints away is the parent.
-  TForm2(SharedState& state, QWidget* parent);
-  ~TForm2() override;
+  ProgressWindow(SharedState& state, QWidget* parent);
+  ~ProgressWindow() override;
 
   void ResetProgress(int minimum, int maximum, int step) override;
   void StepProgress() override;
@@ -35,10 +35,10 @@ class TForm2 final : public QWidget, public ReceptionFrontEnd {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void Button1Click();
+  void onCancelClicked();
 
   SharedState& state_;
-  std::unique_ptr<Ui::TForm2> ui_;
+  std::unique_ptr<Ui::ProgressWindow> ui_;
   int step_ = 1;
 };
 

@@ -8,7 +8,7 @@
 #include "platform/local_clock.h"
 #include "platform/message_box.h"
 #include "platform/open_port.h"
-#include "shell/computer_info_window.h"
+#include "shell/dive_list_dialog.h"
 #include "shell/main_window.h"
 #include "shell/progress_window.h"
 #include "shell/write_logbook_file.h"
@@ -35,29 +35,29 @@ constexpr const char* kFileAccessMessage = "Fehler bei Dateizugriff !";
 // While a transfer runs, a second one started from the main window would share the port and the
 // tables: the transfer button, the port buttons and the menu are disabled until it is over. The
 // progress window never outlives it.
-class TForm1::ControlsLock {
+class MainWindow::ControlsLock {
  public:
-  explicit ControlsLock(TForm1& form)
-      : form_(form), widgets_{form.ui_->BtnTransfer,  form.ui_->RadioButton1,
-                              form.ui_->RadioButton2, form.ui_->RadioButton3,
-                              form.ui_->RadioButton4, form.ui_->MainMenu1} {
+  explicit ControlsLock(MainWindow& window)
+      : window_(window), widgets_{window.ui_->transferButton, window.ui_->com1Button,
+                                  window.ui_->com2Button,     window.ui_->com3Button,
+                                  window.ui_->com4Button,     window.ui_->menuBar} {
     for (QWidget* widget : widgets_) {
       wasEnabled_.push_back(widget->isEnabled());
       widget->setEnabled(false);
     }
-    form_.transferRunning_ = true;
+    window_.transferRunning_ = true;
   }
   ~ControlsLock() { Release(); }
   ControlsLock(const ControlsLock&) = delete;
   ControlsLock& operator=(const ControlsLock&) = delete;
 
   void Release() {
-    if (!form_.transferRunning_) {
+    if (!window_.transferRunning_) {
       return;
     }
-    form_.transferRunning_ = false;
-    if (form_.Form2->isVisible()) {
-      form_.Form2->hide();
+    window_.transferRunning_ = false;
+    if (window_.progressWindow_->isVisible()) {
+      window_.progressWindow_->hide();
     }
     for (std::size_t i = 0; i < widgets_.size(); ++i) {
       widgets_[i]->setEnabled(wasEnabled_[i]);
@@ -65,12 +65,12 @@ class TForm1::ControlsLock {
   }
 
  private:
-  TForm1& form_;
+  MainWindow& window_;
   std::vector<QWidget*> widgets_;
   std::vector<bool> wasEnabled_;
 };
 
-void TForm1::BtnTransferClick() {
+void MainWindow::onTransferClicked() {
   state_.TransferAborted = false;
   state_.FileError = false;
   if (state_.ComPortNumber == 0) {
@@ -87,20 +87,20 @@ void TForm1::BtnTransferClick() {
 
   ControlsLock lock(*this);
   try {
-    OpenPort(state_, ApdComPort1);
+    OpenPort(state_, serialPort_);
   } catch (const SerialPortError&) {
     lock.Release();
     ShowMessage(kPortBusyMessage);
     UncheckPortButton(state_.ComPortNumber);
     FocusTransferButton();
-    ApdComPort1.SetDTR(false);
-    ApdComPort1.SetOpen(false);
+    serialPort_.SetDTR(false);
+    serialPort_.SetOpen(false);
     return;
   }
 
   // A failed or cancelled reception leaves the port open for the next press.
   try {
-    ReceiveImage(state_, ApdComPort1, *Form2, LocalNow);
+    ReceiveImage(state_, serialPort_, *progressWindow_, LocalNow);
   } catch (const SerialPortError&) {
     lock.Release();
     ShowMessage(kCommunicationMessage);
@@ -127,14 +127,14 @@ void TForm1::BtnTransferClick() {
     return;
   }
   try {
-    WriteLogbookFile(state_, *Form4);
+    WriteLogbookFile(state_, *diveListDialog_);
   } catch (const FileExistsError&) {
     // Another program put a file there while the dive list was open; it stays as it is.
     lock.Release();
     ShowMessage(kFileExistsMessage);
     return;
   }
-  ApdComPort1.SetOpen(false);
+  serialPort_.SetOpen(false);
   if (state_.ImageError) {
     emit ApplicationEnd();
     return;

@@ -8,13 +8,13 @@
 
 namespace yaro {
 
-void WriteLogbookFile(SharedState& state, TForm4& form4) {
+void WriteLogbookFile(SharedState& state, DiveListDialog& dialog) {
   state.SeparatorDive = 1;
-  form4.setWindowTitle(kNewLogbookCaption);
-  form4.FillListBox(DiveListLines(state, RegionalDecimalSeparator()));
-  form4.BlankLogbookSerial();
+  dialog.setWindowTitle(kNewLogbookCaption);
+  dialog.FillDiveList(DiveListLines(state, RegionalDecimalSeparator()));
+  dialog.BlankLogbookSerial();
   // The merges of the double-click run inside; the file is written from the tables they leave.
-  if (ShowModal(form4) == TForm4::mrCancel) {
+  if (ShowModal(dialog) == DiveListDialog::mrCancel) {
     state.ImageError = true;
     return;
   }

@@ -8,8 +8,7 @@
 #include "platform/fault_injection.h"
 #include "platform/message_box.h"
 #include "program_fixture.h"
-#include "shell/about_box.h"
-#include "shell/disclaimer.h"
+#include "shell/information_dialog.h"
 
 namespace yaro {
 namespace {
@@ -24,36 +23,36 @@ class StartTest : public ProgramTest {};
 TEST_F(StartTest, FirstStartShowsTheDisclaimerBeforeTheMainWindow) {
   bool mainWindowOnScreen = true;
   QString caption;
-  script_.OnModal<TForm3>([&](TForm3& disclaimer) {
-    const QWindow* window = Form1().windowHandle();
+  OnDisclaimer([&](InformationDialog& disclaimer) {
+    const QWindow* window = Main().windowHandle();
     mainWindowOnScreen = window != nullptr && window->isVisible();
     caption = disclaimer.windowTitle();
-    Control<QPushButton>(disclaimer, "OKButton").click();
+    Control<QPushButton>(disclaimer, "okButton").click();
   });
   Start();
   EXPECT_TRUE(script_.Done());
   EXPECT_FALSE(mainWindowOnScreen);
   EXPECT_EQ(caption, "YARO - Haftungsausschluß");
-  EXPECT_TRUE(Form1().windowHandle()->isVisible());
-  EXPECT_EQ(Edit1().text(), kLogPrompt);
-  EXPECT_EQ(Edit2().text(), kProgramPrompt);
+  EXPECT_TRUE(Main().windowHandle()->isVisible());
+  EXPECT_EQ(LogFilePathEdit().text(), kLogPrompt);
+  EXPECT_EQ(LogbookProgramPathEdit().text(), kProgramPrompt);
   EXPECT_EQ(CheckedPort(), 0);
   EXPECT_EQ(State().ComPortNumber, 0);
   EXPECT_EQ(State().ExeDir, folder_.path().string() + "/");
 }
 
 TEST_F(StartTest, ClosingTheDisclaimerWithTheCloseBoxStartsTheSameWay) {
-  script_.OnModal<TForm3>([](TForm3& disclaimer) { disclaimer.close(); });
+  OnDisclaimer([](InformationDialog& disclaimer) { disclaimer.close(); });
   Start();
   EXPECT_TRUE(script_.Done());
-  EXPECT_TRUE(Form1().isVisible());
-  EXPECT_EQ(Edit1().text(), kLogPrompt);
+  EXPECT_TRUE(Main().isVisible());
+  EXPECT_EQ(LogFilePathEdit().text(), kLogPrompt);
   EXPECT_EQ(State().ComPortNumber, 0);
 }
 
 TEST_F(StartTest, TheDisclaimerKeepsEscapeAndTakesEnter) {
   int escapes = 0;
-  script_.OnModal<TForm3>([&](TForm3& disclaimer) {
+  OnDisclaimer([&](InformationDialog& disclaimer) {
     QTest::keyClick(&disclaimer, Qt::Key_Escape);
     escapes = disclaimer.isVisible() ? 1 : 0;
     QTest::keyClick(&disclaimer, Qt::Key_Return);
@@ -61,15 +60,15 @@ TEST_F(StartTest, TheDisclaimerKeepsEscapeAndTakesEnter) {
   Start();
   EXPECT_TRUE(script_.Done());
   EXPECT_EQ(escapes, 1);
-  EXPECT_FALSE(program_->Form3.isVisible());
+  EXPECT_FALSE(program_->disclaimerDialog.isVisible());
 }
 
 TEST_F(StartTest, WithSettingsThereIsNoDisclaimer) {
   WriteSettings("/t/a.log\r\n\r\n0\r\n");
-  script_.OnModal<TForm3>([](TForm3& disclaimer) { disclaimer.reject(); });
+  OnDisclaimer([](InformationDialog& disclaimer) { disclaimer.reject(); });
   Start();
   EXPECT_EQ(script_.Pending(), 1u);
-  EXPECT_EQ(Edit1().text(), "/t/a.log");
+  EXPECT_EQ(LogFilePathEdit().text(), "/t/a.log");
 }
 
 struct PortListCase {
@@ -100,11 +99,11 @@ TEST_F(ProgramTest, ChoosingAPortSetsItsNumberAndFocusesTheTransferButton) {
   SetPresentPorts({});
   WriteSettings("a.log\r\nprog\r\n0\r\n");
   Start();
-  Edit2().setFocus();
-  QTest::mouseClick(&RadioButton(1), Qt::LeftButton);
+  LogbookProgramPathEdit().setFocus();
+  QTest::mouseClick(&PortButton(1), Qt::LeftButton);
   EXPECT_EQ(State().ComPortNumber, 1);
-  EXPECT_TRUE(RadioButton(1).isChecked());
-  EXPECT_EQ(Form1().focusWidget(), &BtnTransfer());
+  EXPECT_TRUE(PortButton(1).isChecked());
+  EXPECT_EQ(Main().focusWidget(), &TransferButton());
 }
 
 struct LoadCase {
@@ -126,8 +125,8 @@ TEST_P(LoadSettingsTest, FillsTheFieldsAndRestoresThePort) {
   WriteSettings(c.file);
   script_.AnswerMessage();
   Start();
-  EXPECT_EQ(Edit1().text(), c.edit1);
-  EXPECT_EQ(Edit2().text(), c.edit2);
+  EXPECT_EQ(LogFilePathEdit().text(), c.edit1);
+  EXPECT_EQ(LogbookProgramPathEdit().text(), c.edit2);
   EXPECT_EQ(CheckedPort(), c.checked);
   EXPECT_EQ(State().ComPortNumber, c.comPortNumber);
   if (c.error.isEmpty()) {
@@ -139,7 +138,7 @@ TEST_P(LoadSettingsTest, FillsTheFieldsAndRestoresThePort) {
         << script_.messages[0].text.toStdString();
     EXPECT_TRUE(script_.messages[0].text.endsWith('.'));
   }
-  EXPECT_TRUE(Form1().isVisible());
+  EXPECT_TRUE(Main().isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -177,8 +176,8 @@ TEST_F(ProgramTest, AnUnreadableSettingsFileIsReportedAndTheWindowWorks) {
   Start();
   ASSERT_EQ(script_.messages.size(), 1u);
   EXPECT_EQ(script_.messages[0].icon, QMessageBox::Critical);
-  EXPECT_EQ(Edit1().text(), kLogPrompt);
-  EXPECT_TRUE(Form1().isVisible());
+  EXPECT_EQ(LogFilePathEdit().text(), kLogPrompt);
+  EXPECT_TRUE(Main().isVisible());
 }
 
 class FieldTest : public ProgramTest {
@@ -190,32 +189,32 @@ class FieldTest : public ProgramTest {
 };
 
 TEST_F(FieldTest, EnterInTheLogFieldTakesThePathAndTheNextEnterStartsTheTransfer) {
-  Edit1().setFocus();
-  QTest::keyClicks(&Edit1(), "/t/neu.log");
-  QTest::keyClick(&Edit1(), Qt::Key_Return);
+  LogFilePathEdit().setFocus();
+  QTest::keyClicks(&LogFilePathEdit(), "/t/neu.log");
+  QTest::keyClick(&LogFilePathEdit(), Qt::Key_Return);
   EXPECT_EQ(State().LogFilePath, "/t/neu.log");
-  EXPECT_EQ(Edit1().text(), "/t/neu.log");
-  ASSERT_EQ(Form1().focusWidget(), &BtnTransfer());
+  EXPECT_EQ(LogFilePathEdit().text(), "/t/neu.log");
+  ASSERT_EQ(Main().focusWidget(), &TransferButton());
   script_.AnswerMessage();
-  QTest::keyClick(&BtnTransfer(), Qt::Key_Return);
+  QTest::keyClick(&TransferButton(), Qt::Key_Return);
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Bitte COM-Port auswählen !"});
 }
 
 TEST_F(FieldTest, TypingWithoutEnterLeavesThePathAlone) {
-  QTest::keyClicks(&Edit1(), "/t/neu.log");
+  QTest::keyClicks(&LogFilePathEdit(), "/t/neu.log");
   EXPECT_EQ(State().LogFilePath, "");
 }
 
 TEST_F(FieldTest, AClickSelectsTheWholeText) {
-  Edit1().setText(kLogPrompt);
-  Edit1().deselect();
-  QTest::mouseClick(&Edit1(), Qt::LeftButton, {}, {5, 5});
-  EXPECT_EQ(Edit1().selectedText(), kLogPrompt);
-  QTest::mouseClick(&Edit1(), Qt::LeftButton, {}, {5, 5});
-  EXPECT_EQ(Edit1().selectedText(), kLogPrompt);
-  Edit2().setText("abc");
-  QTest::mouseClick(&Edit2(), Qt::LeftButton, {}, {5, 5});
-  EXPECT_EQ(Edit2().selectedText(), "abc");
+  LogFilePathEdit().setText(kLogPrompt);
+  LogFilePathEdit().deselect();
+  QTest::mouseClick(&LogFilePathEdit(), Qt::LeftButton, {}, {5, 5});
+  EXPECT_EQ(LogFilePathEdit().selectedText(), kLogPrompt);
+  QTest::mouseClick(&LogFilePathEdit(), Qt::LeftButton, {}, {5, 5});
+  EXPECT_EQ(LogFilePathEdit().selectedText(), kLogPrompt);
+  LogbookProgramPathEdit().setText("abc");
+  QTest::mouseClick(&LogbookProgramPathEdit(), Qt::LeftButton, {}, {5, 5});
+  EXPECT_EQ(LogbookProgramPathEdit().selectedText(), "abc");
 }
 
 struct ProgramPathCase {
@@ -235,18 +234,18 @@ class ProgramPathTest : public FieldTest, public ::testing::WithParamInterface<P
 TEST_P(ProgramPathTest, EnterInTheProgramFieldKeepsOnlyAFile) {
   WriteText(folder_.File("logbuch"), "#!/bin/sh\n");
   std::filesystem::create_directory(folder_.File("ordner"));
-  Edit2().setText(Path());
-  Edit2().setFocus();
+  LogbookProgramPathEdit().setText(Path());
+  LogbookProgramPathEdit().setFocus();
   script_.AnswerMessage();
-  QTest::keyClick(&Edit2(), Qt::Key_Return);
-  EXPECT_EQ(Form1().focusWidget(), &BtnTransfer());
+  QTest::keyClick(&LogbookProgramPathEdit(), Qt::Key_Return);
+  EXPECT_EQ(Main().focusWidget(), &TransferButton());
   if (GetParam().kept) {
     EXPECT_TRUE(script_.messages.empty());
-    EXPECT_EQ(Edit2().text(), Path());
+    EXPECT_EQ(LogbookProgramPathEdit().text(), Path());
     EXPECT_EQ(State().LogbookProgramPath, Path().toStdString());
   } else {
     EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Ungültige Pfadangabe !"});
-    EXPECT_EQ(Edit2().text(), "");
+    EXPECT_EQ(LogbookProgramPathEdit().text(), "");
     EXPECT_EQ(State().LogbookProgramPath, "");
   }
 }
@@ -271,7 +270,7 @@ class FileDialogTest : public FieldTest {
 
 TEST_F(FileDialogTest, TheLogbookDialogIsPresetAndACancelRestoresTheField) {
   State().LogFilePath = folder_.File("alt.log");
-  Edit1().setText("getippt, ohne Enter");
+  LogFilePathEdit().setText("getippt, ohne Enter");
   QString title;
   QStringList filters;
   QStringList preset;
@@ -281,28 +280,28 @@ TEST_F(FileDialogTest, TheLogbookDialogIsPresetAndACancelRestoresTheField) {
     preset = dialog.selectedFiles();
     dialog.reject();
   });
-  MenuItem("PfadLogbuch1").trigger();
+  MenuItem("logFilePathAction").trigger();
   EXPECT_TRUE(script_.Done());
   EXPECT_EQ(title, "Logbook auswählen");
   ASSERT_EQ(filters.size(), 2);
   EXPECT_EQ(filters[0], "Logbook (*.log)");
   EXPECT_TRUE(filters[1].startsWith("Alle Dateien (*"));
   EXPECT_EQ(preset, QStringList{QString::fromStdString(folder_.File("alt.log"))});
-  EXPECT_EQ(Edit1().text(), QString::fromStdString(folder_.File("alt.log")));
+  EXPECT_EQ(LogFilePathEdit().text(), QString::fromStdString(folder_.File("alt.log")));
   EXPECT_EQ(State().LogFilePath, folder_.File("alt.log"));
 }
 
 TEST_F(FileDialogTest, TheLogbookDialogTakesANewFileName) {
   const QString chosen = QString::fromStdString(folder_.File("neu.log"));
   script_.OnModal<QFileDialog>([&](QFileDialog& dialog) { ChooseInDialog(dialog, chosen); });
-  MenuItem("PfadLogbuch1").trigger();
+  MenuItem("logFilePathAction").trigger();
   EXPECT_TRUE(script_.Done());
-  EXPECT_EQ(Edit1().text(), chosen);
+  EXPECT_EQ(LogFilePathEdit().text(), chosen);
   EXPECT_EQ(State().LogFilePath, chosen.toStdString());
 }
 
 TEST_F(FileDialogTest, CancellingTheProgramDialogWithoutAProgramEmptiesTheField) {
-  Edit2().setText(kProgramPrompt);
+  LogbookProgramPathEdit().setText(kProgramPrompt);
   QString title;
   QStringList filters;
   script_.OnModal<QFileDialog>([&](QFileDialog& dialog) {
@@ -311,13 +310,13 @@ TEST_F(FileDialogTest, CancellingTheProgramDialogWithoutAProgramEmptiesTheField)
     dialog.reject();
   });
   script_.AnswerMessage();
-  MenuItem("PfadProgramm1").trigger();
+  MenuItem("logbookProgramPathAction").trigger();
   EXPECT_TRUE(script_.Done());
   EXPECT_EQ(title, "Program auswählen");
   ASSERT_EQ(filters.size(), 2);
   EXPECT_EQ(filters[0], "Program (*.exe)");
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Ungültige Pfadangabe !"});
-  EXPECT_EQ(Edit2().text(), "");
+  EXPECT_EQ(LogbookProgramPathEdit().text(), "");
   EXPECT_EQ(State().LogbookProgramPath, "");
 }
 
@@ -325,10 +324,10 @@ TEST_F(FileDialogTest, TheProgramDialogKeepsAnExistingProgram) {
   const QString program = QString::fromStdString(folder_.File("logbuch"));
   WriteText(program.toStdString(), "#!/bin/sh\n");
   script_.OnModal<QFileDialog>([&](QFileDialog& dialog) { ChooseInDialog(dialog, program); });
-  MenuItem("PfadProgramm1").trigger();
+  MenuItem("logbookProgramPathAction").trigger();
   EXPECT_TRUE(script_.Done());
   EXPECT_TRUE(script_.messages.empty());
-  EXPECT_EQ(Edit2().text(), program);
+  EXPECT_EQ(LogbookProgramPathEdit().text(), program);
   EXPECT_EQ(State().LogbookProgramPath, program.toStdString());
 }
 
@@ -336,23 +335,36 @@ TEST_F(FieldTest, TheInfoMenuShowsTheAboutBoxAndTheDisclaimer) {
   QString version;
   QString aboutCaption;
   QString disclaimerCaption;
-  script_.OnModal<TAboutBox>([&](TAboutBox& box) {
-    version = Control<QLabel>(box, "Version").text();
+  OnAboutBox([&](InformationDialog& box) {
+    version = Control<QLabel>(box, "versionLabel").text();
     aboutCaption = box.windowTitle();
-    Control<QPushButton>(box, "OKButton").click();
+    Control<QPushButton>(box, "okButton").click();
   });
-  MenuItem("Info2").trigger();
-  script_.OnModal<TForm3>([&](TForm3& disclaimer) {
+  MenuItem("aboutAction").trigger();
+  OnDisclaimer([&](InformationDialog& disclaimer) {
     disclaimerCaption = disclaimer.windowTitle();
     disclaimer.close();
   });
-  MenuItem("Disclaimer").trigger();
+  MenuItem("disclaimerAction").trigger();
   EXPECT_TRUE(script_.Done());
   EXPECT_EQ(version, "Version 1.64 (Build: 355)");
   EXPECT_EQ(aboutCaption, "YARO");
   EXPECT_EQ(disclaimerCaption, "YARO - Haftungsausschluß");
-  EXPECT_TRUE(Form1().isVisible());
+  EXPECT_TRUE(Main().isVisible());
   EXPECT_EQ(Ends(), 0);
+}
+
+TEST_F(FieldTest, TheAboutBoxKeepsEscapeAndTakesEnter) {
+  int escapes = 0;
+  OnAboutBox([&](InformationDialog& box) {
+    QTest::keyClick(&box, Qt::Key_Escape);
+    escapes = box.isVisible() ? 1 : 0;
+    QTest::keyClick(&box, Qt::Key_Return);
+  });
+  MenuItem("aboutAction").trigger();
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(escapes, 1);
+  EXPECT_FALSE(program_->aboutBox.isVisible());
 }
 
 // The two ways to leave from the main window: the menu's exit command and the close box.
@@ -367,9 +379,9 @@ class LeaveTest : public ProgramTest, public ::testing::WithParamInterface<Leave
  protected:
   void LeaveProgram() {
     if (GetParam().way == Leave::Menu) {
-      MenuItem("Beenden1").trigger();
+      MenuItem("exitAction").trigger();
     } else {
-      Form1().close();
+      Main().close();
     }
   }
 };
@@ -378,9 +390,9 @@ TEST_P(LeaveTest, SavesTheFieldsAndThePortAndEnds) {
   SetPresentPorts({3});
   WriteSettings("alt.log\r\nalt\r\n0\r\n");
   Start();
-  Edit1().setText("/t/2026.log");
-  Edit2().setText("/usr/bin/logbuch");
-  QTest::mouseClick(&RadioButton(3), Qt::LeftButton);
+  LogFilePathEdit().setText("/t/2026.log");
+  LogbookProgramPathEdit().setText("/usr/bin/logbuch");
+  QTest::mouseClick(&PortButton(3), Qt::LeftButton);
   LeaveProgram();
   EXPECT_EQ(Settings(), "/t/2026.log\r\n/usr/bin/logbuch\r\n3\r\n");
   EXPECT_EQ(Ends(), 1);
@@ -388,23 +400,23 @@ TEST_P(LeaveTest, SavesTheFieldsAndThePortAndEnds) {
 }
 
 TEST_P(LeaveTest, AtAFirstStartSavesThePromptTextsAndTheNextStartLoadsThem) {
-  script_.OnModal<TForm3>([](TForm3& disclaimer) { disclaimer.accept(); });
+  OnDisclaimer([](InformationDialog& disclaimer) { disclaimer.accept(); });
   Start();
   LeaveProgram();
   EXPECT_EQ(Settings(), std::string(kLogPrompt) + "\r\n" + kProgramPrompt + "\r\n0\r\n");
   EXPECT_EQ(Ends(), 1);
 
-  script_.OnModal<TForm3>([](TForm3& disclaimer) { disclaimer.accept(); });
+  OnDisclaimer([](InformationDialog& disclaimer) { disclaimer.accept(); });
   Start();
   EXPECT_EQ(script_.Pending(), 1u) << "no disclaimer at the second start";
-  EXPECT_EQ(Edit1().text(), kLogPrompt);
-  EXPECT_EQ(Edit2().text(), kProgramPrompt);
+  EXPECT_EQ(LogFilePathEdit().text(), kLogPrompt);
+  EXPECT_EQ(LogbookProgramPathEdit().text(), kProgramPrompt);
 }
 
 TEST_P(LeaveTest, AnEmptyLogFieldSavesNothing) {
   WriteSettings("alt.log\r\nalt\r\n2\r\n");
   Start();
-  Edit1().clear();
+  LogFilePathEdit().clear();
   LeaveProgram();
   EXPECT_EQ(Settings(), "alt.log\r\nalt\r\n2\r\n");
   EXPECT_EQ(Ends(), 1);
@@ -413,7 +425,7 @@ TEST_P(LeaveTest, AnEmptyLogFieldSavesNothing) {
 TEST_P(LeaveTest, WhenTheFileCannotBeWrittenTheErrorIsShownAndTheProgramStays) {
   // A folder in the file's place refuses the new file, even to root.
   std::filesystem::create_directory(SettingsPath());
-  script_.OnModal<TForm3>([](TForm3& disclaimer) { disclaimer.accept(); });
+  OnDisclaimer([](InformationDialog& disclaimer) { disclaimer.accept(); });
   Start();
   script_.AnswerMessage().AnswerMessage();
   LeaveProgram();
@@ -422,9 +434,9 @@ TEST_P(LeaveTest, WhenTheFileCannotBeWrittenTheErrorIsShownAndTheProgramStays) {
   EXPECT_EQ(script_.messages[0].icon, QMessageBox::Critical);
   EXPECT_TRUE(script_.messages[1].text.endsWith('.'));
   EXPECT_EQ(Ends(), 0);
-  EXPECT_TRUE(Form1().isVisible());
+  EXPECT_TRUE(Main().isVisible());
 
-  Edit1().clear();
+  LogFilePathEdit().clear();
   LeaveProgram();
   EXPECT_EQ(Ends(), 1);
   EXPECT_TRUE(std::filesystem::is_directory(SettingsPath()));
@@ -452,9 +464,9 @@ INSTANTIATE_TEST_SUITE_P(Ways, LeaveTest,
 TEST_F(ProgramTest, TheExitCommandDoesNotCloseTheWindowSoTheSettingsAreWrittenOnce) {
   WriteSettings("alt.log\r\nalt\r\n0\r\n");
   Start();
-  Edit1().setText("/t/2026.log");
-  MenuItem("Beenden1").trigger();
-  EXPECT_TRUE(Form1().isVisible()) << "the close handler did not run";
+  LogFilePathEdit().setText("/t/2026.log");
+  MenuItem("exitAction").trigger();
+  EXPECT_TRUE(Main().isVisible()) << "the close handler did not run";
   EXPECT_EQ(Ends(), 1);
 }
 

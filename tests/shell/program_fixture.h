@@ -26,14 +26,14 @@ class ProgramTest : public ::testing::Test {
   // Creates the windows, hidden, as the start-up does.
   void Create() {
     program_ = std::make_unique<Program>(QString::fromStdString(folder_.File("yaro")));
-    ends_ = std::make_unique<QSignalSpy>(&program_->Form1, &TForm1::ApplicationEnd);
+    ends_ = std::make_unique<QSignalSpy>(&program_->mainWindow, &MainWindow::ApplicationEnd);
   }
 
   // Creates the windows and shows the main window; the script answers what comes up meanwhile.
   void Start() {
     Create();
     program_->Start();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&program_->Form1));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&program_->mainWindow));
   }
 
   // COM1 to COM4 as links in the program's folder: present ports lead to an existing file, the
@@ -64,7 +64,15 @@ class ProgramTest : public ::testing::Test {
     return {bytes.begin(), bytes.end()};
   }
 
-  TForm1& Form1() { return program_->Form1; }
+  // The next about box or disclaimer: the two share a class, the form tells them apart.
+  UiScript& OnAboutBox(std::function<void(InformationDialog&)> action) {
+    return script_.OnModal<InformationDialog>("AboutBox", std::move(action));
+  }
+  UiScript& OnDisclaimer(std::function<void(InformationDialog&)> action) {
+    return script_.OnModal<InformationDialog>("DisclaimerDialog", std::move(action));
+  }
+
+  MainWindow& Main() { return program_->mainWindow; }
   SharedState& State() { return program_->State; }
   int Ends() const { return static_cast<int>(ends_->count()); }
 
@@ -77,19 +85,21 @@ class ProgramTest : public ::testing::Test {
     }
     return *control;
   }
-  QLineEdit& Edit1() { return Control<QLineEdit>(Form1(), "Edit1"); }
-  QLineEdit& Edit2() { return Control<QLineEdit>(Form1(), "Edit2"); }
-  QPushButton& BtnTransfer() { return Control<QPushButton>(Form1(), "BtnTransfer"); }
-  QRadioButton& RadioButton(int number) {
-    const std::string name = "RadioButton" + std::to_string(number);
-    return Control<QRadioButton>(Form1(), name.c_str());
+  QLineEdit& LogFilePathEdit() { return Control<QLineEdit>(Main(), "logFilePathEdit"); }
+  QLineEdit& LogbookProgramPathEdit() {
+    return Control<QLineEdit>(Main(), "logbookProgramPathEdit");
   }
-  QAction& MenuItem(const char* name) { return Control<QAction>(Form1(), name); }
+  QPushButton& TransferButton() { return Control<QPushButton>(Main(), "transferButton"); }
+  QRadioButton& PortButton(int number) {
+    const std::string name = "com" + std::to_string(number) + "Button";
+    return Control<QRadioButton>(Main(), name.c_str());
+  }
+  QAction& MenuItem(const char* name) { return Control<QAction>(Main(), name); }
 
   // The number of the checked port button, 0 when none is checked.
   int CheckedPort() {
     for (int number = 1; number <= 4; ++number) {
-      if (RadioButton(number).isChecked()) {
+      if (PortButton(number).isChecked()) {
         return number;
       }
     }
@@ -99,7 +109,7 @@ class ProgramTest : public ::testing::Test {
   std::vector<int> EnabledPorts() {
     std::vector<int> enabled;
     for (int number = 1; number <= 4; ++number) {
-      if (RadioButton(number).isEnabled()) {
+      if (PortButton(number).isEnabled()) {
         enabled.push_back(number);
       }
     }

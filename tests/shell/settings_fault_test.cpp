@@ -57,15 +57,15 @@ TEST_P(SettingsLoadFaultTest, ReportsAndKeepsTheFileAndAWorkingWindow) {
     }
     Start();
   }
-  EXPECT_TRUE(Form1().isVisible());
+  EXPECT_TRUE(Main().isVisible());
   EXPECT_EQ(script_.Pending(), fault.error.isEmpty() ? 1u : 0u) << "no message box unless an error";
   if (!fault.error.isEmpty()) {
     ASSERT_EQ(script_.messages.size(), 1u);
     EXPECT_EQ(script_.messages[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(script_.messages[0].text.contains(fault.error))
         << script_.messages[0].text.toStdString();
-    EXPECT_EQ(Edit1().text(), kLogPrompt);
-    EXPECT_EQ(Edit2().text(), kProgramPrompt);
+    EXPECT_EQ(LogFilePathEdit().text(), kLogPrompt);
+    EXPECT_EQ(LogbookProgramPathEdit().text(), kProgramPrompt);
     EXPECT_EQ(CheckedPort(), 0);
   } else {
     EXPECT_EQ(State().LogFilePath, fault.logFilePath);
@@ -103,21 +103,21 @@ class SettingsSaveFaultTest : public testing::ProgramTest {};
 TEST_F(SettingsSaveFaultTest, AFolderThatRefusesTheFileShowsTheErrorAndKeepsTheOldOne) {
   WriteSettings("alt.log\r\nalt\r\n2\r\n");
   Start();
-  Edit1().setText("/t/2026.log");
+  LogFilePathEdit().setText("/t/2026.log");
   const std::vector<std::string> before = folder_.Names();
   ::chmod(folder_.path().c_str(), 0555);
   script_.AnswerMessage();
   {
     testing::PermissionOverrideGivenUp bound;
     ASSERT_FALSE(testing::MayCreateIn(folder_.path().string()));
-    MenuItem("Beenden1").trigger();
+    MenuItem("exitAction").trigger();
   }
   ASSERT_EQ(script_.messages.size(), 1u);
   EXPECT_EQ(script_.messages[0].icon, QMessageBox::Critical);
   EXPECT_TRUE(script_.messages[0].text.contains("Permission denied"))
       << script_.messages[0].text.toStdString();
   EXPECT_EQ(Ends(), 0) << "the program stays";
-  EXPECT_TRUE(Form1().isVisible());
+  EXPECT_TRUE(Main().isVisible());
   EXPECT_EQ(Settings(), "alt.log\r\nalt\r\n2\r\n");
   EXPECT_EQ(folder_.Names(), before) << "no temporary file";
 }

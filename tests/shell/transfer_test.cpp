@@ -25,7 +25,8 @@ class TransferTest : public ProgramTest {
  protected:
   void SetUp() override {
     std::filesystem::copy_file(RECORD_ARGUMENTS_PATH, Recorder());
-    script_.OnGiveUp([this] { Control<QPushButton>(program_->Form2, "Button1").click(); });
+    script_.OnGiveUp(
+        [this] { Control<QPushButton>(program_->progressWindow, "cancelButton").click(); });
   }
 
   // The logbook program, which records the arguments it gets.
@@ -59,24 +60,28 @@ class TransferTest : public ProgramTest {
     ASSERT_EQ(CheckedPort(), 1);
   }
 
-  bool Receiving() { return program_->Form2.isVisible(); }
-  QPushButton& CancelButton() { return Control<QPushButton>(program_->Form2, "Button1"); }
+  bool Receiving() { return program_->progressWindow.isVisible(); }
+  QPushButton& CancelButton() {
+    return Control<QPushButton>(program_->progressWindow, "cancelButton");
+  }
 
   // The diver starts the transfer once the progress window asks for it.
   void SendWhenAsked(SimulatedComputer& computer) {
     script_.When([this] { return Receiving(); }, [&computer] { computer.StartTransfer(); });
   }
 
-  QStringList ListLines(TForm4& form) {
+  QStringList ListLines(DiveListDialog& dialog) {
     QStringList lines;
-    auto& list = Control<QListWidget>(form, "ListBox1");
+    auto& list = Control<QListWidget>(dialog, "diveList");
     for (int row = 0; row < list.count(); ++row) {
       lines.push_back(list.item(row)->text());
     }
     return lines;
   }
 
-  void Press(TForm4& form, const char* button) { Control<QPushButton>(form, button).click(); }
+  void Press(DiveListDialog& dialog, const char* button) {
+    Control<QPushButton>(dialog, button).click();
+  }
 
   std::string LogFile() const { return folder_.File("Tauchen 2026/neue Datei.log"); }
   void MakeLogFolder() const { std::filesystem::create_directory(folder_.File("Tauchen 2026")); }
@@ -91,15 +96,15 @@ TEST_F(TransferTest, AWholeTransferWritesTheMergedDivesSavesTheSettingsAndStarts
   QString model;
   QString caption;
   SendWhenAsked(computer);
-  script_.OnModal<TForm4>([&](TForm4& form) {
-    caption = form.windowTitle();
-    model = Control<QLabel>(form, "Label2").text();
-    shown = ListLines(form);
-    testing::DoubleClickLine(Control<QListWidget>(form, "ListBox1"), 0);
-    merged = ListLines(form);
-    Press(form, "Button1");
+  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) {
+    caption = dialog.windowTitle();
+    model = Control<QLabel>(dialog, "modelLabel").text();
+    shown = ListLines(dialog);
+    testing::DoubleClickLine(Control<QListWidget>(dialog, "diveList"), 0);
+    merged = ListLines(dialog);
+    Press(dialog, "okButton");
   });
-  QTest::keyClick(&BtnTransfer(), Qt::Key_Return);
+  QTest::keyClick(&TransferButton(), Qt::Key_Return);
 
   EXPECT_TRUE(script_.Done());
   EXPECT_TRUE(script_.messages.empty());
@@ -123,7 +128,7 @@ TEST_F(TransferTest, AWholeTransferWritesTheMergedDivesSavesTheSettingsAndStarts
   EXPECT_EQ(Settings(), LogFile() + "\r\n" + Recorder() + "\r\n1\r\n");
   EXPECT_EQ(RecordedArguments(), std::vector<std::string>{LogFile()})
       << "one argument, spaces and all";
-  EXPECT_FALSE(Form1().isVisible());
+  EXPECT_FALSE(Main().isVisible());
   EXPECT_EQ(Ends(), 1);
 }
 
@@ -136,16 +141,16 @@ TEST_F(TransferTest, WhileReceivingTheControlsAreDisabledAndCancelReturnsToTheMa
   QString prompt;
   script_.When([this] { return Receiving(); },
                [&] {
-                 for (QWidget* widget : {static_cast<QWidget*>(&BtnTransfer()),
-                                         static_cast<QWidget*>(&RadioButton(1)),
-                                         static_cast<QWidget*>(Form1().menuBar())}) {
+                 for (QWidget* widget : {static_cast<QWidget*>(&TransferButton()),
+                                         static_cast<QWidget*>(&PortButton(1)),
+                                         static_cast<QWidget*>(Main().menuBar())}) {
                    enabledWhileReceiving.push_back(widget->isEnabled());
                  }
-                 closedWhileReceiving = Form1().close();
-                 prompt = Control<QLabel>(program_->Form2, "Label1").text();
+                 closedWhileReceiving = Main().close();
+                 prompt = Control<QLabel>(program_->progressWindow, "statusLabel").text();
                  CancelButton().click();
                });
-  BtnTransfer().click();
+  TransferButton().click();
 
   EXPECT_TRUE(script_.Done());
   EXPECT_TRUE(script_.messages.empty()) << "a cancelled reception shows no message";
@@ -153,11 +158,11 @@ TEST_F(TransferTest, WhileReceivingTheControlsAreDisabledAndCancelReturnsToTheMa
   EXPECT_FALSE(closedWhileReceiving);
   EXPECT_EQ(prompt, "Datenübertragung am Aladin starten!");
   EXPECT_TRUE(State().TransferAborted);
-  EXPECT_FALSE(program_->Form2.isVisible());
-  EXPECT_TRUE(Form1().isVisible());
-  EXPECT_TRUE(BtnTransfer().isEnabled());
-  EXPECT_TRUE(RadioButton(1).isEnabled());
-  EXPECT_TRUE(Form1().menuBar()->isEnabled());
+  EXPECT_FALSE(program_->progressWindow.isVisible());
+  EXPECT_TRUE(Main().isVisible());
+  EXPECT_TRUE(TransferButton().isEnabled());
+  EXPECT_TRUE(PortButton(1).isEnabled());
+  EXPECT_TRUE(Main().menuBar()->isEnabled());
   EXPECT_FALSE(std::filesystem::exists(LogFile()));
   EXPECT_EQ(Ends(), 0);
 
@@ -165,8 +170,8 @@ TEST_F(TransferTest, WhileReceivingTheControlsAreDisabledAndCancelReturnsToTheMa
   // dive list, which ends the program without writing anything.
   const std::string settingsBefore = Settings();
   SendWhenAsked(computer);
-  script_.OnModal<TForm4>([&](TForm4& form) { Press(form, "Button2"); });
-  BtnTransfer().click();
+  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "cancelButton"); });
+  TransferButton().click();
   EXPECT_TRUE(script_.Done());
   EXPECT_EQ(Ends(), 1);
   EXPECT_FALSE(std::filesystem::exists(LogFile()));
@@ -181,15 +186,15 @@ TEST_F(TransferTest, AnExistingFileIsReportedAfterTheReceptionAndLeftAsItWas) {
   StartWith(computer, LogFile(), Recorder());
   SendWhenAsked(computer);
   script_.AnswerMessage();
-  script_.OnModal<TForm4>([&](TForm4& form) { Press(form, "Button2"); });
-  BtnTransfer().click();
+  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "cancelButton"); });
+  TransferButton().click();
 
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Fehler: Datei existiert!"});
   EXPECT_EQ(script_.Pending(), 1u) << "no dive list";
   EXPECT_EQ(State().DiveCount, 8) << "received and unpacked first";
   const std::vector<std::uint8_t> file = ReadBytes(LogFile());
   EXPECT_EQ(std::string(file.begin(), file.end()), "altes Logbuch");
-  EXPECT_TRUE(Form1().isVisible());
+  EXPECT_TRUE(Main().isVisible());
   EXPECT_EQ(Ends(), 0);
 }
 
@@ -197,22 +202,22 @@ TEST_F(TransferTest, AMissingFolderIsAFileErrorAndTheCorrectedPathThenSucceeds) 
   SimulatedComputer computer({"--fast", "--repeat"});
   StartWith(computer, LogFile(), "");
   SendWhenAsked(computer);
-  script_.OnModal<TForm4>([&](TForm4& form) { Press(form, "Button1"); });
+  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "okButton"); });
   script_.AnswerMessage();
-  BtnTransfer().click();
+  TransferButton().click();
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Fehler bei Dateizugriff !"});
-  EXPECT_TRUE(Form1().isVisible());
+  EXPECT_TRUE(Main().isVisible());
   EXPECT_EQ(Ends(), 0);
 
   const std::string corrected = folder_.File("neu.log");
-  Edit1().setText(QString::fromStdString(corrected));
+  LogFilePathEdit().setText(QString::fromStdString(corrected));
   SendWhenAsked(computer);
   QStringList lines;
-  script_.OnModal<TForm4>([&](TForm4& form) {
-    lines = ListLines(form);
-    Press(form, "Button1");
+  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) {
+    lines = ListLines(dialog);
+    Press(dialog, "okButton");
   });
-  BtnTransfer().click();
+  TransferButton().click();
   EXPECT_TRUE(script_.Done());
   EXPECT_EQ(script_.messages.size(), 1u) << "no second message";
   EXPECT_EQ(lines.size(), 9) << "only the dives of this image";
@@ -232,11 +237,11 @@ TEST_F(TransferTest, AWrongChecksumIsATransferErrorAndNothingIsUnpacked) {
   StartWith(computer, LogFile(), Recorder());
   SendWhenAsked(computer);
   script_.AnswerMessage();
-  BtnTransfer().click();
+  TransferButton().click();
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Fehler bei der Datenübertragung!"});
   EXPECT_EQ(State().DiveCount, 0);
   EXPECT_FALSE(std::filesystem::exists(LogFile()));
-  EXPECT_EQ(Form1().focusWidget(), &BtnTransfer());
+  EXPECT_EQ(Main().focusWidget(), &TransferButton());
   EXPECT_EQ(Ends(), 0);
 }
 
@@ -246,10 +251,10 @@ TEST_F(TransferTest, ALineThatBreaksOffIsACommunicationError) {
   StartWith(computer, LogFile(), Recorder());
   SendWhenAsked(computer);
   script_.AnswerMessage();
-  BtnTransfer().click();
+  TransferButton().click();
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Kommunikationsfehler!"});
-  EXPECT_FALSE(program_->Form2.isVisible());
-  EXPECT_TRUE(BtnTransfer().isEnabled());
+  EXPECT_FALSE(program_->progressWindow.isVisible());
+  EXPECT_TRUE(TransferButton().isEnabled());
   EXPECT_EQ(Ends(), 0);
 }
 
@@ -258,8 +263,8 @@ TEST_F(TransferTest, WithoutAProgramTheSettingsAreSavedAndTheProgramEnds) {
   SimulatedComputer computer({"--fast"});
   StartWith(computer, LogFile(), "");
   SendWhenAsked(computer);
-  script_.OnModal<TForm4>([&](TForm4& form) { Press(form, "Button1"); });
-  BtnTransfer().click();
+  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "okButton"); });
+  TransferButton().click();
   EXPECT_TRUE(std::filesystem::exists(LogFile()));
   EXPECT_EQ(Settings(), LogFile() + "\r\n\r\n1\r\n");
   EXPECT_EQ(Ends(), 1);
@@ -270,8 +275,8 @@ TEST_F(TransferTest, TheProgramPromptIsSavedAndItsStartFailsSilently) {
   SimulatedComputer computer({"--fast"});
   StartWith(computer, LogFile(), kProgramPrompt);
   SendWhenAsked(computer);
-  script_.OnModal<TForm4>([&](TForm4& form) { Press(form, "Button1"); });
-  BtnTransfer().click();
+  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "okButton"); });
+  TransferButton().click();
   EXPECT_TRUE(script_.messages.empty());
   EXPECT_EQ(Settings(), LogFile() + "\r\n" + kProgramPrompt + "\r\n1\r\n");
   EXPECT_EQ(Ends(), 1);
@@ -284,13 +289,13 @@ TEST_F(TransferTest, AFailedSaveAtTheEndShowsTheErrorAndTheMainWindowAgain) {
   std::filesystem::remove(SettingsPath());
   std::filesystem::create_directory(SettingsPath());
   SendWhenAsked(computer);
-  script_.OnModal<TForm4>([&](TForm4& form) { Press(form, "Button1"); });
+  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "okButton"); });
   script_.AnswerMessage();
-  BtnTransfer().click();
+  TransferButton().click();
   ASSERT_EQ(script_.messages.size(), 1u);
   EXPECT_EQ(script_.messages[0].icon, QMessageBox::Critical);
   EXPECT_TRUE(std::filesystem::exists(LogFile()));
-  EXPECT_TRUE(Form1().isVisible());
+  EXPECT_TRUE(Main().isVisible());
   EXPECT_EQ(RecordedArguments(500), std::nullopt) << "no program started";
   EXPECT_EQ(Ends(), 0);
 }
@@ -306,12 +311,12 @@ class InputCheckTest : public ProgramTest {
 };
 
 TEST_F(InputCheckTest, WithoutAPortOnlyThePortIsAskedFor) {
-  Edit1().clear();
+  LogFilePathEdit().clear();
   script_.AnswerMessage();
-  BtnTransfer().click();
+  TransferButton().click();
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Bitte COM-Port auswählen !"});
   EXPECT_EQ(State().LogFilePath, "/t/vorher.log") << "the fields are not read";
-  EXPECT_EQ(Form1().focusWidget(), &BtnTransfer());
+  EXPECT_EQ(Main().focusWidget(), &TransferButton());
 }
 
 struct LogPathCase {
@@ -324,10 +329,10 @@ class LogPathCheckTest : public InputCheckTest,
                          public ::testing::WithParamInterface<LogPathCase> {};
 
 TEST_P(LogPathCheckTest, AsksForTheLogbookPathOrTriesThePort) {
-  QTest::mouseClick(&RadioButton(1), Qt::LeftButton);
-  Edit1().setText(GetParam().text);
+  QTest::mouseClick(&PortButton(1), Qt::LeftButton);
+  LogFilePathEdit().setText(GetParam().text);
   script_.AnswerMessage();
-  BtnTransfer().click();
+  TransferButton().click();
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{GetParam().message});
 }
 
@@ -341,24 +346,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputCheckTest, APortThatCannotBeOpenedIsNoLongerChosen) {
-  QTest::mouseClick(&RadioButton(1), Qt::LeftButton);
-  Edit1().setText("/t/neu.log");
+  QTest::mouseClick(&PortButton(1), Qt::LeftButton);
+  LogFilePathEdit().setText("/t/neu.log");
   script_.AnswerMessage().AnswerMessage();
-  BtnTransfer().click();
-  EXPECT_FALSE(RadioButton(1).isChecked());
+  TransferButton().click();
+  EXPECT_FALSE(PortButton(1).isChecked());
   EXPECT_EQ(State().ComPortNumber, 0);
-  EXPECT_TRUE(BtnTransfer().isEnabled());
-  EXPECT_EQ(Form1().focusWidget(), &BtnTransfer());
-  BtnTransfer().click();
+  EXPECT_TRUE(TransferButton().isEnabled());
+  EXPECT_EQ(Main().focusWidget(), &TransferButton());
+  TransferButton().click();
   EXPECT_EQ(script_.MessageTexts(),
             (std::vector<QString>{"COM-Port bereits belegt!", "Bitte COM-Port auswählen !"}));
 }
 
 TEST_F(InputCheckTest, ALoadedPortWithoutAButtonStaysAfterAFailedOpening) {
   State().ComPortNumber = 7;
-  Edit1().setText("/t/neu.log");
+  LogFilePathEdit().setText("/t/neu.log");
   script_.AnswerMessage();
-  BtnTransfer().click();
+  TransferButton().click();
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"COM-Port bereits belegt!"});
   EXPECT_EQ(State().ComPortNumber, 7);
 }

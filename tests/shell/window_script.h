@@ -62,6 +62,22 @@ class UiScript {
                 });
   }
 
+  // The next modal window of type T with this object name, where one class has several forms.
+  template <typename T>
+  UiScript& OnModal(const char* objectName, std::function<void(T&)> action) {
+    const auto named = [objectName] {
+      T* window = qobject_cast<T*>(QApplication::activeModalWidget());
+      return window != nullptr && window->objectName() == QLatin1String(objectName) ? window
+                                                                                    : nullptr;
+    };
+    return When([named] { return named() != nullptr; },
+                [named, action] {
+                  if (T* window = named()) {
+                    action(*window);
+                  }
+                });
+  }
+
   // The next message box: its texts are recorded, then its first button is pressed.
   UiScript& AnswerMessage() {
     return OnModal<QMessageBox>([this](QMessageBox& box) {

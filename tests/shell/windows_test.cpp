@@ -41,52 +41,54 @@ TEST_P(WindowsTest, HaveTheirCaptionSizeAndBorder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, WindowsTest,
-    ::testing::Values(
-        WindowCase{
-            "Form1", [](Program& p) -> QWidget& { return p.Form1; }, "YARO", {486, 305}, true},
-        WindowCase{"AboutBox",
-                   [](Program& p) -> QWidget& { return p.AboutBox; },
-                   "YARO",
-                   {432, 257},
-                   true},
-        WindowCase{"Form2",
-                   [](Program& p) -> QWidget& { return p.Form2; },
-                   "Datenübertragung",
-                   {387, 160},
-                   false},
-        WindowCase{"Form3",
-                   [](Program& p) -> QWidget& { return p.Form3; },
-                   "YARO - Haftungsausschluß",
-                   {432, 269},
-                   true},
-        WindowCase{"Form4",
-                   [](Program& p) -> QWidget& { return p.Form4; },
-                   "Computer Info",
-                   {419, 326},
-                   true}),
+    ::testing::Values(WindowCase{"MainWindow",
+                                 [](Program& p) -> QWidget& { return p.mainWindow; },
+                                 "YARO",
+                                 {486, 305},
+                                 true},
+                      WindowCase{"AboutBox",
+                                 [](Program& p) -> QWidget& { return p.aboutBox; },
+                                 "YARO",
+                                 {432, 257},
+                                 true},
+                      WindowCase{"ProgressWindow",
+                                 [](Program& p) -> QWidget& { return p.progressWindow; },
+                                 "Datenübertragung",
+                                 {387, 160},
+                                 false},
+                      WindowCase{"DisclaimerDialog",
+                                 [](Program& p) -> QWidget& { return p.disclaimerDialog; },
+                                 "YARO - Haftungsausschluß",
+                                 {432, 269},
+                                 true},
+                      WindowCase{"DiveListDialog",
+                                 [](Program& p) -> QWidget& { return p.diveListDialog; },
+                                 "Computer Info",
+                                 {419, 326},
+                                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramTest, TheProgressWindowCannotBeClosedOnlyCancelled) {
   Create();
-  program_->Form2.show();
-  EXPECT_FALSE(program_->Form2.close());
-  EXPECT_TRUE(program_->Form2.isVisible());
-  Control<QPushButton>(program_->Form2, "Button1").click();
+  program_->progressWindow.show();
+  EXPECT_FALSE(program_->progressWindow.close());
+  EXPECT_TRUE(program_->progressWindow.isVisible());
+  Control<QPushButton>(program_->progressWindow, "cancelButton").click();
   EXPECT_TRUE(State().TransferAborted);
   EXPECT_EQ(State().ReceivedCount, 2051);
-  program_->Form2.Hide();
-  EXPECT_FALSE(program_->Form2.isVisible());
+  program_->progressWindow.Hide();
+  EXPECT_FALSE(program_->progressWindow.isVisible());
 }
 
 TEST_F(ProgramTest, AllWindowsAreCreatedHiddenAndTheMainWindowIsTheParent) {
   Create();
-  for (QWidget* window :
-       std::initializer_list<QWidget*>{&program_->Form1, &program_->AboutBox, &program_->Form2,
-                                       &program_->Form3, &program_->Form4}) {
+  for (QWidget* window : std::initializer_list<QWidget*>{
+           &program_->mainWindow, &program_->aboutBox, &program_->progressWindow,
+           &program_->disclaimerDialog, &program_->diveListDialog}) {
     EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
   }
-  EXPECT_EQ(program_->Form2.parentWidget(), &program_->Form1);
-  EXPECT_EQ(program_->Form4.parentWidget(), &program_->Form1);
+  EXPECT_EQ(program_->progressWindow.parentWidget(), &program_->mainWindow);
+  EXPECT_EQ(program_->diveListDialog.parentWidget(), &program_->mainWindow);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "export/logbook_file.h"
 #include "sample_image.h"
 #include "sample_image_builder.h"
-#include "shell/computer_info_window.h"
+#include "shell/dive_list_dialog.h"
 #include "shell/write_logbook_file.h"
 #include "support/temp_folder.h"
 #include "transfer/image_check.h"
@@ -47,50 +47,50 @@ const QString kDive1 = "01  30.08.2024  10:05  18,40m   42min  ";
 const QString kMerged7 = "07* 01.09.2024  11:40  17,60m   55min  01:38";
 const QString kSeparator = "---------------------------------------------";
 
-class DiveListWindowTest : public ::testing::Test {
+class DiveListDialogTest : public ::testing::Test {
  protected:
   template <typename T>
   T& Control(const char* name) {
-    T* control = form_.findChild<T*>(name);
+    T* control = dialog_.findChild<T*>(name);
     if (control == nullptr) {
       ADD_FAILURE() << "no control " << name;
       throw std::runtime_error(name);
     }
     return *control;
   }
-  QListWidget& ListBox1() { return Control<QListWidget>("ListBox1"); }
+  QListWidget& DiveList() { return Control<QListWidget>("diveList"); }
   QString Label(const char* name) { return Control<QLabel>(name).text(); }
 
   QStringList Lines() {
     QStringList lines;
-    for (int row = 0; row < ListBox1().count(); ++row) {
-      lines.push_back(ListBox1().item(row)->text());
+    for (int row = 0; row < DiveList().count(); ++row) {
+      lines.push_back(DiveList().item(row)->text());
     }
     return lines;
   }
 
-  void DoubleClick(int row) { testing::DoubleClickLine(ListBox1(), row); }
+  void DoubleClick(int row) { testing::DoubleClickLine(DiveList(), row); }
 
   // Runs the writer; the action decides in the window.
   void WriteWith(const std::function<void()>& inWindow) {
-    script_.OnModal<TForm4>([inWindow](TForm4&) { inWindow(); });
-    WriteLogbookFile(state_, form_);
+    script_.OnModal<DiveListDialog>([inWindow](DiveListDialog&) { inWindow(); });
+    WriteLogbookFile(state_, dialog_);
     EXPECT_TRUE(script_.Done());
   }
 
   TempFolder folder_;
   SharedState state_ = SampleTransfer();
-  TForm4 form_{state_, nullptr};
+  DiveListDialog dialog_{state_, nullptr};
   UiScript script_;
 };
 
-TEST_F(DiveListWindowTest, ShowsTheNewestDiveFirstAndEndsWithTheSeparator) {
+TEST_F(DiveListDialogTest, ShowsTheNewestDiveFirstAndEndsWithTheSeparator) {
   QString caption;
   QStringList lines;
   WriteWith([&] {
-    caption = form_.windowTitle();
+    caption = dialog_.windowTitle();
     lines = Lines();
-    Control<QPushButton>("Button2").click();
+    Control<QPushButton>("cancelButton").click();
   });
   EXPECT_EQ(caption, "Neues Logbuch erstellen");
   ASSERT_EQ(lines.size(), 9);
@@ -101,49 +101,52 @@ TEST_F(DiveListWindowTest, ShowsTheNewestDiveFirstAndEndsWithTheSeparator) {
   EXPECT_EQ(state_.SeparatorDive, 1);
 }
 
-TEST_F(DiveListWindowTest, ThePanelShowsTheComputerAndTheTransfer) {
+TEST_F(DiveListDialogTest, ThePanelShowsTheComputerAndTheTransfer) {
   std::map<std::string, QString> labels;
   WriteWith([&] {
-    for (const char* name : {"Label2", "Label4", "Label9", "Label6", "Label8", "Label17", "Label11",
-                             "Label13", "Label18", "Label19", "Label16"}) {
+    for (const char* name :
+         {"modelLabel", "totalDivesLabel", "diveCountLabel", "profileCountLabel", "batteryLabel",
+          "serialNumberLabel", "systemDateLabel", "deviceDateLabel", "logbookSerialNumberCaption",
+          "logbookSerialNumberLabel", "serialNumberCaption"}) {
       labels[name] = Label(name);
     }
-    Control<QPushButton>("Button2").click();
+    Control<QPushButton>("cancelButton").click();
   });
-  EXPECT_EQ(labels["Label2"], "Aladin Air X Nitrox");
-  EXPECT_EQ(labels["Label4"], "143");
-  EXPECT_EQ(labels["Label9"], "8");
-  EXPECT_EQ(labels["Label6"], "4");
-  EXPECT_EQ(labels["Label8"], "78%");
-  EXPECT_EQ(labels["Label17"], "03 47 21");
-  EXPECT_EQ(labels["Label11"], "02.09.2024  19:30");
-  EXPECT_EQ(labels["Label13"], "02.09.2024  19:27") << "the computer's clock is 2 min 20 s behind";
-  EXPECT_EQ(labels["Label18"], "");
-  EXPECT_EQ(labels["Label19"], "");
-  EXPECT_EQ(labels["Label16"], "Aladin Serial #");
+  EXPECT_EQ(labels["modelLabel"], "Aladin Air X Nitrox");
+  EXPECT_EQ(labels["totalDivesLabel"], "143");
+  EXPECT_EQ(labels["diveCountLabel"], "8");
+  EXPECT_EQ(labels["profileCountLabel"], "4");
+  EXPECT_EQ(labels["batteryLabel"], "78%");
+  EXPECT_EQ(labels["serialNumberLabel"], "03 47 21");
+  EXPECT_EQ(labels["systemDateLabel"], "02.09.2024  19:30");
+  EXPECT_EQ(labels["deviceDateLabel"], "02.09.2024  19:27")
+      << "the computer's clock is 2 min 20 s behind";
+  EXPECT_EQ(labels["logbookSerialNumberCaption"], "");
+  EXPECT_EQ(labels["logbookSerialNumberLabel"], "");
+  EXPECT_EQ(labels["serialNumberCaption"], "Aladin Serial #");
 }
 
-TEST_F(DiveListWindowTest, OpensWithOkFocusedSoThatEnterAccepts) {
+TEST_F(DiveListDialogTest, OpensWithOkFocusedSoThatEnterAccepts) {
   state_.LogFilePath = folder_.File("neu.log");
   bool okFocused = false;
   WriteWith([&] {
-    QWidget* focused = form_.focusWidget();
-    okFocused = focused == &Control<QPushButton>("Button1");
-    QTest::keyClick(focused != nullptr ? focused : &form_, Qt::Key_Return);
+    QWidget* focused = dialog_.focusWidget();
+    okFocused = focused == &Control<QPushButton>("okButton");
+    QTest::keyClick(focused != nullptr ? focused : &dialog_, Qt::Key_Return);
   });
   EXPECT_TRUE(okFocused);
   EXPECT_FALSE(state_.ImageError);
   EXPECT_TRUE(std::filesystem::exists(folder_.File("neu.log")));
 }
 
-TEST_F(DiveListWindowTest, ADoubleClickMergesTheDiveIntoThePreviousOneAndRefillsTheList) {
+TEST_F(DiveListDialogTest, ADoubleClickMergesTheDiveIntoThePreviousOneAndRefillsTheList) {
   QStringList lines;
   QString diveCountLabel;
   WriteWith([&] {
     DoubleClick(0);
     lines = Lines();
-    diveCountLabel = Label("Label9");
-    Control<QPushButton>("Button2").click();
+    diveCountLabel = Label("diveCountLabel");
+    Control<QPushButton>("cancelButton").click();
   });
   ASSERT_EQ(lines.size(), 8);
   EXPECT_EQ(lines[0], kMerged7);
@@ -158,7 +161,7 @@ struct NoMergeCase {
   int row;  // -1: nothing selected
 };
 
-class NoMergeTest : public DiveListWindowTest, public ::testing::WithParamInterface<NoMergeCase> {};
+class NoMergeTest : public DiveListDialogTest, public ::testing::WithParamInterface<NoMergeCase> {};
 
 TEST_P(NoMergeTest, LeavesTheDivesAndTheListAsTheyWere) {
   const SharedState before = state_;
@@ -169,11 +172,11 @@ TEST_P(NoMergeTest, LeavesTheDivesAndTheListAsTheyWere) {
     if (GetParam().row >= 0) {
       DoubleClick(GetParam().row);
     } else {
-      ListBox1().clearSelection();
-      emit ListBox1().itemDoubleClicked(ListBox1().item(3));
+      DiveList().clearSelection();
+      emit DiveList().itemDoubleClicked(DiveList().item(3));
     }
     after = Lines();
-    Control<QPushButton>("Button2").click();
+    Control<QPushButton>("cancelButton").click();
   });
   EXPECT_EQ(after, shown);
   EXPECT_EQ(state_.DiveCount, before.DiveCount);
@@ -190,14 +193,14 @@ INSTANTIATE_TEST_SUITE_P(Lines, NoMergeTest,
 
 struct CancelCase {
   const char* name;
-  std::function<void(TForm4&)> cancel;
+  std::function<void(DiveListDialog&)> cancel;
 };
 
-class CancelTest : public DiveListWindowTest, public ::testing::WithParamInterface<CancelCase> {};
+class CancelTest : public DiveListDialogTest, public ::testing::WithParamInterface<CancelCase> {};
 
 TEST_P(CancelTest, SetsImageErrorAndWritesNothing) {
   state_.LogFilePath = folder_.File("neu.log");
-  WriteWith([this] { GetParam().cancel(form_); });
+  WriteWith([this] { GetParam().cancel(dialog_); });
   EXPECT_TRUE(state_.ImageError);
   EXPECT_FALSE(state_.FileError);
   EXPECT_TRUE(folder_.Names().empty());
@@ -205,20 +208,23 @@ TEST_P(CancelTest, SetsImageErrorAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, CancelTest,
-    ::testing::Values(
-        CancelCase{"Abbruch",
-                   [](TForm4& form) { form.findChild<QPushButton*>("Button2")->click(); }},
-        CancelCase{"Escape", [](TForm4& form) { QTest::keyClick(&form, Qt::Key_Escape); }},
-        CancelCase{"CloseBox", [](TForm4& form) { form.close(); }}),
+    ::testing::Values(CancelCase{"Abbruch",
+                                 [](DiveListDialog& dialog) {
+                                   dialog.findChild<QPushButton*>("cancelButton")->click();
+                                 }},
+                      CancelCase{
+                          "Escape",
+                          [](DiveListDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
+                      CancelCase{"CloseBox", [](DiveListDialog& dialog) { dialog.close(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DiveListWindowTest, OkWritesTheMergedDivesToTheFile) {
+TEST_F(DiveListDialogTest, OkWritesTheMergedDivesToTheFile) {
   state_.LogFilePath = folder_.File("neu.log");
   SharedState merged = state_;
   ASSERT_EQ(MergeDive(merged, 8), MergeResult::Merged);
   WriteWith([this] {
     DoubleClick(0);
-    Control<QPushButton>("Button1").click();
+    Control<QPushButton>("okButton").click();
   });
   EXPECT_FALSE(state_.ImageError);
   EXPECT_FALSE(state_.FileError);
@@ -228,9 +234,9 @@ TEST_F(DiveListWindowTest, OkWritesTheMergedDivesToTheFile) {
   EXPECT_EQ(file[6] + 256 * file[7], 7) << "the header counts the merged dives";
 }
 
-TEST_F(DiveListWindowTest, AMissingFolderSetsFileErrorAndTheNextTransferShowsOnlyItsDives) {
+TEST_F(DiveListDialogTest, AMissingFolderSetsFileErrorAndTheNextTransferShowsOnlyItsDives) {
   state_.LogFilePath = folder_.File("fehlt/neu.log");
-  WriteWith([this] { Control<QPushButton>("Button1").click(); });
+  WriteWith([this] { Control<QPushButton>("okButton").click(); });
   EXPECT_TRUE(state_.FileError);
   EXPECT_FALSE(state_.ImageError);
 
@@ -242,7 +248,7 @@ TEST_F(DiveListWindowTest, AMissingFolderSetsFileErrorAndTheNextTransferShowsOnl
   QStringList lines;
   WriteWith([&] {
     lines = Lines();
-    Control<QPushButton>("Button1").click();
+    Control<QPushButton>("okButton").click();
   });
   EXPECT_EQ(lines.size(), 8);
   EXPECT_EQ(lines.count(kSeparator), 1);

@@ -1,4 +1,4 @@
-// The computer info window: what was read from the dive computer above the list of its dives,
+// The dive list dialog: what was read from the dive computer above the list of its dives,
 // where a double-click merges a dive into the one before it. OK accepts the list, "Abbruch"
 // abandons the transfer.
 #pragma once
@@ -12,12 +12,12 @@
 #include "transfer/shared_state.h"
 
 namespace Ui {
-class TForm4;
+class DiveListDialog;
 }
 
 namespace yaro {
 
-class TForm4 final : public QDialog {
+class DiveListDialog final : public QDialog {
   Q_OBJECT
 
  public:
@@ -25,11 +25,11 @@ class TForm4 final : public QDialog {
   static constexpr int mrOk = 1;
   static constexpr int mrCancel = 2;
 
-  TForm4(SharedState& state, QWidget* parent);
-  ~TForm4() override;
+  DiveListDialog(SharedState& state, QWidget* parent);
+  ~DiveListDialog() override;
 
-  // Empties ListBox1 and adds the lines one by one, letting the window repaint after each.
-  void FillListBox(const std::vector<std::string>& lines);
+  // Empties the dive list and adds the lines one by one, letting the window repaint after each.
+  void FillDiveList(const std::vector<std::string>& lines);
 
   // A new logbook has no serial number yet.
   void BlankLogbookSerial();
@@ -42,11 +42,13 @@ class TForm4 final : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void FormActivate();
-  void ListBox1DblClick();
+  void onActivated();
+  void onDiveDoubleClicked();
+  void onOkClicked();
+  void onCancelClicked();
 
   SharedState& state_;
-  std::unique_ptr<Ui::TForm4> ui_;
+  std::unique_ptr<Ui::DiveListDialog> ui_;
 };
 
 }  // namespace yaro

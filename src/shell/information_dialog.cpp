@@ -1,0 +1,38 @@
+#include "shell/information_dialog.h"
+
+#include <QKeyEvent>
+
+#include "platform/auto_size_labels.h"
+#include "platform/window_border.h"
+#include "ui_about_box.h"
+#include "ui_disclaimer.h"
+
+namespace yaro {
+
+namespace {
+
+// The form's widgets belong to the dialog once set up; only its OK button is needed afterwards.
+template <typename GeneratedForm>
+QPushButton* SetUpForm(QDialog& dialog) {
+  GeneratedForm form;
+  form.setupUi(&dialog);
+  return form.okButton;
+}
+
+}  // namespace
+
+InformationDialog::InformationDialog(Form form, QWidget* parent) : QDialog(parent) {
+  QPushButton* okButton = form == Form::AboutBox ? SetUpForm<Ui::AboutBox>(*this)
+                                                 : SetUpForm<Ui::DisclaimerDialog>(*this);
+  SetBorder(*this, Border::Dialog);
+  AutoSizeLabels(*this);
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void InformationDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape) {
+    QDialog::keyPressEvent(event);
+  }
+}
+
+}  // namespace yaro
