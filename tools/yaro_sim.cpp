@@ -279,11 +279,14 @@ Terminal OpenTerminal() {
 }
 
 // A hang-up discards what the receiver has not read yet; it should come after the bytes sent.
-// A receiver that reads nothing is given a few seconds.
+// A receiver that reads nothing is given a few seconds. The terminal hands written bytes on to its
+// input queue a moment later; a poll that finds the queue empty first waits for that hand-over,
+// so an empty queue after it means the receiver has taken everything.
 void WaitUntilTaken(int slave) {
   for (int attempt = 0; attempt < 5000; ++attempt) {
+    pollfd input{slave, POLLIN, 0};
     int waiting = 0;
-    if (::ioctl(slave, TIOCINQ, &waiting) != 0 || waiting == 0) {
+    if (::poll(&input, 1, 0) == 0 && (::ioctl(slave, TIOCINQ, &waiting) != 0 || waiting == 0)) {
       return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -134,6 +134,7 @@ void SerialPort::Open() {
     throw SerialPortError("Der Port " + device_ + " lässt sich nicht öffnen: " + reason);
   }
   failure_.clear();
+  receivedBeforeFailure_.clear();
   ApplyModemLines();
 }
 
@@ -156,7 +157,11 @@ void SerialPort::ApplyModemLines() {
 
 void SerialPort::OnError(QSerialPort::SerialPortError error) {
   if ((error == QSerialPort::ReadError || error == QSerialPort::ResourceError) && IsOpen()) {
-    // A broken line keeps reporting; closing it once makes the next opening start afresh.
+    // A broken line keeps reporting; closing it once makes the next opening start afresh. Closing
+    // discards Qt's buffer, yet what arrived before the hang-up is the device's data all the
+    // same: an adapter pulled right after the last byte still delivered a whole image.
+    const QByteArray received = port_->readAll();
+    receivedBeforeFailure_.insert(receivedBeforeFailure_.end(), received.begin(), received.end());
     failure_ = "Die Verbindung über " + device_ + " ist abgebrochen.";
     port_->close();
   }
@@ -174,16 +179,25 @@ void SerialPort::CheckUsable() {
 }
 
 void SerialPort::FlushInBuffer() {
+  receivedBeforeFailure_.clear();
   CheckUsable();
   port_->clear(QSerialPort::Input);
 }
 
 bool SerialPort::CharReady() {
+  if (!receivedBeforeFailure_.empty()) {
+    return true;
+  }
   CheckUsable();
   return port_->bytesAvailable() > 0;
 }
 
 std::uint8_t SerialPort::GetChar() {
+  if (!receivedBeforeFailure_.empty()) {
+    const std::uint8_t c = receivedBeforeFailure_.front();
+    receivedBeforeFailure_.pop_front();
+    return c;
+  }
   CheckUsable();
   char c = 0;
   if (!port_->getChar(&c)) {

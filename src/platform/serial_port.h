@@ -4,6 +4,7 @@
 
 #include <QSerialPort>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -43,7 +44,9 @@ class SerialPort final : public ReceptionPort {
   bool IsOpen() const;
 
   // The receive operations throw SerialPortError when the port is not open, and once, with the
-  // reason, after the line has failed (hang-up, device removed); the port is closed by then.
+  // reason, after the line has failed (hang-up, device removed); the port is closed by then. The
+  // bytes received before the failure are still handed out first: the failure is reported once
+  // they are taken, or when FlushInBuffer drops them.
   void FlushInBuffer() override;
   bool CharReady() override;
   std::uint8_t GetChar() override;
@@ -58,6 +61,7 @@ class SerialPort final : public ReceptionPort {
   std::string device_;
   bool dtr_ = false;
   std::string failure_;  // why the line failed, until a receive operation has reported it
+  std::deque<std::uint8_t> receivedBeforeFailure_;  // kept from the buffer that closing discards
 };
 
 }  // namespace yaro

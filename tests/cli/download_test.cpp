@@ -191,6 +191,51 @@ TEST(CliDownload, ReportsEachFailureAndWritesNoLogbook) {
   }
 }
 
+// A device that hangs up after N bytes of the image (an adapter pulled a moment too early), at the
+// line's pace or at once.
+struct HangUpCase {
+  const char* name;
+  std::vector<std::string> simOptions;
+  bool imageComplete;
+};
+
+void PrintTo(const HangUpCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class CliHangUpTest : public ::testing::TestWithParam<HangUpCase> {};
+
+TEST_P(CliHangUpTest, AHangUpIsAFaultOnlyWhileTheImageIsIncomplete) {
+  const HangUpCase& c = GetParam();
+  TempFolder folder;
+  SerialSim sim(c.simOptions);
+  const ProcessResult result =
+      Download(sim, {"download", "--port", sim.device(), "--log", folder.File("trip.log"), "--dump",
+                     folder.File("image.bin")});
+  if (c.imageComplete) {
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(ReadBytes(folder.File("image.bin")), SampleImage());
+    EXPECT_NE(result.out.find("Tauchgänge: 8\n"), std::string::npos) << result.out;
+    EXPECT_TRUE(std::filesystem::exists(folder.File("trip.log")));
+  } else {
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("Kommunikationsfehler!\nDie Verbindung über " + sim.device() +
+                              " ist abgebrochen.\n"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CliDownload, CliHangUpTest,
+    ::testing::Values(
+        HangUpCase{"FastRightAfterTheImage", {"--fast", "--hangup-after", "2051"}, true},
+        HangUpCase{"PacedRightAfterTheImage", {"--hangup-after", "2051"}, true},
+        HangUpCase{"FastOneByteShort", {"--fast", "--hangup-after", "2050"}, false},
+        HangUpCase{"PacedInTheMiddle", {"--hangup-after", "700"}, false}),
+    [](const ::testing::TestParamInfo<HangUpCase>& info) { return std::string(info.param.name); });
+
 // The port does not exist: a download that got as far as opening it would say so instead.
 class CliDownloadExistingFileTest : public ::testing::TestWithParam<const char*> {};
 

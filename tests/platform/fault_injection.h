@@ -293,7 +293,9 @@ class TestTerminal {
   }
   ~TestTerminal() {
     ::close(port_);
-    ::close(master_);
+    if (master_ >= 0) {
+      ::close(master_);
+    }
   }
   TestTerminal(const TestTerminal&) = delete;
   TestTerminal& operator=(const TestTerminal&) = delete;
@@ -329,6 +331,21 @@ class TestTerminal {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
+  }
+
+  // True when the receiver has read every byte sent. The terminal hands written bytes on to the
+  // port's queue a moment later; a poll that finds the queue empty waits for that hand-over first.
+  bool AllTaken() const {
+    pollfd input{port_, POLLIN, 0};
+    int queued = 0;
+    return ::poll(&input, 1, 0) == 0 && ::ioctl(port_, TIOCINQ, &queued) == 0 && queued == 0;
+  }
+
+  // The device side goes away, as when the adapter is pulled: the port reads fail from now on,
+  // and whatever it had not read yet is lost.
+  void HangUp() {
+    ::close(master_);
+    master_ = -1;
   }
 
  private:

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -11,6 +13,7 @@
 #include "platform/open_port.h"
 #include "platform/serial_port.h"
 #include "sample_image.h"
+#include "transfer/errors.h"
 #include "transfer/reception.h"
 
 namespace yaro {
@@ -143,6 +146,86 @@ TEST(SerialFault, AReceptionAfterOneCancelledMidwayTakesOnlyTheNewImage) {
   EXPECT_FALSE(state.TransferAborted);
   EXPECT_EQ(Stored(state), Sample());
 }
+
+// Runs the event loop until done holds; false after ten seconds.
+bool ProcessEventsUntil(const std::function<bool()>& done) {
+  const QDeadlineTimer deadline(10000);
+  while (!done()) {
+    if (deadline.hasExpired()) {
+      return false;
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
+}
+
+// What the device put on the line before it hung up: noise without 0x55, the first imageBytes of
+// the image, then more 0x55.
+struct HangUpCase {
+  const char* name;
+  std::size_t noise;
+  std::size_t imageBytes;
+  std::size_t trailing;
+  bool imageComplete;
+};
+
+void PrintTo(const HangUpCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class HangUpAfterBytesTest : public ::testing::TestWithParam<HangUpCase> {};
+
+// The hardest order: the port has read everything and has seen the hang-up before the reception
+// takes its first byte. What arrived counts all the same; only an incomplete image is a fault.
+TEST_P(HangUpAfterBytesTest, TheBytesReadBeforeTheHangUpAreTakenFirst) {
+  EnsureApplication();
+  const HangUpCase& c = GetParam();
+  const Bytes wire = testing::OnTheWire(Sample());
+  Bytes line(c.noise, 0x2A);
+  line.insert(line.end(), wire.begin(), wire.begin() + static_cast<std::ptrdiff_t>(c.imageBytes));
+  line.insert(line.end(), c.trailing, kSyncOnWire);
+
+  testing::TestTerminal terminal;
+  SerialPort port;
+  OpenPort(port, terminal.device());
+  SharedState state;
+  bool allReadThenHungUp = false;
+  HandFrontEnd frontEnd(
+      [&] {
+        terminal.Send(line);
+        if (ProcessEventsUntil([&] { return terminal.AllTaken(); })) {
+          terminal.HangUp();
+          allReadThenHungUp = ProcessEventsUntil([&] { return !port.IsOpen(); });
+        }
+      },
+      [] {});
+
+  if (c.imageComplete) {
+    EXPECT_NO_THROW(ReceiveImage(state, port, frontEnd, LocalNow));
+  } else {
+    EXPECT_THROW(ReceiveImage(state, port, frontEnd, LocalNow), SerialPortError);
+  }
+  ASSERT_TRUE(allReadThenHungUp) << "the port did not read the bytes or see the hang-up";
+  EXPECT_FALSE(state.TransferAborted);
+  EXPECT_EQ(state.ReceivedCount, static_cast<std::int32_t>(c.imageBytes));
+  const Bytes sample = Sample();
+  EXPECT_TRUE(
+      std::equal(sample.begin(), sample.begin() + state.ReceivedCount, state.ImageBuffer.begin()))
+      << "the bytes stored are the image's first ones";
+  if (c.imageComplete) {
+    EXPECT_THROW(port.FlushInBuffer(), SerialPortError)
+        << "the next reception still learns that the line is gone";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SerialFault, HangUpAfterBytesTest,
+    ::testing::Values(HangUpCase{"WholeImage", 0, kImageSize, 0, true},
+                      HangUpCase{"NoiseTheImageAndMore", 40, kImageSize, 20, true},
+                      HangUpCase{"HalfTheImage", 0, 1000, 0, false},
+                      HangUpCase{"AllButTheLastByte", 0, kImageSize - 1, 0, false},
+                      HangUpCase{"OnlyNoise", 40, 0, 0, false}),
+    [](const ::testing::TestParamInfo<HangUpCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace yaro

@@ -258,6 +258,75 @@ TEST_F(TransferTest, ALineThatBreaksOffIsACommunicationError) {
   EXPECT_EQ(Ends(), 0);
 }
 
+// A device that hangs up after N bytes of the image (an adapter pulled a moment too early), at the
+// line's pace or at once.
+struct HangUpCase {
+  const char* name;
+  QStringList simOptions;
+  bool imageComplete;
+};
+
+void PrintTo(const HangUpCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class HangUpTransferTest : public TransferTest, public ::testing::WithParamInterface<HangUpCase> {};
+
+TEST_P(HangUpTransferTest, AHangUpIsAFaultOnlyWhileTheImageIsIncomplete) {
+  const HangUpCase& c = GetParam();
+  MakeLogFolder();
+  SimulatedComputer computer(c.simOptions);
+  StartWith(computer, LogFile(), Recorder());
+  SendWhenAsked(computer);
+  // Whichever comes up first, the dive list or a message, so that the wrong one shows at once.
+  int divesShown = 0;
+  QString message;
+  script_.When(
+      [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        return qobject_cast<DiveListDialog*>(modal) != nullptr ||
+               qobject_cast<QMessageBox*>(modal) != nullptr;
+      },
+      [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* form = qobject_cast<DiveListDialog*>(modal)) {
+          divesShown = static_cast<int>(ListLines(*form).size()) - 1;  // without the separator
+          Press(*form, "okButton");
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+          message = box->text();
+          box->buttons().first()->click();
+        }
+      });
+  TransferButton().click();
+
+  EXPECT_TRUE(script_.Done());
+  EXPECT_FALSE(script_.GaveUp());
+  EXPECT_FALSE(program_->progressWindow.isVisible());
+  if (c.imageComplete) {
+    EXPECT_EQ(message.toStdString(), "");
+    EXPECT_EQ(divesShown, 8);
+    const std::vector<std::uint8_t> file = ReadBytes(LogFile());
+    ASSERT_GT(file.size(), 12u);
+    EXPECT_EQ(file[6], 8) << "eight dives in the logbook's header";
+    EXPECT_EQ(RecordedArguments(), std::vector<std::string>{LogFile()});
+    EXPECT_EQ(Ends(), 1);
+  } else {
+    EXPECT_EQ(message.toStdString(), "Kommunikationsfehler!");
+    EXPECT_EQ(divesShown, 0);
+    EXPECT_FALSE(std::filesystem::exists(LogFile()));
+    EXPECT_TRUE(TransferButton().isEnabled());
+    EXPECT_EQ(Ends(), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TransferTest, HangUpTransferTest,
+    ::testing::Values(
+        HangUpCase{"FastRightAfterTheImage", {"--fast", "--hangup-after", "2051"}, true},
+        HangUpCase{"PacedRightAfterTheImage", {"--hangup-after", "2051"}, true},
+        HangUpCase{"PacedInTheMiddle", {"--hangup-after", "700"}, false}),
+    [](const ::testing::TestParamInfo<HangUpCase>& info) { return std::string(info.param.name); });
+
 TEST_F(TransferTest, WithoutAProgramTheSettingsAreSavedAndTheProgramEnds) {
   MakeLogFolder();
   SimulatedComputer computer({"--fast"});
