@@ -23,17 +23,26 @@ struct TemporaryFile {
   int descriptor = -1;
 };
 
+// ".yaro-" and six letters or digits: as short as this, it fits beside a name of any legal length.
+std::string TemporaryName(std::random_device& random) {
+  static constexpr char kLetters[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::string name = ".yaro-";
+  for (int i = 0; i < 6; ++i) {
+    name += kLetters[random() % (sizeof kLetters - 1)];
+  }
+  return name;
+}
+
 // A new file beside the target, so that the final move stays inside one file system.
 TemporaryFile CreateTemporaryBeside(const std::string& target) {
-  const std::filesystem::path targetPath(target);
+  const std::filesystem::path folder = std::filesystem::path(target).parent_path();
   std::random_device random;
-  for (int attempt = 0; attempt < 16; ++attempt) {
-    const std::filesystem::path candidate =
-        targetPath.parent_path() /
-        ("." + targetPath.filename().string() + ".tmp" + std::to_string(random() % 1000000));
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string candidate = (folder / TemporaryName(random)).string();
     const int descriptor = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor >= 0) {
-      return {candidate.string(), descriptor};
+      return {candidate, descriptor};
     }
     if (errno != EEXIST) {
       throw FileCreateError("Die Datei " + target +

@@ -1,5 +1,5 @@
-// Files that appear complete or not at all: written to a temporary file in the same folder,
-// flushed to the disk, then moved into place.
+// Files that appear complete or not at all: written to a temporary file in the same folder
+// (".yaro-" and six letters), flushed to the disk, then moved into place.
 #pragma once
 
 #include <cstddef>
