@@ -1,4 +1,5 @@
 // yaro-cli: the dive computer's image to a logbook file, on the command line.
+#include <csignal>
 #include <iostream>
 
 #include "cli/download.h"
@@ -33,6 +34,8 @@ int RunConvert(const yaro::cli::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A reader that went away is a failed write, reported like any other, not a silent end.
+  std::signal(SIGPIPE, SIG_IGN);
   yaro::cli::Options options;
   try {
     options = yaro::cli::ParseOptions({argv + 1, argv + argc});
