@@ -12,17 +12,17 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/image_file.h"
 #include "sample_image.h"
 #include "transfer/bit_reverse.h"
+#include "transfer/errors.h"
 #include "transfer/image_layout.h"
 
 namespace {
@@ -120,16 +120,12 @@ std::vector<std::uint8_t> StoredImage(const std::string& path) {
     const auto sample = yaro::sample::BundledSampleImage();
     return {sample.begin(), sample.end()};
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Fail(path + " kann nicht gelesen werden");
+  try {
+    const auto image = yaro::ReadImageFile(path);
+    return {image.begin(), image.end()};
+  } catch (const yaro::FileAccessError& error) {
+    Fail(error.what());
   }
-  std::vector<std::uint8_t> image{std::istreambuf_iterator<char>(in),
-                                  std::istreambuf_iterator<char>()};
-  if (image.size() != yaro::kImageSize) {
-    Fail(path + " hat " + std::to_string(image.size()) + " statt 2051 Bytes");
-  }
-  return image;
 }
 
 // What one transfer puts on the line: noise, the image as the device sends it (each stored byte

@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kPortBusyMessage = "COM-Port bereits belegt!";
 constexpr const char* kCommunicationMessage = "Kommunikationsfehler!";
 constexpr const char* kFileExistsMessage = "Fehler: Datei existiert!";
-constexpr int kCancelledExitCode = 130;  // as after Ctrl+C
+constexpr int kSignalExitCodeBase = 128;  // 130 after Ctrl+C, as a shell reports it
 
 // COMn is found beside the program; anything else is a device path.
 std::string PortDevice(const std::string& port) {
@@ -70,15 +70,19 @@ int RunDownload(const Options& options) {
     return 1;
   }
 
+  int cancelledBy = 0;
   try {
     TerminalFrontEnd frontEnd(state, std::cerr, ::isatty(STDERR_FILENO) == 1);
     ReceiveImage(state, port, frontEnd, LocalNow);
+    cancelledBy = frontEnd.CancelledBy();
   } catch (const SerialPortError& error) {
     std::cerr << kCommunicationMessage << "\n" << error.what() << "\n";
     return 1;
   }
+  // Closed at once, so that a signal from now on cannot leave the port's lock file behind.
+  port.SetOpen(false);
   if (state.TransferAborted) {
-    return kCancelledExitCode;
+    return kSignalExitCodeBase + cancelledBy;
   }
 
   // Saved before the check, so that a transfer fault can be told from a decoding fault.
@@ -92,7 +96,6 @@ int RunDownload(const Options& options) {
     }
   }
   const int result = RunLogbookJob(state, options, std::cout, std::cerr);
-  port.SetOpen(false);
   return result == 0 && !dumped ? 1 : result;
 }
 

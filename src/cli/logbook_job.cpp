@@ -1,9 +1,12 @@
 #include "cli/logbook_job.h"
 
 #include <clocale>
+#include <optional>
 #include <ostream>
+#include <sstream>
 
 #include "cli/merge_refusal.h"
+#include "cli/printed_output.h"
 #include "decoding/device_clock.h"
 #include "divelist/computer_info.h"
 #include "divelist/dive_list.h"
@@ -46,8 +49,11 @@ void PrintReport(std::ostream& out, const ComputerInfoTexts& info,
   }
 }
 
-int RunLogbookJob(SharedState& state, const Options& options, std::ostream& out,
-                  std::ostream& err) {
+namespace {
+
+// The job itself; outputFailure is set when the report did not reach out.
+int DecodeShowAndWrite(SharedState& state, const Options& options, std::ostream& out,
+                       std::ostream& err, std::optional<std::string>& outputFailure) {
   try {
     CheckImage(state);
     if (state.ImageError) {
@@ -80,8 +86,10 @@ int RunLogbookJob(SharedState& state, const Options& options, std::ostream& out,
       }
       lines = DiveListLines(state, separator);
     }
-    PrintReport(out, info, lines);
-    out.flush();
+    std::ostringstream report;
+    PrintReport(report, info, lines);
+    // The logbook is written all the same: the diver's dives matter more than the printout.
+    outputFailure = PrintWhole(out, report.str());
 
     if (writes) {
       state.FileError = false;
@@ -96,6 +104,20 @@ int RunLogbookJob(SharedState& state, const Options& options, std::ostream& out,
     err << error.what() << "\n";
     return 1;
   }
+}
+
+}  // namespace
+
+int RunLogbookJob(SharedState& state, const Options& options, std::ostream& out,
+                  std::ostream& err) {
+  std::optional<std::string> outputFailure;
+  const int result = DecodeShowAndWrite(state, options, out, err, outputFailure);
+  if (!outputFailure) {
+    return result;
+  }
+  const bool written = result == 0 && !options.log.empty();
+  err << OutputFailureMessage(*outputFailure, written ? options.log : "") << "\n";
+  return 1;
 }
 
 }  // namespace yaro::cli

@@ -20,7 +20,8 @@ void PrintReport(std::ostream& out, const ComputerInfoTexts& info,
                  const std::vector<std::string>& lines);
 
 // Checks and unpacks the image, relates the clock to TransferTime, fills the list, runs the
-// merges, prints the report and, unless options.log is empty, writes the logbook file.
+// merges, prints the report and, unless options.log is empty, writes the logbook file. A report
+// that cannot be printed fails the job too, once the logbook is written or not.
 // Returns the exit code; messages go to err.
 int RunLogbookJob(SharedState& state, const Options& options, std::ostream& out, std::ostream& err);
 

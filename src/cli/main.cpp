@@ -1,31 +1,25 @@
 // yaro-cli: the dive computer's image to a logbook file, on the command line.
-#include <fstream>
+#include <csignal>
 #include <iostream>
-#include <iterator>
 
 #include "cli/download.h"
 #include "cli/logbook_job.h"
 #include "cli/options.h"
+#include "platform/image_file.h"
 #include "platform/local_clock.h"
+#include "transfer/errors.h"
 
 namespace {
 
 // The image as stored, 2051 bytes.
 bool ReadImage(const std::string& path, yaro::SharedState& state, std::ostream& err) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    err << "Die Datei " << path << " kann nicht gelesen werden.\n";
+  try {
+    state.ImageBuffer = yaro::ReadImageFile(path);
+    return true;
+  } catch (const yaro::FileAccessError& error) {
+    err << error.what() << ".\n";
     return false;
   }
-  const std::vector<char> bytes{std::istreambuf_iterator<char>(in),
-                                std::istreambuf_iterator<char>()};
-  if (bytes.size() != yaro::kImageSize) {
-    err << "Die Datei " << path << " ist kein Speicherabbild: " << bytes.size() << " statt "
-        << yaro::kImageSize << " Bytes.\n";
-    return false;
-  }
-  std::copy(bytes.begin(), bytes.end(), state.ImageBuffer.begin());
-  return true;
 }
 
 int RunConvert(const yaro::cli::Options& options) {
@@ -40,6 +34,8 @@ int RunConvert(const yaro::cli::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A reader that went away is a failed write, reported like any other, not a silent end.
+  std::signal(SIGPIPE, SIG_IGN);
   yaro::cli::Options options;
   try {
     options = yaro::cli::ParseOptions({argv + 1, argv + argc});

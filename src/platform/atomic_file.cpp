@@ -8,7 +8,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <random>
+
+#include "platform/removed_on_signal.h"
 
 namespace yaro {
 
@@ -21,19 +24,34 @@ std::string Reason(int error) {
 struct TemporaryFile {
   std::string path;
   int descriptor = -1;
+  std::optional<RemovedOnSignal> removedOnSignal;
 };
 
-// A new file beside the target, so that the final move stays inside one file system.
-TemporaryFile CreateTemporaryBeside(const std::string& target) {
-  const std::filesystem::path targetPath(target);
+// ".yaro-" and six letters or digits: as short as this, it fits beside a name of any legal length.
+std::string TemporaryName(std::random_device& random) {
+  static constexpr char kLetters[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::string name = ".yaro-";
+  for (int i = 0; i < 6; ++i) {
+    name += kLetters[random() % (sizeof kLetters - 1)];
+  }
+  return name;
+}
+
+// A new file beside the target, so that the final move stays inside one file system. From its
+// creation on, a signal that ends the program removes it.
+void CreateTemporaryBeside(const std::string& target, TemporaryFile& temporary) {
+  const std::filesystem::path folder = std::filesystem::path(target).parent_path();
   std::random_device random;
-  for (int attempt = 0; attempt < 16; ++attempt) {
-    const std::filesystem::path candidate =
-        targetPath.parent_path() /
-        ("." + targetPath.filename().string() + ".tmp" + std::to_string(random() % 1000000));
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string candidate = (folder / TemporaryName(random)).string();
+    const SignalsHeld held;
     const int descriptor = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor >= 0) {
-      return {candidate.string(), descriptor};
+      temporary.path = candidate;
+      temporary.descriptor = descriptor;
+      temporary.removedOnSignal.emplace(candidate);
+      return;
     }
     if (errno != EEXIST) {
       throw FileCreateError("Die Datei " + target +
@@ -110,7 +128,8 @@ void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
 
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          ExistingFile existing, const FileWriteFunction& write) {
-  const TemporaryFile temporary = CreateTemporaryBeside(path);
+  TemporaryFile temporary;
+  CreateTemporaryBeside(path, temporary);
   if (const int error = WriteSyncClose(temporary.descriptor, bytes, write); error != 0) {
     ::unlink(temporary.path.c_str());
     throw FileAccessError("Fehler beim Schreiben der Datei " + path + ": " + Reason(error));

@@ -1,5 +1,6 @@
-// Files that appear complete or not at all: written to a temporary file in the same folder,
-// flushed to the disk, then moved into place.
+// Files that appear complete or not at all: written to a temporary file in the same folder
+// (".yaro-" and six letters), flushed to the disk, then moved into place. A SIGINT, SIGTERM or
+// SIGHUP that ends the program meanwhile removes the temporary file first.
 #pragma once
 
 #include <cstddef>

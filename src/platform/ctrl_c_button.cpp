@@ -14,9 +14,10 @@ namespace {
 
 std::atomic<int> pressWriteEnd{-1};
 
-extern "C" void OnInterrupt(int) {
+// The press carries the signal's number.
+extern "C" void OnEndingSignal(int signal) {
   const int saved = errno;
-  const char press = 1;
+  const char press = static_cast<char>(signal);
   // Nothing to do when the pipe is full: a press is already waiting.
   [[maybe_unused]] const ssize_t written = ::write(pressWriteEnd.load(), &press, 1);
   errno = saved;
@@ -31,21 +32,37 @@ CtrlCButton::CtrlCButton(std::function<void()> onPress) {
   pressWriteEnd.store(pipe_[1]);
   notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
   QObject::connect(notifier_.get(), &QSocketNotifier::activated,
-                   [readEnd = pipe_[0], onPress = std::move(onPress)] {
+                   [this, readEnd = pipe_[0], onPress = std::move(onPress)] {
                      char presses[16];
-                     while (::read(readEnd, presses, sizeof presses) > 0) {
+                     ssize_t got = 0;
+                     while ((got = ::read(readEnd, presses, sizeof presses)) > 0) {
+                       pressedBy_ = presses[got - 1];
                      }
                      onPress();
                    });
   struct sigaction action {};
-  action.sa_handler = OnInterrupt;
+  action.sa_handler = OnEndingSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  ::sigaction(SIGINT, &action, &previous_);
+  for (std::size_t i = 0; i < kSignals.size(); ++i) {
+    ::sigaction(kSignals[i], nullptr, &previous_[i]);
+    // Ctrl+C is the cancel button whatever the caller did with it, as it always was.
+    const bool ignored =
+        (previous_[i].sa_flags & SA_SIGINFO) == 0 && previous_[i].sa_handler == SIG_IGN;
+    if (ignored && kSignals[i] != SIGINT) {
+      continue;
+    }
+    ::sigaction(kSignals[i], &action, nullptr);
+    caught_[i] = true;
+  }
 }
 
 CtrlCButton::~CtrlCButton() {
-  ::sigaction(SIGINT, &previous_, nullptr);
+  for (std::size_t i = 0; i < kSignals.size(); ++i) {
+    if (caught_[i]) {
+      ::sigaction(kSignals[i], &previous_[i], nullptr);
+    }
+  }
   pressWriteEnd.store(-1);
   notifier_.reset();
   ::close(pipe_[0]);

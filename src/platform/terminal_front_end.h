@@ -1,5 +1,5 @@
 // The progress window on a terminal: the label texts as lines, a bar redrawn in place when the
-// output is a terminal, and Ctrl+C as the cancel button.
+// output is a terminal, and Ctrl+C (SIGTERM and SIGHUP as well) as the cancel button.
 #pragma once
 
 #include <ostream>
@@ -28,6 +28,9 @@ class TerminalFrontEnd final : public ReceptionFrontEnd {
   void Hide() override;
   void ProcessMessages() override;
   void WaitForByteOrMessage() override;
+
+  // The signal that pressed the cancel button, 0 when none did.
+  int CancelledBy() const { return cancel_.PressedBy(); }
 
  private:
   void PrintLabel();

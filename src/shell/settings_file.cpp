@@ -1,10 +1,10 @@
 #include "shell/settings_file.h"
 
-#include <QFile>
 #include <cstdint>
 #include <span>
 
 #include "platform/atomic_file.h"
+#include "platform/regular_file.h"
 #include "shell/settings_text.h"
 
 namespace yaro {
@@ -19,18 +19,13 @@ bool SettingsFileExists(const SharedState& state) {
 
 void ReadSettingsFile(SharedState& state) {
   const std::string path = SettingsFilePath(state);
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw FileAccessError("Die Datei " + path +
-                          " kann nicht gelesen werden: " + file.errorString().toStdString());
+  const FileStart file = ReadRegularFile(path, kSettingsFileLimit);
+  if (file.longer) {
+    throw FileAccessError("Die Datei " + path + " kann nicht gelesen werden: sie ist größer als " +
+                          std::to_string(kSettingsFileLimit / (1024 * 1024)) + " MiB");
   }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    throw FileAccessError("Die Datei " + path +
-                          " kann nicht gelesen werden: " + file.errorString().toStdString());
-  }
-  ReadSettingsText(state,
-                   std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  ReadSettingsText(
+      state, std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
 }
 
 void WriteSettingsFile(const SharedState& state) {

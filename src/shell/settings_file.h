@@ -1,6 +1,7 @@
 // YARO.CFG in the folder of the executable: read at start, replaced whole on every save.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "transfer/shared_state.h"
@@ -12,8 +13,13 @@ std::string SettingsFilePath(const SharedState& state);
 
 bool SettingsFileExists(const SharedState& state);
 
+// Far more than two paths and a number need, and more than the 1 MiB lines the loader is tried
+// with; a file beyond it is refused rather than read into memory.
+inline constexpr std::size_t kSettingsFileLimit = 16 * 1024 * 1024;
+
 // Reads the three settings (ReadSettingsText). Throws FileAccessError when the file cannot be
-// read, InvalidNumberError when its port number does not convert.
+// read, is no regular file (ReadRegularFile) or is larger than kSettingsFileLimit;
+// InvalidNumberError when its port number does not convert.
 void ReadSettingsFile(SharedState& state);
 
 // Writes LogFilePath, LogbookProgramPath and ComPortNumber. The file is replaced only once the

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -71,6 +72,7 @@ class RunningCli {
   }
 
   void PressCtrlC() { ::kill(pid_, SIGINT); }
+  void Signal(int signal) { ::kill(pid_, signal); }
 
   ProcessResult Finish() {
     ProcessResult result;
@@ -151,6 +153,57 @@ TEST(CliDownload, CtrlCCancelsWithoutAMessageOrAFile) {
   EXPECT_EQ(result.err, std::string(kPrompt) + "\n");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{});
 }
+
+// The lock file that the serial port writes for the device, in the first of the system's lock
+// folders that holds one; empty when none does.
+std::string PortLockFile(const std::string& device) {
+  std::string name = device.substr(std::string("/dev/").size());
+  std::replace(name.begin(), name.end(), '/', '_');
+  for (const char* folder : {"/var/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp",
+                             "/tmp", "/var/tmp", "/var/lock/lockdev", "/run/lock"}) {
+    const std::string path = std::string(folder) + "/LCK.." + name;
+    if (std::filesystem::exists(path)) {
+      return path;
+    }
+  }
+  return "";
+}
+
+struct EndCase {
+  const char* name;
+  int signal;
+  int exitCode;
+};
+
+class CliDownloadEndTest : public ::testing::TestWithParam<EndCase> {};
+
+// A shutdown or a closed terminal while yaro-cli waits for the device ends it as Ctrl+C does:
+// without a message, the port closed and its lock file gone, so that the next download finds
+// the port free.
+TEST_P(CliDownloadEndTest, EndsTheWaitLikeCtrlCAndLeavesNoLockFile) {
+  TempFolder folder;
+  SerialSim sim({});
+  RunningCli cli(YARO_CLI_PATH, {"download", "--port", sim.device(), "--log",
+                                 folder.File("trip.log"), "--dump", folder.File("image.bin")});
+  ASSERT_TRUE(cli.WaitForPrompt());
+  const std::string lock = PortLockFile(sim.device());
+  if (lock.empty()) {
+    GTEST_SKIP() << "no lock file for " << sim.device() << " in the system's lock folders";
+  }
+  cli.Signal(GetParam().signal);
+  const ProcessResult result = cli.Finish();
+  EXPECT_EQ(result.exitCode, GetParam().exitCode);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, std::string(kPrompt) + "\n");
+  EXPECT_FALSE(std::filesystem::exists(lock)) << lock;
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, CliDownloadEndTest,
+                         ::testing::Values(EndCase{"CtrlC", SIGINT, 130},
+                                           EndCase{"Sigterm", SIGTERM, 128 + SIGTERM},
+                                           EndCase{"HangUp", SIGHUP, 128 + SIGHUP}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct FailureCase {
   const char* name;

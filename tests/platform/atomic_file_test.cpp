@@ -61,6 +61,31 @@ TEST(WriteFileAtomically, AFolderAtThePathIsACreateError) {
   EXPECT_TRUE(std::filesystem::is_directory(folder.File("a.log")));
 }
 
+struct NameLength {
+  const char* name;
+  std::size_t length;
+  ExistingFile existing;
+};
+
+class LongNameTest : public ::testing::TestWithParam<NameLength> {};
+
+// The longest names the file system allows leave no room for a temporary name built from them.
+TEST_P(LongNameTest, IsWrittenLikeAnyOther) {
+  TempFolder folder;
+  const std::string name = std::string(GetParam().length - 4, 'n') + ".log";
+  WriteFileAtomically(folder.File(name), kBytes, GetParam().existing);
+  EXPECT_EQ(ReadBytes(folder.File(name)), kBytes);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{name});
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LongNameTest,
+                         ::testing::Values(NameLength{"Bytes245", 245, ExistingFile::Keep},
+                                           NameLength{"Bytes250", 250, ExistingFile::Keep},
+                                           NameLength{"Bytes255", 255, ExistingFile::Keep},
+                                           NameLength{"Bytes255Replacing", 255,
+                                                      ExistingFile::Replace}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(FileExists, CountsFilesButNotFolders) {
   TempFolder folder;
   testing::WriteText(folder.File("f"), "");

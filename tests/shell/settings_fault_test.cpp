@@ -2,8 +2,10 @@
 // lines, binary garbage, numbers that do not convert, a save into a folder that refuses it. Each
 // time the diver's message, a window that still works, and the old file whole.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QMessageBox>
+#include <filesystem>
 #include <optional>
 
 #include "platform/fault_injection.h"
@@ -96,6 +98,65 @@ INSTANTIATE_TEST_SUITE_P(
                   false, Garbage(false), Garbage(true), 4, ""},
         LoadFault{"BinaryGarbageForTheNumber", "/t/a.log\r\n/t/prog\r\n\x01\x02\xff\xfe\r\n", false,
                   "", "", 0, "Ungültige Portnummer"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SpecialFile {
+  const char* name;
+  void (*make)(const std::string& path);
+  bool (*stillThere)(const std::string& path);
+  QString error;
+};
+
+class SettingsLoadSpecialFileTest : public testing::ProgramTest,
+                                    public ::testing::WithParamInterface<SpecialFile> {};
+
+// Something in YARO.CFG's place that would block the start or fill the memory is refused like a
+// file that may not be read: the error box, the fields keep their prompts, the window works.
+TEST_P(SettingsLoadSpecialFileTest, IsRefusedLikeAnUnreadableFile) {
+  SetPresentPorts({1, 2, 3, 4});
+  GetParam().make(SettingsPath());
+  script_.AnswerMessage();
+  Start();
+  EXPECT_TRUE(Main().isVisible());
+  ASSERT_EQ(script_.messages.size(), 1u);
+  EXPECT_EQ(script_.messages[0].icon, QMessageBox::Critical);
+  EXPECT_TRUE(script_.messages[0].text.contains(QString::fromStdString(SettingsPath()) +
+                                                " kann nicht gelesen werden: " + GetParam().error))
+      << script_.messages[0].text.toStdString();
+  EXPECT_EQ(LogFilePathEdit().text(), kLogPrompt);
+  EXPECT_EQ(LogbookProgramPathEdit().text(), kProgramPrompt);
+  EXPECT_EQ(CheckedPort(), 0);
+  EXPECT_TRUE(GetParam().stillThere(SettingsPath())) << "loading never writes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsLoadSpecialFileTest,
+    ::testing::Values(SpecialFile{"NamedPipeWithoutWriter",
+                                  [](const std::string& path) { ::mkfifo(path.c_str(), 0600); },
+                                  [](const std::string& path) {
+                                    return std::filesystem::is_fifo(
+                                        std::filesystem::symlink_status(path));
+                                  },
+                                  "sie ist eine benannte Pipe, keine gewöhnliche Datei"},
+                      SpecialFile{"LinkToADeviceWithoutEnd",
+                                  [](const std::string& path) {
+                                    std::filesystem::create_symlink("/dev/zero", path);
+                                  },
+                                  [](const std::string& path) {
+                                    return std::filesystem::is_symlink(path) &&
+                                           std::filesystem::read_symlink(path) == "/dev/zero";
+                                  },
+                                  "sie ist ein Gerät, keine gewöhnliche Datei"},
+                      // Two gigabytes that cost no disk.
+                      SpecialFile{"HugeSparseFile",
+                                  [](const std::string& path) {
+                                    testing::WriteText(path, "");
+                                    EXPECT_EQ(::truncate(path.c_str(), 2LL << 30), 0);
+                                  },
+                                  [](const std::string& path) {
+                                    return std::filesystem::file_size(path) == (2ULL << 30);
+                                  },
+                                  "sie ist größer als 16 MiB"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class SettingsSaveFaultTest : public testing::ProgramTest {};

@@ -1,0 +1,26 @@
+#include "cli/printed_output.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace yaro::cli {
+
+std::optional<std::string> PrintWhole(std::ostream& out, const std::string& text) {
+  // The stream keeps no reason; the failed write leaves it in errno.
+  errno = 0;
+  out << text;
+  out.flush();
+  if (out) {
+    return std::nullopt;
+  }
+  return errno != 0 ? std::strerror(errno) : "Schreibfehler";
+}
+
+std::string OutputFailureMessage(const std::string& reason, const std::string& writtenLogbook) {
+  const std::string logbook = writtenLogbook.empty()
+                                  ? "Es wurde kein Logbuch geschrieben."
+                                  : "Das Logbuch " + writtenLogbook + " wurde geschrieben.";
+  return "Die Ausgabe kann nicht geschrieben werden: " + reason + ". " + logbook;
+}
+
+}  // namespace yaro::cli

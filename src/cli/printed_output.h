@@ -1,0 +1,18 @@
+// The report on the standard output may fail like any file: a full disk, a reader that went away.
+// The diver must hear of it, and whether the logbook was written all the same.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace yaro::cli {
+
+// Prints the text and flushes it; the system's reason when that failed.
+std::optional<std::string> PrintWhole(std::ostream& out, const std::string& text);
+
+// "Die Ausgabe kann nicht geschrieben werden: REASON." and whether the logbook at
+// writtenLogbook was written; empty when none was.
+std::string OutputFailureMessage(const std::string& reason, const std::string& writtenLogbook);
+
+}  // namespace yaro::cli

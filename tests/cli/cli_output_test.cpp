@@ -1,0 +1,131 @@
+// yaro-cli printing into an output that fails: a full disk (/dev/full) or a pipe whose reader has
+// gone. The failure is reported with exit code 1 and says whether the logbook was written; it
+// never ends silently, neither with exit code 0 nor killed by SIGPIPE.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "support/run_process.h"
+#include "support/temp_folder.h"
+
+namespace yaro {
+namespace {
+
+using testing::TempFolder;
+
+enum class Output { FullDisk, ClosedPipe };
+
+// Runs yaro-cli with its standard output on the failing output, and SIGPIPE at its default
+// action, as a shell starts it.
+testing::ProcessResult RunInto(Output output, const std::vector<std::string>& args) {
+  TempFolder streams;
+  int pipe[2] = {-1, -1};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (output == Output::FullDisk) {
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+  } else {
+    EXPECT_EQ(::pipe(pipe), 0);
+    ::close(pipe[0]);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], 1);
+  }
+  posix_spawn_file_actions_addopen(&actions, 2, streams.File("err").c_str(), O_WRONLY | O_CREAT,
+                                   0600);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+
+  std::vector<std::string> all = {YARO_CLI_PATH};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& arg : all) {
+    argv.push_back(arg.data());
+  }
+  argv.push_back(nullptr);
+  testing::ProcessResult result;
+  pid_t pid = 0;
+  if (posix_spawn(&pid, YARO_CLI_PATH, &actions, &attributes, argv.data(), environ) == 0) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  if (pipe[1] >= 0) {
+    ::close(pipe[1]);
+  }
+  result.err = testing::ReadText(streams.File("err"));
+  return result;
+}
+
+std::string SampleImagePath() {
+  return std::string(std::getenv("YARO_SOURCE_DIR")) + "/tools/sample/sample.img";
+}
+
+struct OutputCase {
+  const char* name;
+  Output output;
+  const char* command;
+  const char* log;  // "" for info; a name in the test's folder, or one in a missing folder
+  std::string (*message)(const std::string& log);
+  bool written;
+};
+
+std::string FailedOutput(Output output) {
+  return std::string("Die Ausgabe kann nicht geschrieben werden: ") +
+         (output == Output::FullDisk ? "No space left on device" : "Broken pipe") + ". ";
+}
+
+class CliOutputTest : public ::testing::TestWithParam<OutputCase> {};
+
+TEST_P(CliOutputTest, IsAnErrorThatSaysWhetherTheLogbookWasWritten) {
+  const OutputCase& c = GetParam();
+  TempFolder folder;
+  const std::string log = *c.log == '\0' ? "" : folder.File(c.log);
+  std::vector<std::string> args = {c.command, SampleImagePath(), "--transfer-time",
+                                   "2026-05-03 12:18:00"};
+  if (!log.empty()) {
+    args.insert(args.end(), {"--log", log});
+  }
+  const testing::ProcessResult result = RunInto(c.output, args);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, c.message(log) + FailedOutput(c.output) +
+                            (c.written ? "Das Logbuch " + log + " wurde geschrieben.\n"
+                                       : std::string("Es wurde kein Logbuch geschrieben.\n")));
+  EXPECT_EQ(std::filesystem::exists(log), c.written);
+  if (c.written) {
+    EXPECT_GT(std::filesystem::file_size(log), 12u) << "the whole logbook";
+  }
+}
+
+std::string NoOtherMessage(const std::string&) {
+  return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliOutputTest,
+    ::testing::Values(
+        OutputCase{"InfoIntoAFullDisk", Output::FullDisk, "info", "", NoOtherMessage, false},
+        OutputCase{"InfoIntoAClosedPipe", Output::ClosedPipe, "info", "", NoOtherMessage, false},
+        OutputCase{"ConvertIntoAFullDisk", Output::FullDisk, "convert", "trip.log", NoOtherMessage,
+                   true},
+        OutputCase{"ConvertIntoAClosedPipe", Output::ClosedPipe, "convert", "trip.log",
+                   NoOtherMessage, true},
+        OutputCase{"ConvertIntoAClosedPipeAndAMissingFolder", Output::ClosedPipe, "convert",
+                   "none/trip.log",
+                   [](const std::string&) { return std::string("Fehler bei Dateizugriff !\n"); },
+                   false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace yaro

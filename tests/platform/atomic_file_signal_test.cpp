@@ -1,0 +1,103 @@
+// A signal that ends the program while a file is being written: the half-written temporary file
+// goes with it, and what was at the path before stays whole. Each case runs in a forked child
+// whose write function raises the signal itself after the first byte, so that the signal falls
+// inside the write every time.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/atomic_file.h"
+#include "support/temp_folder.h"
+
+namespace yaro {
+namespace {
+
+using testing::TempFolder;
+
+const std::vector<std::uint8_t> kBytes(5000, 0xA5);
+
+// The wait status of a child that writes the file at path and raises signal after the first
+// byte; what happened to the signal before is set by prepare.
+int WriteInAChild(const std::string& path, ExistingFile existing, int signal,
+                  void (*prepare)(int signal)) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    prepare(signal);
+    try {
+      WriteFileAtomically(path, kBytes, existing,
+                          [signal](int descriptor, const std::uint8_t* bytes, std::size_t) {
+                            const ssize_t written = ::write(descriptor, bytes, 1);
+                            std::raise(signal);
+                            return written;
+                          });
+    } catch (...) {
+      ::_exit(2);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return status;
+}
+
+void AsTheShellLeavesIt(int signal) {
+  std::signal(signal, SIG_DFL);
+}
+
+void Ignored(int signal) {
+  std::signal(signal, SIG_IGN);
+}
+
+struct SignalCase {
+  const char* name;
+  int signal;
+  ExistingFile existing;  // Replace: an older file is at the path
+};
+
+class SignalWhileWritingTest : public ::testing::TestWithParam<SignalCase> {};
+
+TEST_P(SignalWhileWritingTest, EndsTheProgramAndLeavesNoTemporaryFile) {
+  TempFolder folder;
+  const std::string path = folder.File("trip.log");
+  const bool replacing = GetParam().existing == ExistingFile::Replace;
+  if (replacing) {
+    testing::WriteText(path, "older");
+  }
+  const std::vector<std::string> before = folder.Names();
+
+  const int status =
+      WriteInAChild(path, GetParam().existing, GetParam().signal, AsTheShellLeavesIt);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the signal still ends the program";
+  EXPECT_EQ(WTERMSIG(status), GetParam().signal);
+  EXPECT_EQ(folder.Names(), before) << "no temporary file";
+  if (replacing) {
+    EXPECT_EQ(testing::ReadBytes(path), (std::vector<std::uint8_t>{'o', 'l', 'd', 'e', 'r'}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SignalWhileWritingTest,
+    ::testing::Values(SignalCase{"CtrlCWhileWritingALogbook", SIGINT, ExistingFile::Keep},
+                      SignalCase{"SigtermWhileWritingALogbook", SIGTERM, ExistingFile::Keep},
+                      SignalCase{"HangUpWhileWritingALogbook", SIGHUP, ExistingFile::Keep},
+                      SignalCase{"SigtermWhileReplacingTheSettings", SIGTERM,
+                                 ExistingFile::Replace},
+                      SignalCase{"HangUpWhileReplacingTheSettings", SIGHUP, ExistingFile::Replace}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Started with nohup, the program is meant to outlive the terminal: the write goes on.
+TEST(SignalWhileWriting, AnIgnoredHangUpStaysIgnoredAndTheFileIsWritten) {
+  TempFolder folder;
+  const std::string path = folder.File("trip.log");
+  const int status = WriteInAChild(path, ExistingFile::Keep, SIGHUP, Ignored);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(testing::ReadBytes(path), kBytes);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"trip.log"});
+}
+
+}  // namespace
+}  // namespace yaro
