@@ -4,8 +4,9 @@
 YARO_PACKAGES=(
   cmake ninja-build g++ pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev qt6-translations-l10n
   clang-14 libclang-rt-14-dev
+  dpkg-dev file
   libxkbcommon-dev xvfb xauth
   fonts-liberation2 fonts-comic-neue openbox xdotool imagemagick
 )

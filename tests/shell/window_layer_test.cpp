@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/handler_guard.h"
@@ -19,6 +22,21 @@ namespace yaro {
 namespace {
 
 using testing::UiScript;
+
+// The program's set-up, as in the test's main, installs Qt's German translation.
+TEST(QtTexts, AreGerman) {
+  QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), "Abbrechen");
+
+  QLineEdit field;
+  const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+  QStringList texts;
+  for (const QAction* action : menu->actions()) {
+    texts << action->text().section(QLatin1Char('\t'), 0, 0);  // without the shortcut
+  }
+  EXPECT_TRUE(texts.contains("&Rückgängig")) << texts.join(", ").toStdString();
+  EXPECT_TRUE(texts.contains("Alles auswählen")) << texts.join(", ").toStdString();
+}
 
 struct TitleCase {
   const char* name;
