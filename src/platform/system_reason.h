@@ -1,0 +1,12 @@
+// The reason the system gives for a failed call, as it goes after the colon of a German message.
+#pragma once
+
+#include <string>
+
+namespace yaro {
+
+// A short German sentence without a full stop for the errno values a file, a pipe or a device
+// commonly fails with ("Der Datenträger ist voll"); the system's own text for the rare rest.
+std::string SystemReason(int error);
+
+}  // namespace yaro
