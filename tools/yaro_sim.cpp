@@ -11,7 +11,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <iomanip>
 #include <iostream>
 #include <optional>
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "platform/image_file.h"
+#include "platform/system_reason.h"
 #include "sample_image.h"
 #include "transfer/bit_reverse.h"
 #include "transfer/errors.h"
@@ -163,7 +163,7 @@ void WriteAll(int fd, const std::uint8_t* bytes, std::size_t count) {
       continue;
     }
     if (written <= 0) {
-      Fail(std::string("Schreiben auf das Terminal: ") + std::strerror(errno));
+      Fail(std::string("Schreiben auf das Terminal: ") + yaro::SystemReason(errno));
     }
     bytes += written;
     count -= static_cast<std::size_t>(written);
@@ -260,13 +260,13 @@ Terminal OpenTerminal() {
   Terminal terminal;
   terminal.master = ::posix_openpt(O_RDWR | O_NOCTTY);
   if (terminal.master < 0 || ::grantpt(terminal.master) != 0 || ::unlockpt(terminal.master) != 0) {
-    Fail(std::string("kein Pseudo-Terminal: ") + std::strerror(errno));
+    Fail(std::string("kein Pseudo-Terminal: ") + yaro::SystemReason(errno));
   }
   terminal.path = ::ptsname(terminal.master);
   terminal.slave = ::open(terminal.path.c_str(), O_RDWR | O_NOCTTY);
   termios settings{};
   if (terminal.slave < 0 || ::tcgetattr(terminal.slave, &settings) != 0) {
-    Fail(terminal.path + ": " + std::strerror(errno));
+    Fail(terminal.path + ": " + yaro::SystemReason(errno));
   }
   ::cfmakeraw(&settings);
   ::cfsetspeed(&settings, B19200);

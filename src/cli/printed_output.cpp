@@ -1,7 +1,8 @@
 #include "cli/printed_output.h"
 
 #include <cerrno>
-#include <cstring>
+
+#include "platform/system_reason.h"
 
 namespace yaro::cli {
 
@@ -13,7 +14,7 @@ std::optional<std::string> PrintWhole(std::ostream& out, const std::string& text
   if (out) {
     return std::nullopt;
   }
-  return errno != 0 ? std::strerror(errno) : "Schreibfehler";
+  return errno != 0 ? SystemReason(errno) : "Schreibfehler";
 }
 
 std::string OutputFailureMessage(const std::string& reason, const std::string& writtenLogbook) {

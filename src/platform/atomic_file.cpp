@@ -6,20 +6,16 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <random>
 
 #include "platform/removed_on_signal.h"
+#include "platform/system_reason.h"
 
 namespace yaro {
 
 namespace {
-
-std::string Reason(int error) {
-  return std::strerror(error);
-}
 
 struct TemporaryFile {
   std::string path;
@@ -55,7 +51,7 @@ void CreateTemporaryBeside(const std::string& target, TemporaryFile& temporary) 
     }
     if (errno != EEXIST) {
       throw FileCreateError("Die Datei " + target +
-                            " kann nicht angelegt werden: " + Reason(errno));
+                            " kann nicht angelegt werden: " + SystemReason(errno));
     }
   }
   throw FileCreateError("Die Datei " + target + " kann nicht angelegt werden");
@@ -132,7 +128,7 @@ void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
   CreateTemporaryBeside(path, temporary);
   if (const int error = WriteSyncClose(temporary.descriptor, bytes, write); error != 0) {
     ::unlink(temporary.path.c_str());
-    throw FileAccessError("Fehler beim Schreiben der Datei " + path + ": " + Reason(error));
+    throw FileAccessError("Fehler beim Schreiben der Datei " + path + ": " + SystemReason(error));
   }
 
   const int error = existing == ExistingFile::Keep
@@ -147,7 +143,8 @@ void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     if (error == EEXIST) {
       throw FileExistsError("Fehler: Datei existiert!");
     }
-    throw FileAccessError("Die Datei " + path + " kann nicht abgelegt werden: " + Reason(error));
+    throw FileAccessError("Die Datei " + path +
+                          " kann nicht abgelegt werden: " + SystemReason(error));
   }
   SyncFolderOf(path);
 }

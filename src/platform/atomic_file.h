@@ -30,7 +30,7 @@ enum class ExistingFile { Keep, Replace };
 // Throws FileExistsError when the path is taken and existing is Keep (that file stays as it is),
 // FileCreateError when the file cannot be created, FileAccessError when writing, syncing or moving
 // it into place fails; after any failure nothing new is left at the path.
-// The error messages name the path and the system's reason.
+// The error messages name the path and the system's reason (SystemReason).
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          ExistingFile existing);
 

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
+#include "platform/system_reason.h"
 #include "transfer/errors.h"
 
 namespace yaro {
@@ -21,7 +21,7 @@ constexpr std::size_t kChunkSize = 64 * 1024;
 }
 
 [[noreturn]] void RefuseWithSystemReason(const std::string& path) {
-  Refuse(path, std::strerror(errno));
+  Refuse(path, SystemReason(errno));
 }
 
 void RequireRegular(const std::string& path, const struct stat& info) {

@@ -16,7 +16,7 @@ struct FileStart {
 
 // Reads up to limit bytes of the regular file at path. Anything else (a folder, a device, a
 // named pipe, a socket) is refused before it is opened. Throws FileAccessError, "Die Datei …
-// kann nicht gelesen werden: …" with the reason, when it cannot be opened or read.
+// kann nicht gelesen werden: …" with the reason (SystemReason), when it cannot be opened or read.
 FileStart ReadRegularFile(const std::string& path, std::size_t limit);
 
 }  // namespace yaro

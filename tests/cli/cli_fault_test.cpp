@@ -69,12 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"DiskFullAtTheFirstByte",
               {.withoutCapabilities = false, .fileSizeLimit = 0},
               [](const std::string& log) {
-                return "Fehler beim Schreiben der Datei " + log + ": File too large\n";
+                return "Fehler beim Schreiben der Datei " + log + ": Die Datei ist zu groß\n";
               }},
         Fault{"DiskFullInTheFirstRecord",
               {.withoutCapabilities = false, .fileSizeLimit = 40},
               [](const std::string& log) {
-                return "Fehler beim Schreiben der Datei " + log + ": File too large\n";
+                return "Fehler beim Schreiben der Datei " + log + ": Die Datei ist zu groß\n";
               }}),
     [](const auto& info) { return std::string(info.param.name); });
 

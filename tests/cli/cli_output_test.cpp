@@ -83,7 +83,9 @@ struct OutputCase {
 
 std::string FailedOutput(Output output) {
   return std::string("Die Ausgabe kann nicht geschrieben werden: ") +
-         (output == Output::FullDisk ? "No space left on device" : "Broken pipe") + ". ";
+         (output == Output::FullDisk ? "Der Datenträger ist voll"
+                                     : "Der Empfänger hat die Verbindung geschlossen") +
+         ". ";
 }
 
 class CliOutputTest : public ::testing::TestWithParam<OutputCase> {};

@@ -51,16 +51,20 @@ const ImageFileCase kCases[] = {
        return Unreadable(p) + "sie ist ein Gerät, keine gewöhnliche Datei";
      }},
     {"ReadError", [](const TempFolder&) { return std::string("/proc/self/mem"); },
-     [](const std::string& p) { return Unreadable(p) + "Input/output error"; }},
+     [](const std::string& p) {
+       return Unreadable(p) + "Es ist ein Ein-/Ausgabefehler aufgetreten";
+     }},
     {"Missing", [](const TempFolder& f) { return f.File("none.bin"); },
-     [](const std::string& p) { return Unreadable(p) + "No such file or directory"; }},
+     [](const std::string& p) {
+       return Unreadable(p) + "Die Datei oder der Ordner ist nicht vorhanden";
+     }},
     {"NotReadable",
      [](const TempFolder& f) {
        testing::WriteText(f.File("image.bin"), std::string(2051, 'x'));
        ::chmod(f.File("image.bin").c_str(), 0);
        return f.File("image.bin");
      },
-     [](const std::string& p) { return Unreadable(p) + "Permission denied"; }, true},
+     [](const std::string& p) { return Unreadable(p) + "Der Zugriff ist nicht erlaubt"; }, true},
     {"OneByteTooLong",
      [](const TempFolder& f) {
        testing::WriteText(f.File("image.bin"), std::string(2052, 'x'));

@@ -188,7 +188,7 @@ TEST_P(LogbookWriteFaultTest, ReportsAndLeavesNoPartOfTheFile) {
 }
 
 std::string DiskFullMessage(const std::string& path) {
-  return "Fehler beim Schreiben der Datei " + path + ": No space left on device";
+  return "Fehler beim Schreiben der Datei " + path + ": Der Datenträger ist voll";
 }
 
 std::string NoMessage(const std::string&) {
@@ -215,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    Thrown::AccessError,
                    [](const std::string& path) {
-                     return "Fehler beim Schreiben der Datei " + path + ": Input/output error";
+                     return "Fehler beim Schreiben der Datei " + path +
+                            ": Es ist ein Ein-/Ausgabefehler aufgetreten";
                    },
                    WriteFault::NoFile},
         WriteFault{"SlowInterruptedDisk",

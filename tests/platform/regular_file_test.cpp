@@ -82,7 +82,7 @@ TEST_P(RefusalTest, NamesTheFileAndTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusalTest,
     ::testing::Values(RefusalCase{"Missing", [](const TempFolder& f) { return f.File("none"); },
-                                  "No such file or directory"},
+                                  "Die Datei oder der Ordner ist nicht vorhanden"},
                       RefusalCase{"Folder", [](const TempFolder& f) { return f.path().string(); },
                                   "sie ist ein Ordner, keine gewöhnliche Datei"},
                       RefusalCase{"NamedPipeWithoutWriter",
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A regular file to stat, but reading it at its start fails.
                       RefusalCase{"ReadError",
                                   [](const TempFolder&) { return std::string("/proc/self/mem"); },
-                                  "Input/output error"}),
+                                  "Es ist ein Ein-/Ausgabefehler aufgetreten"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

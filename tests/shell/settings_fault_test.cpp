@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, SettingsLoadFaultTest,
     ::testing::Values(
         LoadFault{"NotReadable", "/t/a.log\r\n/t/prog\r\n2\r\n", true, "", "", 0,
-                  "Permission denied"},
+                  "Der Zugriff ist nicht erlaubt"},
         LoadFault{"HugeFirstLine", kHugePath + "\r\n/t/prog\r\n2\r\n", false, kHugePath, "/t/prog",
                   2, ""},
         LoadFault{"HugeRunOfBlanksBeforeTheNumber",
@@ -175,7 +175,7 @@ TEST_F(SettingsSaveFaultTest, AFolderThatRefusesTheFileShowsTheErrorAndKeepsTheO
   }
   ASSERT_EQ(script_.messages.size(), 1u);
   EXPECT_EQ(script_.messages[0].icon, QMessageBox::Critical);
-  EXPECT_TRUE(script_.messages[0].text.contains("Permission denied"))
+  EXPECT_TRUE(script_.messages[0].text.contains("Der Zugriff ist nicht erlaubt"))
       << script_.messages[0].text.toStdString();
   EXPECT_EQ(Ends(), 0) << "the program stays";
   EXPECT_TRUE(Main().isVisible());

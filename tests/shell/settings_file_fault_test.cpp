@@ -33,8 +33,8 @@ TEST_P(SettingsDiskFullTest, KeepsTheOldFileWhole) {
 
   const std::string error =
       testing::WithFileSizeLimit(GetParam().room, [&] { WriteSettingsFile(state); });
-  EXPECT_EQ(error,
-            "Fehler beim Schreiben der Datei " + SettingsFilePath(state) + ": File too large");
+  EXPECT_EQ(error, "Fehler beim Schreiben der Datei " + SettingsFilePath(state) +
+                       ": Die Datei ist zu groß");
   EXPECT_EQ(testing::ReadText(SettingsFilePath(state)), kOldSettings);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"YARO.CFG"}) << "no temporary file";
 }
