@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <optional>
+
 #include "platform/fault_injection.h"
 #include "support/temp_folder.h"
 
@@ -60,6 +62,88 @@ TEST(WriteFileAtomically, AFolderAtThePathIsACreateError) {
                FileCreateError);
   EXPECT_TRUE(std::filesystem::is_directory(folder.File("a.log")));
 }
+
+// Real faults of the file system, each with the German reason in the message.
+struct RefusedWrite {
+  const char* name;
+  std::string (*make)(const TempFolder& folder);  // the path to write
+  ExistingFile existing;
+  bool likeAnyUser;     // root's override given up, so that permission bits bind it
+  const char* failing;  // "angelegt" when the new file cannot be created, "abgelegt" when moved
+  const char* reason;
+};
+
+class RefusedWriteTest : public ::testing::TestWithParam<RefusedWrite> {};
+
+TEST_P(RefusedWriteTest, NamesTheFileAndTheReasonInGerman) {
+  const RefusedWrite& c = GetParam();
+  TempFolder folder;
+  const std::string path = c.make(folder);
+  const std::vector<std::string> before = folder.Names();
+  std::string message;
+  {
+    std::optional<testing::PermissionOverrideGivenUp> bound;
+    if (c.likeAnyUser) {
+      bound.emplace();
+      ASSERT_FALSE(testing::MayCreateIn(folder.File("logbooks")));
+    }
+    try {
+      WriteFileAtomically(path, kBytes, c.existing);
+      ADD_FAILURE() << "wrote " << path;
+    } catch (const FileAccessError& error) {
+      message = error.what();
+    }
+  }
+  EXPECT_EQ(message, "Die Datei " + path + " kann nicht " + c.failing + " werden: " + c.reason);
+  EXPECT_EQ(folder.Names(), before) << "no temporary file";
+}
+
+std::string ReadOnlyFolder(const TempFolder& f) {
+  std::filesystem::create_directory(f.File("logbooks"));
+  std::filesystem::permissions(
+      f.File("logbooks"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  return f.File("logbooks/a.log");
+}
+
+std::string FolderAtThePath(const TempFolder& f) {
+  std::filesystem::create_directory(f.File("YARO.CFG"));
+  return f.File("YARO.CFG");
+}
+
+std::string FileInPlaceOfTheFolder(const TempFolder& f) {
+  testing::WriteText(f.File("logbooks"), "");
+  return f.File("logbooks/a.log");
+}
+
+std::string LinkThatLoops(const TempFolder& f) {
+  std::filesystem::create_symlink(f.File("logbooks"), f.File("logbooks"));
+  return f.File("logbooks/a.log");
+}
+
+// One byte more than a name may have: the short temporary name fits, the move fails.
+std::string NameTooLong(const TempFolder& f) {
+  return f.File(std::string(252, 'n') + ".log");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedWriteTest,
+    ::testing::Values(
+        RefusedWrite{"MissingFolder", [](const TempFolder& f) { return f.File("none/a.log"); },
+                     ExistingFile::Keep, false, "angelegt",
+                     "Die Datei oder der Ordner ist nicht vorhanden"},
+        RefusedWrite{"ReadOnlyFolder", ReadOnlyFolder, ExistingFile::Replace, true, "angelegt",
+                     "Der Zugriff ist nicht erlaubt"},
+        RefusedWrite{"FileInPlaceOfTheFolder", FileInPlaceOfTheFolder, ExistingFile::Keep, false,
+                     "angelegt", "Ein Teil des Pfads ist kein Ordner"},
+        RefusedWrite{"LinkThatLoops", LinkThatLoops, ExistingFile::Keep, false, "angelegt",
+                     "Der Pfad enthält zu viele symbolische Verknüpfungen"},
+        RefusedWrite{"FolderAtThePathReplaced", FolderAtThePath, ExistingFile::Replace, false,
+                     "abgelegt", "Der Pfad ist ein Ordner"},
+        RefusedWrite{"NameTooLong", NameTooLong, ExistingFile::Keep, false, "abgelegt",
+                     "Der Name oder der Pfad ist zu lang"},
+        RefusedWrite{"NameTooLongReplacing", NameTooLong, ExistingFile::Replace, false, "abgelegt",
+                     "Der Name oder der Pfad ist zu lang"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct NameLength {
   const char* name;

@@ -97,6 +97,21 @@ INSTANTIATE_TEST_SUITE_P(
                                     return f.File("zero");
                                   },
                                   "sie ist ein Gerät, keine gewöhnliche Datei"},
+                      RefusalCase{"InsideAFile",
+                                  [](const TempFolder& f) {
+                                    testing::WriteText(f.File("image.bin"), "");
+                                    return f.File("image.bin/none");
+                                  },
+                                  "Ein Teil des Pfads ist kein Ordner"},
+                      RefusalCase{"NameTooLong",
+                                  [](const TempFolder& f) { return f.File(std::string(256, 'n')); },
+                                  "Der Name oder der Pfad ist zu lang"},
+                      RefusalCase{"LinkThatLoops",
+                                  [](const TempFolder& f) {
+                                    std::filesystem::create_symlink(f.File("loop"), f.File("loop"));
+                                    return f.File("loop");
+                                  },
+                                  "Der Pfad enthält zu viele symbolische Verknüpfungen"},
                       // A regular file to stat, but reading it at its start fails.
                       RefusalCase{"ReadError",
                                   [](const TempFolder&) { return std::string("/proc/self/mem"); },

@@ -432,6 +432,9 @@ TEST_P(LeaveTest, WhenTheFileCannotBeWrittenTheErrorIsShownAndTheProgramStays) {
   LeaveProgram();
   ASSERT_EQ(script_.messages.size(), 2u);
   EXPECT_EQ(script_.messages[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(
+      script_.messages[0].text.toStdString(),
+      "Die Datei " + SettingsPath() + " kann nicht abgelegt werden: Der Pfad ist ein Ordner.");
   EXPECT_TRUE(script_.messages[1].text.endsWith('.'));
   EXPECT_EQ(Ends(), 0);
   EXPECT_TRUE(Main().isVisible());
@@ -452,6 +455,9 @@ TEST_P(LeaveTest, AReadOnlyFolderShowsAccessDenied) {
   LeaveProgram();
   ASSERT_EQ(script_.messages.size(), 1u);
   EXPECT_EQ(script_.messages[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(script_.messages[0].text.toStdString(),
+            "Die Datei " + SettingsPath() +
+                " kann nicht angelegt werden: Der Zugriff ist nicht erlaubt.");
   EXPECT_EQ(Ends(), 0);
   EXPECT_EQ(Settings(), "alt.log\r\nalt\r\n2\r\n");
 }
