@@ -138,7 +138,7 @@ void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     ::unlink(temporary.path.c_str());
     if (error == EEXIST && FolderExists(path)) {
       throw FileCreateError("Die Datei " + path +
-                            " kann nicht angelegt werden: ein Ordner steht an ihrer Stelle");
+                            " kann nicht angelegt werden: Ein Ordner steht an ihrer Stelle");
     }
     if (error == EEXIST) {
       throw FileExistsError("Fehler: Datei existiert!");

@@ -32,7 +32,7 @@ void RequireRegular(const std::string& path, const struct stat& info) {
                      : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? "ein Gerät"
                      : S_ISFIFO(info.st_mode)                         ? "eine benannte Pipe"
                                                                       : "ein Socket";
-  Refuse(path, std::string("sie ist ") + kind + ", keine gewöhnliche Datei");
+  Refuse(path, std::string("Sie ist ") + kind + ", keine gewöhnliche Datei");
 }
 
 // Closes the descriptor on every way out.

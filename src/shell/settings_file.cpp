@@ -21,7 +21,7 @@ void ReadSettingsFile(SharedState& state) {
   const std::string path = SettingsFilePath(state);
   const FileStart file = ReadRegularFile(path, kSettingsFileLimit);
   if (file.longer) {
-    throw FileAccessError("Die Datei " + path + " kann nicht gelesen werden: sie ist größer als " +
+    throw FileAccessError("Die Datei " + path + " kann nicht gelesen werden: Sie ist größer als " +
                           std::to_string(kSettingsFileLimit / (1024 * 1024)) + " MiB");
   }
   ReadSettingsText(

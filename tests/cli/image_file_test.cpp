@@ -32,7 +32,7 @@ std::string Unreadable(const std::string& path) {
 const ImageFileCase kCases[] = {
     {"Folder", [](const TempFolder& f) { return f.File("logbooks"); },
      [](const std::string& p) {
-       return Unreadable(p) + "sie ist ein Ordner, keine gewöhnliche Datei";
+       return Unreadable(p) + "Sie ist ein Ordner, keine gewöhnliche Datei";
      }},
     {"NamedPipeWithoutWriter",
      [](const TempFolder& f) {
@@ -40,7 +40,7 @@ const ImageFileCase kCases[] = {
        return f.File("image.bin");
      },
      [](const std::string& p) {
-       return Unreadable(p) + "sie ist eine benannte Pipe, keine gewöhnliche Datei";
+       return Unreadable(p) + "Sie ist eine benannte Pipe, keine gewöhnliche Datei";
      }},
     {"LinkToADeviceWithoutEnd",
      [](const TempFolder& f) {
@@ -48,7 +48,7 @@ const ImageFileCase kCases[] = {
        return f.File("image.bin");
      },
      [](const std::string& p) {
-       return Unreadable(p) + "sie ist ein Gerät, keine gewöhnliche Datei";
+       return Unreadable(p) + "Sie ist ein Gerät, keine gewöhnliche Datei";
      }},
     {"ReadError", [](const TempFolder&) { return std::string("/proc/self/mem"); },
      [](const std::string& p) {

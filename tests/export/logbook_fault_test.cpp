@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
             Thrown::CreateError,
             [](const std::string& path) {
               return "Die Datei " + path +
-                     " kann nicht angelegt werden: ein Ordner steht an ihrer Stelle";
+                     " kann nicht angelegt werden: Ein Ordner steht an ihrer Stelle";
             },
             WriteFault::OtherFolder}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -84,19 +84,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusalCase{"Missing", [](const TempFolder& f) { return f.File("none"); },
                                   "Die Datei oder der Ordner ist nicht vorhanden"},
                       RefusalCase{"Folder", [](const TempFolder& f) { return f.path().string(); },
-                                  "sie ist ein Ordner, keine gewöhnliche Datei"},
+                                  "Sie ist ein Ordner, keine gewöhnliche Datei"},
                       RefusalCase{"NamedPipeWithoutWriter",
                                   [](const TempFolder& f) {
                                     ::mkfifo(f.File("pipe").c_str(), 0600);
                                     return f.File("pipe");
                                   },
-                                  "sie ist eine benannte Pipe, keine gewöhnliche Datei"},
+                                  "Sie ist eine benannte Pipe, keine gewöhnliche Datei"},
                       RefusalCase{"LinkToADeviceWithoutEnd",
                                   [](const TempFolder& f) {
                                     std::filesystem::create_symlink("/dev/zero", f.File("zero"));
                                     return f.File("zero");
                                   },
-                                  "sie ist ein Gerät, keine gewöhnliche Datei"},
+                                  "Sie ist ein Gerät, keine gewöhnliche Datei"},
                       RefusalCase{"InsideAFile",
                                   [](const TempFolder& f) {
                                     testing::WriteText(f.File("image.bin"), "");

@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     return std::filesystem::is_fifo(
                                         std::filesystem::symlink_status(path));
                                   },
-                                  "sie ist eine benannte Pipe, keine gewöhnliche Datei"},
+                                  "Sie ist eine benannte Pipe, keine gewöhnliche Datei"},
                       SpecialFile{"LinkToADeviceWithoutEnd",
                                   [](const std::string& path) {
                                     std::filesystem::create_symlink("/dev/zero", path);
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     return std::filesystem::is_symlink(path) &&
                                            std::filesystem::read_symlink(path) == "/dev/zero";
                                   },
-                                  "sie ist ein Gerät, keine gewöhnliche Datei"},
+                                  "Sie ist ein Gerät, keine gewöhnliche Datei"},
                       // Two gigabytes that cost no disk.
                       SpecialFile{"HugeSparseFile",
                                   [](const std::string& path) {
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](const std::string& path) {
                                     return std::filesystem::file_size(path) == (2ULL << 30);
                                   },
-                                  "sie ist größer als 16 MiB"}),
+                                  "Sie ist größer als 16 MiB"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class SettingsSaveFaultTest : public testing::ProgramTest {};
