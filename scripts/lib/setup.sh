@@ -4,7 +4,7 @@
 YARO_PACKAGES=(
   cmake ninja-build g++ pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev qt6-translations-l10n qt6-svg-dev
   clang-14 libclang-rt-14-dev
   dpkg-dev file
   libxkbcommon-dev xvfb xauth

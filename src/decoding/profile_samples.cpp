@@ -1,0 +1,59 @@
+#include "decoding/profile_samples.h"
+
+#include <cstddef>
+
+namespace yaro {
+
+namespace {
+
+// The bytes hold a header, then groups of three two-byte depth samples and one further byte.
+constexpr std::size_t kFirstSampleByte = 22;
+constexpr std::size_t kSamplesPerGroup = 3;
+constexpr std::size_t kBytesPerSample = 2;
+constexpr std::size_t kBytesPerGroup = kSamplesPerGroup * kBytesPerSample + 1;
+
+// Ten bits: the first byte is the high eight, the top two bits of the second the low two.
+std::int32_t DepthSteps(std::uint8_t high, std::uint8_t low) {
+  return 4 * high + (low >> 6);
+}
+
+}  // namespace
+
+std::vector<ProfilePoint> ProfilePoints(std::span<const std::uint8_t> profileBytes) {
+  std::vector<ProfilePoint> points{ProfilePoint{}};
+  std::int32_t k = 0;
+  for (std::size_t group = kFirstSampleByte; group < profileBytes.size(); group += kBytesPerGroup) {
+    for (std::size_t n = 0; n < kSamplesPerGroup; ++n) {
+      const std::size_t first = group + n * kBytesPerSample;
+      if (first + 1 >= profileBytes.size()) {
+        return points;
+      }
+      ++k;
+      points.push_back(
+          {k * kSecondsPerSample, DepthSteps(profileBytes[first], profileBytes[first + 1])});
+    }
+  }
+  return points;
+}
+
+double DepthMetres(const ProfilePoint& point) {
+  return point.depthSteps * kMetresPerDepthStep;
+}
+
+std::string DepthMetresText(const ProfilePoint& point) {
+  // A step is 0.15625 m: five decimals in hundred-thousandths are always exact.
+  const std::int64_t hundredThousandths = std::int64_t{point.depthSteps} * 15625;
+  std::string text = std::to_string(hundredThousandths / 100000);
+  std::int64_t fraction = hundredThousandths % 100000;
+  if (fraction == 0) {
+    return text;
+  }
+  std::string digits = std::to_string(fraction);
+  digits.insert(0, 5 - digits.size(), '0');
+  while (digits.back() == '0') {
+    digits.pop_back();
+  }
+  return text + "." + digits;
+}
+
+}  // namespace yaro
