@@ -4,6 +4,7 @@
 #include <string>
 
 #include "transfer/errors.h"
+#include "transfer/logbook_entry.h"
 
 namespace yaro {
 
@@ -12,8 +13,6 @@ namespace {
 constexpr std::uint8_t kModelAladinAir = 28;
 constexpr std::uint8_t kModelAirXNitrox = 0xF4;
 constexpr std::uint8_t kModelProNitrox = 0xFF;
-constexpr int kFirstSampleOffset = 23;  // from the profile's marker
-constexpr int kSamplesPerMinute = 3;
 constexpr int kDeepRaw = 8;  // raw * 0.15625 m > 1.2 m
 
 std::string Hex(unsigned value) {
@@ -81,9 +80,9 @@ std::uint16_t RecordField16(const SharedState& state, std::size_t offset) {
 void DecodeProfileFlags(SharedState& state, int k, int i, std::uint8_t hasProfile) {
   const std::uint8_t model = ModelByte(state);
   state.ExportRecord[record::kModelByte] = model;
-  state.ExportRecord[record::kByte6Absent] = state.LogbookTable[k][6] == 0 ? 1 : 0;
+  state.ExportRecord[record::kByte6Absent] = state.LogbookTable[k][entry::kAirUsed] == 0 ? 1 : 0;
   if (hasProfile == 1 && (model == kModelAirXNitrox || model == kModelProNitrox)) {
-    const int position = state.ProfileStart[i] + kFirstSampleOffset + 1;
+    const int position = state.ProfileStart[i] + 1 + profile::kFirstSampleSecondByte;
     const std::uint8_t s = ProfileByteAt(state, position);
     if (s == 0x40 || s == 0x60) {
       state.ProfileBuffer[position] = 0x40;
@@ -97,20 +96,22 @@ void DecodeProfileFlags(SharedState& state, int k, int i, std::uint8_t hasProfil
 }
 
 void DecodeEntryFlags(SharedState& state, int k) {
-  state.ExportRecord[record::kEntryFlags] = state.LogbookTable[k][0];
+  state.ExportRecord[record::kEntryFlags] = state.LogbookTable[k][entry::kFlags];
   state.ExportRecord[record::kEntryFlags + 1] = 0;
 }
 
 void DecodeEntryKind(SharedState& state, int k) {
-  const std::uint8_t flags = state.LogbookTable[k][0];
-  state.ExportRecord[record::kEntryKind] = (flags & 0x80) ? 3 : (flags & 0x40) ? 2 : 1;
+  const std::uint8_t flags = state.LogbookTable[k][entry::kFlags];
+  state.ExportRecord[record::kEntryKind] = (flags & entry::kKind3Bit)   ? 3
+                                           : (flags & entry::kKind2Bit) ? 2
+                                                                        : 1;
 }
 
 void DecodeDiveTime(SharedState& state, int k) {
-  const LogbookEntry& entry = state.LogbookTable[k];
+  const LogbookEntry& e = state.LogbookTable[k];
   // The digits are not tested: the device never stores a bad one here.
-  long t = 10 * (entry[1] / 16) + entry[1] % 16;
-  if (entry[0] & 0x04) {
+  long t = 10 * (e[entry::kDiveTime] / 16) + e[entry::kDiveTime] % 16;
+  if (e[entry::kFlags] & entry::kHundredMinutesBit) {
     t += 100;
   }
   // With a single stored profile the device keeps the newest dive's time in the profile only.
@@ -123,20 +124,20 @@ void DecodeDiveTime(SharedState& state, int k) {
 
 void CountProfileMinutes(SharedState& state) {
   state.ProfileMinutes = 0;
-  int p = state.ProfileStart[1] + kFirstSampleOffset;
+  int p = state.ProfileStart[1] + profile::kFirstSampleFromMarker;
   int n = 0;
   bool allDeep = true;
   do {
     if (SampleRaw(state, p) < kDeepRaw) {
       allDeep = false;
     }
-    p += 2;
-    n += 2;
-    if (n == 2 * kSamplesPerMinute) {
+    p += profile::kSampleSize;
+    n += profile::kSampleSize;
+    if (n == profile::kSampleSize * profile::kSamplesPerGroup) {
       if (allDeep) {
         ++state.ProfileMinutes;
       }
-      p += 1;
+      p += profile::kGroupTail;
       n = 0;
       allDeep = true;
     }
@@ -144,16 +145,16 @@ void CountProfileMinutes(SharedState& state) {
 }
 
 void DecodeDepth(SharedState& state, int k) {
-  const LogbookEntry& entry = state.LogbookTable[k];
-  const long d = 256 * entry[2] + entry[3];
+  const LogbookEntry& e = state.LogbookTable[k];
+  const long d = 256 * e[entry::kDepthHigh] + e[entry::kDepthLow];
   PutRecord16(state, record::kDepth, d * 125 / 512, k);
 }
 
 void DecodeSurfaceInterval(SharedState& state, int k) {
-  const LogbookEntry& entry = state.LogbookTable[k];
-  if (entry[0] & 0x02) {
-    const int hours = BcdValue(entry[4], k, "Stunden der Oberflächenpause");
-    const int minutes = BcdValue(entry[5], k, "Minuten der Oberflächenpause");
+  const LogbookEntry& e = state.LogbookTable[k];
+  if (e[entry::kFlags] & entry::kHasIntervalBit) {
+    const int hours = BcdValue(e[entry::kIntervalHours], k, "Stunden der Oberflächenpause");
+    const int minutes = BcdValue(e[entry::kIntervalMinutes], k, "Minuten der Oberflächenpause");
     PutRecord16(state, record::kSurfaceInterval, hours * 60 + minutes, k);
   } else {
     PutRecord16(state, record::kSurfaceInterval, kNoValue, k);
@@ -161,7 +162,7 @@ void DecodeSurfaceInterval(SharedState& state, int k) {
 }
 
 void DecodeByte6Value(SharedState& state, int k) {
-  std::uint8_t b = state.LogbookTable[k][6];
+  std::uint8_t b = state.LogbookTable[k][entry::kAirUsed];
   if (ModelByte(state) == kModelAladinAir) {
     b = Model28Table[b];
   }
@@ -170,7 +171,7 @@ void DecodeByte6Value(SharedState& state, int k) {
 }
 
 void DecodeByte11Value(SharedState& state, int k) {
-  PutRecord16(state, record::kByte11Value, state.LogbookTable[k][11] * 25L, k);
+  PutRecord16(state, record::kByte11Value, state.LogbookTable[k][entry::kColdestWater] * 25L, k);
 }
 
 void EncodeDiveNumber(SharedState& state, int n) {

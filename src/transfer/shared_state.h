@@ -9,6 +9,7 @@
 
 #include "export/logbook_format.h"
 #include "transfer/image_layout.h"
+#include "transfer/logbook_entry.h"
 #include "transfer/one_based_array.h"
 
 namespace yaro {
@@ -24,8 +25,6 @@ struct LocalDateTime {
   std::uint16_t second = 0;
   std::uint16_t milliseconds = 0;
 };
-
-using LogbookEntry = std::array<std::uint8_t, kEntrySize>;
 
 struct SharedState {
   // The image and the tables unpacked from it.
