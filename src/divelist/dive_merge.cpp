@@ -1,6 +1,7 @@
 #include "divelist/dive_merge.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "decoding/entry_decoders.h"
@@ -12,7 +13,7 @@ namespace yaro {
 namespace {
 
 constexpr int kMaxMergeInterval = 10;    // minutes
-constexpr int kMaxMergedDiveTime = 259;  // the most that byte 1 and bit 2 of byte 0 can hold
+constexpr int kMaxMergedDiveTime = 259;  // the most the dive-time digits and the 100 bit hold
 
 // The merged profile: the older profile with its marker, zeros that pad its samples to whole
 // minutes plus one minute of zeros per minute at the surface, then the newer profile's samples.
@@ -71,36 +72,29 @@ bool MergeDive(SharedState& state, int a) {
   if (a <= 1 || a > state.DiveCount) {
     return false;
   }
-  DecodeSurfaceInterval(state, a);
-  const int interval = RecordField16(state, record::kSurfaceInterval);
-  if (interval > kMaxMergeInterval) {
-    return false;
-  }
-  state.MergeInterval = interval;
-
-  DecodeDiveTime(state, a);
-  const int timeA = RecordField16(state, record::kDiveTime);
-  DecodeDiveTime(state, a - 1);
-  const int s = timeA + RecordField16(state, record::kDiveTime);
-  DecodeDepth(state, a);
-  const int depthA = RecordField16(state, record::kDepth);
-  DecodeDepth(state, a - 1);
-  const int depthBefore = RecordField16(state, record::kDepth);
-
   LogbookEntry& older = state.LogbookTable[a - 1];
   const LogbookEntry& newer = state.LogbookTable[a];
-  const int byte6Sum = older[entry::kAirUsed] + newer[entry::kAirUsed];
+  const std::optional<int> interval = DecodeSurfaceInterval(newer, a);
+  if (!interval || *interval > kMaxMergeInterval) {
+    return false;
+  }
+
+  const int timeA = DecodeDiveTime(state, a);
+  const int s = timeA + DecodeDiveTime(state, a - 1);
+  const int depthA = DecodeDepth(newer);
+  const int depthBefore = DecodeDepth(older);
+
+  const int airSum = older[entry::kAirUsed] + newer[entry::kAirUsed];
   // A merge whose sums the entry cannot hold is refused as a whole, never half made.
-  if (s > kMaxMergedDiveTime || byte6Sum > 255) {
+  if (s > kMaxMergedDiveTime || airSum > 255) {
     return false;
   }
   // The older dive has no profile when p is 1: the index stays, so the merged dive keeps dive
   // a's profile.
   const int p = ProfileOfDive(state, a);
-  state.MergeProfile = p;
   MergedProfile merged;
   if (p >= 2) {
-    merged = BuildMergedProfile(state, p, interval);
+    merged = BuildMergedProfile(state, p, *interval);
     if (merged.end > kProfileBufferSize) {
       return false;
     }
@@ -115,7 +109,7 @@ bool MergeDive(SharedState& state, int a) {
   if (newer[entry::kColdestWater] < older[entry::kColdestWater]) {
     older[entry::kColdestWater] = newer[entry::kColdestWater];
   }
-  older[entry::kAirUsed] = static_cast<std::uint8_t>(byte6Sum);
+  older[entry::kAirUsed] = static_cast<std::uint8_t>(airSum);
   std::uint8_t& flags = older[entry::kFlags];
   flags = static_cast<std::uint8_t>(flags & newer[entry::kFlags]);
   flags = static_cast<std::uint8_t>(s >= 100 ? flags | entry::kHundredMinutesBit

@@ -44,7 +44,7 @@ inline void SetSurfaceInterval(LogbookEntry& entry, int minutes) {
   entry[entry::kIntervalMinutes] = Bcd(minutes - 60 * hours);
 }
 
-struct Dive {
+struct DiveEntry {
   int minutes = 30;
   int centimetres = 1000;
   int interval = -1;
@@ -52,7 +52,7 @@ struct Dive {
 };
 
 // Dives 1 to n, oldest first, with ClockOffset 0 so that stamps are local ticks from 1994.
-inline void SetDives(SharedState& state, const std::vector<Dive>& dives) {
+inline void SetDives(SharedState& state, const std::vector<DiveEntry>& dives) {
   std::uint32_t stamp = 100000000;
   state.DiveCount = static_cast<std::int32_t>(dives.size());
   state.ClockOffset = 0;
