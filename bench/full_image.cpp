@@ -6,6 +6,7 @@
 
 #include "decoding/calendar.h"
 #include "transfer/image_check.h"
+#include "transfer/logbook_entry.h"
 
 namespace yaro::bench {
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr std::size_t kRingWriteStart = 700;
 constexpr std::int64_t kSecondsApart = 4 * 3600;
-constexpr std::size_t kProfileHeaderSize = 23;  // marker and header up to the first sample
 
 std::uint8_t Bcd(int value) {
   return static_cast<std::uint8_t>(value / 10 * 16 + value % 10);
@@ -31,30 +31,30 @@ int DiveMinutes(int d) {
 
 LogbookEntry Entry(int d) {
   LogbookEntry entry{};
-  entry[1] = Bcd(DiveMinutes(d));
+  entry[entry::kDiveTime] = Bcd(DiveMinutes(d));
   const int depthUnits = (900 + (d * 173) % 3000) * 512 / 125;
-  entry[2] = static_cast<std::uint8_t>(depthUnits >> 8);
-  entry[3] = static_cast<std::uint8_t>(depthUnits & 0xFF);
+  entry[entry::kDepthHigh] = static_cast<std::uint8_t>(depthUnits >> 8);
+  entry[entry::kDepthLow] = static_cast<std::uint8_t>(depthUnits & 0xFF);
   if (d > 0) {
     const int interval = static_cast<int>(kSecondsApart / 60) - DiveMinutes(d - 1);
-    entry[0] |= 0x02;
-    entry[4] = Bcd(interval / 60);
-    entry[5] = Bcd(interval % 60);
+    entry[entry::kFlags] |= entry::kHasIntervalBit;
+    entry[entry::kIntervalHours] = Bcd(interval / 60);
+    entry[entry::kIntervalMinutes] = Bcd(interval % 60);
   }
-  entry[6] = static_cast<std::uint8_t>(90 + d);
+  entry[entry::kAirUsed] = static_cast<std::uint8_t>(90 + d);
   const std::int64_t start = SecondsSince1994(2024, 8, 26, 8, 0) + d * kSecondsApart;
   const auto stamp = static_cast<std::uint32_t>(2 * start);
   for (std::size_t i = 0; i < 4; ++i) {
-    entry[7 + i] = static_cast<std::uint8_t>(stamp >> (24 - 8 * i));
+    entry[entry::kStampFirst + i] = static_cast<std::uint8_t>(stamp >> (24 - 8 * i));
   }
-  entry[11] = static_cast<std::uint8_t>(76 + d % 12);
+  entry[entry::kColdestWater] = static_cast<std::uint8_t>(76 + d % 12);
   return entry;
 }
 
 // Marker, header (sample interval, tank pressure), then minutes of three depth samples and the
 // tank pressure, cut at the given size.
 std::vector<std::uint8_t> Profile(int d, std::size_t size) {
-  std::vector<std::uint8_t> bytes(kProfileHeaderSize, 0x00);
+  std::vector<std::uint8_t> bytes(profile::kFirstSampleFromMarker, 0x00);
   bytes[0] = kProfileMarker;
   bytes[13] = 20;
   bytes[14] = 200;
@@ -64,7 +64,7 @@ std::vector<std::uint8_t> Profile(int d, std::size_t size) {
     const std::uint8_t flags = sample == 0 && d % 3 == 0 ? 0x20 : 0x00;
     bytes.push_back(static_cast<std::uint8_t>(raw >> 2));
     bytes.push_back(static_cast<std::uint8_t>(((raw & 3) << 6) | flags));
-    if (++sample % 3 == 0) {
+    if (++sample % profile::kSamplesPerGroup == 0) {
       bytes.push_back(static_cast<std::uint8_t>(200 - sample));
     }
   }

@@ -7,6 +7,7 @@
 
 #include "decoding/calendar.h"
 #include "transfer/image_check.h"
+#include "transfer/logbook_entry.h"
 
 namespace yaro::sample {
 
@@ -86,25 +87,25 @@ int DepthUnits(int centimetres) {
 
 LogbookEntry Entry(const PlannedDive& dive) {
   LogbookEntry entry{};
-  entry[0] = dive.kind;
+  entry[entry::kFlags] = dive.kind;
   if (dive.minutes >= 100) {
-    entry[0] |= 0x04;
+    entry[entry::kFlags] |= entry::kHundredMinutesBit;
   }
-  entry[1] = Bcd(dive.minutes % 100);
+  entry[entry::kDiveTime] = Bcd(dive.minutes % 100);
   const int depth = DepthUnits(dive.centimetres);
-  entry[2] = static_cast<std::uint8_t>(depth >> 8);
-  entry[3] = static_cast<std::uint8_t>(depth & 0xFF);
+  entry[entry::kDepthHigh] = static_cast<std::uint8_t>(depth >> 8);
+  entry[entry::kDepthLow] = static_cast<std::uint8_t>(depth & 0xFF);
   if (dive.interval >= 0) {
-    entry[0] |= 0x02;
-    entry[4] = Bcd(dive.interval / 60);
-    entry[5] = Bcd(dive.interval % 60);
+    entry[entry::kFlags] |= entry::kHasIntervalBit;
+    entry[entry::kIntervalHours] = Bcd(dive.interval / 60);
+    entry[entry::kIntervalMinutes] = Bcd(dive.interval % 60);
   }
-  entry[6] = dive.airUsed;
+  entry[entry::kAirUsed] = dive.airUsed;
   const std::uint32_t stamp = StartStamp(dive);
-  for (int i = 0; i < 4; ++i) {
-    entry[7 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(stamp >> (24 - 8 * i));
+  for (std::size_t i = 0; i < 4; ++i) {
+    entry[entry::kStampFirst + i] = static_cast<std::uint8_t>(stamp >> (24 - 8 * i));
   }
-  entry[11] = dive.coldest;
+  entry[entry::kColdestWater] = dive.coldest;
   return entry;
 }
 
@@ -138,8 +139,10 @@ double Depth(const PlannedDive& dive, double tau) {
 // samples of two bytes and the tank pressure.
 std::vector<std::uint8_t> Profile(const PlannedDive& dive) {
   std::vector<int> raw;
-  for (int sample = 0; sample < 3 * dive.minutes; ++sample) {
-    raw.push_back(static_cast<int>(std::lround(Depth(dive, sample / 3.0) / kMetresPerUnit)));
+  constexpr int kPerMinute = profile::kSamplesPerGroup;
+  for (int sample = 0; sample < kPerMinute * dive.minutes; ++sample) {
+    raw.push_back(static_cast<int>(
+        std::lround(Depth(dive, sample / static_cast<double>(kPerMinute)) / kMetresPerUnit)));
   }
   // The greatest sample is the entry's depth, as the computer measured it.
   *std::max_element(raw.begin(), raw.end()) = DepthUnits(dive.centimetres) >> 6;
@@ -149,10 +152,10 @@ std::vector<std::uint8_t> Profile(const PlannedDive& dive) {
   bytes.insert(bytes.end(), entry.begin(), entry.end());
   bytes.push_back(20);  // seconds between samples
   bytes.push_back(dive.tankAtStart);
-  bytes.resize(1 + 22, 0x00);
+  bytes.resize(profile::kFirstSampleFromMarker, 0x00);
   for (int minute = 0; minute < dive.minutes; ++minute) {
-    for (int s = 0; s < 3; ++s) {
-      const int value = raw[static_cast<std::size_t>(3 * minute + s)];
+    for (int s = 0; s < kPerMinute; ++s) {
+      const int value = raw[static_cast<std::size_t>(kPerMinute * minute + s)];
       const std::uint8_t flags = minute == 0 && s == 0 ? dive.firstSampleFlags : 0;
       bytes.push_back(static_cast<std::uint8_t>(value >> 2));
       bytes.push_back(static_cast<std::uint8_t>(((value & 3) << 6) | flags));

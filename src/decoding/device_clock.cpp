@@ -25,12 +25,16 @@ std::string EntryText(int k) {
   return "Logbuch-Eintrag " + std::to_string(k) + ": ";
 }
 
-void PutRecordByte(SharedState& state, std::size_t offset, std::int64_t value, int k) {
+// The logbook record keeps the day number in its bytes 2 to 4 and the start minute in 6 and 7; a
+// value they cannot hold is refused here, where the dive list meets it before the file does.
+constexpr std::size_t kRecordDayNumber = 2;
+constexpr std::size_t kRecordStartMinute = 6;
+
+void CheckRecordByte(std::int64_t value, std::size_t offset, int k) {
   if (value < 0 || value > 255) {
     throw DecodingError(EntryText(k) + "Wert " + std::to_string(value) + " passt nicht in Byte " +
                         std::to_string(offset) + " des Logbuch-Datensatzes");
   }
-  state.ExportRecord[offset] = static_cast<std::uint8_t>(value);
 }
 
 }  // namespace
@@ -66,9 +70,9 @@ void ComputeClockOffset(SharedState& state) {
 
 // The time of day comes from the fraction of a 365-day year, stored as six-byte reals on the way,
 // not from v modulo a day: that decides the minute at the edges.
-void DecodeDiveDateTime(SharedState& state, int k) {
-  const std::uint32_t T = EntryTimeStamp(state.LogbookTable[k]);
-  const std::int64_t v = std::int64_t{T} + state.ClockOffset;
+DiveDateTime DecodeDiveDateTime(const LogbookEntry& entry, std::int64_t clockOffset, int k) {
+  const std::uint32_t T = EntryTimeStamp(entry);
+  const std::int64_t v = std::int64_t{T} + clockOffset;
   if (v < 0) {
     throw DecodingError(EntryText(k) + "Zeitstempel ergibt negative Zeit (" + std::to_string(v) +
                         ")");
@@ -78,9 +82,9 @@ void DecodeDiveDateTime(SharedState& state, int k) {
   const std::int32_t D = TruncateToInt32((r - Real(Y)) * Real(kDaysPerYear));
 
   const std::int64_t DayNumber = TruncateToInt32(Real(v) * Kday) + kDayNumber19940101;
-  PutRecordByte(state, record::kDayNumber + 2, DayNumber / 65536, k);
-  PutRecordByte(state, record::kDayNumber + 1, (DayNumber / 256) % 256, k);
-  PutRecordByte(state, record::kDayNumber, DayNumber % 256, k);
+  CheckRecordByte(DayNumber / 65536, kRecordDayNumber + 2, k);
+  CheckRecordByte((DayNumber / 256) % 256, kRecordDayNumber + 1, k);
+  CheckRecordByte(DayNumber % 256, kRecordDayNumber, k);
 
   const ExtendedReal r2 = RoundToSixByteReal((r - Real(Y)) * Real(kDaysPerYear));
   const ExtendedReal r3 = RoundToSixByteReal((r2 - Real(D)) * Real(24));
@@ -89,8 +93,9 @@ void DecodeDiveDateTime(SharedState& state, int k) {
   const std::int32_t M = TruncateToInt32(r4);
 
   const std::int32_t StartMinute = H * 60 + M;
-  PutRecordByte(state, record::kStartMinute + 1, StartMinute / 256, k);
-  PutRecordByte(state, record::kStartMinute, StartMinute % 256, k);
+  CheckRecordByte(StartMinute / 256, kRecordStartMinute + 1, k);
+  CheckRecordByte(StartMinute % 256, kRecordStartMinute, k);
+  return {DayNumber, StartMinute};
 }
 
 }  // namespace yaro

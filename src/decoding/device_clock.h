@@ -14,8 +14,14 @@ std::uint32_t DeviceClock(const SharedState& state);
 // is valid: it passes 2^31 ticks on 2028-01-10, and the offset is kept in 64 bits.
 void ComputeClockOffset(SharedState& state);
 
-// Writes DayNumber (record bytes 2 to 4) and StartMinute (bytes 6, 7) of entry k (1 to 37).
-// Throws DecodingError when the entry's stamp plus ClockOffset is negative.
-void DecodeDiveDateTime(SharedState& state, int k);
+struct DiveDateTime {
+  std::int64_t dayNumber = 0;  // days since 1600-01-01
+  int startMinute = 0;         // minute of the day
+};
+
+// The start of the dive whose entry is given, in the PC's local time. Throws DecodingError,
+// naming entry k, when the entry's stamp plus the clock offset is negative or the day number is
+// beyond the logbook record's three bytes.
+DiveDateTime DecodeDiveDateTime(const LogbookEntry& entry, std::int64_t clockOffset, int k);
 
 }  // namespace yaro

@@ -3,17 +3,14 @@
 #include <cstdio>
 #include <string>
 
-#include "transfer/errors.h"
+#include "decoding/device_clock.h"
+#include "transfer/logbook_entry.h"
+#include "transfer/unpack.h"
 
 namespace yaro {
 
 namespace {
 
-constexpr std::uint8_t kModelAladinAir = 28;
-constexpr std::uint8_t kModelAirXNitrox = 0xF4;
-constexpr std::uint8_t kModelProNitrox = 0xFF;
-constexpr int kFirstSampleOffset = 23;  // from the profile's marker
-constexpr int kSamplesPerMinute = 3;
 constexpr int kDeepRaw = 8;  // raw * 0.15625 m > 1.2 m
 
 std::string Hex(unsigned value) {
@@ -26,16 +23,6 @@ std::string EntryText(int k) {
   return "Logbuch-Eintrag " + std::to_string(k) + ": ";
 }
 
-void PutRecord16(SharedState& state, std::size_t offset, long value, int k) {
-  if (value < 0 || value > 0xFFFF) {
-    throw DecodingError(EntryText(k) + "Wert " + std::to_string(value) +
-                        " passt nicht in das Feld an Position " + std::to_string(offset) +
-                        " des Logbuch-Datensatzes");
-  }
-  state.ExportRecord[offset] = static_cast<std::uint8_t>(value % 256);
-  state.ExportRecord[offset + 1] = static_cast<std::uint8_t>(value / 256);
-}
-
 // The device stores the interval as two decimal digits per byte.
 int BcdValue(std::uint8_t byte, int k, const char* what) {
   const int high = byte >> 4;
@@ -46,11 +33,13 @@ int BcdValue(std::uint8_t byte, int k, const char* what) {
   return 10 * high + low;
 }
 
+bool InProfileBuffer(int position) {
+  return OneBasedArray<std::uint8_t, kProfileBufferSize>::Contains(position);
+}
+
 std::uint8_t ProfileByteAt(const SharedState& state, int position) {
-  if (!OneBasedArray<std::uint8_t, kProfileBufferSize>::Contains(position)) {
-    throw DecodingError("Profilposition " + std::to_string(position) +
-                        " liegt außerhalb des Profilspeichers (1 bis " +
-                        std::to_string(kProfileBufferSize) + ")");
+  if (!InProfileBuffer(position)) {
+    throw ProfilePositionError(position);
   }
   return state.ProfileBuffer[position];
 }
@@ -74,107 +63,137 @@ std::uint8_t ModelByte(const SharedState& state) {
   return state.ImageBuffer[kModelByte];
 }
 
-std::uint16_t RecordField16(const SharedState& state, std::size_t offset) {
-  return ReadLittleEndian16(&state.ExportRecord[offset]);
+DecodingError ProfilePositionError(int position) {
+  return DecodingError("Profilposition " + std::to_string(position) +
+                       " liegt außerhalb des Profilspeichers (1 bis " +
+                       std::to_string(kProfileBufferSize) + ")");
 }
 
-void DecodeProfileFlags(SharedState& state, int k, int i, std::uint8_t hasProfile) {
-  const std::uint8_t model = ModelByte(state);
-  state.ExportRecord[record::kModelByte] = model;
-  state.ExportRecord[record::kByte6Absent] = state.LogbookTable[k][6] == 0 ? 1 : 0;
-  if (hasProfile == 1 && (model == kModelAirXNitrox || model == kModelProNitrox)) {
-    const int position = state.ProfileStart[i] + kFirstSampleOffset + 1;
-    const std::uint8_t s = ProfileByteAt(state, position);
-    if (s == 0x40 || s == 0x60) {
-      state.ProfileBuffer[position] = 0x40;
-      state.ExportRecord[record::kProfileFlag1] = 1;
-      state.ExportRecord[record::kProfileFlag2] = 0;
-    } else {
-      state.ExportRecord[record::kProfileFlag1] = 1;
-      state.ExportRecord[record::kProfileFlag2] = 1;
-    }
-  }
+int DecodeEntryKind(const LogbookEntry& e) {
+  const std::uint8_t flags = e[entry::kFlags];
+  return (flags & entry::kKind3Bit) ? 3 : (flags & entry::kKind2Bit) ? 2 : 1;
 }
 
-void DecodeEntryFlags(SharedState& state, int k) {
-  state.ExportRecord[record::kEntryFlags] = state.LogbookTable[k][0];
-  state.ExportRecord[record::kEntryFlags + 1] = 0;
-}
-
-void DecodeEntryKind(SharedState& state, int k) {
-  const std::uint8_t flags = state.LogbookTable[k][0];
-  state.ExportRecord[record::kEntryKind] = (flags & 0x80) ? 3 : (flags & 0x40) ? 2 : 1;
-}
-
-void DecodeDiveTime(SharedState& state, int k) {
-  const LogbookEntry& entry = state.LogbookTable[k];
+int DecodeDiveTime(const SharedState& state, int k) {
+  const LogbookEntry& e = state.LogbookTable[k];
   // The digits are not tested: the device never stores a bad one here.
-  long t = 10 * (entry[1] / 16) + entry[1] % 16;
-  if (entry[0] & 0x04) {
+  int t = 10 * (e[entry::kDiveTime] / 16) + e[entry::kDiveTime] % 16;
+  if (e[entry::kFlags] & entry::kHundredMinutesBit) {
     t += 100;
   }
   // With a single stored profile the device keeps the newest dive's time in the profile only.
   if (state.ProfileCount == 1 && t < 100 && k == state.DiveCount) {
-    CountProfileMinutes(state);
-    t = state.ProfileMinutes;
+    t = CountProfileMinutes(state);
   }
-  PutRecord16(state, record::kDiveTime, t, k);
+  return t;
 }
 
-void CountProfileMinutes(SharedState& state) {
-  state.ProfileMinutes = 0;
-  int p = state.ProfileStart[1] + kFirstSampleOffset;
+int CountProfileMinutes(const SharedState& state) {
+  int minutes = 0;
+  int p = state.ProfileStart[1] + profile::kFirstSampleFromMarker;
   int n = 0;
   bool allDeep = true;
+  // The first sample is read even when the profile is shorter.
   do {
     if (SampleRaw(state, p) < kDeepRaw) {
       allDeep = false;
     }
-    p += 2;
-    n += 2;
-    if (n == 2 * kSamplesPerMinute) {
+    p += profile::kSampleSize;
+    n += profile::kSampleSize;
+    if (n == profile::kSampleSize * profile::kSamplesPerGroup) {
       if (allDeep) {
-        ++state.ProfileMinutes;
+        ++minutes;
       }
-      p += 1;
+      p += profile::kGroupTail;
       n = 0;
       allDeep = true;
     }
   } while (p < state.ProfileEnd[1]);
+  return minutes;
 }
 
-void DecodeDepth(SharedState& state, int k) {
-  const LogbookEntry& entry = state.LogbookTable[k];
-  const long d = 256 * entry[2] + entry[3];
-  PutRecord16(state, record::kDepth, d * 125 / 512, k);
+int DecodeDepth(const LogbookEntry& e) {
+  const int d = 256 * e[entry::kDepthHigh] + e[entry::kDepthLow];
+  return d * 125 / 512;
 }
 
-void DecodeSurfaceInterval(SharedState& state, int k) {
-  const LogbookEntry& entry = state.LogbookTable[k];
-  if (entry[0] & 0x02) {
-    const int hours = BcdValue(entry[4], k, "Stunden der Oberflächenpause");
-    const int minutes = BcdValue(entry[5], k, "Minuten der Oberflächenpause");
-    PutRecord16(state, record::kSurfaceInterval, hours * 60 + minutes, k);
-  } else {
-    PutRecord16(state, record::kSurfaceInterval, kNoValue, k);
+std::optional<int> DecodeSurfaceInterval(const LogbookEntry& e, int k) {
+  if (!(e[entry::kFlags] & entry::kHasIntervalBit)) {
+    return std::nullopt;
   }
+  const int hours = BcdValue(e[entry::kIntervalHours], k, "Stunden der Oberflächenpause");
+  const int minutes = BcdValue(e[entry::kIntervalMinutes], k, "Minuten der Oberflächenpause");
+  return hours * 60 + minutes;
 }
 
-void DecodeByte6Value(SharedState& state, int k) {
-  std::uint8_t b = state.LogbookTable[k][6];
-  if (ModelByte(state) == kModelAladinAir) {
+std::optional<int> DecodeAirUsed(const LogbookEntry& e, std::uint8_t model) {
+  std::uint8_t b = e[entry::kAirUsed];
+  if (model == kModelAladinAir) {
     b = Model28Table[b];
   }
-  const long v = b * 100L;
-  PutRecord16(state, record::kByte6Value, v != 0 ? v : kNoValue, k);
+  if (b == 0) {
+    return std::nullopt;
+  }
+  return b * 100;
 }
 
-void DecodeByte11Value(SharedState& state, int k) {
-  PutRecord16(state, record::kByte11Value, state.LogbookTable[k][11] * 25L, k);
+int DecodeColdestWater(const LogbookEntry& e) {
+  return e[entry::kColdestWater] * 25;
 }
 
-void EncodeDiveNumber(SharedState& state, int n) {
-  PutRecord16(state, record::kDiveNumber, n, n);
+std::optional<DiveProfile> DecodeProfile(const SharedState& state, int n) {
+  const int i = ProfileOfDive(state, n);
+  if (i == 0) {
+    return std::nullopt;
+  }
+  const int start = state.ProfileStart[i];
+  const int end = state.ProfileEnd[i];
+  const int count = end - start - 1;
+  if (count < 0 || count > 0xFFFF) {  // the record's 16-bit byte count
+    throw DecodingError("Tauchgang " + std::to_string(n) + ": ungültige Profillänge " +
+                        std::to_string(count));
+  }
+  DiveProfile profile;
+  profile.markerPosition = start;
+  for (int position = start + 1; position <= end - 1; ++position) {
+    if (!InProfileBuffer(position)) {
+      throw DecodingError("Profil " + std::to_string(i) + ": Position " + std::to_string(position) +
+                          " liegt außerhalb des Profilspeichers");
+    }
+    profile.bytes.push_back(state.ProfileBuffer[position]);
+  }
+  const int flagsPosition = start + 1 + profile::kFirstSampleSecondByte;
+  if (InProfileBuffer(flagsPosition)) {
+    profile.firstSampleFlagsByte = state.ProfileBuffer[flagsPosition];
+  }
+  return profile;
+}
+
+Dive DecodeDive(const SharedState& state, int n) {
+  const LogbookEntry& e = state.LogbookTable[n];
+  Dive dive;
+  dive.number = n;
+  const DiveDateTime start = DecodeDiveDateTime(e, state.ClockOffset, n);
+  dive.dayNumber = start.dayNumber;
+  dive.startMinute = start.startMinute;
+  dive.depthCentimetres = DecodeDepth(e);
+  dive.diveTimeMinutes = DecodeDiveTime(state, n);
+  dive.surfaceIntervalMinutes = DecodeSurfaceInterval(e, n);
+  dive.coldestWaterHundredthsCelsius = DecodeColdestWater(e);
+  dive.airUsedHundredthsBar = DecodeAirUsed(e, ModelByte(state));
+  dive.airByteZero = e[entry::kAirUsed] == 0;
+  dive.entryKind = DecodeEntryKind(e);
+  dive.entryFlags = e[entry::kFlags];
+  dive.profile = DecodeProfile(state, n);
+  return dive;
+}
+
+std::vector<Dive> DecodeDives(const SharedState& state) {
+  std::vector<Dive> dives;
+  for (int n = 1; n <= state.DiveCount; ++n) {
+    dives.push_back(DecodeDive(state, n));
+  }
+  return dives;
 }
 
 }  // namespace yaro

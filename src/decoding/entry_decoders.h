@@ -1,9 +1,13 @@
-// Decoders that fill the bytes of ExportRecord from logbook entry k (1 to 37).
+// Pure decoders of logbook entry k (1 to 37) into the values of a Dive, and the whole dive.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
+#include "decoding/dive.h"
+#include "transfer/errors.h"
 #include "transfer/shared_state.h"
 
 namespace yaro {
@@ -13,18 +17,39 @@ extern const std::array<std::uint8_t, 256> Model28Table;
 
 std::uint8_t ModelByte(const SharedState& state);
 
-void DecodeProfileFlags(SharedState& state, int k, int i, std::uint8_t hasProfile);
-void DecodeEntryFlags(SharedState& state, int k);
-void DecodeEntryKind(SharedState& state, int k);
-void DecodeDiveTime(SharedState& state, int k);
-void DecodeDepth(SharedState& state, int k);
-void DecodeSurfaceInterval(SharedState& state, int k);
-void DecodeByte6Value(SharedState& state, int k);
-void DecodeByte11Value(SharedState& state, int k);
-void EncodeDiveNumber(SharedState& state, int n);
-void CountProfileMinutes(SharedState& state);
+inline constexpr std::uint8_t kModelAladinAir = 28;
+inline constexpr std::uint8_t kModelAirXNitrox = 0xF4;
+inline constexpr std::uint8_t kModelProNitrox = 0xFF;
 
-// 16-bit little-endian record fields as the decoders wrote them.
-std::uint16_t RecordField16(const SharedState& state, std::size_t offset);
+// The error for a profile position that lies outside ProfileBuffer.
+DecodingError ProfilePositionError(int position);
+
+int DecodeEntryKind(const LogbookEntry& entry);
+
+// Minutes. The newest dive takes its time from the profile when it holds the only one.
+int DecodeDiveTime(const SharedState& state, int k);
+
+// The minutes of profile 1 whose three samples all lie deeper than 1.2 m.
+int CountProfileMinutes(const SharedState& state);
+
+int DecodeDepth(const LogbookEntry& entry);  // centimetres
+
+// Minutes, none when the entry has no interval; k names the entry in the error of a bad digit.
+std::optional<int> DecodeSurfaceInterval(const LogbookEntry& entry, int k);
+
+// Hundredths of a bar, none for a zero.
+std::optional<int> DecodeAirUsed(const LogbookEntry& entry, std::uint8_t model);
+
+int DecodeColdestWater(const LogbookEntry& entry);  // hundredths of a degree Celsius
+
+// The profile that ProfileOfDive pairs with dive n, none when it has none.
+std::optional<DiveProfile> DecodeProfile(const SharedState& state, int n);
+
+// Dive n (1 to 37) from its entry, the clock offset and its profile. The date is decoded first,
+// then depth, dive time and interval, so that a faulty entry is named by the first of them.
+Dive DecodeDive(const SharedState& state, int n);
+
+// Dives 1 to DiveCount.
+std::vector<Dive> DecodeDives(const SharedState& state);
 
 }  // namespace yaro

@@ -1,7 +1,6 @@
 #include "divelist/dive_list.h"
 
 #include "decoding/calendar.h"
-#include "decoding/device_clock.h"
 #include "decoding/entry_decoders.h"
 
 namespace yaro {
@@ -12,28 +11,26 @@ std::string TwoDigits(long value) {
   return (value < 10 ? "0" : "") + std::to_string(value);
 }
 
-std::string NumberField(const SharedState& state, int n) {
-  std::string field = std::to_string(n) + (n > state.DiveCount - state.ProfileCount ? "*" : " ");
+std::string NumberField(const Dive& dive) {
+  const int n = dive.number;
+  std::string field = std::to_string(n) + (dive.profile ? "*" : " ");
   return n < 10 ? "0" + field : field;
 }
 
-std::string DateField(const SharedState& state) {
-  const auto& rec = state.ExportRecord;
-  const long dayNumber = rec[record::kDayNumber] + 256L * rec[record::kDayNumber + 1] +
-                         65536L * rec[record::kDayNumber + 2];
-  const CivilDate date = DateOfDayNumber(dayNumber);
+std::string DateField(const Dive& dive) {
+  const CivilDate date = DateOfDayNumber(dive.dayNumber);
   return TwoDigits(date.day) + "." + TwoDigits(date.month) + "." + std::to_string(date.year);
 }
 
-std::string TimeField(const SharedState& state) {
-  const long m = RecordField16(state, record::kStartMinute);
+std::string TimeField(const Dive& dive) {
+  const long m = dive.startMinute;
   return TwoDigits(m / 60) + ":" + TwoDigits(m % 60);
 }
 
 // Metres with two decimals. The general number format drops trailing zeros, so the device's
 // program puts them back with a suffix; its ",00m" always carries a comma.
-std::string DepthField(const SharedState& state, const std::string& decimalSeparator) {
-  const long c = RecordField16(state, record::kDepth);
+std::string DepthField(const Dive& dive, const std::string& decimalSeparator) {
+  const long c = dive.depthCentimetres;
   std::string field = c < 1000 ? "0" : "";
   field += std::to_string(c / 100);
   const long hundredths = c % 100;
@@ -51,8 +48,8 @@ std::string DepthField(const SharedState& state, const std::string& decimalSepar
   return field;
 }
 
-std::string DiveTimeField(const SharedState& state) {
-  const long t = RecordField16(state, record::kDiveTime);
+std::string DiveTimeField(const Dive& dive) {
+  const long t = dive.diveTimeMinutes;
   std::string field;
   if (t < 10) {
     field += " ";
@@ -64,12 +61,11 @@ std::string DiveTimeField(const SharedState& state) {
 }
 
 // "#" marks an interval of under 10 minutes, 0 included.
-std::string IntervalField(const SharedState& state) {
-  const auto& rec = state.ExportRecord;
-  if (rec[record::kSurfaceInterval] == 0xFF && rec[record::kSurfaceInterval + 1] == 0x7F) {
+std::string IntervalField(const Dive& dive) {
+  if (!dive.surfaceIntervalMinutes) {
     return "";
   }
-  const long i = RecordField16(state, record::kSurfaceInterval);
+  const long i = *dive.surfaceIntervalMinutes;
   if (i < 10) {
     return "00:0" + std::to_string(i) + "#";
   }
@@ -81,28 +77,21 @@ std::string IntervalField(const SharedState& state) {
 
 }  // namespace
 
-std::string FormatDiveLine(SharedState& state, int n, const std::string& decimalSeparator) {
-  DecodeDiveDateTime(state, n);
-  const std::string number = NumberField(state, n);
-  const std::string date = DateField(state);
-  const std::string time = TimeField(state);
-  DecodeDepth(state, n);
-  const std::string depth = DepthField(state, decimalSeparator);
-  DecodeDiveTime(state, n);
-  const std::string diveTime = DiveTimeField(state);
-  DecodeSurfaceInterval(state, n);
-  const std::string interval = IntervalField(state);
-  return number + " " + date + "  " + time + "  " + depth + "  " + diveTime + "  " + interval;
+std::string FormatDiveLine(const Dive& dive, const std::string& decimalSeparator) {
+  return NumberField(dive) + " " + DateField(dive) + "  " + TimeField(dive) + "  " +
+         DepthField(dive, decimalSeparator) + "  " + DiveTimeField(dive) + "  " +
+         IntervalField(dive);
 }
 
-std::vector<std::string> DiveListLines(SharedState& state, const std::string& decimalSeparator) {
+std::vector<std::string> DiveListLines(const SharedState& state,
+                                       const std::string& decimalSeparator) {
   std::vector<std::string> lines;
   for (int n = state.DiveCount; n >= state.SeparatorDive; --n) {
-    lines.push_back(FormatDiveLine(state, n, decimalSeparator));
+    lines.push_back(FormatDiveLine(DecodeDive(state, n), decimalSeparator));
   }
   lines.emplace_back(kSeparatorLine);
   for (int n = state.SeparatorDive - 1; n >= 1; --n) {
-    lines.push_back(FormatDiveLine(state, n, decimalSeparator));
+    lines.push_back(FormatDiveLine(DecodeDive(state, n), decimalSeparator));
   }
   return lines;
 }

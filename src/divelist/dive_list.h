@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "decoding/dive.h"
 #include "transfer/shared_state.h"
 
 namespace yaro {
@@ -12,11 +13,13 @@ inline constexpr const char* kSeparatorLine = "---------------------------------
 inline constexpr const char* kDiveListHeader =
     "TG     Datum     Uhrzeit   Tiefe  Tauchzeit Intervall";
 
-// The line of dive n; decimalSeparator is the user's regional decimal separator.
-std::string FormatDiveLine(SharedState& state, int n, const std::string& decimalSeparator);
+// The line of a dive, "*" marking one with a profile; decimalSeparator is the user's regional
+// decimal separator.
+std::string FormatDiveLine(const Dive& dive, const std::string& decimalSeparator);
 
 // Dives DiveCount down to SeparatorDive, the separator line, then SeparatorDive - 1 down to 1.
-std::vector<std::string> DiveListLines(SharedState& state, const std::string& decimalSeparator);
+std::vector<std::string> DiveListLines(const SharedState& state,
+                                       const std::string& decimalSeparator);
 
 // The list as the writer first shows it: SeparatorDive := 1, then DiveListLines.
 std::vector<std::string> FillDiveList(SharedState& state, const std::string& decimalSeparator);

@@ -1,9 +1,11 @@
 #include "divelist/dive_merge.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "decoding/entry_decoders.h"
+#include "transfer/logbook_entry.h"
 #include "transfer/unpack.h"
 
 namespace yaro {
@@ -11,8 +13,7 @@ namespace yaro {
 namespace {
 
 constexpr int kMaxMergeInterval = 10;    // minutes
-constexpr int kMaxMergedDiveTime = 259;  // the most that byte 1 and bit 2 of byte 0 can hold
-constexpr int kHeaderBytesAfterMarker = 21;
+constexpr int kMaxMergedDiveTime = 259;  // the most the dive-time digits and the 100 bit hold
 
 // The merged profile: the older profile with its marker, zeros that pad its samples to whole
 // minutes plus one minute of zeros per minute at the surface, then the newer profile's samples.
@@ -32,15 +33,18 @@ MergedProfile BuildMergedProfile(const SharedState& state, int p, int interval) 
   for (int k = 1; k <= state.ProfileCount; ++k) {
     b = std::max(b, state.ProfileEnd[k]);
   }
-  const int z = 6 - ((d1 - 22) % 7) + 7 * interval;
-  const int l2 = std::max(e2 - s2 - kHeaderBytesAfterMarker, 0);
+  // Pads the older samples to whole groups (its % keeps the sign of a profile shorter than its
+  // header), then one group of zeros per minute at the surface.
+  const int z = profile::kGroupSize - 1 - ((d1 - profile::kFirstSample) % profile::kGroupSize) +
+                profile::kGroupSize * interval;
+  const int l2 = std::max(e2 - s2 - profile::kMergeSkippedHeader, 0);
 
   MergedProfile merged;
   for (int position = s1; position <= e1 - 1; ++position) {
     merged.block.push_back(state.ProfileBuffer[position]);
   }
   merged.block.insert(merged.block.end(), static_cast<std::size_t>(z), 0);
-  for (int position = s2 + kHeaderBytesAfterMarker + 1; position <= e2; ++position) {
+  for (int position = s2 + 1 + profile::kMergeSkippedHeader; position <= e2; ++position) {
     merged.block.push_back(state.ProfileBuffer[position]);
   }
   merged.start = b + 1;
@@ -71,59 +75,54 @@ MergeResult MergeDive(SharedState& state, int a) {
   if (a == 1) {
     return MergeResult::FirstDive;
   }
-  DecodeSurfaceInterval(state, a);
-  const int interval = RecordField16(state, record::kSurfaceInterval);
-  if (interval == kNoValue) {
-    return MergeResult::NoSurfaceInterval;
-  }
-  if (interval > kMaxMergeInterval) {
-    return MergeResult::IntervalTooLong;
-  }
-  state.MergeInterval = interval;
-
-  DecodeDiveTime(state, a);
-  const int timeA = RecordField16(state, record::kDiveTime);
-  DecodeDiveTime(state, a - 1);
-  const int s = timeA + RecordField16(state, record::kDiveTime);
-  DecodeDepth(state, a);
-  const int depthA = RecordField16(state, record::kDepth);
-  DecodeDepth(state, a - 1);
-  const int depthBefore = RecordField16(state, record::kDepth);
-
   LogbookEntry& older = state.LogbookTable[a - 1];
   const LogbookEntry& newer = state.LogbookTable[a];
-  const int byte6Sum = older[6] + newer[6];
+  const std::optional<int> interval = DecodeSurfaceInterval(newer, a);
+  if (!interval) {
+    return MergeResult::NoSurfaceInterval;
+  }
+  if (*interval > kMaxMergeInterval) {
+    return MergeResult::IntervalTooLong;
+  }
+
+  const int timeA = DecodeDiveTime(state, a);
+  const int s = timeA + DecodeDiveTime(state, a - 1);
+  const int depthA = DecodeDepth(newer);
+  const int depthBefore = DecodeDepth(older);
+
+  const int airSum = older[entry::kAirUsed] + newer[entry::kAirUsed];
   // A merge whose sums the entry cannot hold is refused as a whole, never half made.
   if (s > kMaxMergedDiveTime) {
     return MergeResult::DiveTimeTooLong;
   }
-  if (byte6Sum > 255) {
+  if (airSum > 255) {
     return MergeResult::AirUsedTooLarge;
   }
   // The older dive has no profile when p is 1: the index stays, so the merged dive keeps dive
   // a's profile.
   const int p = ProfileOfDive(state, a);
-  state.MergeProfile = p;
   MergedProfile merged;
   if (p >= 2) {
-    merged = BuildMergedProfile(state, p, interval);
+    merged = BuildMergedProfile(state, p, *interval);
     if (merged.end > kProfileBufferSize) {
       return MergeResult::ProfileBufferFull;
     }
   }
 
   const int r = s >= 100 ? s - 100 : s;
-  older[1] = static_cast<std::uint8_t>(16 * (r / 10) + r % 10);
+  older[entry::kDiveTime] = static_cast<std::uint8_t>(16 * (r / 10) + r % 10);
   if (depthA > depthBefore) {
-    older[2] = newer[2];
-    older[3] = newer[3];
+    older[entry::kDepthHigh] = newer[entry::kDepthHigh];
+    older[entry::kDepthLow] = newer[entry::kDepthLow];
   }
-  if (newer[11] < older[11]) {
-    older[11] = newer[11];
+  if (newer[entry::kColdestWater] < older[entry::kColdestWater]) {
+    older[entry::kColdestWater] = newer[entry::kColdestWater];
   }
-  older[6] = static_cast<std::uint8_t>(byte6Sum);
-  older[0] = static_cast<std::uint8_t>(older[0] & newer[0]);
-  older[0] = static_cast<std::uint8_t>(s >= 100 ? older[0] | 0x04 : older[0] & ~0x04);
+  older[entry::kAirUsed] = static_cast<std::uint8_t>(airSum);
+  std::uint8_t& flags = older[entry::kFlags];
+  flags = static_cast<std::uint8_t>(flags & newer[entry::kFlags]);
+  flags = static_cast<std::uint8_t>(s >= 100 ? flags | entry::kHundredMinutesBit
+                                             : flags & ~entry::kHundredMinutesBit);
 
   if (p >= 2) {
     PlaceMergedProfile(state, p, merged);

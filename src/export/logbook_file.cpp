@@ -2,72 +2,129 @@
 
 #include <string>
 
-#include "decoding/device_clock.h"
 #include "decoding/entry_decoders.h"
+#include "export/logbook_format.h"
 #include "transfer/errors.h"
-#include "transfer/unpack.h"
+#include "transfer/logbook_entry.h"
 
 namespace yaro {
 
 namespace {
 
-void FillHeader(SharedState& state) {
-  state.ExportHeader[header::kDiveCount] = static_cast<std::uint8_t>(state.DiveCount % 256);
-  state.ExportHeader[header::kDiveCount + 1] = static_cast<std::uint8_t>(state.DiveCount / 256);
-  state.ExportHeader[header::kSerial2033] = state.ImageBuffer[kSerialNumberFirst];
-  state.ExportHeader[header::kSerial2034] = state.ImageBuffer[kSerialNumberFirst + 1];
-  state.ExportHeader[header::kSerial2035] = state.ImageBuffer[kSerialNumberFirst + 2];
+constexpr std::size_t kFlagsInProfile = profile::kFirstSampleSecondByte;
+
+bool IsNitroxModel(std::uint8_t model) {
+  return model == kModelAirXNitrox || model == kModelProNitrox;
 }
 
-// The profile's bytes without its leading marker.
-void AppendProfile(const SharedState& state, int i, std::vector<std::uint8_t>& file) {
-  for (int position = state.ProfileStart[i] + 1; position <= state.ProfileEnd[i] - 1; ++position) {
-    if (!OneBasedArray<std::uint8_t, kProfileBufferSize>::Contains(position)) {
-      throw DecodingError("Profil " + std::to_string(i) + ": Position " + std::to_string(position) +
-                          " liegt außerhalb des Profilspeichers");
-    }
-    file.push_back(state.ProfileBuffer[position]);
-  }
+bool IsSampledFlagsByte(std::uint8_t byte) {
+  return byte == 0x40 || byte == 0x60;
 }
 
-void SetProfileByteCount(SharedState& state, int j, int i) {
-  const int count = i == 0 ? 0 : state.ProfileEnd[i] - state.ProfileStart[i] - 1;
-  if (count < 0 || count > 0xFFFF) {
-    throw DecodingError("Tauchgang " + std::to_string(j) + ": ungültige Profillänge " +
-                        std::to_string(count));
+std::string EntryText(int k) {
+  return "Logbuch-Eintrag " + std::to_string(k) + ": ";
+}
+
+void Put16(ExportRecordBytes& record, std::size_t offset, long value, int k) {
+  if (value < 0 || value > 0xFFFF) {
+    throw DecodingError(EntryText(k) + "Wert " + std::to_string(value) +
+                        " passt nicht in das Feld an Position " + std::to_string(offset) +
+                        " des Logbuch-Datensatzes");
   }
-  state.ExportRecord[record::kProfileByteCount] = static_cast<std::uint8_t>(count % 256);
-  state.ExportRecord[record::kProfileByteCount + 1] = static_cast<std::uint8_t>(count / 256);
+  record[offset] = static_cast<std::uint8_t>(value % 256);
+  record[offset + 1] = static_cast<std::uint8_t>(value / 256);
+}
+
+void PutByte(ExportRecordBytes& record, std::size_t offset, std::int64_t value, int k) {
+  if (value < 0 || value > 255) {
+    throw DecodingError(EntryText(k) + "Wert " + std::to_string(value) + " passt nicht in Byte " +
+                        std::to_string(offset) + " des Logbuch-Datensatzes");
+  }
+  record[offset] = static_cast<std::uint8_t>(value);
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> LogbookFileBytes(SharedState& state) {
-  std::vector<std::uint8_t> file;
-  FillHeader(state);
-  state.HasProfile = 0;
-  file.insert(file.end(), state.ExportHeader.begin(), state.ExportHeader.end());
+ExportHeaderBytes EncodeHeader(const LogbookFacts& facts, int diveCount) {
+  ExportHeaderBytes bytes = kExportHeaderTemplate;
+  bytes[header::kDiveCount] = static_cast<std::uint8_t>(diveCount % 256);
+  bytes[header::kDiveCount + 1] = static_cast<std::uint8_t>(diveCount / 256);
+  bytes[header::kSerial2033] = facts.serialNumber[0];
+  bytes[header::kSerial2034] = facts.serialNumber[1];
+  bytes[header::kSerial2035] = facts.serialNumber[2];
+  return bytes;
+}
 
-  for (int j = 1; j <= state.DiveCount; ++j) {
-    const int i = ProfileOfDive(state, j);
-    state.HasProfile = i != 0 ? 1 : 0;
-    SetProfileByteCount(state, j, i);
-    DecodeProfileFlags(state, j, i, state.HasProfile);
-    DecodeEntryFlags(state, j);
-    DecodeEntryKind(state, j);
-    DecodeDiveTime(state, j);
-    DecodeDepth(state, j);
-    DecodeSurfaceInterval(state, j);
-    DecodeByte6Value(state, j);
-    DecodeDiveDateTime(state, j);
-    DecodeByte11Value(state, j);
-    EncodeDiveNumber(state, j);
-    file.insert(file.end(), state.ExportRecord.begin(), state.ExportRecord.end());
-    if (state.HasProfile == 1) {
-      AppendProfile(state, i, file);
+ExportRecordBytes EncodeRecord(const Dive& dive, std::uint8_t model) {
+  ExportRecordBytes record = kExportRecordTemplate;
+  const int k = dive.number;
+  if (dive.profile) {
+    Put16(record, record::kProfileByteCount, static_cast<long>(dive.profile->bytes.size()), k);
+  }
+  record[record::kModelByte] = model;
+  record[record::kAirByteZero] = dive.airByteZero ? 1 : 0;
+  if (dive.profile && IsNitroxModel(model)) {
+    const std::optional<std::uint8_t> flags = dive.profile->firstSampleFlagsByte;
+    if (!flags) {
+      throw ProfilePositionError(dive.profile->markerPosition + 1 +
+                                 static_cast<int>(kFlagsInProfile));
+    }
+    record[record::kProfileFlag1] = 1;
+    record[record::kProfileFlag2] = IsSampledFlagsByte(*flags) ? 0 : 1;
+  }
+  record[record::kEntryFlags] = dive.entryFlags;
+  record[record::kEntryKind] = static_cast<std::uint8_t>(dive.entryKind);
+  Put16(record, record::kDiveTime, dive.diveTimeMinutes, k);
+  Put16(record, record::kDepth, dive.depthCentimetres, k);
+  Put16(record, record::kSurfaceInterval, dive.surfaceIntervalMinutes.value_or(kNoValue), k);
+  Put16(record, record::kAirUsed, dive.airUsedHundredthsBar.value_or(kNoValue), k);
+  PutByte(record, record::kDayNumber + 2, dive.dayNumber / 65536, k);
+  PutByte(record, record::kDayNumber + 1, (dive.dayNumber / 256) % 256, k);
+  PutByte(record, record::kDayNumber, dive.dayNumber % 256, k);
+  PutByte(record, record::kStartMinute + 1, dive.startMinute / 256, k);
+  PutByte(record, record::kStartMinute, dive.startMinute % 256, k);
+  Put16(record, record::kColdestWater, dive.coldestWaterHundredthsCelsius, k);
+  Put16(record, record::kDiveNumber, dive.number, k);
+  return record;
+}
+
+std::vector<std::uint8_t> EncodeProfile(const DiveProfile& profile, std::uint8_t model) {
+  std::vector<std::uint8_t> bytes = profile.bytes;
+  // A profile too short to hold the flags is written as it is.
+  if (IsNitroxModel(model) && bytes.size() > kFlagsInProfile &&
+      IsSampledFlagsByte(bytes[kFlagsInProfile])) {
+    bytes[kFlagsInProfile] = 0x40;
+  }
+  return bytes;
+}
+
+LogbookFacts LogbookFactsOf(const SharedState& state) {
+  LogbookFacts facts;
+  for (std::size_t i = 0; i < facts.serialNumber.size(); ++i) {
+    facts.serialNumber[i] = state.ImageBuffer[kSerialNumberFirst + i];
+  }
+  facts.model = ModelByte(state);
+  return facts;
+}
+
+std::vector<std::uint8_t> LogbookFileBytes(const std::vector<Dive>& dives,
+                                           const LogbookFacts& facts) {
+  std::vector<std::uint8_t> file;
+  const ExportHeaderBytes header = EncodeHeader(facts, static_cast<int>(dives.size()));
+  file.insert(file.end(), header.begin(), header.end());
+  for (const Dive& dive : dives) {
+    const ExportRecordBytes record = EncodeRecord(dive, facts.model);
+    file.insert(file.end(), record.begin(), record.end());
+    if (dive.profile) {
+      const std::vector<std::uint8_t> profile = EncodeProfile(*dive.profile, facts.model);
+      file.insert(file.end(), profile.begin(), profile.end());
     }
   }
   return file;
+}
+
+std::vector<std::uint8_t> LogbookFileBytes(const SharedState& state) {
+  return LogbookFileBytes(DecodeDives(state), LogbookFactsOf(state));
 }
 
 }  // namespace yaro

@@ -1,15 +1,29 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "decoding/dive.h"
 #include "transfer/shared_state.h"
 
 namespace yaro {
 
-// The bytes of the logbook file for the dives as the state holds them: the header, then per dive
-// its record and profile bytes. Runs the decoders, so ExportRecord and one ProfileBuffer byte per
-// profile may change, as when the file is written.
-std::vector<std::uint8_t> LogbookFileBytes(SharedState& state);
+// What the file takes from the image besides the dives.
+struct LogbookFacts {
+  std::array<std::uint8_t, 3> serialNumber{};  // image offsets 2033, 2034, 2035
+  std::uint8_t model = 0;
+};
+
+LogbookFacts LogbookFactsOf(const SharedState& state);
+
+// The bytes of the logbook file: the header, then per dive, in the given order, its record and
+// profile bytes. The header counts the dives given.
+std::vector<std::uint8_t> LogbookFileBytes(const std::vector<Dive>& dives,
+                                           const LogbookFacts& facts);
+
+// The file of the dives as the state holds them, DecodeDives and LogbookFactsOf; the state
+// stays as it is.
+std::vector<std::uint8_t> LogbookFileBytes(const SharedState& state);
 
 }  // namespace yaro

@@ -1,9 +1,14 @@
 // The logbook file: a 12-byte header, then per dive a 52-byte record and the dive's profile bytes.
+// The layout is the encoder's own business: only src/export and its tests include this header.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
+
+#include "decoding/dive.h"
+#include "export/logbook_file.h"
 
 namespace yaro {
 
@@ -22,7 +27,7 @@ inline constexpr std::size_t kSerial2033 = 4;
 inline constexpr std::size_t kDiveCount = 6;  // 16-bit
 }  // namespace header
 
-// Record byte offsets.
+// Record byte offsets; 16-bit fields are little-endian.
 namespace record {
 inline constexpr std::size_t kDayNumber = 2;  // 24-bit
 inline constexpr std::size_t kStartMinute = 6;
@@ -30,25 +35,25 @@ inline constexpr std::size_t kEntryKind = 10;
 inline constexpr std::size_t kSurfaceInterval = 11;
 inline constexpr std::size_t kDepth = 19;
 inline constexpr std::size_t kDiveTime = 21;
-inline constexpr std::size_t kByte11Value = 23;
-inline constexpr std::size_t kByte6Value = 25;
+inline constexpr std::size_t kColdestWater = 23;
+inline constexpr std::size_t kAirUsed = 25;
 inline constexpr std::size_t kProfileFlag1 = 27;
 inline constexpr std::size_t kProfileFlag2 = 28;
 inline constexpr std::size_t kEntryFlags = 34;
 inline constexpr std::size_t kDiveNumber = 36;
 inline constexpr std::size_t kModelByte = 42;
-inline constexpr std::size_t kByte6Absent = 43;
+inline constexpr std::size_t kAirByteZero = 43;
 inline constexpr std::size_t kProfileByteCount = 50;
 }  // namespace record
 
-inline constexpr ExportHeaderBytes kExportHeaderTemplate = {0xA1, 0, 0, 0, 0, 0,
+inline constexpr ExportHeaderBytes kExportHeaderTemplate = {0xA1, 0, 0,    0, 0,    0,
                                                             0,    0, 0x64, 0, 0x14, 0};
 
 inline constexpr ExportRecordBytes kExportRecordTemplate = [] {
   ExportRecordBytes bytes{};
   bytes[0] = 0xA0;
-  for (std::size_t offset : {record::kSurfaceInterval, std::size_t{14}, std::size_t{17},
-                             record::kByte6Value}) {
+  for (std::size_t offset :
+       {record::kSurfaceInterval, std::size_t{14}, std::size_t{17}, record::kAirUsed}) {
     bytes[offset] = 0xFF;
     bytes[offset + 1] = 0x7F;
   }
@@ -56,8 +61,15 @@ inline constexpr ExportRecordBytes kExportRecordTemplate = [] {
   return bytes;
 }();
 
-inline std::uint16_t ReadLittleEndian16(const std::uint8_t* bytes) {
-  return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
-}
+ExportHeaderBytes EncodeHeader(const LogbookFacts& facts, int diveCount);
+
+// The record of a dive on a computer of the given model, from the template. Throws
+// DecodingError for a value that its field cannot hold, and for a nitrox dive whose first-sample
+// flags lie outside the profile buffer.
+ExportRecordBytes EncodeRecord(const Dive& dive, std::uint8_t model);
+
+// The profile bytes as the file holds them: the nitrox models' first-sample flags 0x60 are
+// written as 0x40, as the logbook program reads them.
+std::vector<std::uint8_t> EncodeProfile(const DiveProfile& profile, std::uint8_t model);
 
 }  // namespace yaro

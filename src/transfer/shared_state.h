@@ -1,14 +1,15 @@
-// Everything the steps of a transfer share: the image, the tables unpacked from it, the logbook
-// records and the user's settings. One instance lives for the whole run of the program; a fresh
-// instance is the state at program start (all zero, all empty).
+// Everything the steps of a transfer share: the image, the tables unpacked from it and the user's
+// settings. Decoded dives are values made from it (decoding/dive.h), not kept here. One instance
+// lives for the whole run of the program; a fresh instance is the state at program start (all zero,
+// all empty).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "export/logbook_format.h"
 #include "transfer/image_layout.h"
+#include "transfer/logbook_entry.h"
 #include "transfer/one_based_array.h"
 
 namespace yaro {
@@ -24,8 +25,6 @@ struct LocalDateTime {
   std::uint16_t second = 0;
   std::uint16_t milliseconds = 0;
 };
-
-using LogbookEntry = std::array<std::uint8_t, kEntrySize>;
 
 struct SharedState {
   // The image and the tables unpacked from it.
@@ -51,15 +50,7 @@ struct SharedState {
 
   // Decoding and the dive list.
   std::int64_t ClockOffset = 0;  // wider than the clock: device and PC may be decades apart
-  std::int32_t ProfileMinutes = 0;
   std::int32_t SeparatorDive = 0;
-  std::int32_t MergeProfile = 0;
-  std::int32_t MergeInterval = 0;
-  std::uint8_t HasProfile = 0;
-
-  // The one header and the one record of the logbook file; decoders overwrite only their bytes.
-  ExportHeaderBytes ExportHeader = kExportHeaderTemplate;
-  ExportRecordBytes ExportRecord = kExportRecordTemplate;
 };
 
 }  // namespace yaro

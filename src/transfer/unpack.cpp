@@ -9,7 +9,7 @@
 namespace yaro {
 
 std::uint32_t EntryTimeStamp(const LogbookEntry& entry) {
-  return ReadBigEndian32(&entry[7]);
+  return ReadBigEndian32(&entry[entry::kStampFirst]);
 }
 
 void CopyLogbookArea(SharedState& state) {

@@ -7,7 +7,7 @@
 
 namespace yaro {
 
-// Bytes 7 to 10 of an entry, big-endian; 0 marks an empty entry.
+// The entry's start stamp; 0 marks an empty entry.
 std::uint32_t EntryTimeStamp(const LogbookEntry& entry);
 
 void CopyLogbookArea(SharedState& state);

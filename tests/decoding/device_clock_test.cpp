@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "decoding/entry_decoders.h"
 #include "support/state_builder.h"
 #include "transfer/errors.h"
 
@@ -112,31 +113,25 @@ SharedState StateWithStamp(std::int64_t clockOffset, std::uint32_t stamp) {
   return state;
 }
 
-std::uint32_t RecordDayNumber(const SharedState& state) {
-  return std::uint32_t{state.ExportRecord[2]} | (std::uint32_t{state.ExportRecord[3]} << 8) |
-         (std::uint32_t{state.ExportRecord[4]} << 16);
-}
-
-std::uint32_t RecordStartMinute(const SharedState& state) {
-  return std::uint32_t{state.ExportRecord[6]} | (std::uint32_t{state.ExportRecord[7]} << 8);
+DiveDateTime Decoded(const SharedState& state) {
+  return DecodeDiveDateTime(state.LogbookTable[kEntry], state.ClockOffset, kEntry);
 }
 
 struct DateCase {
   const char* name;
   std::int64_t clockOffset;
   std::uint32_t stamp;
-  std::uint32_t dayNumber;
-  std::uint32_t startMinute;
+  std::int64_t dayNumber;
+  int startMinute;
 };
 
 class DecodeDiveDateTimeTest : public ::testing::TestWithParam<DateCase> {};
 
-TEST_P(DecodeDiveDateTimeTest, WritesDayNumberAndStartMinute) {
+TEST_P(DecodeDiveDateTimeTest, GivesDayNumberAndStartMinute) {
   const DateCase& c = GetParam();
-  SharedState state = StateWithStamp(c.clockOffset, c.stamp);
-  DecodeDiveDateTime(state, kEntry);
-  EXPECT_EQ(RecordDayNumber(state), c.dayNumber);
-  EXPECT_EQ(RecordStartMinute(state), c.startMinute);
+  const DiveDateTime start = Decoded(StateWithStamp(c.clockOffset, c.stamp));
+  EXPECT_EQ(start.dayNumber, c.dayNumber);
+  EXPECT_EQ(start.startMinute, c.startMinute);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,29 +167,13 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"NegativeOffset", -100, 220, 143906, 1}),
     [](const auto& info) { return info.param.name; });
 
-TEST(DecodeDiveDateTime, WritesOnlyItsFiveBytes) {
-  SharedState state = StateWithStamp(207394160, 200000000);
-  state.ExportRecord.fill(0xA5);
-  DecodeDiveDateTime(state, kEntry);
-  for (std::size_t offset = 0; offset < kRecordSize; ++offset) {
-    const bool written = (offset >= 2 && offset <= 4) || offset == 6 || offset == 7;
-    if (!written) {
-      EXPECT_EQ(state.ExportRecord[offset], 0xA5) << "byte " << offset;
-    }
-  }
-  EXPECT_EQ(RecordDayNumber(state), 146263u);
-  EXPECT_EQ(RecordStartMinute(state), 871u);
-}
-
 // Whole days come from v alone: exact at every midnight and half a second before it.
 TEST(DecodeDiveDateTime, DayIsExactOnWholeDays) {
   for (std::uint32_t day = 1; day <= 4294967295u / 172800; ++day) {
     SharedState state = StateWithStamp(0, day * 172800);
-    DecodeDiveDateTime(state, kEntry);
-    ASSERT_EQ(RecordDayNumber(state), 143906u + day) << "day " << day;
+    ASSERT_EQ(Decoded(state).dayNumber, 143906 + day) << "day " << day;
     SetStamp(state.LogbookTable[kEntry], day * 172800 - 1);
-    DecodeDiveDateTime(state, kEntry);
-    ASSERT_EQ(RecordDayNumber(state), 143905u + day) << "day " << day;
+    ASSERT_EQ(Decoded(state).dayNumber, 143905 + day) << "day " << day;
   }
 }
 
@@ -202,9 +181,8 @@ TEST(DecodeDiveDateTime, DayIsExactOnWholeDays) {
 TEST(DecodeDiveDateTime, StartMinuteIsExactBetweenWholeMinutes) {
   for (std::uint32_t minute = 0; minute < 4294967295u / 120; minute += 997) {
     const std::uint32_t v = minute * 120 + 60;
-    SharedState state = StateWithStamp(0, v);
-    DecodeDiveDateTime(state, kEntry);
-    ASSERT_EQ(RecordStartMinute(state), (v % 172800) / 120) << "v " << v;
+    ASSERT_EQ(Decoded(StateWithStamp(0, v)).startMinute, static_cast<int>((v % 172800) / 120))
+        << "v " << v;
   }
 }
 
@@ -217,17 +195,22 @@ struct NegativeCase {
 
 class DecodeDiveDateTimeErrorTest : public ::testing::TestWithParam<NegativeCase> {};
 
-TEST_P(DecodeDiveDateTimeErrorTest, ThrowsAndLeavesTheRecord) {
+// The dive as a whole is not decoded either: no dive with half its values comes out.
+TEST_P(DecodeDiveDateTimeErrorTest, ThrowsAndNoDiveIsDecoded) {
   const NegativeCase& c = GetParam();
-  SharedState state = StateWithStamp(c.clockOffset, c.stamp);
-  const ExportRecordBytes before = state.ExportRecord;
+  const SharedState state = StateWithStamp(c.clockOffset, c.stamp);
   try {
-    DecodeDiveDateTime(state, kEntry);
+    Decoded(state);
     FAIL() << "no error";
   } catch (const DecodingError& error) {
     EXPECT_EQ(std::string(error.what()), c.message);
   }
-  EXPECT_EQ(state.ExportRecord, before);
+  try {
+    DecodeDive(state, kEntry);
+    FAIL() << "no error";
+  } catch (const DecodingError& error) {
+    EXPECT_EQ(std::string(error.what()), c.message);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

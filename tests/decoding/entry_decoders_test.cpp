@@ -3,91 +3,79 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "support/state_builder.h"
 #include "transfer/errors.h"
+#include "transfer/logbook_entry.h"
 
 namespace yaro {
 namespace {
 
-std::vector<std::uint8_t> Bytes(const SharedState& state, std::size_t offset, std::size_t n) {
-  return {state.ExportRecord.begin() + static_cast<long>(offset),
-          state.ExportRecord.begin() + static_cast<long>(offset + n)};
-}
-
-// One entry (entry 1 of a one-dive state, no profiles) and the record bytes a decoder gives.
+// One entry (entry 1 of a one-dive state, no profiles) and the value a decoder gives.
 struct FieldCase {
   const char* name;
   LogbookEntry entry;
   std::uint8_t model;
-  std::function<void(SharedState&)> decode;
-  std::size_t offset;
-  std::vector<std::uint8_t> expected;
+  std::function<std::optional<int>(const Dive&)> field;
+  std::optional<int> expected;
 };
 
 class DecoderFieldTest : public ::testing::TestWithParam<FieldCase> {};
 
-TEST_P(DecoderFieldTest, WritesTheField) {
+TEST_P(DecoderFieldTest, GivesTheValue) {
   const FieldCase& c = GetParam();
   SharedState state;
   state.LogbookTable[1] = c.entry;
   state.DiveCount = 1;
   state.ImageBuffer[kModelByte] = c.model;
-  c.decode(state);
-  EXPECT_EQ(Bytes(state, c.offset, c.expected.size()), c.expected);
+  EXPECT_EQ(c.field(DecodeDive(state, 1)), c.expected);
 }
 
-auto Time = [](SharedState& s) { DecodeDiveTime(s, 1); };
-auto Depth = [](SharedState& s) { DecodeDepth(s, 1); };
-auto Interval = [](SharedState& s) { DecodeSurfaceInterval(s, 1); };
-auto Byte6 = [](SharedState& s) { DecodeByte6Value(s, 1); };
-auto Byte11 = [](SharedState& s) { DecodeByte11Value(s, 1); };
-auto Kind = [](SharedState& s) { DecodeEntryKind(s, 1); };
-auto Flags = [](SharedState& s) { DecodeEntryFlags(s, 1); };
-auto ProfileFlagsNoProfile = [](SharedState& s) { DecodeProfileFlags(s, 1, 0, 0); };
+auto Time = [](const Dive& d) -> std::optional<int> { return d.diveTimeMinutes; };
+auto Depth = [](const Dive& d) -> std::optional<int> { return d.depthCentimetres; };
+auto Interval = [](const Dive& d) { return d.surfaceIntervalMinutes; };
+auto Air = [](const Dive& d) { return d.airUsedHundredthsBar; };
+auto AirByteZero = [](const Dive& d) -> std::optional<int> { return d.airByteZero ? 1 : 0; };
+auto Water = [](const Dive& d) -> std::optional<int> { return d.coldestWaterHundredthsCelsius; };
+auto Kind = [](const Dive& d) -> std::optional<int> { return d.entryKind; };
+auto Flags = [](const Dive& d) -> std::optional<int> { return d.entryFlags; };
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DecoderFieldTest,
     ::testing::Values(
-        FieldCase{"DiveTime45", {0x00, 0x45}, 0, Time, 21, {0x2D, 0x00}},
-        FieldCase{"DiveTime123", {0x04, 0x23}, 0, Time, 21, {0x7B, 0x00}},
-        FieldCase{"DiveTimeDigitsNotTested", {0x00, 0x1A}, 0, Time, 21, {20, 0}},
-        FieldCase{"Depth8000", {0, 0, 0x1F, 0x40}, 0, Depth, 19, {0xA1, 0x07}},
-        FieldCase{"DepthMax", {0, 0, 0xFF, 0xFF}, 0, Depth, 19, {0x7F, 0x3E}},
-        FieldCase{"Interval725", {0x02, 0, 0, 0, 0x12, 0x05}, 0, Interval, 11, {0xD5, 0x02}},
-        FieldCase{"IntervalAbsent", {0x00, 0, 0, 0, 0x12, 0x05}, 0, Interval, 11, {0xFF, 0x7F}},
+        FieldCase{"DiveTime45", {0x00, 0x45}, 0, Time, 45},
+        FieldCase{"DiveTime123", {0x04, 0x23}, 0, Time, 123},
+        FieldCase{"DiveTimeDigitsNotTested", {0x00, 0x1A}, 0, Time, 20},
+        FieldCase{"Depth8000", {0, 0, 0x1F, 0x40}, 0, Depth, 1953},
+        FieldCase{"DepthMax", {0, 0, 0xFF, 0xFF}, 0, Depth, 15999},
+        FieldCase{"Interval725", {0x02, 0, 0, 0, 0x12, 0x05}, 0, Interval, 725},
+        FieldCase{"IntervalAbsent", {0x00, 0, 0, 0, 0x12, 0x05}, 0, Interval, std::nullopt},
         FieldCase{"IntervalAbsentIgnoresBadDigits",
                   {0x00, 0, 0, 0, 0xAB, 0xCD},
                   0,
                   Interval,
-                  11,
-                  {0xFF, 0x7F}},
-        FieldCase{"IntervalZero", {0x02}, 0, Interval, 11, {0x00, 0x00}},
-        FieldCase{"Byte6Zero", {}, 0, Byte6, 25, {0xFF, 0x7F}},
-        FieldCase{"Byte6ZeroIsAbsent", {}, 0, ProfileFlagsNoProfile, 42, {0x00, 0x01}},
-        FieldCase{"Byte6Model28Exception", {0, 0, 0, 0, 0, 0, 59}, 28, Byte6, 25, {0x08, 0x20}},
-        FieldCase{"Byte6Model28Beyond185", {0, 0, 0, 0, 0, 0, 186}, 28, Byte6, 25, {0xFF, 0x7F}},
-        FieldCase{"Byte6Model28Beyond185NotAbsent",
-                  {0, 0, 0, 0, 0, 0, 186},
-                  28,
-                  ProfileFlagsNoProfile,
-                  42,
-                  {28, 0x00}},
-        FieldCase{"Byte6OtherModel", {0, 0, 0, 0, 0, 0, 200}, 0x44, Byte6, 25, {0x20, 0x4E}},
-        FieldCase{"Byte11", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 80}, 0, Byte11, 23, {0xD0, 0x07}},
-        FieldCase{"KindBit7", {0xC0}, 0, Kind, 10, {3}},
-        FieldCase{"KindBit6", {0x40}, 0, Kind, 10, {2}},
-        FieldCase{"KindNone", {0x00}, 0, Kind, 10, {1}},
-        FieldCase{"EntryFlagsCopyByte0", {0xC6}, 0, Flags, 34, {0xC6, 0x00}}),
+                  std::nullopt},
+        FieldCase{"IntervalZero", {0x02}, 0, Interval, 0},
+        FieldCase{"AirZero", {}, 0, Air, std::nullopt},
+        FieldCase{"AirZeroIsTheEntrysZero", {}, 0, AirByteZero, 1},
+        FieldCase{"AirModel28Exception", {0, 0, 0, 0, 0, 0, 59}, 28, Air, 8200},
+        FieldCase{"AirModel28Beyond185", {0, 0, 0, 0, 0, 0, 186}, 28, Air, std::nullopt},
+        FieldCase{
+            "AirModel28Beyond185NotTheEntrysZero", {0, 0, 0, 0, 0, 0, 186}, 28, AirByteZero, 0},
+        FieldCase{"AirOtherModel", {0, 0, 0, 0, 0, 0, 200}, 0x44, Air, 20000},
+        FieldCase{"ColdestWater", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 80}, 0, Water, 2000},
+        FieldCase{"KindBit7", {0xC0}, 0, Kind, 3}, FieldCase{"KindBit6", {0x40}, 0, Kind, 2},
+        FieldCase{"KindNone", {0x00}, 0, Kind, 1},
+        FieldCase{"EntryFlagsCopyByte0", {0xC6}, 0, Flags, 0xC6}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DecodeSurfaceInterval, RejectsADigitAboveNineNamingTheEntry) {
-  SharedState state;
-  state.LogbookTable[4] = {0x02, 0, 0, 0, 0x1A, 0x05};
+  const LogbookEntry entry = {0x02, 0, 0, 0, 0x1A, 0x05};
   try {
-    DecodeSurfaceInterval(state, 4);
+    DecodeSurfaceInterval(entry, 4);
     FAIL() << "no error";
   } catch (const DecodingError& error) {
     EXPECT_NE(std::string(error.what()).find("Logbuch-Eintrag 4"), std::string::npos);
@@ -95,10 +83,29 @@ TEST(DecodeSurfaceInterval, RejectsADigitAboveNineNamingTheEntry) {
   }
 }
 
-TEST(EncodeDiveNumber, WritesTheRunningNumber) {
+TEST(DecodeDive, TakesEveryValueFromItsOwnEntry) {
   SharedState state;
-  EncodeDiveNumber(state, 300);
-  EXPECT_EQ(Bytes(state, 36, 2), (std::vector<std::uint8_t>{0x2C, 0x01}));
+  state.DiveCount = 3;
+  state.ClockOffset = 0;
+  state.ImageBuffer[kModelByte] = 0x44;
+  state.LogbookTable[1] = {0x46, 0x59, 0x01, 0x02, 0x03, 0x04, 5, 0, 0, 0, 6, 7};
+  state.LogbookTable[2] = {0x86, 0x23, 0x1F, 0x40, 0x12, 0x05, 3, 0, 0x02, 0xA3, 0x00, 80};
+  state.LogbookTable[3] = state.LogbookTable[1];
+  Dive expected;
+  expected.number = 2;
+  expected.dayNumber = 143907;  // 172800 ticks: a whole day, whose minute comes out as 1440
+  expected.startMinute = 1440;
+  expected.depthCentimetres = 1953;
+  expected.diveTimeMinutes = 123;
+  expected.surfaceIntervalMinutes = 725;
+  expected.coldestWaterHundredthsCelsius = 2000;
+  expected.airUsedHundredthsBar = 300;
+  expected.airByteZero = false;
+  expected.entryKind = 3;
+  expected.entryFlags = 0x86;
+  EXPECT_EQ(DecodeDive(state, 2), expected);
+  EXPECT_EQ(DecodeDives(state).size(), 3u);
+  EXPECT_EQ(DecodeDives(state)[1], expected);
 }
 
 TEST(Model28Table, FollowsTheDevicesRounding) {
@@ -122,7 +129,7 @@ TEST(Model28Table, FollowsTheDevicesRounding) {
 void SetProfileSamples(SharedState& state, const std::vector<std::vector<int>>& minutes) {
   int position = 1;
   state.ProfileBuffer[position++] = kProfileMarker;
-  position += 22;
+  position += profile::kFirstSample;
   for (const auto& samples : minutes) {
     for (int raw : samples) {
       state.ProfileBuffer[position++] = static_cast<std::uint8_t>(raw / 4);
@@ -144,8 +151,7 @@ class CountProfileMinutesTest : public ::testing::TestWithParam<MinutesCase> {};
 TEST_P(CountProfileMinutesTest, CountsMinutesWithAllSamplesDeep) {
   SharedState state;
   SetProfileSamples(state, GetParam().minutes);
-  CountProfileMinutes(state);
-  EXPECT_EQ(state.ProfileMinutes, GetParam().expected);
+  EXPECT_EQ(CountProfileMinutes(state), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -161,8 +167,7 @@ TEST(CountProfileMinutes, ALastGroupCutShortIsNotCounted) {
   SharedState state;
   SetProfileSamples(state, {{8, 8, 8}, {8, 8, 8}});
   state.ProfileEnd[1] -= 3;  // the second group loses its third sample and further byte
-  CountProfileMinutes(state);
-  EXPECT_EQ(state.ProfileMinutes, 1);
+  EXPECT_EQ(CountProfileMinutes(state), 1);
 }
 
 TEST(CountProfileMinutes, APositionBeyondTheBufferIsAnError) {
@@ -192,10 +197,9 @@ TEST_P(DiveTimeFromProfileTest, UsesTheProfileForTheLastDiveWithASingleProfile) 
     testing::SetProfiles(state, {1, state.ProfileLength}, state.ProfileLength + 30);
   }
   state.DiveCount = 3;
-  state.LogbookTable[c.dive][0] = c.byte0;
-  state.LogbookTable[c.dive][1] = c.byte1;
-  DecodeDiveTime(state, c.dive);
-  EXPECT_EQ(RecordField16(state, record::kDiveTime), c.expected);
+  state.LogbookTable[c.dive][entry::kFlags] = c.byte0;
+  state.LogbookTable[c.dive][entry::kDiveTime] = c.byte1;
+  EXPECT_EQ(DecodeDiveTime(state, c.dive), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DiveTimeFromProfileTest,
@@ -205,75 +209,61 @@ INSTANTIATE_TEST_SUITE_P(Cases, DiveTimeFromProfileTest,
                                            LastDiveCase{"NotTheLastDive", 0, 0x45, 1, 2, 45}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct ProfileFlagsCase {
-  const char* name;
-  std::uint8_t model;
-  std::uint8_t sampleByte;
-  std::uint8_t hasProfile;
-  std::vector<std::uint8_t> flags;  // bytes 27, 28 (from 9, 9 before)
-  std::uint8_t bufferAfter;
-};
-
-class DecodeProfileFlagsTest : public ::testing::TestWithParam<ProfileFlagsCase> {};
-
-TEST_P(DecodeProfileFlagsTest, SetsTheFlagsOfNitroxModels) {
-  const ProfileFlagsCase& c = GetParam();
+// Two profiles, at 10 and at 60 (39 data bytes), the first sample's second byte of the second
+// one given; three dives, so that dive 1 has none.
+SharedState TwoProfiles(std::uint8_t sampleByte) {
   SharedState state;
-  state.ImageBuffer[kModelByte] = c.model;
+  state.DiveCount = 3;
   testing::SetProfiles(state, {10, 60}, 100);
-  state.ProfileBuffer[60 + 24] = c.sampleByte;
-  state.ExportRecord[27] = state.ExportRecord[28] = 9;
-  DecodeProfileFlags(state, 1, 2, c.hasProfile);
-  EXPECT_EQ(Bytes(state, 27, 2), c.flags);
-  EXPECT_EQ(state.ProfileBuffer[60 + 24], c.bufferAfter);
-  EXPECT_EQ(state.ExportRecord[42], c.model);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DecodeProfileFlagsTest,
-    ::testing::Values(ProfileFlagsCase{"AirXNitrox60", 0xF4, 0x60, 1, {1, 0}, 0x40},
-                      ProfileFlagsCase{"ProNitrox40", 0xFF, 0x40, 1, {1, 0}, 0x40},
-                      ProfileFlagsCase{"AirXNitrox41", 0xF4, 0x41, 1, {1, 1}, 0x41},
-                      ProfileFlagsCase{"OtherModelKeepsFlags", 0x1C, 0x60, 1, {9, 9}, 0x60},
-                      ProfileFlagsCase{"NoProfileKeepsFlags", 0xF4, 0x60, 0, {9, 9}, 0x60}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// Each decoder leaves every byte of the record alone but its own.
-struct OwnBytesCase {
-  const char* name;
-  std::function<void(SharedState&)> decode;
-  std::set<std::size_t> own;
-};
-
-class DecoderOwnBytesTest : public ::testing::TestWithParam<OwnBytesCase> {};
-
-TEST_P(DecoderOwnBytesTest, WritesNothingElse) {
-  SharedState state;
-  state.LogbookTable[1] = {0xFF, 0x99, 0x12, 0x34, 0x01, 0x02, 0x03, 0, 0, 0, 5, 0x77};
-  state.DiveCount = 1;
-  state.ImageBuffer[kModelByte] = 0xF4;
-  testing::SetProfiles(state, {1}, 60);
-  state.ExportRecord.fill(0xEE);
-  GetParam().decode(state);
-  for (std::size_t offset = 0; offset < kRecordSize; ++offset) {
-    if (!GetParam().own.count(offset)) {
-      EXPECT_EQ(state.ExportRecord[offset], 0xEE) << "byte " << offset;
-    }
+  for (int position = 61; position < 100; ++position) {
+    state.ProfileBuffer[position] = static_cast<std::uint8_t>(position);
   }
+  state.ProfileBuffer[60 + 24] = sampleByte;
+  return state;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DecoderOwnBytesTest,
-    ::testing::Values(
-        OwnBytesCase{"ProfileFlags",
-                     [](SharedState& s) { DecodeProfileFlags(s, 1, 1, 1); },
-                     {27, 28, 42, 43}},
-        OwnBytesCase{"EntryFlags", Flags, {34, 35}}, OwnBytesCase{"EntryKind", Kind, {10}},
-        OwnBytesCase{"DiveTime", Time, {21, 22}}, OwnBytesCase{"Depth", Depth, {19, 20}},
-        OwnBytesCase{"SurfaceInterval", Interval, {11, 12}},
-        OwnBytesCase{"Byte6Value", Byte6, {25, 26}}, OwnBytesCase{"Byte11Value", Byte11, {23, 24}},
-        OwnBytesCase{"DiveNumber", [](SharedState& s) { EncodeDiveNumber(s, 1); }, {36, 37}}),
-    [](const auto& info) { return std::string(info.param.name); });
+TEST(DecodeProfile, TakesTheBytesBehindTheMarkerAndTheFirstSampleFlags) {
+  const SharedState state = TwoProfiles(0x60);
+  const std::optional<DiveProfile> profile = DecodeProfile(state, 3);
+  ASSERT_TRUE(profile);
+  EXPECT_EQ(profile->markerPosition, 60);
+  ASSERT_EQ(profile->bytes.size(), 39u);
+  EXPECT_EQ(profile->bytes.front(), 61);
+  EXPECT_EQ(profile->bytes.back(), 99);
+  EXPECT_EQ(profile->bytes[23], 0x60);
+  EXPECT_EQ(profile->firstSampleFlagsByte, 0x60);
+  EXPECT_EQ(state.ProfileBuffer[60 + 24], 0x60) << "the unpacked buffer stays as it was";
+}
+
+TEST(DecodeProfile, ADiveWithoutProfileHasNone) {
+  const SharedState state = TwoProfiles(0x60);
+  EXPECT_FALSE(DecodeProfile(state, 1));
+  EXPECT_FALSE(DecodeDive(state, 1).profile);
+  EXPECT_TRUE(DecodeDive(state, 2).profile);
+}
+
+// The device's program read the flags 24 places behind the marker even when the profile ends
+// before: the byte there belongs to what follows.
+TEST(DecodeProfile, AShortProfileHasItsFlagsByteFromBehindIt) {
+  SharedState state = TwoProfiles(0x41);
+  testing::SetProfiles(state, {50, 60}, 100);  // profile 1: 9 data bytes
+  state.DiveCount = 2;
+  const std::optional<DiveProfile> profile = DecodeProfile(state, 1);
+  ASSERT_TRUE(profile);
+  EXPECT_EQ(profile->bytes.size(), 9u);
+  EXPECT_EQ(profile->firstSampleFlagsByte, state.ProfileBuffer[50 + 24]);
+  EXPECT_EQ(profile->firstSampleFlagsByte, 74);
+}
+
+TEST(DecodeProfile, AFlagsPositionOutsideTheBufferIsNoByte) {
+  SharedState state;
+  state.DiveCount = 1;
+  testing::SetProfiles(state, {3390}, 3401);
+  const std::optional<DiveProfile> profile = DecodeProfile(state, 1);
+  ASSERT_TRUE(profile);
+  EXPECT_EQ(profile->bytes.size(), 10u);
+  EXPECT_FALSE(profile->firstSampleFlagsByte);
+}
 
 }  // namespace
 }  // namespace yaro

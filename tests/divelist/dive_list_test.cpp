@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "decoding/calendar.h"
+#include "decoding/entry_decoders.h"
 #include "support/dive_builder.h"
 
 namespace yaro {
@@ -10,7 +11,7 @@ namespace {
 
 using testing::SetDives;
 
-using testing::Dive;
+using testing::DiveEntry;
 
 // Half a minute into the given minute, so that the decoded start minute is clear of its edges.
 std::uint32_t StampAt(int year, int month, int day, int hour, int minute) {
@@ -18,16 +19,36 @@ std::uint32_t StampAt(int year, int month, int day, int hour, int minute) {
   return static_cast<std::uint32_t>(2 * (days * 86400 + hour * 3600 + minute * 60 + 30));
 }
 
+// The line of dive n as the list shows it: decoded from the state, then formatted.
+std::string LineOf(const SharedState& state, int n, const std::string& decimalSeparator) {
+  return FormatDiveLine(DecodeDive(state, n), decimalSeparator);
+}
+
 TEST(FormatDiveLine, BuildsTheWholeLine) {
   SharedState state;
   SetDives(state, {{}, {}, {}, {}, {45, 560, 90, StampAt(1998, 7, 12, 14, 35)}, {}});
-  state.ProfileCount = 2;  // dives 5 and 6
-  EXPECT_EQ(FormatDiveLine(state, 5, ","), "05* 12.07.1998  14:35  05,60m   45min  01:30");
+  testing::SetProfiles(state, {1, 41}, 81);  // dives 5 and 6
+  EXPECT_EQ(LineOf(state, 5, ","), "05* 12.07.1998  14:35  05,60m   45min  01:30");
+}
+
+TEST(FormatDiveLine, TakesTheDecodedValues) {
+  Dive dive;
+  dive.number = 5;
+  dive.dayNumber = DaysFromCivil(1998, 7, 12) - DaysFromCivil(1994, 1, 1) + kDayNumber19940101;
+  dive.startMinute = 14 * 60 + 35;
+  dive.depthCentimetres = 560;
+  dive.diveTimeMinutes = 45;
+  dive.surfaceIntervalMinutes = 90;
+  dive.profile = DiveProfile{};
+  EXPECT_EQ(FormatDiveLine(dive, ","), "05* 12.07.1998  14:35  05,60m   45min  01:30");
+  dive.profile.reset();
+  dive.surfaceIntervalMinutes.reset();
+  EXPECT_EQ(FormatDiveLine(dive, ","), "05  12.07.1998  14:35  05,60m   45min  ");
 }
 
 struct LineCase {
   const char* name;
-  Dive dive;
+  DiveEntry dive;
   std::string decimalSeparator;
   std::string expected;
 };
@@ -37,10 +58,10 @@ class FormatDiveLineTest : public ::testing::TestWithParam<LineCase> {};
 // Dive 1 of one dive without profile, begun 1998-03-01 09:07.
 TEST_P(FormatDiveLineTest, FormatsTheFields) {
   SharedState state;
-  Dive dive = GetParam().dive;
+  DiveEntry dive = GetParam().dive;
   dive.stamp = StampAt(1998, 3, 1, 9, 7);
   SetDives(state, {dive});
-  EXPECT_EQ(FormatDiveLine(state, 1, GetParam().decimalSeparator), GetParam().expected);
+  EXPECT_EQ(LineOf(state, 1, GetParam().decimalSeparator), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,17 +100,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FormatDiveLine, NumberFieldMarksDivesWithProfiles) {
   SharedState state;
   SetDives(state, {{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
-  state.ProfileCount = 6;  // dives 7 to 12
-  EXPECT_EQ(FormatDiveLine(state, 7, ",").substr(0, 4), "07* ");
-  EXPECT_EQ(FormatDiveLine(state, 6, ",").substr(0, 4), "06  ");
+  testing::SetProfiles(state, {1, 31, 61, 91, 121, 151}, 181);  // dives 7 to 12
+  EXPECT_EQ(LineOf(state, 7, ",").substr(0, 4), "07* ");
+  EXPECT_EQ(LineOf(state, 6, ",").substr(0, 4), "06  ");
   state.ProfileCount = 0;
-  EXPECT_EQ(FormatDiveLine(state, 12, ",").substr(0, 4), "12  ");
+  EXPECT_EQ(LineOf(state, 12, ",").substr(0, 4), "12  ");
 }
 
 TEST(FormatDiveLine, LastMinuteOfTheDay) {
   SharedState state;
   SetDives(state, {{45, 1000, -1, StampAt(2001, 12, 31, 23, 59)}});
-  EXPECT_EQ(FormatDiveLine(state, 1, ",").substr(4, 17), "31.12.2001  23:59");
+  EXPECT_EQ(LineOf(state, 1, ",").substr(4, 17), "31.12.2001  23:59");
 }
 
 TEST(FillDiveList, ListsNewestFirstAndEndsWithTheSeparator) {

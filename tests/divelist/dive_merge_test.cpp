@@ -10,17 +10,15 @@
 namespace yaro {
 namespace {
 
-using testing::Dive;
+using testing::DiveEntry;
 using testing::SetDives;
 
-int DiveTimeOf(SharedState& state, int k) {
-  DecodeDiveTime(state, k);
-  return RecordField16(state, record::kDiveTime);
+int DiveTimeOf(const SharedState& state, int k) {
+  return DecodeDiveTime(state, k);
 }
 
-int DepthOf(SharedState& state, int k) {
-  DecodeDepth(state, k);
-  return RecordField16(state, record::kDepth);
+int DepthOf(const SharedState& state, int k) {
+  return DecodeDepth(state.LogbookTable[k]);
 }
 
 // What a merge may change; a refused merge leaves all of it as it was.
@@ -41,7 +39,7 @@ Tables TablesOf(const SharedState& s) {
 
 struct RefusedCase {
   const char* name;
-  std::vector<Dive> dives;
+  std::vector<DiveEntry> dives;
   int a;
   MergeResult reason;
 };
@@ -56,7 +54,7 @@ TEST_P(RefusedMergeTest, ChangesNothing) {
   EXPECT_TRUE(TablesOf(state) == before);
 }
 
-const std::vector<Dive> kTwelve(12, Dive{30, 1000, 5});
+const std::vector<DiveEntry> kTwelve(12, DiveEntry{30, 1000, 5});
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedMergeTest,
@@ -72,11 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
             "DiveTimeAbove259", {{199, 1000}, {61, 1000, 3}}, 2, MergeResult::DiveTimeTooLong}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MergeDive, RefusesAByte6SumAbove255) {
+TEST(MergeDive, RefusesAnAirSumAbove255) {
   SharedState state;
   SetDives(state, {{30, 1000}, {30, 1000, 3}});
-  state.LogbookTable[1][6] = 200;
-  state.LogbookTable[2][6] = 56;
+  state.LogbookTable[1][entry::kAirUsed] = 200;
+  state.LogbookTable[2][entry::kAirUsed] = 56;
   const Tables before = TablesOf(state);
   EXPECT_EQ(MergeDive(state, 2), MergeResult::AirUsedTooLarge);
   EXPECT_TRUE(TablesOf(state) == before);
@@ -99,8 +97,8 @@ TEST_P(MergedDiveTimeTest, StoresTheSumAsTheDeviceDoes) {
   SetDives(state, {{c.older, 1000}, {c.newer, 1000, 10}});
   ASSERT_EQ(MergeDive(state, 2), MergeResult::Merged);
   EXPECT_EQ(state.DiveCount, 1);
-  EXPECT_EQ(state.LogbookTable[1][1], c.byte1);
-  EXPECT_EQ((state.LogbookTable[1][0] & 0x04) != 0, c.bit2);
+  EXPECT_EQ(state.LogbookTable[1][entry::kDiveTime], c.byte1);
+  EXPECT_EQ((state.LogbookTable[1][entry::kFlags] & entry::kHundredMinutesBit) != 0, c.bit2);
   EXPECT_EQ(DiveTimeOf(state, 1), c.shown);
 }
 
@@ -113,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MergedDiveTimeTest,
 
 TEST(MergeDive, TheWorkedExample) {
   SharedState state;
-  std::vector<Dive> dives(10, Dive{30, 1000, 120});
+  std::vector<DiveEntry> dives(10, DiveEntry{30, 1000, 120});
   dives[6] = {40, 1850, 95};
   dives[7] = {25, 2100, 4};
   dives[8] = {33, 1500, 60};
@@ -124,7 +122,10 @@ TEST(MergeDive, TheWorkedExample) {
   EXPECT_EQ(state.DiveCount, 9);
   EXPECT_EQ(DiveTimeOf(state, 7), 65);
   EXPECT_EQ(DepthOf(state, 7), 2100);
-  for (std::size_t byte : {4, 5, 7, 8, 9, 10}) {  // interval and start stamp stay dive 7's
+  // The interval and the start stamp stay dive 7's.
+  for (std::size_t byte :
+       {entry::kIntervalHours, entry::kIntervalMinutes, entry::kStampFirst, entry::kStampFirst + 1,
+        entry::kStampFirst + 2, entry::kStampFirst + 3}) {
     EXPECT_EQ(state.LogbookTable[7][byte], seventh[byte]) << byte;
   }
   EXPECT_EQ(state.LogbookTable[8], ninth);
@@ -138,27 +139,28 @@ TEST(MergeDive, KeepsTheGreaterDepthAndTheOlderBytesWhenEqual) {
 
   // 0x0FFC and 0x0FFD both decode to 999 cm.
   SetDives(state, {{30, 999}, {30, 999, 5}});
-  state.LogbookTable[1][2] = 0x0F;
-  state.LogbookTable[1][3] = 0xFC;
-  state.LogbookTable[2][2] = 0x0F;
-  state.LogbookTable[2][3] = 0xFD;
+  state.LogbookTable[1][entry::kDepthHigh] = 0x0F;
+  state.LogbookTable[1][entry::kDepthLow] = 0xFC;
+  state.LogbookTable[2][entry::kDepthHigh] = 0x0F;
+  state.LogbookTable[2][entry::kDepthLow] = 0xFD;
   ASSERT_EQ(MergeDive(state, 2), MergeResult::Merged);
-  EXPECT_EQ(state.LogbookTable[1][3], 0xFC);
+  EXPECT_EQ(state.LogbookTable[1][entry::kDepthLow], 0xFC);
 }
 
-TEST(MergeDive, KeepsTheSmallerByte11SumsByte6AndAndsTheFlags) {
+TEST(MergeDive, KeepsTheColderWaterSumsTheAirAndAndsTheFlags) {
   SharedState state;
   SetDives(state, {{30, 1000}, {30, 1000, 5}});
-  state.LogbookTable[1][11] = 80;
-  state.LogbookTable[2][11] = 60;
-  state.LogbookTable[1][6] = 100;
-  state.LogbookTable[2][6] = 155;
-  state.LogbookTable[1][0] |= 0xC0;
-  state.LogbookTable[2][0] |= 0x80;
+  state.LogbookTable[1][entry::kColdestWater] = 80;
+  state.LogbookTable[2][entry::kColdestWater] = 60;
+  state.LogbookTable[1][entry::kAirUsed] = 100;
+  state.LogbookTable[2][entry::kAirUsed] = 155;
+  state.LogbookTable[1][entry::kFlags] |= entry::kKind3Bit | entry::kKind2Bit;
+  state.LogbookTable[2][entry::kFlags] |= entry::kKind3Bit;
   ASSERT_EQ(MergeDive(state, 2), MergeResult::Merged);
-  EXPECT_EQ(state.LogbookTable[1][11], 60);
-  EXPECT_EQ(state.LogbookTable[1][6], 255);
-  EXPECT_EQ(state.LogbookTable[1][0] & 0xC0, 0x80);
+  EXPECT_EQ(state.LogbookTable[1][entry::kColdestWater], 60);
+  EXPECT_EQ(state.LogbookTable[1][entry::kAirUsed], 255);
+  EXPECT_EQ(state.LogbookTable[1][entry::kFlags] & (entry::kKind3Bit | entry::kKind2Bit),
+            entry::kKind3Bit);
 }
 
 // Profiles of the given data lengths from position 1 on; byte values tell profile and place.

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "support/dive_builder.h"
+#include "transfer/errors.h"
 
 namespace yaro {
 namespace {
 
 using testing::SetDives;
 
-using testing::Dive;
+using testing::DiveEntry;
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes Slice(const Bytes& file, std::size_t offset, std::size_t n) {
@@ -105,6 +106,43 @@ TEST(LogbookFileBytes, TheChangedSampleByteReachesTheFile) {
   const Bytes file = LogbookFileBytes(state);
   EXPECT_EQ(Slice(file, 12 + 27, 2), (Bytes{1, 0}));
   EXPECT_EQ(file[12 + 52 + 23], 0x40);
+  EXPECT_EQ(state.ProfileBuffer[1 + 24], 0x60) << "the unpacked profile stays as it was";
+  EXPECT_EQ(LogbookFileBytes(state), file) << "a second file is the same";
+}
+
+// A profile shorter than its first sample takes its flags from the byte behind it, but the
+// 0x60 there is the next profile's own and is written as it is.
+TEST(LogbookFileBytes, AShortProfileLeavesTheNextProfileAlone) {
+  SharedState state;
+  state.ImageBuffer[kModelByte] = 0xF4;
+  SetDives(state, {{}, {}});
+  SetProfiles(state, {10, 40});  // the second profile begins at position 12
+  state.ProfileBuffer[1 + 24] = 0x60;
+  const Bytes file = LogbookFileBytes(state);
+  EXPECT_EQ(Slice(file, 12 + 27, 2), (Bytes{1, 0}));
+  const std::size_t second = 12 + 52 + 10 + 52;
+  EXPECT_EQ(file[second + (1 + 24) - 13], 0x60);
+  Bytes unpacked;
+  for (int position = 13; position <= 52; ++position) {
+    unpacked.push_back(state.ProfileBuffer[position]);
+  }
+  EXPECT_EQ(Slice(file, second, 40), unpacked);
+}
+
+TEST(LogbookFileBytes, NitroxFlagsBeyondTheBufferAreAnError) {
+  SharedState state;
+  state.ImageBuffer[kModelByte] = 0xFF;
+  SetDives(state, {{123}});  // a time of its own: the profile is not counted
+  testing::SetProfiles(state, {3390}, 3401);
+  try {
+    LogbookFileBytes(state);
+    FAIL() << "no error";
+  } catch (const DecodingError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Profilposition 3414 liegt außerhalb des Profilspeichers (1 bis 3400)");
+  }
+  state.ImageBuffer[kModelByte] = 0x1C;
+  EXPECT_EQ(LogbookFileBytes(state).size(), 12u + 52 + 10);
 }
 
 TEST(LogbookFileBytes, RecordHoldsTheTemplateAndTheDecodedFields) {

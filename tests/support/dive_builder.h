@@ -19,29 +19,32 @@ inline void SetDepthCentimetres(LogbookEntry& entry, int centimetres) {
   while (d * 125 / 512 < centimetres) {
     ++d;
   }
-  entry[2] = static_cast<std::uint8_t>(d >> 8);
-  entry[3] = static_cast<std::uint8_t>(d & 0xFF);
+  entry[entry::kDepthHigh] = static_cast<std::uint8_t>(d >> 8);
+  entry[entry::kDepthLow] = static_cast<std::uint8_t>(d & 0xFF);
 }
 
 inline void SetDiveTime(LogbookEntry& entry, int minutes) {
-  entry[0] = static_cast<std::uint8_t>(minutes >= 100 ? entry[0] | 0x04 : entry[0] & ~0x04);
-  entry[1] = Bcd(minutes % 100);
+  std::uint8_t& flags = entry[entry::kFlags];
+  flags = static_cast<std::uint8_t>(minutes >= 100 ? flags | entry::kHundredMinutesBit
+                                                   : flags & ~entry::kHundredMinutesBit);
+  entry[entry::kDiveTime] = Bcd(minutes % 100);
 }
 
 // A negative interval leaves the entry without one.
 inline void SetSurfaceInterval(LogbookEntry& entry, int minutes) {
+  std::uint8_t& flags = entry[entry::kFlags];
   if (minutes < 0) {
-    entry[0] = static_cast<std::uint8_t>(entry[0] & ~0x02);
+    flags = static_cast<std::uint8_t>(flags & ~entry::kHasIntervalBit);
     return;
   }
-  entry[0] = static_cast<std::uint8_t>(entry[0] | 0x02);
+  flags = static_cast<std::uint8_t>(flags | entry::kHasIntervalBit);
   // The hours byte holds two digits; beyond 99 hours the minutes byte takes the rest.
   const int hours = minutes / 60 > 99 ? 99 : minutes / 60;
-  entry[4] = Bcd(hours);
-  entry[5] = Bcd(minutes - 60 * hours);
+  entry[entry::kIntervalHours] = Bcd(hours);
+  entry[entry::kIntervalMinutes] = Bcd(minutes - 60 * hours);
 }
 
-struct Dive {
+struct DiveEntry {
   int minutes = 30;
   int centimetres = 1000;
   int interval = -1;
@@ -49,7 +52,7 @@ struct Dive {
 };
 
 // Dives 1 to n, oldest first, with ClockOffset 0 so that stamps are local ticks from 1994.
-inline void SetDives(SharedState& state, const std::vector<Dive>& dives) {
+inline void SetDives(SharedState& state, const std::vector<DiveEntry>& dives) {
   std::uint32_t stamp = 100000000;
   state.DiveCount = static_cast<std::int32_t>(dives.size());
   state.ClockOffset = 0;

@@ -4,15 +4,15 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "transfer/logbook_entry.h"
 #include "transfer/shared_state.h"
 
 namespace yaro::testing {
 
 inline void SetStamp(LogbookEntry& entry, std::uint32_t stamp) {
-  entry[7] = static_cast<std::uint8_t>(stamp >> 24);
-  entry[8] = static_cast<std::uint8_t>(stamp >> 16);
-  entry[9] = static_cast<std::uint8_t>(stamp >> 8);
-  entry[10] = static_cast<std::uint8_t>(stamp);
+  for (std::size_t i = 0; i < 4; ++i) {
+    entry[entry::kStampFirst + i] = static_cast<std::uint8_t>(stamp >> (24 - 8 * i));
+  }
 }
 
 inline void SetDeviceClock(SharedState& state, std::uint32_t clock) {

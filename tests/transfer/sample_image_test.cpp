@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "decoding/device_clock.h"
+#include "decoding/entry_decoders.h"
 #include "divelist/computer_info.h"
 #include "divelist/dive_list.h"
 #include "divelist/dive_merge.h"
@@ -93,7 +94,8 @@ TEST(SampleImage, TheLastTwoDivesMergeWithTheirProfiles) {
   ASSERT_EQ(MergeDive(state, 8), MergeResult::Merged);
   EXPECT_EQ(state.DiveCount, 7);
   EXPECT_EQ(state.ProfileCount, 3);
-  EXPECT_EQ(FormatDiveLine(state, 7, ","), "07* 01.09.2024  11:40  17,60m   55min  01:38");
+  EXPECT_EQ(FormatDiveLine(DecodeDive(state, 7), ","),
+            "07* 01.09.2024  11:40  17,60m   55min  01:38");
 }
 
 TEST(SampleImage, NoOtherDiveIsCloseEnoughToMerge) {
