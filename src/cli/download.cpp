@@ -62,7 +62,7 @@ int RunDownload(const Options& options) {
 
   SerialPort port;
   try {
-    OpenPort(port, PortDevice(options.port));
+    OpenPort(port, PortDevice(options.port), options.port);
   } catch (const SerialPortError& error) {
     std::cerr << kPortBusyMessage << "\n" << error.what() << "\n";
     port.SetDTR(false);

@@ -4,7 +4,8 @@
 
 namespace yaro {
 
-void OpenPort(SerialPort& port, const std::string& device) {
+void OpenPort(SerialPort& port, const std::string& device, const std::string& label) {
+  port.SetLabel(label);
   port.SetPortName(device);
   port.SetBaud(kBaud);
   port.SetDataBits(8);
@@ -15,7 +16,8 @@ void OpenPort(SerialPort& port, const std::string& device) {
 }
 
 void OpenPort(const SharedState& state, SerialPort& port) {
-  OpenPort(port, ComPortDevice(state.ComPortNumber, state.ExeDir));
+  OpenPort(port, ComPortDevice(state.ComPortNumber, state.ExeDir),
+           "COM" + std::to_string(state.ComPortNumber));
 }
 
 }  // namespace yaro

@@ -10,9 +10,10 @@ namespace yaro {
 
 inline constexpr std::int32_t kBaud = 19200;
 
-// Sets the device, the line settings and DTR, then opens the port. Throws SerialPortError when it
-// cannot be opened.
-void OpenPort(SerialPort& port, const std::string& device);
+// Sets the device, the line settings and DTR, then opens the port. Throws SerialPortError with
+// the cause when it cannot be opened; label names the port there (COMn, or the device itself when
+// empty).
+void OpenPort(SerialPort& port, const std::string& device, const std::string& label = {});
 
 // The same for COM ComPortNumber, found beside the program in ExeDir.
 void OpenPort(const SharedState& state, SerialPort& port);

@@ -1,11 +1,5 @@
 #include "platform/serial_port.h"
 
-#ifndef _WIN32
-#include <unistd.h>
-
-#include <cerrno>
-#endif
-
 #include "transfer/errors.h"
 
 namespace yaro {
@@ -28,17 +22,6 @@ QSerialPort::Parity ToQt(Parity parity) {
   return QSerialPort::NoParity;
 }
 
-// Linux reports a port busy and a port forbidden to the user alike; only the latter is mended by
-// the dialout group.
-bool AccessDenied(const std::string& device) {
-#ifdef _WIN32
-  (void)device;
-  return false;
-#else
-  return ::access(device.c_str(), R_OK) != 0 && errno == EACCES;
-#endif
-}
-
 }  // namespace
 
 SerialPort::SerialPort() : port_(std::make_unique<QSerialPort>()) {
@@ -58,7 +41,7 @@ void SerialPort::SetPortName(const std::string& device) {
   }
   device_ = device;
   if (IsOpen()) {
-    port_->close();
+    Close();
     Open();
   }
 }
@@ -110,7 +93,7 @@ void SerialPort::SetOpen(bool open) {
   if (open) {
     Open();
   } else {
-    port_->close();
+    Close();
   }
 }
 
@@ -119,23 +102,24 @@ bool SerialPort::IsOpen() const {
 }
 
 void SerialPort::Open() {
-  port_->setPortName(QString::fromStdString(device_));
+  DeviceLock lock = DeviceLock::Claim(device_, label_);
+  // Named after the device, not the link, so that Qt's lock file is the same for every link.
+  port_->setPortName(QString::fromStdString(lock.Device()));
   if (!port_->open(QIODevice::ReadOnly)) {
-    const QSerialPort::SerialPortError error = port_->error();
     const std::string reason = port_->errorString().toStdString();
     port_->clearError();
-    if (error == QSerialPort::PermissionError && AccessDenied(device_)) {
-      throw SerialPortError("Kein Zugriff auf " + device_ +
-                            ": der Benutzer braucht die Gruppe dialout.");
-    }
-    if (error == QSerialPort::DeviceNotFoundError) {
-      throw SerialPortError("Den Port " + device_ + " gibt es nicht.");
-    }
-    throw SerialPortError("Der Port " + device_ + " lässt sich nicht öffnen: " + reason);
+    throw SerialPortError(PortWithDevice(label_, lock.Device()) +
+                          " lässt sich nicht öffnen: " + reason + ".");
   }
+  lock_ = std::move(lock);
   failure_.clear();
   receivedBeforeFailure_.clear();
   ApplyModemLines();
+}
+
+void SerialPort::Close() {
+  port_->close();
+  lock_.Release();
 }
 
 // DTR on and RTS off power the interface cable. A pseudo-terminal has no modem lines; the port
@@ -163,7 +147,7 @@ void SerialPort::OnError(QSerialPort::SerialPortError error) {
     const QByteArray received = port_->readAll();
     receivedBeforeFailure_.insert(receivedBeforeFailure_.end(), received.begin(), received.end());
     failure_ = "Die Verbindung über " + device_ + " ist abgebrochen.";
-    port_->close();
+    Close();
   }
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/device_lock.h"
 #include "transfer/reception.h"
 
 namespace yaro {
@@ -29,6 +30,9 @@ class SerialPort final : public ReceptionPort {
   void SetPortName(const std::string& device);
   const std::string& PortName() const { return device_; }
 
+  // How the messages of a failed opening name the port, such as COM1; the device path when empty.
+  void SetLabel(const std::string& label) { label_ = label; }
+
   void SetBaud(std::int32_t baud);
   void SetDataBits(int bits);
   void SetStopBits(int bits);
@@ -38,8 +42,9 @@ class SerialPort final : public ReceptionPort {
   void SetDTR(bool on);
   bool DTR() const { return dtr_; }
 
-  // Opening an open port, or closing a closed one, does nothing. Throws SerialPortError when the
-  // device cannot be opened.
+  // Opening an open port, or closing a closed one, does nothing. Throws SerialPortError with the
+  // cause when the device cannot be opened: absent, forbidden, or held by another program, also
+  // through another link to the same device.
   void SetOpen(bool open);
   bool IsOpen() const;
 
@@ -53,12 +58,15 @@ class SerialPort final : public ReceptionPort {
 
  private:
   void Open();
+  void Close();
   void ApplyModemLines();
   void CheckUsable();
   void OnError(QSerialPort::SerialPortError error);
 
   std::unique_ptr<QSerialPort> port_;
   std::string device_;
+  std::string label_;
+  DeviceLock lock_;  // the device behind the links, held while the port is open
   bool dtr_ = false;
   std::string failure_;  // why the line failed, until a receive operation has reported it
   std::deque<std::uint8_t> receivedBeforeFailure_;  // kept from the buffer that closing discards

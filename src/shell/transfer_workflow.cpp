@@ -88,9 +88,10 @@ void MainWindow::onTransferClicked() {
   ControlsLock lock(*this);
   try {
     OpenPort(state_, serialPort_);
-  } catch (const SerialPortError&) {
+  } catch (const SerialPortError& error) {
     lock.Release();
-    ShowMessage(kPortBusyMessage);
+    // The box's own text, and under it the cause: absent, forbidden, or held by another program.
+    ShowMessage(QString(kPortBusyMessage) + "\n" + QString::fromStdString(error.what()));
     UncheckPortButton(state_.ComPortNumber);
     FocusTransferButton();
     serialPort_.SetDTR(false);

@@ -1,7 +1,11 @@
 // yaro-cli download run as the built program against yaro-sim on a pseudo-terminal.
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,11 +13,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
+#include "platform/fault_injection.h"
 #include "platform/serial_sim.h"
 #include "support/run_process.h"
 #include "support/temp_folder.h"
@@ -353,6 +360,196 @@ TEST(CliDownload, APortThatCannotBeOpenedIsReportedAsBusy) {
   EXPECT_EQ(result.err.rfind("COM-Port bereits belegt!\n", 0), 0u) << result.err;
   EXPECT_EQ(folder.Names(), std::vector<std::string>{});
 }
+
+// Two links to one device, as COM1 and COM2 beside the program: the second download is refused
+// while the first waits, also as root, whom the first one's exclusive mode does not keep out.
+TEST(CliDownload, TwoLinksToOneDeviceLetOnlyTheFirstDownloadRead) {
+  TempFolder folder;
+  SerialSim sim({"--fast"});
+  const std::string program = folder.File("yaro-cli");
+  std::filesystem::copy_file(YARO_CLI_PATH, program);
+  std::filesystem::create_symlink(sim.device(), folder.File("COM1"));
+  std::filesystem::create_symlink(sim.device(), folder.File("COM2"));
+  RunningCli first(program, {"download", "--port", "COM1", "--log", folder.File("first.log")});
+  ASSERT_TRUE(first.WaitForPrompt());
+  EXPECT_NE(PortLockFile(sim.device()), "") << "the lock file is named after the device";
+
+  testing::RunningProgram second(
+      program, {"download", "--port", "COM2", "--log", folder.File("second.log")});
+  const testing::Finished refused = second.Finish();
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.err, "COM-Port bereits belegt!\nCOM2 (" + sim.device() +
+                             ") wird von einem anderen Programm benutzt.\n");
+
+  sim.Trigger();
+  const ProcessResult result = first.Finish();
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(std::filesystem::exists(folder.File("first.log")));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("second.log")));
+}
+
+// The device of a download and whatever the test puts in its way, undone afterwards.
+class PortObstacle {
+ public:
+  PortObstacle() : sim_({}) {}
+  ~PortObstacle() {
+    if (holder_ >= 0) {
+      ::close(holder_);
+    }
+    if (!lockFile_.empty()) {
+      std::filesystem::remove(lockFile_);
+    }
+  }
+  PortObstacle(const PortObstacle&) = delete;
+  PortObstacle& operator=(const PortObstacle&) = delete;
+
+  const TempFolder& folder() const { return folder_; }
+  const std::string& device() const { return sim_.device(); }
+
+  // yaro-cli beside COMn links of its own.
+  std::string Program() const { return folder_.File("yaro-cli"); }
+  void Link(const std::string& name, const std::string& target) {
+    std::filesystem::create_symlink(target, folder_.File(name));
+  }
+
+  // Another program that has the device open.
+  int Hold() {
+    holder_ = ::open(device().c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    return holder_;
+  }
+
+  // A UUCP lock file, as a terminal program writes it: the pid in ten places, in the first lock
+  // folder that takes it.
+  void WriteLockFile(pid_t pid, std::chrono::seconds age) {
+    std::string name = device().substr(std::string("/dev/").size());
+    std::replace(name.begin(), name.end(), '/', '_');
+    for (const char* folder : {"/var/lock", "/tmp"}) {
+      if (testing::MayCreateIn(folder)) {
+        lockFile_ = std::string(folder) + "/LCK.." + name;
+        break;
+      }
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%10d\n", static_cast<int>(pid));
+    testing::WriteText(lockFile_, text);
+    std::filesystem::last_write_time(lockFile_, std::filesystem::last_write_time(lockFile_) - age);
+  }
+
+ private:
+  TempFolder folder_;
+  SerialSim sim_;
+  int holder_ = -1;
+  std::string lockFile_;
+};
+
+struct PortCauseCase {
+  const char* name;
+  // Puts the obstacle in place; returns the --port argument and the cause that yaro-cli names.
+  std::function<std::pair<std::string, std::string>(PortObstacle&)> arrange;
+  bool withoutCapabilities;
+};
+
+void PrintTo(const PortCauseCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class CliPortCauseTest : public ::testing::TestWithParam<PortCauseCase> {};
+
+TEST_P(CliPortCauseTest, IsNamedUnderThePortBusyMessage) {
+  PortObstacle obstacle;
+  std::filesystem::copy_file(YARO_CLI_PATH, obstacle.Program());
+  const auto [port, cause] = GetParam().arrange(obstacle);
+  const std::string log = obstacle.folder().File("trip.log");
+  testing::RunningProgram cli(
+      obstacle.Program(), {"download", "--port", port, "--log", log},
+      {.withoutCapabilities = GetParam().withoutCapabilities, .fileSizeLimit = {}});
+  const testing::Finished result = cli.Finish();
+  if (result.exitCode == testing::kNotRestricted) {
+    GTEST_SKIP() << result.err;
+  }
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "COM-Port bereits belegt!\n" + cause + "\n");
+  EXPECT_EQ(result.out, "");
+  EXPECT_FALSE(std::filesystem::exists(log));
+}
+
+// The group that may open the device, as the system names it.
+std::string GroupOf(const std::string& device) {
+  struct stat info {};
+  ::stat(device.c_str(), &info);
+  const group* owner = ::getgrgid(info.st_gid);
+  return owner != nullptr ? owner->gr_name : std::to_string(info.st_gid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CliDownload, CliPortCauseTest,
+    ::testing::Values(
+        PortCauseCase{"NoDeviceAtThePath",
+                      [](PortObstacle& o) {
+                        const std::string path = o.folder().File("ttyUSB7");
+                        return std::pair{path, "An " + path + " ist kein Gerät angeschlossen."};
+                      },
+                      false},
+        PortCauseCase{"ComLinkToAnUnpluggedAdapter",
+                      [](PortObstacle& o) {
+                        const std::string gone = o.folder().File("ttyUSB0");
+                        o.Link("COM2", gone);
+                        return std::pair{std::string("COM2"),
+                                         "An COM2 (" + gone + ") ist kein Gerät angeschlossen."};
+                      },
+                      false},
+        PortCauseCase{"DeniedToAllButTheGroup",
+                      [](PortObstacle& o) {
+                        ::chmod(o.device().c_str(), 0060);
+                        o.Link("COM1", o.device());
+                        return std::pair{std::string("COM1"),
+                                         "Der Zugriff auf " + o.device() +
+                                             " wurde verweigert; Mitglieder der Gruppe " +
+                                             GroupOf(o.device()) + " dürfen ihn öffnen."};
+                      },
+                      true},
+        PortCauseCase{
+            "DeniedToAll",
+            [](PortObstacle& o) {
+              ::chmod(o.device().c_str(), 0000);
+              return std::pair{o.device(), "Der Zugriff auf " + o.device() + " wurde verweigert."};
+            },
+            true},
+        PortCauseCase{"FlockOfAnotherProgram",
+                      [](PortObstacle& o) {
+                        EXPECT_EQ(::flock(o.Hold(), LOCK_EX | LOCK_NB), 0);
+                        return std::pair{o.device(),
+                                         o.device() + " wird von einem anderen Programm benutzt."};
+                      },
+                      false},
+        PortCauseCase{"ExclusiveModeOfAnotherProgramWithRootsCapabilities",
+                      [](PortObstacle& o) {
+                        EXPECT_EQ(::ioctl(o.Hold(), TIOCEXCL), 0);
+                        return std::pair{o.device(),
+                                         o.device() + " wird von einem anderen Programm benutzt."};
+                      },
+                      false},
+        // Held for a minute already: Qt would take the file for stale by its age alone.
+        PortCauseCase{"UucpLockFileOfARunningProgram",
+                      [](PortObstacle& o) {
+                        o.WriteLockFile(::getpid(), std::chrono::seconds(60));
+                        o.Link("COM1", o.device());
+                        return std::pair{
+                            std::string("COM1"),
+                            "COM1 (" + o.device() + ") wird von einem anderen Programm benutzt."};
+                      },
+                      false},
+        PortCauseCase{"NoTerminalWithTheSystemsText",
+                      [](PortObstacle& o) {
+                        const std::string file = o.folder().File("plain");
+                        testing::WriteText(file, "not a terminal");
+                        return std::pair{file, file + " lässt sich nicht öffnen: " +
+                                                   std::strerror(ENOTTY) + "."};
+                      },
+                      false}),
+    [](const ::testing::TestParamInfo<PortCauseCase>& info) {
+      return std::string(info.param.name);
+    });
 
 }  // namespace
 }  // namespace yaro

@@ -1,10 +1,19 @@
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
+#include "platform/fault_injection.h"
+#include "platform/open_port.h"
 #include "program_fixture.h"
 #include "sample_image.h"
 #include "simulated_computer.h"
@@ -327,6 +336,100 @@ INSTANTIATE_TEST_SUITE_P(
         HangUpCase{"PacedInTheMiddle", {"--hangup-after", "700"}, false}),
     [](const ::testing::TestParamInfo<HangUpCase>& info) { return std::string(info.param.name); });
 
+class BusyPortTransferTest;
+
+// What keeps COM1 from the computer at its end, and the cause the box names under its text.
+struct BusyPortCase {
+  const char* name;
+  void (BusyPortTransferTest::*obstruct)(const std::string& device);
+  std::function<std::string(const std::string& device)> cause;
+};
+
+void PrintTo(const BusyPortCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class BusyPortTransferTest : public TransferTest,
+                             public ::testing::WithParamInterface<BusyPortCase> {
+ public:
+  ~BusyPortTransferTest() override {
+    if (holder_ >= 0) {
+      ::close(holder_);
+    }
+  }
+
+  // Another YARO holds the device through COM2.
+  void HoldThroughAnotherLink(const std::string& device) {
+    Link(2, device);
+    OpenPort(other_, folder_.File("COM2"), "COM2");
+  }
+
+  void FlockTheDevice(const std::string& device) {
+    holder_ = ::open(device.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_EQ(::flock(holder_, LOCK_EX | LOCK_NB), 0);
+  }
+
+  void DenyToAllButTheGroup(const std::string& device) {
+    ASSERT_EQ(::chmod(device.c_str(), 0060), 0);
+    bound_.emplace();  // root would open it anyway
+  }
+
+ protected:
+  SerialPort other_;
+  int holder_ = -1;
+  std::optional<testing::PermissionOverrideGivenUp> bound_;
+};
+
+TEST_P(BusyPortTransferTest, ShowsTheCauseUnderTheMessageAndUnchecksThePort) {
+  MakeLogFolder();
+  SimulatedComputer computer({"--fast"});
+  StartWith(computer, LogFile(), Recorder());
+  const std::string device = computer.Device().toStdString();
+  (this->*GetParam().obstruct)(device);
+  script_.AnswerMessage();
+  TransferButton().click();
+  bound_.reset();
+
+  EXPECT_FALSE(script_.GaveUp()) << "no reception started";
+  EXPECT_EQ(script_.MessageTexts(),
+            std::vector<QString>{"COM-Port bereits belegt!\n" +
+                                 QString::fromStdString(GetParam().cause(device))});
+  EXPECT_EQ(CheckedPort(), 0);
+  EXPECT_TRUE(TransferButton().isEnabled());
+  EXPECT_FALSE(std::filesystem::exists(LogFile()));
+  EXPECT_EQ(Ends(), 0);
+}
+
+// The group that may open the device, as the system names it.
+std::string GroupOf(const std::string& device) {
+  struct stat info {};
+  ::stat(device.c_str(), &info);
+  const group* owner = ::getgrgid(info.st_gid);
+  return owner != nullptr ? owner->gr_name : std::to_string(info.st_gid);
+}
+
+// Another program holds it, or a second link to it: either way the same device.
+std::string HeldByAnother(const std::string& device) {
+  return "COM1 (" + device + ") wird von einem anderen Programm benutzt.";
+}
+
+std::string DeniedToAllButTheGroup(const std::string& device) {
+  return "Der Zugriff auf " + device + " wurde verweigert; Mitglieder der Gruppe " +
+         GroupOf(device) + " dürfen ihn öffnen.";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TransferTest, BusyPortTransferTest,
+    ::testing::Values(
+        BusyPortCase{"AnotherLinkInUse", &BusyPortTransferTest::HoldThroughAnotherLink,
+                     HeldByAnother},
+        BusyPortCase{"FlockOnTheDevice", &BusyPortTransferTest::FlockTheDevice, HeldByAnother},
+        BusyPortCase{"DeniedToAllButTheGroup", &BusyPortTransferTest::DenyToAllButTheGroup,
+                     DeniedToAllButTheGroup}),
+    [](const ::testing::TestParamInfo<BusyPortCase>& info) {
+      return std::string(info.param.name);
+    });
+
 TEST_F(TransferTest, WithoutAProgramTheSettingsAreSavedAndTheProgramEnds) {
   MakeLogFolder();
   SimulatedComputer computer({"--fast"});
@@ -402,7 +505,9 @@ TEST_P(LogPathCheckTest, AsksForTheLogbookPathOrTriesThePort) {
   LogFilePathEdit().setText(GetParam().text);
   script_.AnswerMessage();
   TransferButton().click();
-  EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{GetParam().message});
+  QString message = GetParam().message;
+  message.replace("{absent}", QString::fromStdString(folder_.File("absent")));
+  EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{message});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -411,7 +516,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LogPathCase{"ThePromptText", kLogPrompt,
                                   "Bitte Name incl. Pfad für Logbook eingeben!"},
                       LogPathCase{"ThePromptTextWithASpaceIsAPath", QString(kLogPrompt) + " ",
-                                  "COM-Port bereits belegt!"}),
+                                  "COM-Port bereits belegt!\n"
+                                  "An COM1 ({absent}) ist kein Gerät angeschlossen."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputCheckTest, APortThatCannotBeOpenedIsNoLongerChosen) {
@@ -425,15 +531,22 @@ TEST_F(InputCheckTest, APortThatCannotBeOpenedIsNoLongerChosen) {
   EXPECT_EQ(Main().focusWidget(), &TransferButton());
   TransferButton().click();
   EXPECT_EQ(script_.MessageTexts(),
-            (std::vector<QString>{"COM-Port bereits belegt!", "Bitte COM-Port auswählen !"}));
+            (std::vector<QString>{"COM-Port bereits belegt!\nAn COM1 (" +
+                                      QString::fromStdString(folder_.File("absent")) +
+                                      ") ist kein Gerät angeschlossen.",
+                                  "Bitte COM-Port auswählen !"}));
 }
 
 TEST_F(InputCheckTest, ALoadedPortWithoutAButtonStaysAfterAFailedOpening) {
+  Link(7, folder_.File("absent"));  // so that the machine's /dev/ttyS6 plays no part
   State().ComPortNumber = 7;
   LogFilePathEdit().setText("/t/neu.log");
   script_.AnswerMessage();
   TransferButton().click();
-  EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"COM-Port bereits belegt!"});
+  EXPECT_EQ(script_.MessageTexts(),
+            std::vector<QString>{"COM-Port bereits belegt!\nAn COM7 (" +
+                                 QString::fromStdString(folder_.File("absent")) +
+                                 ") ist kein Gerät angeschlossen."});
   EXPECT_EQ(State().ComPortNumber, 7);
 }
 

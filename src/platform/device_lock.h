@@ -1,0 +1,44 @@
+// One reader per serial device. Two programs that read the same line split its bytes between
+// them, and both transfers fail, so a port is claimed before Qt SerialPort opens it: the device
+// behind any links, then the UUCP lock files of other programs, then an exclusive flock on the
+// device itself, which also binds root and a second link to the same device.
+#pragma once
+
+#include <string>
+
+namespace yaro {
+
+class DeviceLock {
+ public:
+  DeviceLock() = default;
+  ~DeviceLock();
+  DeviceLock(DeviceLock&& other) noexcept;
+  DeviceLock& operator=(DeviceLock&& other) noexcept;
+  DeviceLock(const DeviceLock&) = delete;
+  DeviceLock& operator=(const DeviceLock&) = delete;
+
+  // Resolves path to its device and holds that device for this process until Release. label is
+  // how the diver knows the port (COMn, or the path given). Throws SerialPortError with the
+  // cause in German when the device is absent, forbidden, or held by another program.
+  static DeviceLock Claim(const std::string& path, const std::string& label);
+
+  // The device behind the links; empty when nothing is claimed.
+  const std::string& Device() const { return device_; }
+
+  void Release();
+
+ private:
+  DeviceLock(int descriptor, std::string device);
+
+  int descriptor_ = -1;
+  std::string device_;
+};
+
+// "COM1 (/dev/ttyUSB0)", or the device alone when the diver named it so.
+std::string PortWithDevice(const std::string& label, const std::string& device);
+
+// The lock file's name for a device, as Qt SerialPort and the UUCP programs name it:
+// "LCK.." and the path without "/dev/", its slashes turned into underscores.
+std::string LockFileName(const std::string& device);
+
+}  // namespace yaro
