@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/system_reason.h"
 #include "transfer/errors.h"
 
 namespace yaro {
@@ -156,7 +157,7 @@ std::string AccessDenied(const std::string& device) {
                             " wird von einem anderen Programm benutzt.");
     default:
       throw SerialPortError(PortWithDevice(label, device) +
-                            " lässt sich nicht öffnen: " + std::strerror(error) + ".");
+                            " lässt sich nicht öffnen: " + SystemReason(error) + ".");
   }
 }
 

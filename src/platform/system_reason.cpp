@@ -41,6 +41,8 @@ std::string SystemReason(int error) {
       return "Der Pfad enthält zu viele symbolische Verknüpfungen";
     case EBUSY:
       return "Das Gerät oder die Datei ist belegt";
+    case ENOTTY:
+      return "Das ist keine serielle Schnittstelle";
     default:
       // Unlike strerror, safe when another thread fails at the same time.
       return std::generic_category().message(error);

@@ -539,12 +539,13 @@ INSTANTIATE_TEST_SUITE_P(
                             "COM1 (" + o.device() + ") wird von einem anderen Programm benutzt."};
                       },
                       false},
-        PortCauseCase{"NoTerminalWithTheSystemsText",
+        PortCauseCase{"NoTerminal",
                       [](PortObstacle& o) {
                         const std::string file = o.folder().File("plain");
                         testing::WriteText(file, "not a terminal");
-                        return std::pair{file, file + " lässt sich nicht öffnen: " +
-                                                   std::strerror(ENOTTY) + "."};
+                        return std::pair{file, file +
+                                                   " lässt sich nicht öffnen: Das ist keine "
+                                                   "serielle Schnittstelle."};
                       },
                       false}),
     [](const ::testing::TestParamInfo<PortCauseCase>& info) {

@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReasonCase{"BrokenPipe", EPIPE, "Der Empfänger hat die Verbindung geschlossen"},
         ReasonCase{"Exists", EEXIST, "Die Datei oder der Ordner ist bereits vorhanden"},
         ReasonCase{"TooManyLinks", ELOOP, "Der Pfad enthält zu viele symbolische Verknüpfungen"},
-        ReasonCase{"Busy", EBUSY, "Das Gerät oder die Datei ist belegt"}),
+        ReasonCase{"Busy", EBUSY, "Das Gerät oder die Datei ist belegt"},
+        ReasonCase{"NoTerminal", ENOTTY, "Das ist keine serielle Schnittstelle"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Only the common reasons have a text of ours; a rare one keeps the system's own.
