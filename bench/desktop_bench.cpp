@@ -194,12 +194,15 @@ int main(int argc, char** argv) {
   const Goal idleGoal{"< 0.05", [](double cpu) { return cpu < kGoalIdleSeconds; }};
   const Goal memoryGoal{"< 60", [](double mb) { return mb < kGoalMegabytes; }};
   const yaro::bench::Summary startUp = Summarize(driverStartUp);
+  const yaro::bench::Summary ownStartUp = Summarize(yaroStartUp);
   const yaro::bench::Summary waiting = Summarize(idle);
   const yaro::bench::Summary peak = Summarize(memory);
+  const yaro::bench::Summary startUpPeak = Summarize(driverStartUpMemory);
+  const yaro::bench::Summary ownPeak = Summarize(yaroMemory);
   PrintResult("Desktop start-up: process start to the main window painted (offscreen), ms", startUp,
               "%.1f", &startUpGoal);
   PrintResult("yaro start-up: process start to its show handler reading YARO.CFG (offscreen), ms",
-              Summarize(yaroStartUp), "%.1f", &startUpGoal);
+              ownStartUp, "%.1f", &startUpGoal);
   char figure[160];
   std::snprintf(figure, sizeof figure,
                 "CPU of the desktop program waiting %.0f s for the device, progress window "
@@ -209,8 +212,11 @@ int main(int argc, char** argv) {
   PrintResult("Peak resident memory of the desktop program, whole transfer with dive list, MB",
               peak, "%.1f", &memoryGoal);
   PrintResult("Peak resident memory of the desktop program, start-up to the main window, MB",
-              Summarize(driverStartUpMemory), "%.1f", &memoryGoal);
-  PrintResult("Peak resident memory of yaro, main window shown for 1 s, MB", Summarize(yaroMemory),
-              "%.1f", &memoryGoal);
-  return Met(startUp, startUpGoal) && Met(waiting, idleGoal) && Met(peak, memoryGoal) ? 0 : 1;
+              startUpPeak, "%.1f", &memoryGoal);
+  PrintResult("Peak resident memory of yaro, main window shown for 1 s, MB", ownPeak, "%.1f",
+              &memoryGoal);
+  const bool allMet = Met(startUp, startUpGoal) && Met(ownStartUp, startUpGoal) &&
+                      Met(waiting, idleGoal) && Met(peak, memoryGoal) &&
+                      Met(startUpPeak, memoryGoal) && Met(ownPeak, memoryGoal);
+  return allMet ? 0 : 1;
 }

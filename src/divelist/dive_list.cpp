@@ -27,8 +27,9 @@ std::string TimeField(const Dive& dive) {
   return TwoDigits(m / 60) + ":" + TwoDigits(m % 60);
 }
 
-// Metres with two decimals. The general number format drops trailing zeros, so the device's
-// program puts them back with a suffix; its ",00m" always carries a comma.
+// Metres with two decimals, below 10 m with a leading zero: "08,40m". The decimals are written
+// with the regional separator and without a trailing zero, which the suffix then adds back: "0m"
+// after a single decimal, and ",00m", always with a comma, for whole metres.
 std::string DepthField(const Dive& dive, const std::string& decimalSeparator) {
   const long c = dive.depthCentimetres;
   std::string field = c < 1000 ? "0" : "";

@@ -31,6 +31,8 @@ struct Fault {
   const char* name;
   testing::Restrictions restrictions;
   std::function<std::string(const std::string& log)> message;
+  // Only the folder's fault takes away the right to write there; a full disk needs that right.
+  bool readOnlyFolder = false;
 };
 
 class CliLogbookFaultTest : public ::testing::TestWithParam<Fault> {};
@@ -40,7 +42,9 @@ TEST_P(CliLogbookFaultTest, ReportsAfterTheListAndLeavesTheFolderAsItWas) {
   const std::string logbooks = folder.File("logbooks");
   std::filesystem::create_directory(logbooks);
   testing::WriteText(logbooks + "/older.log", "last year's dives");
-  ::chmod(logbooks.c_str(), 0555);
+  if (GetParam().readOnlyFolder) {
+    ::chmod(logbooks.c_str(), 0555);
+  }
   const std::string log = logbooks + "/trip.log";
 
   testing::RunningProgram cli(
@@ -64,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Fault{"ReadOnlyFolder",
               {.withoutCapabilities = true, .fileSizeLimit = {}},
-              [](const std::string&) { return std::string("Fehler bei Dateizugriff !\n"); }},
+              [](const std::string&) { return std::string("Fehler bei Dateizugriff !\n"); },
+              true},
         // The file size limit fails the write at that byte, as a full disk does.
         Fault{"DiskFullAtTheFirstByte",
               {.withoutCapabilities = false, .fileSizeLimit = 0},

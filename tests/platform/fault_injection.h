@@ -302,6 +302,7 @@ class TestTerminal {
 
   const std::string& device() const { return device_; }
   int master() const { return master_; }
+  int port() const { return port_; }  // the test's own descriptor of the port side
 
   // Sends the bytes at once, waiting while the line's buffer is full.
   void Send(const std::vector<std::uint8_t>& bytes) {

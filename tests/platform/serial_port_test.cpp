@@ -1,14 +1,21 @@
 // The serial layer and the reception on real pseudo-terminals, with yaro-sim as the dive computer.
 #include "platform/serial_port.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <termios.h>
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
+#include "platform/fault_injection.h"
+#include "platform/line_watch.h"
 #include "platform/local_clock.h"
 #include "platform/open_port.h"
 #include "platform/serial_sim.h"
@@ -217,17 +224,63 @@ TEST(OpenPort, APortHeldByAnotherProgramIsAPortError) {
   EXPECT_TRUE(holder.IsOpen());
 }
 
-TEST(OpenPort, SetsTheLineAndOpensAPseudoTerminalWithoutModemLines) {
+TEST(OpenPort, OpensAPseudoTerminalWithoutModemLines) {
   SerialSim sim({});
   EnsureApplication();
+  // Opened first: once the port holds the terminal exclusively, only root could open it.
+  const int line = ::open(sim.device().c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(line, 0) << std::strerror(errno);
   SerialPort port;
   OpenPort(port, sim.device());
   EXPECT_TRUE(port.IsOpen());
-  EXPECT_TRUE(port.DTR());
   EXPECT_EQ(port.PortName(), sim.device());
+  int modemLines = 0;
+  EXPECT_EQ(::ioctl(line, TIOCMGET, &modemLines), -1) << "a terminal with modem lines after all";
+  EXPECT_EQ(errno, ENOTTY);
+  ::close(line);
   // Again with the same values: nothing changes, the port stays open.
   OpenPort(port, sim.device());
   EXPECT_TRUE(port.IsOpen());
+}
+
+// The line as the port leaves it, read back from the terminal: before the opening it is at 9600
+// baud, 7 data bits, odd parity, two stop bits and both kinds of flow control, DTR off, RTS on,
+// so that each setting has to come from the port.
+TEST(OpenPort, Sets19200Baud8N1NoFlowControlDTROnAndRTSOff) {
+  EnsureApplication();
+  testing::TestTerminal terminal;
+  const testing::LineWatch watch(terminal.device(), TIOCM_RTS);
+  termios before{};
+  ASSERT_EQ(::tcgetattr(terminal.port(), &before), 0);
+  ::cfsetispeed(&before, B9600);
+  ::cfsetospeed(&before, B9600);
+  before.c_cflag = (before.c_cflag & ~CSIZE) | CS7 | PARENB | PARODD | CSTOPB | CRTSCTS;
+  before.c_iflag |= IXON | IXOFF | IXANY;
+  ASSERT_EQ(::tcsetattr(terminal.port(), TCSANOW, &before), 0);
+  ASSERT_EQ(::tcgetattr(terminal.port(), &before), 0);
+  ASSERT_EQ(before.c_cflag & (CSIZE | PARENB | CSTOPB), tcflag_t{CS7 | PARENB | CSTOPB})
+      << "the terminal shows the line as it was set";
+
+  SerialPort port;
+  OpenPort(port, terminal.device());
+
+  termios line{};
+  ASSERT_EQ(::tcgetattr(terminal.port(), &line), 0);
+  EXPECT_EQ(::cfgetispeed(&line), speed_t{B19200});
+  EXPECT_EQ(::cfgetospeed(&line), speed_t{B19200});
+  EXPECT_EQ(line.c_cflag & CSIZE, tcflag_t{CS8});
+  EXPECT_EQ(line.c_cflag & PARENB, 0u) << "no parity";
+  EXPECT_EQ(line.c_cflag & CSTOPB, 0u) << "one stop bit";
+  EXPECT_EQ(line.c_cflag & CRTSCTS, 0u) << "no hardware flow control";
+  EXPECT_EQ(line.c_iflag & (IXON | IXOFF | IXANY), 0u) << "no software flow control";
+
+  int modemLines = 0;
+  ASSERT_EQ(::ioctl(terminal.port(), TIOCMGET, &modemLines), 0) << std::strerror(errno);
+  EXPECT_NE(modemLines & TIOCM_DTR, 0) << "DTR on: the cable draws its power from it";
+  EXPECT_EQ(modemLines & TIOCM_RTS, 0);
+  port.SetDTR(false);
+  ASSERT_EQ(::ioctl(terminal.port(), TIOCMGET, &modemLines), 0) << std::strerror(errno);
+  EXPECT_EQ(modemLines & TIOCM_DTR, 0) << "DTR dropped on the open port";
 }
 
 TEST(OpenPort, AnotherDeviceOnAnOpenPortIsOpenedAtOnce) {

@@ -1,3 +1,4 @@
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <QFileDialog>
@@ -467,13 +468,39 @@ INSTANTIATE_TEST_SUITE_P(Ways, LeaveTest,
                                            LeaveCase{"CloseBox", Leave::CloseBox}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Each save creates a temporary file and moves it into place as YARO.CFG; the folder's notices
+// count the moves. The creations are watched as well, since the kernel merges a notice into an
+// identical one just before it.
+int SettingsMovedIntoPlace(int notices) {
+  int moves = 0;
+  alignas(inotify_event) char buffer[4096];
+  ssize_t length = 0;
+  while ((length = ::read(notices, buffer, sizeof buffer)) > 0) {
+    for (char* at = buffer; at < buffer + length;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(at);
+      if ((event->mask & IN_MOVED_TO) != 0 && event->len > 0 &&
+          std::string(event->name) == "YARO.CFG") {
+        ++moves;
+      }
+      at += sizeof(inotify_event) + event->len;
+    }
+  }
+  return moves;
+}
+
 TEST_F(ProgramTest, TheExitCommandDoesNotCloseTheWindowSoTheSettingsAreWrittenOnce) {
   WriteSettings("alt.log\r\nalt\r\n0\r\n");
   Start();
+  const int notices = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(notices, 0);
+  ASSERT_GE(::inotify_add_watch(notices, folder_.path().c_str(), IN_CREATE | IN_MOVED_TO), 0);
   LogFilePathEdit().setText("/t/2026.log");
   MenuItem("exitAction").trigger();
   EXPECT_TRUE(Main().isVisible()) << "the close handler did not run";
   EXPECT_EQ(Ends(), 1);
+  EXPECT_EQ(Settings(), "/t/2026.log\r\nalt\r\n0\r\n");
+  EXPECT_EQ(SettingsMovedIntoPlace(notices), 1);
+  ::close(notices);
 }
 
 }  // namespace

@@ -75,6 +75,11 @@ TEST_P(SettingsLoadFaultTest, ReportsAndKeepsTheFileAndAWorkingWindow) {
     EXPECT_EQ(State().ComPortNumber, fault.comPortNumber);
     EXPECT_EQ(CheckedPort(), fault.comPortNumber);
   }
+  if (fault.unreadable) {
+    EXPECT_EQ(std::filesystem::status(SettingsPath()).permissions(), std::filesystem::perms::none)
+        << "loading leaves the permissions alone";
+    ::chmod(SettingsPath().c_str(), 0600);  // so that the test itself may read it back
+  }
   EXPECT_EQ(Settings(), fault.file) << "loading never writes";
 }
 

@@ -4,6 +4,8 @@
 // itself open a modal window while the later steps go on.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -34,9 +36,9 @@ class UiScript {
     clock_.start();
   }
 
-  // A step that never comes true must not hang the test: after this long every modal window is
-  // closed as it comes up, and the fallback (say, the progress window's cancel button) is
-  // pressed, so that the code under test returns.
+  // A step that never comes true must not hang the test: after this long the test fails, every
+  // modal window is closed as it comes up, and the fallback (say, the progress window's cancel
+  // button) is pressed, so that the code under test returns.
   static constexpr qint64 kGiveUpMilliseconds = 60000;
 
   UiScript& OnGiveUp(std::function<void()> fallback) {
@@ -129,6 +131,10 @@ class UiScript {
   }
 
   void GiveUp() {
+    if (!gaveUp_) {
+      ADD_FAILURE() << "the window script gave up after " << kGiveUpMilliseconds << " ms with "
+                    << next_ << " of " << steps_.size() << " steps taken";
+    }
     gaveUp_ = true;
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
       dialog->reject();

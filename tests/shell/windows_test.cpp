@@ -25,6 +25,8 @@ QSize ClientArea(QWidget& window) {
 }
 
 TEST_P(WindowsTest, HaveTheirCaptionSizeAndBorder) {
+  // With settings the main window's first showing brings no disclaimer to answer.
+  WriteSettings("a.log\r\nprog\r\n0\r\n");
   Create();
   QWidget& window = GetParam().window(*program_);
   window.show();

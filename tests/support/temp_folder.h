@@ -18,10 +18,17 @@ class TempFolder {
             ("yaro-test-" + std::to_string(random()) + std::to_string(random()));
     std::filesystem::create_directories(path_);
   }
+  // A test may have taken the write permission from a folder inside; only root could remove what
+  // is in it then, so every folder gets it back first.
   ~TempFolder() {
     std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
+    AllowAll(path_);
+    for (auto item = std::filesystem::recursive_directory_iterator(path_, ignored);
+         item != std::filesystem::recursive_directory_iterator(); item.increment(ignored)) {
+      if (item->is_directory(ignored) && !item->is_symlink(ignored)) {
+        AllowAll(item->path());
+      }
+    }
     std::filesystem::remove_all(path_, ignored);
   }
   TempFolder(const TempFolder&) = delete;
@@ -39,6 +46,12 @@ class TempFolder {
   }
 
  private:
+  static void AllowAll(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+  }
+
   std::filesystem::path path_;
 };
 
