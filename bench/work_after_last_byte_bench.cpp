@@ -3,15 +3,14 @@
 // full one. Google Benchmark's figures, then each repetition as a fraction of the time one byte
 // takes on the line.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
-#include <map>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "collecting_reporter.h"
 #include "decoding/device_clock.h"
 #include "divelist/dive_list.h"
 #include "export/logbook_file.h"
@@ -85,25 +84,6 @@ void BM_WorkAfterLastByte(benchmark::State& bench, const Image& image) {
   }
 }
 
-// Collects the time per iteration of every repetition, besides printing as usual.
-class CollectingReporter : public benchmark::ConsoleReporter {
- public:
-  // Colours only on a terminal, so that the lines after the table start where they should.
-  CollectingReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) == 1 ? OO_Defaults : OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& reports) override {
-    for (const Run& run : reports) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
-        seconds[run.run_name.function_name].push_back(run.real_accumulated_time /
-                                                      static_cast<double>(run.iterations));
-      }
-    }
-    ConsoleReporter::ReportRuns(reports);
-  }
-
-  std::map<std::string, std::vector<double>> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,7 +98,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 2;
   }
-  CollectingReporter reporter;
+  yaro::bench::CollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
