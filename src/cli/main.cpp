@@ -5,6 +5,7 @@
 #include "cli/download.h"
 #include "cli/logbook_job.h"
 #include "cli/options.h"
+#include "cli/profile_command.h"
 #include "platform/image_file.h"
 #include "platform/local_clock.h"
 #include "transfer/errors.h"
@@ -49,6 +50,9 @@ int main(int argc, char** argv) {
   }
   if (options.command == "download") {
     return yaro::cli::RunDownload(options);
+  }
+  if (options.command == "profile") {
+    return yaro::cli::RunProfile(options, std::cout, std::cerr);
   }
   return RunConvert(options);
 }

@@ -20,11 +20,29 @@ void TakeOnce(std::set<std::string>& given, const std::string& option) {
   }
 }
 
+void CheckProfile(const Options& options) {
+  if (!options.log.empty()) {
+    throw UsageError("profile schreibt kein Logbuch: --log gehört zu convert");
+  }
+  if (!options.dive) {
+    throw UsageError("--dive N fehlt");
+  }
+  const int outputs =
+      (options.csv ? 1 : 0) + (options.png.empty() ? 0 : 1) + (options.svg.empty() ? 0 : 1);
+  if (outputs != 1) {
+    throw UsageError("Genau eine Ausgabe erwartet: --csv, --png DATEI oder --svg DATEI");
+  }
+}
+
 void CheckCombination(const Options& options, const std::vector<std::string>& positional) {
   const std::size_t imageArguments = options.command == "download" ? 0 : 1;
   if (positional.size() != imageArguments) {
     throw UsageError(imageArguments == 1 ? "Genau eine Datei IMAGE erwartet"
                                          : "Unerwartetes Argument \"" + positional[0] + "\"");
+  }
+  if (options.command == "profile") {
+    CheckProfile(options);
+    return;
   }
   if (options.command != "info" && options.log.empty()) {
     throw UsageError("--log OUT.log fehlt");
@@ -53,7 +71,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     options.command = "help";
     return options;
   }
-  if (options.command != "convert" && options.command != "info" && options.command != "download") {
+  if (options.command != "convert" && options.command != "info" && options.command != "download" &&
+      options.command != "profile") {
     throw UsageError("Unbekannter Befehl \"" + options.command + "\"");
   }
 
@@ -77,8 +96,20 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
       options.transferTime = ParseTransferTime(value());
     } else if (argument == "--decimal-separator") {
       options.decimalSeparator = ParseDecimalSeparator(value());
-    } else if (argument == "--merge" && options.command == "convert") {
+    } else if (argument == "--merge" &&
+               (options.command == "convert" || options.command == "profile")) {
       options.merges.push_back(ParseDiveNumber(value(), argument));
+    } else if (argument == "--dive" && options.command == "profile") {
+      options.dive = ParseDiveNumber(value(), argument);
+    } else if (argument == "--csv" && options.command == "profile") {
+      TakeOnce(given, argument);
+      options.csv = true;
+    } else if ((argument == "--png" || argument == "--svg") && options.command == "profile") {
+      std::string& file = argument == "--png" ? options.png : options.svg;
+      file = value();
+      if (file.empty()) {
+        throw UsageError(argument + " erwartet einen Dateinamen");
+      }
     } else if (argument == "--port" && options.command == "download") {
       options.port = value();
     } else if (argument == "--dump" && options.command == "download") {

@@ -16,10 +16,14 @@ inline constexpr const char* kUsage =
     "                   [--decimal-separator C] [--merge N]...\n"
     "  yaro-cli info IMAGE [--transfer-time \"JJJJ-MM-TT HH:MM:SS\"] [--decimal-separator C]\n"
     "  yaro-cli download --port P --log OUT.log [--dump IMAGE] [--decimal-separator C]\n"
+    "  yaro-cli profile IMAGE --dive N [--transfer-time \"JJJJ-MM-TT HH:MM:SS\"] [--merge N]...\n"
+    "                   [--decimal-separator C] (--csv | --png DATEI | --svg DATEI)\n"
     "  yaro-cli --help\n"
     "\n"
     "IMAGE ist das Speicherabbild des Tauchcomputers (2051 Bytes, wie gespeichert).\n"
-    "P ist ein Gerätepfad oder COMn. --merge N fügt Tauchgang N an den vorigen an.\n";
+    "P ist ein Gerätepfad oder COMn. --merge N fügt Tauchgang N an den vorigen an.\n"
+    "profile gibt das Tiefenprofil von Tauchgang N der Liste (nach den --merge) aus: als\n"
+    "CSV (time_s,depth_m) oder als Bild, 800 × 500, in eine neue PNG- oder SVG-Datei.\n";
 
 // Wrong usage: the message, then the usage text, exit code 2.
 class UsageError : public std::runtime_error {
@@ -28,7 +32,7 @@ class UsageError : public std::runtime_error {
 };
 
 struct Options {
-  std::string command;  // "convert", "info", "download" or "help"
+  std::string command;  // "convert", "info", "download", "profile" or "help"
   std::string image;
   std::string log;
   std::string port;
@@ -36,6 +40,11 @@ struct Options {
   std::optional<LocalDateTime> transferTime;
   std::optional<std::string> decimalSeparator;
   std::vector<int> merges;
+  // profile: the dive and where its profile goes, exactly one of the three.
+  std::optional<int> dive;
+  bool csv = false;
+  std::string png;
+  std::string svg;
 };
 
 Options ParseOptions(const std::vector<std::string>& arguments);

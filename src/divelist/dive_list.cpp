@@ -17,16 +17,6 @@ std::string NumberField(const Dive& dive) {
   return n < 10 ? "0" + field : field;
 }
 
-std::string DateField(const Dive& dive) {
-  const CivilDate date = DateOfDayNumber(dive.dayNumber);
-  return TwoDigits(date.day) + "." + TwoDigits(date.month) + "." + std::to_string(date.year);
-}
-
-std::string TimeField(const Dive& dive) {
-  const long m = dive.startMinute;
-  return TwoDigits(m / 60) + ":" + TwoDigits(m % 60);
-}
-
 // Metres with two decimals, below 10 m with a leading zero: "08,40m". The decimals are written
 // with the regional separator and without a trailing zero, which the suffix then adds back: "0m"
 // after a single decimal, and ",00m", always with a comma, for whole metres.
@@ -78,8 +68,18 @@ std::string IntervalField(const Dive& dive) {
 
 }  // namespace
 
+std::string DiveDateText(const Dive& dive) {
+  const CivilDate date = DateOfDayNumber(dive.dayNumber);
+  return TwoDigits(date.day) + "." + TwoDigits(date.month) + "." + std::to_string(date.year);
+}
+
+std::string DiveTimeText(const Dive& dive) {
+  const long m = dive.startMinute;
+  return TwoDigits(m / 60) + ":" + TwoDigits(m % 60);
+}
+
 std::string FormatDiveLine(const Dive& dive, const std::string& decimalSeparator) {
-  return NumberField(dive) + " " + DateField(dive) + "  " + TimeField(dive) + "  " +
+  return NumberField(dive) + " " + DiveDateText(dive) + "  " + DiveTimeText(dive) + "  " +
          DepthField(dive, decimalSeparator) + "  " + DiveTimeField(dive) + "  " +
          IntervalField(dive);
 }

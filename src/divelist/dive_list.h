@@ -17,6 +17,10 @@ inline constexpr const char* kDiveListHeader =
 // decimal separator.
 std::string FormatDiveLine(const Dive& dive, const std::string& decimalSeparator);
 
+// The date and the start time as the line shows them: "01.09.2024", "12:20".
+std::string DiveDateText(const Dive& dive);
+std::string DiveTimeText(const Dive& dive);
+
 // Dives DiveCount down to SeparatorDive, the separator line, then SeparatorDive - 1 down to 1.
 std::vector<std::string> DiveListLines(const SharedState& state,
                                        const std::string& decimalSeparator);

@@ -1,5 +1,8 @@
 #include "shell/dive_list_dialog.h"
 
+#include <QMenu>
+
+#include "decoding/entry_decoders.h"
 #include "divelist/computer_info.h"
 #include "divelist/dive_list.h"
 #include "divelist/dive_merge.h"
@@ -8,6 +11,7 @@
 #include "platform/process_messages.h"
 #include "platform/regional_settings.h"
 #include "platform/window_border.h"
+#include "shell/profile_window.h"
 #include "ui_dive_list_dialog.h"
 
 namespace yaro {
@@ -23,7 +27,11 @@ void SetCaption(QLabel& label, const std::string& text) {
 }  // namespace
 
 DiveListDialog::DiveListDialog(SharedState& state, QWidget* parent)
-    : QDialog(parent), state_(state), ui_(std::make_unique<Ui::DiveListDialog>()) {
+    : QDialog(parent),
+      state_(state),
+      ui_(std::make_unique<Ui::DiveListDialog>()),
+      showProfileAction_(new QAction("Profil anzeigen", this)),
+      profileWindow_(new ProfileWindow(this)) {
   ui_->setupUi(this);
   SetBorder(*this, Border::Dialog);
   AutoSizeLabels(*this);
@@ -33,6 +41,18 @@ DiveListDialog::DiveListDialog(SharedState& state, QWidget* parent)
   connect(ui_->cancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
   connect(ui_->diveList, &QListWidget::itemDoubleClicked, this,
           [this] { Guarded([this] { onDiveDoubleClicked(); }); });
+
+  // Ctrl+P: Enter and Escape already accept and cancel the list.
+  showProfileAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  showProfileAction_->setEnabled(false);
+  addAction(showProfileAction_);
+  connect(showProfileAction_, &QAction::triggered, this,
+          [this] { Guarded([this] { onShowProfileTriggered(); }); });
+  ui_->diveList->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(ui_->diveList, &QListWidget::customContextMenuRequested, this,
+          [this](const QPoint& position) { onContextMenuRequested(position); });
+  connect(ui_->diveList, &QListWidget::itemSelectionChanged, this,
+          [this] { Guarded([this] { onSelectionChanged(); }); });
 }
 
 DiveListDialog::~DiveListDialog() = default;
@@ -70,6 +90,12 @@ void DiveListDialog::showEvent(QShowEvent* event) {
   ui_->okButton->setFocus();
 }
 
+// A child window is not hidden with its parent; the profile belongs to this list only.
+void DiveListDialog::hideEvent(QHideEvent* event) {
+  profileWindow_->close();
+  QDialog::hideEvent(event);
+}
+
 void DiveListDialog::onActivated() {
   const ComputerInfoTexts texts = ComputerInfo(state_);
   SetCaption(*ui_->modelLabel, texts.model);
@@ -87,9 +113,12 @@ void DiveListDialog::onDiveDoubleClicked() {
   if (selected.isEmpty()) {
     return;
   }
-  const int a = DiveOfListIndex(ui_->diveList->count(), ui_->diveList->row(selected.first()));
+  const int row = ui_->diveList->row(selected.first());
+  const int a = DiveOfListIndex(ui_->diveList->count(), row);
   if (a > 1 && MergeDive(state_, a) == MergeResult::Merged) {
     FillDiveList(DiveListLines(state_, RegionalDecimalSeparator()));
+    // The merged dive takes the double-clicked line, so the profile window can show it.
+    ui_->diveList->setCurrentRow(row);
     repaint();
     ProcessMessages();
   }
@@ -101,6 +130,44 @@ void DiveListDialog::onOkClicked() {
 
 void DiveListDialog::onCancelClicked() {
   done(mrCancel);
+}
+
+void DiveListDialog::onContextMenuRequested(const QPoint& position) {
+  QMenu menu(this);
+  menu.addAction(showProfileAction_);
+  menu.exec(ui_->diveList->viewport()->mapToGlobal(position));
+}
+
+void DiveListDialog::onSelectionChanged() {
+  const int a = SelectedDive();
+  showProfileAction_->setEnabled(a > 0 && DecodeDive(state_, a).profile.has_value());
+  if (profileWindow_->isVisible()) {
+    ShowSelectedDiveInProfileWindow();
+  }
+}
+
+void DiveListDialog::onShowProfileTriggered() {
+  ShowSelectedDiveInProfileWindow();
+  profileWindow_->show();
+  profileWindow_->raise();
+  profileWindow_->activateWindow();
+}
+
+int DiveListDialog::SelectedDive() const {
+  const QList<QListWidgetItem*> selected = ui_->diveList->selectedItems();
+  if (selected.isEmpty()) {
+    return 0;
+  }
+  return DiveOfListIndex(ui_->diveList->count(), ui_->diveList->row(selected.first()));
+}
+
+void DiveListDialog::ShowSelectedDiveInProfileWindow() {
+  const int a = SelectedDive();
+  if (a > 0) {
+    profileWindow_->ShowDive(DecodeDive(state_, a));
+  } else {
+    profileWindow_->ShowNoDive();
+  }
 }
 
 }  // namespace yaro

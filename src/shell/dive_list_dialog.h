@@ -1,8 +1,10 @@
 // The dive list dialog: what was read from the dive computer above the list of its dives,
 // where a double-click merges a dive into the one before it. OK accepts the list, "Abbruch"
-// abandons the transfer.
+// abandons the transfer. "Profil anzeigen" in a line's context menu, or Ctrl+P, shows the selected
+// dive's profile in a window that follows the selection.
 #pragma once
 
+#include <QAction>
 #include <QDialog>
 #include <QLabel>
 #include <memory>
@@ -16,6 +18,8 @@ class DiveListDialog;
 }
 
 namespace yaro {
+
+class ProfileWindow;
 
 class DiveListDialog final : public QDialog {
   Q_OBJECT
@@ -40,15 +44,25 @@ class DiveListDialog final : public QDialog {
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void onActivated();
   void onDiveDoubleClicked();
   void onOkClicked();
   void onCancelClicked();
+  void onContextMenuRequested(const QPoint& position);
+  void onSelectionChanged();
+  void onShowProfileTriggered();
+
+  // The dive of the selected line; 0 for the separator line or none.
+  int SelectedDive() const;
+  void ShowSelectedDiveInProfileWindow();
 
   SharedState& state_;
   std::unique_ptr<Ui::DiveListDialog> ui_;
+  QAction* showProfileAction_;
+  ProfileWindow* profileWindow_;  // a child window, owned by this dialog
 };
 
 }  // namespace yaro

@@ -8,37 +8,21 @@
 #include <functional>
 #include <map>
 
-#include "decoding/device_clock.h"
 #include "divelist/dive_merge.h"
 #include "export/logbook_file.h"
-#include "sample_image.h"
-#include "sample_image_builder.h"
+#include "sample_transfer.h"
 #include "shell/dive_list_dialog.h"
 #include "shell/write_logbook_file.h"
 #include "support/temp_folder.h"
-#include "transfer/image_check.h"
-#include "transfer/unpack.h"
 #include "window_script.h"
 
 namespace yaro {
 namespace {
 
 using testing::ReadBytes;
+using testing::SampleTransfer;
 using testing::TempFolder;
 using testing::UiScript;
-
-// The sample's week-end trip of eight dives, as a transfer leaves it before the dive list.
-SharedState SampleTransfer() {
-  SharedState state;
-  const auto image = sample::BundledSampleImage();
-  std::copy(image.begin(), image.end(), state.ImageBuffer.begin());
-  state.TransferTime = sample::kTransferTime;
-  CheckImage(state);
-  EXPECT_FALSE(state.ImageError);
-  UnpackImage(state);
-  ComputeClockOffset(state);
-  return state;
-}
 
 // The lines a diver reads in the list, with German regional settings.
 const QString kDive8 = "08* 01.09.2024  12:20  08,40m   19min  00:04#";

@@ -1,0 +1,122 @@
+// The drawing of the profile window's picture at 800 × 500 for the longest profile there can be:
+// one that fills the whole profile buffer. Google Benchmark's figures, then the milliseconds of
+// each repetition against the goal. The painting happens in the window's paint handler, so it
+// must leave room for a smooth resize.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "decoding/profile_samples.h"
+#include "platform/profile_picture.h"
+#include "summary.h"
+#include "transfer/image_layout.h"
+
+namespace {
+
+constexpr double kGoalMilliseconds = 20;
+const QSize kSize(800, 500);
+
+// 22 header bytes, then groups of three samples and one byte up to the buffer's size: down to
+// about 45 m, a wavy bottom, and slowly up again, with a stop at the surface half way.
+std::vector<std::uint8_t> LongestProfileBytes() {
+  std::vector<std::uint8_t> bytes(22, 0x10);
+  int sample = 0;
+  while (bytes.size() + 1 < static_cast<std::size_t>(yaro::kProfileBufferSize)) {
+    const int total = (yaro::kProfileBufferSize - 22) / 7 * 3;
+    const int phase = sample % (total / 2);
+    int steps = phase < 60 ? phase * 5 : 300 - (phase - 60) * 300 / (total / 2 - 60);
+    steps += (sample * 7) % 11;
+    bytes.push_back(static_cast<std::uint8_t>(steps >> 2));
+    bytes.push_back(static_cast<std::uint8_t>((steps & 3) << 6));
+    if (++sample % 3 == 0) {
+      bytes.push_back(0);
+    }
+  }
+  return bytes;
+}
+
+void BM_DrawProfile(benchmark::State& bench, const std::vector<yaro::ProfilePoint>& points) {
+  QImage image(kSize, QImage::Format_RGB32);
+  for (auto _ : bench) {
+    QPainter painter(&image);
+    yaro::PaintProfile(painter, QRectF(QPointF(0, 0), kSize), points, ",");
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+
+void BM_ProfilePng(benchmark::State& bench, const std::vector<yaro::ProfilePoint>& points) {
+  for (auto _ : bench) {
+    benchmark::DoNotOptimize(yaro::ProfilePng(points, kSize, ",").size());
+  }
+}
+
+// Collects the time per iteration of every repetition, besides printing as usual.
+class CollectingReporter : public benchmark::ConsoleReporter {
+ public:
+  CollectingReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) == 1 ? OO_Defaults : OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& reports) override {
+    for (const Run& run : reports) {
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
+        milliseconds[run.run_name.function_name].push_back(1000 * run.real_accumulated_time /
+                                                           static_cast<double>(run.iterations));
+      }
+    }
+    ConsoleReporter::ReportRuns(reports);
+  }
+
+  std::map<std::string, std::vector<double>> milliseconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  // The labels are text, which needs the application object.
+  int appArgc = 1;
+  QGuiApplication application(appArgc, argv);
+  const std::vector<yaro::ProfilePoint> points = yaro::ProfilePoints(LongestProfileBytes());
+  std::printf("Longest profile: %zu points, %d minutes\n", points.size(),
+              points.back().seconds / 60);
+
+  benchmark::RegisterBenchmark("DrawProfile/800x500", BM_DrawProfile, points)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("ProfilePng/800x500", BM_ProfilePng, points)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 2;
+  }
+  CollectingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  const yaro::bench::Goal goal{"< 20", [](double ms) { return ms < kGoalMilliseconds; }};
+  const auto summary = [&reporter](const char* name) {
+    const auto found = reporter.milliseconds.find(name);
+    return found == reporter.milliseconds.end() ? std::optional<yaro::bench::Summary>()
+                                                : yaro::bench::Summarize(found->second);
+  };
+  const std::optional<yaro::bench::Summary> drawing = summary("DrawProfile/800x500");
+  const std::optional<yaro::bench::Summary> png = summary("ProfilePng/800x500");
+  if (!drawing || !png) {
+    std::fprintf(stderr, "keine Messung\n");
+    return 1;
+  }
+  const std::string longest =
+      " of the longest profile (" + std::to_string(points.size()) + " points) at 800 × 500, ms";
+  yaro::bench::PrintResult("Drawing" + longest, *drawing, "%.2f", &goal);
+  yaro::bench::PrintResult("PNG file bytes" + longest, *png, "%.2f");
+  return Met(*drawing, goal) ? 0 : 1;
+}

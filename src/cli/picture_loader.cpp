@@ -1,0 +1,47 @@
+#include "cli/picture_loader.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace yaro::cli {
+
+namespace {
+
+// In the build the module lies beside the program; installed, in YARO_PICTURE_MODULE_DIR,
+// relative to the program's folder.
+std::vector<std::filesystem::path> ModulePlaces() {
+  std::error_code error;
+  const std::filesystem::path folder =
+      std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+  return {folder / kPictureModuleName,
+          (folder / YARO_PICTURE_MODULE_DIR / kPictureModuleName).lexically_normal()};
+}
+
+RenderPictureFunction LoadRenderFunction() {
+  std::string reasons;
+  for (const std::filesystem::path& place : ModulePlaces()) {
+    // Loaded once for the run and never unloaded: Qt's libraries stay until the end anyway.
+    if (void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+      if (void* function = dlsym(module, kRenderPictureSymbol)) {
+        return reinterpret_cast<RenderPictureFunction>(function);
+      }
+    }
+    reasons += std::string(reasons.empty() ? "" : "; ") + dlerror();
+  }
+  throw std::runtime_error(std::string("Das Modul für Bilder (") + kPictureModuleName +
+                           ") kann nicht geladen werden: " + reasons + ".");
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> RenderPicture(const PictureRequest& request) {
+  static const RenderPictureFunction render = LoadRenderFunction();
+  std::vector<std::uint8_t> bytes;
+  render(request, bytes);
+  return bytes;
+}
+
+}  // namespace yaro::cli

@@ -1,0 +1,131 @@
+#include "cli/profile_command.h"
+
+#include <ostream>
+#include <span>
+#include <stdexcept>
+
+#include "cli/logbook_job.h"
+#include "cli/merge_refusal.h"
+#include "cli/picture_loader.h"
+#include "cli/printed_output.h"
+#include "decoding/device_clock.h"
+#include "decoding/entry_decoders.h"
+#include "divelist/dive_merge.h"
+#include "divelist/profile_caption.h"
+#include "platform/atomic_file.h"
+#include "platform/image_file.h"
+#include "platform/local_clock.h"
+#include "transfer/image_check.h"
+#include "transfer/unpack.h"
+
+namespace yaro::cli {
+
+namespace {
+
+constexpr const char* kImageErrorMessage = "Fehler bei der Datenübertragung!";
+constexpr int kPictureWidth = 800;
+constexpr int kPictureHeight = 500;
+
+// Ends the command with its message.
+class ProfileFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The system's messages come without a full stop; ours end in "!" already.
+std::string Sentence(const std::string& text) {
+  return !text.empty() && (text.back() == '!' || text.back() == '.') ? text : text + ".";
+}
+
+SharedState UnpackedImage(const Options& options) {
+  SharedState state;
+  try {
+    state.ImageBuffer = ReadImageFile(options.image);
+  } catch (const FileAccessError& error) {
+    throw ProfileFailure(Sentence(error.what()));
+  }
+  state.TransferTime = options.transferTime.value_or(LocalNow());
+  CheckImage(state);
+  if (state.ImageError) {
+    throw ProfileFailure(kImageErrorMessage);
+  }
+  UnpackImage(state);
+  ComputeClockOffset(state);
+  state.SeparatorDive = 1;
+  return state;
+}
+
+// As convert makes them: each on the list the one before left, the first refused one ends all.
+void Merge(SharedState& state, const std::vector<int>& merges) {
+  for (std::size_t n = 0; n < merges.size(); ++n) {
+    const MergeResult result = MergeDive(state, merges[n]);
+    if (result != MergeResult::Merged) {
+      throw ProfileFailure(
+          MergeRefusalMessage(merges[n], result, state.DiveCount, n + 1, merges.size()));
+    }
+  }
+}
+
+Dive DiveWithProfile(const SharedState& state, int n) {
+  if (n < 1 || n > state.DiveCount) {
+    throw ProfileFailure("Tauchgang " + std::to_string(n) + " gibt es nicht: " +
+                         (state.DiveCount == 0 ? std::string("die Liste ist leer.")
+                                               : "die Liste hat nur die Tauchgänge 1 bis " +
+                                                     std::to_string(state.DiveCount) + "."));
+  }
+  Dive dive = DecodeDive(state, n);
+  if (!dive.profile) {
+    throw ProfileFailure("Für Tauchgang " + std::to_string(n) + " ist kein Profil gespeichert.");
+  }
+  return dive;
+}
+
+void WritePicture(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  try {
+    WriteFileAtomically(path, bytes, ExistingFile::Keep);
+  } catch (const FileAccessError& error) {
+    throw ProfileFailure(Sentence(error.what()));
+  }
+}
+
+void WriteProfile(const Options& options, const Dive& dive, std::ostream& out) {
+  const std::vector<ProfilePoint> points = ProfilePoints(dive.profile->bytes);
+  if (options.csv) {
+    if (const auto failure = PrintWhole(out, ProfileCsv(points))) {
+      throw ProfileFailure(OutputFailureMessage(*failure, ""));
+    }
+    return;
+  }
+  const std::string separator = options.decimalSeparator.value_or(LocaleDecimalSeparator());
+  const std::string title = ProfileCaption(dive);
+  const bool png = !options.png.empty();
+  const PictureRequest request{
+      points.data(), points.size(),  png ? PictureFormat::Png : PictureFormat::Svg,
+      kPictureWidth, kPictureHeight, separator.c_str(),
+      title.c_str()};
+  WritePicture(png ? options.png : options.svg, RenderPicture(request));
+}
+
+}  // namespace
+
+std::string ProfileCsv(const std::vector<ProfilePoint>& points) {
+  std::string text = "time_s,depth_m\n";
+  for (const ProfilePoint& point : points) {
+    text += std::to_string(point.seconds) + "," + DepthMetresText(point) + "\n";
+  }
+  return text;
+}
+
+int RunProfile(const Options& options, std::ostream& out, std::ostream& err) {
+  try {
+    SharedState state = UnpackedImage(options);
+    Merge(state, options.merges);
+    WriteProfile(options, DiveWithProfile(state, options.dive.value()), out);
+    return 0;
+  } catch (const std::exception& error) {
+    err << error.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace yaro::cli

@@ -1,0 +1,19 @@
+// What the profile window says about the line it follows.
+#pragma once
+
+#include <string>
+
+#include "decoding/dive.h"
+
+namespace yaro {
+
+// The window's caption with nothing to show.
+inline constexpr const char* kProfileCaption = "Profil";
+inline constexpr const char* kNoProfileText = "Für diesen Tauchgang ist kein Profil gespeichert.";
+inline constexpr const char* kNoDiveText = "Kein Tauchgang ausgewählt.";
+
+// "Profil – Tauchgang 8, 01.09.2024 12:20": the dive's number, date and start time as its list
+// line shows them.
+std::string ProfileCaption(const Dive& dive);
+
+}  // namespace yaro

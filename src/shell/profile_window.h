@@ -1,0 +1,41 @@
+// The profile of the dive selected in the dive list, in a window of its own beside the list. It
+// is a child of the list's dialog, so the modal dialog does not block it and it closes with it.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "decoding/dive.h"
+
+namespace Ui {
+class ProfileWindow;
+}
+
+namespace yaro {
+
+class ProfileView;
+
+class ProfileWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ProfileWindow(QWidget* parent);
+  ~ProfileWindow() override;
+
+  // The dive's profile, or that it has none.
+  void ShowDive(const Dive& dive);
+  // A line that is no dive, or none selected.
+  void ShowNoDive();
+
+  const ProfileView& view() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void ShowMessage(const char* text);
+
+  std::unique_ptr<Ui::ProfileWindow> ui_;
+};
+
+}  // namespace yaro

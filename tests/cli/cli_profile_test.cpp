@@ -1,0 +1,291 @@
+// yaro-cli profile run as the built program, on a hand-built image whose profiles are known.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "support/dive_builder.h"
+#include "support/image_builder.h"
+#include "support/run_process.h"
+#include "support/temp_folder.h"
+
+namespace yaro {
+namespace {
+
+using testing::ProcessResult;
+using testing::TempFolder;
+
+ProcessResult Cli(const std::vector<std::string>& args) {
+  return testing::RunProcess(YARO_CLI_PATH, args);
+}
+
+LogbookEntry Entry(std::uint32_t stamp, int minutes, int centimetres, int interval) {
+  LogbookEntry entry{};
+  testing::SetStamp(entry, stamp);
+  testing::SetDiveTime(entry, minutes);
+  testing::SetDepthCentimetres(entry, centimetres);
+  testing::SetSurfaceInterval(entry, interval);
+  return entry;
+}
+
+// 22 header bytes, then groups of three depth samples (ten bits: the first byte and the top two
+// bits of the second, in steps of 0.15625 m) and one further byte.
+std::vector<std::uint8_t> Profile(const std::vector<std::uint8_t>& groups) {
+  std::vector<std::uint8_t> bytes(22, 0x10);
+  bytes.insert(bytes.end(), groups.begin(), groups.end());
+  return bytes;
+}
+
+// Dive 1 without a profile; dive 2 down to 16, 49 and 66 steps; dive 3, 4 minutes after dive 2,
+// at 32, 8 and 0 steps.
+testing::ImageContent Trip() {
+  const std::uint32_t clock = 200000000;
+  testing::ImageContent content;
+  content.deviceClock = clock;
+  content.entries = {Entry(clock - 9000, 31, 1205, 4), Entry(clock - 40100, 45, 2830, 150),
+                     Entry(clock - 14000, 28, 1850, 95)};
+  content.profiles = {Profile({0x04, 0x00, 0x0C, 0x40, 0x10, 0x80, 0x00}),
+                      Profile({0x08, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00})};
+  return content;
+}
+
+std::string WriteImage(const TempFolder& folder, const testing::ImageContent& content) {
+  const SharedState state = testing::BuildImage(content);
+  const std::string path = folder.File("image.bin");
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(state.ImageBuffer.data()), kImageSize);
+  return path;
+}
+
+std::vector<std::string> Profile(const std::string& image, std::vector<std::string> more) {
+  std::vector<std::string> args = {"profile", image, "--transfer-time", "2000-06-15 14:30:20"};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+struct CsvCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string csv;
+};
+
+class CliProfileCsvTest : public ::testing::TestWithParam<CsvCase> {};
+
+TEST_P(CliProfileCsvTest, PrintsSecondsAndMetres) {
+  TempFolder folder;
+  const ProcessResult result = Cli(Profile(WriteImage(folder, Trip()), GetParam().args));
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, GetParam().csv);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"image.bin"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliProfileCsvTest,
+    ::testing::Values(
+        // 16, 49 and 66 steps of 0.15625 m.
+        CsvCase{"OneDive",
+                {"--dive", "2", "--csv"},
+                "time_s,depth_m\n0,0\n20,2.5\n40,7.65625\n60,10.3125\n"},
+        CsvCase{"TheNewestDive",
+                {"--dive", "3", "--csv"},
+                "time_s,depth_m\n0,0\n20,5\n40,1.25\n60,0\n"},
+        // Dive 3 runs on behind dive 2 after a minute of padding and the 4 minutes at the
+        // surface: 15 samples at 0 m, from 80 s to 360 s.
+        CsvCase{"MergedDive",
+                {"--merge", "3", "--dive", "2", "--csv"},
+                "time_s,depth_m\n0,0\n20,2.5\n40,7.65625\n60,10.3125\n"
+                "80,0\n100,0\n120,0\n140,0\n160,0\n180,0\n200,0\n220,0\n240,0\n260,0\n280,0\n"
+                "300,0\n320,0\n340,0\n360,0\n"
+                "380,5\n400,1.25\n420,0\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FailureCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string message;
+};
+
+class CliProfileFailureTest : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(CliProfileFailureTest, SaysWhyAndWritesNothing) {
+  TempFolder folder;
+  std::vector<std::string> args = GetParam().args;
+  for (std::string& arg : args) {
+    arg = arg == "{png}" ? folder.File("p.png") : arg;
+  }
+  const ProcessResult result = Cli(Profile(WriteImage(folder, Trip()), args));
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, GetParam().message + "\n");
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"image.bin"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliProfileFailureTest,
+    ::testing::Values(
+        FailureCase{"DiveWithoutProfile",
+                    {"--dive", "1", "--csv"},
+                    "Für Tauchgang 1 ist kein Profil gespeichert."},
+        FailureCase{"DiveWithoutProfileAsPicture",
+                    {"--dive", "1", "--png", "{png}"},
+                    "Für Tauchgang 1 ist kein Profil gespeichert."},
+        FailureCase{"DiveNotInTheList",
+                    {"--dive", "4", "--csv"},
+                    "Tauchgang 4 gibt es nicht: die Liste hat nur die Tauchgänge 1 bis 3."},
+        FailureCase{"DiveZero",
+                    {"--dive", "0", "--csv"},
+                    "Tauchgang 0 gibt es nicht: die Liste hat nur die Tauchgänge 1 bis 3."},
+        // The merge leaves two dives.
+        FailureCase{"DiveNotInTheListAfterTheMerge",
+                    {"--merge", "3", "--dive", "3", "--csv"},
+                    "Tauchgang 3 gibt es nicht: die Liste hat nur die Tauchgänge 1 bis 2."},
+        FailureCase{"RefusedMerge",
+                    {"--merge", "2", "--dive", "2", "--csv"},
+                    "Tauchgang 2 wird nicht an den vorigen angefügt (--merge 2): die "
+                    "Oberflächenpause vor ihm ist länger als 10 Minuten."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliProfile, ABrokenImageIsATransferError) {
+  TempFolder folder;
+  SharedState state = testing::BuildImage(Trip());
+  state.ImageBuffer[2048]++;
+  const std::string path = folder.File("image.bin");
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(state.ImageBuffer.data()), kImageSize);
+  const ProcessResult result = Cli(Profile(path, {"--dive", "2", "--csv"}));
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "Fehler bei der Datenübertragung!\n");
+}
+
+// The pictures are painted without a display, whatever the environment says.
+class CliProfilePictureTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    unsetenv("QT_QPA_PLATFORM");
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+  }
+
+  TempFolder folder_;
+  std::string image_ = WriteImage(folder_, Trip());
+};
+
+// Pixels that are not white, in the strip left of the plot where only the depth labels lie.
+int InkLeftOfThePlot(const QImage& image) {
+  int ink = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < 40; ++x) {
+      ink += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+    }
+  }
+  return ink;
+}
+
+TEST_F(CliProfilePictureTest, APngOf800By500WithItsLabels) {
+  const ProcessResult result =
+      Cli(Profile(image_, {"--dive", "2", "--png", folder_.File("p.png")}));
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "");
+  const QImage picture(QString::fromStdString(folder_.File("p.png")), "PNG");
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(picture.size(), QSize(800, 500));
+  EXPECT_GT(InkLeftOfThePlot(picture), 50) << "the depth labels are drawn";
+}
+
+TEST_F(CliProfilePictureTest, AnSvgWithTheDivesCaptionAndTheDiversSeparator) {
+  const ProcessResult result = Cli(
+      Profile(image_, {"--dive", "2", "--decimal-separator", ",", "--svg", folder_.File("p.svg")}));
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const std::string svg = testing::ReadText(folder_.File("p.svg"));
+  EXPECT_NE(svg.find("<title>Profil – Tauchgang 2, 15.06.2000 12:34</title>"), std::string::npos);
+  EXPECT_NE(svg.find("width=\"800\""), std::string::npos);
+  EXPECT_NE(svg.find("height=\"500\""), std::string::npos);
+  EXPECT_NE(svg.find("max. 10,31 m"), std::string::npos) << "66 steps, 10.3125 m";
+  EXPECT_NE(svg.find("Tiefe (m)"), std::string::npos);
+}
+
+struct ExistingCase {
+  const char* name;
+  const char* option;
+  const char* file;
+};
+
+class CliProfileExistingFileTest : public CliProfilePictureTest,
+                                   public ::testing::WithParamInterface<ExistingCase> {};
+
+TEST_P(CliProfileExistingFileTest, IsNeverReplaced) {
+  const std::string path = folder_.File(GetParam().file);
+  testing::WriteText(path, "mine");
+  const ProcessResult result = Cli(Profile(image_, {"--dive", "2", GetParam().option, path}));
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.err.find("Fehler: Datei existiert!\n"), std::string::npos) << result.err;
+  EXPECT_EQ(testing::ReadText(path), "mine");
+  EXPECT_EQ(folder_.Names().size(), 2u) << "no temporary file is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, CliProfileExistingFileTest,
+                         ::testing::Values(ExistingCase{"Png", "--png", "p.png"},
+                                           ExistingCase{"Svg", "--svg", "p.svg"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct UsageCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string message;
+};
+
+class CliProfileUsageTest : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(CliProfileUsageTest, IsAUsageErrorThatWritesNothing) {
+  TempFolder folder;
+  std::vector<std::string> args = {"profile", WriteImage(folder, Trip())};
+  for (const std::string& arg : GetParam().args) {
+    args.push_back(arg == "{png}" ? folder.File("p.png") : arg);
+  }
+  const ProcessResult result = Cli(args);
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.err.rfind("yaro-cli: " + GetParam().message + "\n\nAufruf:\n", 0), 0u)
+      << result.err;
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"image.bin"});
+}
+
+const std::string kOneOutput = "Genau eine Ausgabe erwartet: --csv, --png DATEI oder --svg DATEI";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliProfileUsageTest,
+    ::testing::Values(
+        UsageCase{"NoDive", {"--csv"}, "--dive N fehlt"},
+        UsageCase{"NoOutput", {"--dive", "2"}, kOneOutput},
+        UsageCase{"CsvAndPng", {"--dive", "2", "--csv", "--png", "{png}"}, kOneOutput},
+        UsageCase{"PngAndSvg", {"--dive", "2", "--svg", "a.svg", "--png", "{png}"}, kOneOutput},
+        UsageCase{"CsvTwice", {"--dive", "2", "--csv", "--csv"}, "--csv ist mehrfach angegeben"},
+        UsageCase{
+            "DiveTwice", {"--dive", "2", "--dive", "3", "--csv"}, "--dive ist mehrfach angegeben"},
+        UsageCase{"EmptyPng", {"--dive", "2", "--png", ""}, "--png erwartet einen Dateinamen"},
+        UsageCase{"DiveNotANumber",
+                  {"--dive", "2x", "--csv"},
+                  "--dive erwartet eine Tauchgangsnummer, nicht \"2x\""},
+        UsageCase{"WithALog",
+                  {"--dive", "2", "--csv", "--log", "a.log"},
+                  "profile schreibt kein Logbuch: --log gehört zu convert"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliProfileUsage, TheOptionsOfProfileBelongToItAlone) {
+  TempFolder folder;
+  const ProcessResult result = Cli({"info", WriteImage(folder, Trip()), "--dive", "2"});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.err.rfind("yaro-cli: Unbekannte Option \"--dive\"\n", 0), 0u) << result.err;
+}
+
+TEST(CliProfileUsage, TheUsageTextNamesTheCommand) {
+  const ProcessResult result = Cli({"--help"});
+  EXPECT_NE(result.out.find("yaro-cli profile IMAGE --dive N"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("(--csv | --png DATEI | --svg DATEI)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace yaro
