@@ -5,6 +5,7 @@
 #include "decoding/calendar.h"
 #include "decoding/entry_decoders.h"
 #include "support/dive_builder.h"
+#include "support/state_builder.h"
 
 namespace yaro {
 namespace {
