@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "platform/fault_injection.h"
-#include "support/run_process.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace yaro {
@@ -47,11 +47,11 @@ TEST_P(CliLogbookFaultTest, ReportsAfterTheListAndLeavesTheFolderAsItWas) {
   }
   const std::string log = logbooks + "/trip.log";
 
-  testing::RunningProgram cli(
+  testing::ChildProcess cli(
       YARO_CLI_PATH,
       {"convert", SampleImagePath(), "--log", log, "--transfer-time", "2026-05-03 12:18:00"},
-      GetParam().restrictions);
-  const testing::Finished result = cli.Finish();
+      testing::Restricted(GetParam().restrictions));
+  const testing::ProcessResult result = cli.Finish();
   if (result.exitCode == testing::kNotRestricted) {
     GTEST_SKIP() << result.err;
   }

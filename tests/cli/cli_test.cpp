@@ -6,8 +6,8 @@
 
 #include "export/logbook_file.h"
 #include "logbook_entry_builder.h"
+#include "support/child_process.h"
 #include "support/image_state.h"
-#include "support/run_process.h"
 #include "support/temp_folder.h"
 #include "transfer/image_check.h"
 #include "transfer/unpack.h"
