@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "decoding/calendar.h"
+#include "device_time.h"
 #include "image_builder.h"
 #include "logbook_entry_builder.h"
 
@@ -13,11 +13,6 @@ namespace {
 
 constexpr std::size_t kRingWriteStart = 700;
 constexpr std::int64_t kSecondsApart = 4 * 3600;
-
-std::int64_t SecondsSince1994(int year, int month, int day, int hour, int minute) {
-  return (DaysFromCivil(year, month, day) - DaysFromCivil(1994, 1, 1)) * 86400 + hour * 3600 +
-         minute * 60;
-}
 
 // Dive d, 0 the oldest.
 int DiveMinutes(int d) {
@@ -31,7 +26,7 @@ LogbookEntry Entry(int d) {
   tools::SetSurfaceInterval(entry,
                             d > 0 ? static_cast<int>(kSecondsApart / 60) - DiveMinutes(d - 1) : -1);
   entry[entry::kAirUsed] = static_cast<std::uint8_t>(90 + d);
-  const std::int64_t start = SecondsSince1994(2024, 8, 26, 8, 0) + d * kSecondsApart;
+  const std::int64_t start = tools::SecondsSince1994(2024, 8, 26, 8, 0) + d * kSecondsApart;
   tools::SetStamp(entry, static_cast<std::uint32_t>(2 * start));
   entry[entry::kColdestWater] = static_cast<std::uint8_t>(76 + d % 12);
   return entry;
@@ -81,8 +76,8 @@ std::array<std::uint8_t, kImageSize> BuildFullImage() {
   content.totalDives = 0x012C;
   content.profileCounter = kEntryCount;
   const LocalDateTime& t = kFullImageTransferTime;
-  content.deviceClock =
-      static_cast<std::uint32_t>(2 * SecondsSince1994(t.year, t.month, t.day, t.hour, t.minute));
+  content.deviceClock = static_cast<std::uint32_t>(
+      2 * tools::SecondsSince1994(t.year, t.month, t.day, t.hour, t.minute));
   return tools::BuildImage(content);
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "decoding/calendar.h"
+#include "device_time.h"
 #include "image_builder.h"
 #include "logbook_entry_builder.h"
 
@@ -52,22 +52,18 @@ constexpr int kTotalDives = 143;
 
 constexpr double kMetresPerUnit = 0.15625;  // one raw profile unit
 
-std::int64_t SecondsSince1994(int year, int month, int day, int hour, int minute, int second) {
-  return (DaysFromCivil(year, month, day) - DaysFromCivil(1994, 1, 1)) * 86400 + hour * 3600 +
-         minute * 60 + second;
-}
-
 // The dive list adds a lead of one minute and the clock's lag to a stamp; the stamp aims at the
 // middle of the planned minute.
 std::uint32_t StartStamp(const PlannedDive& dive) {
   const std::int64_t local =
-      SecondsSince1994(dive.year, dive.month, dive.day, dive.hour, dive.minute, 30);
+      tools::SecondsSince1994(dive.year, dive.month, dive.day, dive.hour, dive.minute, 30);
   return static_cast<std::uint32_t>(2 * (local - 60 - kClockLagSeconds));
 }
 
 std::uint32_t DeviceClock() {
   const LocalDateTime& t = kTransferTime;
-  const std::int64_t local = SecondsSince1994(t.year, t.month, t.day, t.hour, t.minute, t.second);
+  const std::int64_t local =
+      tools::SecondsSince1994(t.year, t.month, t.day, t.hour, t.minute, t.second);
   return static_cast<std::uint32_t>(2 * (local - kClockLagSeconds) + 1);
 }
 
