@@ -6,10 +6,10 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "support/child_process.h"
+#include "support/sample_image_file.h"
 #include "support/temp_folder.h"
 
 namespace yaro {
@@ -39,10 +39,6 @@ testing::ProcessResult RunInto(Output output, const std::vector<std::string>& ar
   return result;
 }
 
-std::string SampleImagePath() {
-  return std::string(std::getenv("YARO_SOURCE_DIR")) + "/tools/sample/sample.img";
-}
-
 struct OutputCase {
   const char* name;
   Output output;
@@ -65,7 +61,7 @@ TEST_P(CliOutputTest, IsAnErrorThatSaysWhetherTheLogbookWasWritten) {
   const OutputCase& c = GetParam();
   TempFolder folder;
   const std::string log = *c.log == '\0' ? "" : folder.File(c.log);
-  std::vector<std::string> args = {c.command, SampleImagePath(), "--transfer-time",
+  std::vector<std::string> args = {c.command, testing::SampleImagePath(), "--transfer-time",
                                    "2026-05-03 12:18:00"};
   if (!log.empty()) {
     args.insert(args.end(), {"--log", log});

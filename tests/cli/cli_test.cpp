@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "export/logbook_file.h"
 #include "logbook_entry_builder.h"
@@ -54,8 +53,7 @@ tools::ImageContent Trip() {
 
 std::string WriteImage(const TempFolder& folder, const SharedState& state) {
   const std::string path = folder.File("image.bin");
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(state.ImageBuffer.data()), kImageSize);
+  testing::WriteBytes(path, state.ImageBuffer);
   return path;
 }
 

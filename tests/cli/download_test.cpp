@@ -12,13 +12,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "platform/fault_injection.h"
 #include "support/child_process.h"
+#include "support/sample_image_file.h"
 #include "support/serial_sim.h"
 #include "support/temp_folder.h"
 
@@ -35,14 +34,12 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr const char* kPrompt = "Datenübertragung am Aladin starten!";
 
 Bytes SampleImage() {
-  return ReadBytes(std::string(std::getenv("YARO_SOURCE_DIR")) + "/tools/sample/sample.img");
+  return ReadBytes(testing::SampleImagePath());
 }
 
 std::string Write(const TempFolder& folder, const std::string& name, const Bytes& bytes) {
   const std::string path = folder.File(name);
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
+  testing::WriteBytes(path, bytes);
   return path;
 }
 
