@@ -13,14 +13,17 @@
 #include <thread>
 #include <vector>
 
-#include "child_process.h"
+#include "seconds.h"
 #include "summary.h"
+#include "support/child_process.h"
 
 namespace {
 
-using yaro::bench::ChildProcess;
 using yaro::bench::Clock;
-using yaro::bench::Stream;
+using yaro::testing::ChildProcess;
+using yaro::testing::ProcessResult;
+using yaro::testing::Stream;
+using yaro::testing::WithStreams;
 
 constexpr double kGoalStartUpMilliseconds = 150;
 constexpr double kGoalIdleSeconds = 0.05;
@@ -83,10 +86,11 @@ struct StartUp {
 
 std::optional<StartUp> DriverStartUp(const std::string& driverPath) {
   const ProgramFolder folder;
-  ChildProcess driver({driverPath, "startup", folder.Path().string()}, Stream::DevNull,
-                      Stream::Pipe, Stream::DevNull, kOffscreen);
+  ChildProcess driver(
+      driverPath, {"startup", folder.Path().string()},
+      WithStreams(Stream::DevNull(), Stream::Pipe(), Stream::DevNull(), kOffscreen));
   const std::optional<std::vector<double>> shown = Answer(driver, "SHOWN");
-  const yaro::bench::Ended ended = driver.Wait();
+  const ProcessResult ended = driver.Finish(Clock::time_point::max());
   if (!shown || shown->size() != 1 || ended.exitCode != 0) {
     return std::nullopt;
   }
@@ -103,15 +107,16 @@ std::optional<StartUp> YaroStartUp(const std::string& yaroPath) {
   const int watch = ::inotify_init1(IN_CLOEXEC);
   ::inotify_add_watch(watch, (folder.Path() / "YARO.CFG").c_str(), IN_OPEN);
 
-  ChildProcess yaro({program.string()}, Stream::DevNull, Stream::DevNull, Stream::DevNull,
-                    kOffscreen);
+  ChildProcess yaro(
+      program.string(), {},
+      WithStreams(Stream::DevNull(), Stream::DevNull(), Stream::DevNull(), kOffscreen));
   pollfd opened{watch, POLLIN, 0};
   const bool read = ::poll(&opened, 1, static_cast<int>(kRunLimit.count() * 1000)) == 1;
   const Clock::time_point at = Clock::now();
   ::close(watch);
   std::this_thread::sleep_for(std::chrono::seconds(1));  // the main window shown and idle
   yaro.Signal(SIGTERM);
-  const yaro::bench::Ended ended = yaro.Wait();
+  const ProcessResult ended = yaro.Finish(Clock::time_point::max());
   if (!read) {
     std::fprintf(stderr, "yaro liest YARO.CFG nicht\n");
     return std::nullopt;
@@ -121,10 +126,11 @@ std::optional<StartUp> YaroStartUp(const std::string& yaroPath) {
 
 std::optional<double> IdleCpu(const std::string& driverPath, double seconds) {
   const ProgramFolder folder;
-  ChildProcess driver({driverPath, "idle", folder.Path().string(), std::to_string(seconds)},
-                      Stream::DevNull, Stream::Pipe, Stream::DevNull, kOffscreen);
+  ChildProcess driver(
+      driverPath, {"idle", folder.Path().string(), std::to_string(seconds)},
+      WithStreams(Stream::DevNull(), Stream::Pipe(), Stream::DevNull(), kOffscreen));
   const std::optional<std::vector<double>> idle = Answer(driver, "IDLE");
-  const yaro::bench::Ended ended = driver.Wait();
+  const ProcessResult ended = driver.Finish(Clock::time_point::max());
   if (!idle || idle->size() != 3 || ended.exitCode != 0) {
     return std::nullopt;
   }
@@ -133,10 +139,11 @@ std::optional<double> IdleCpu(const std::string& driverPath, double seconds) {
 
 std::optional<double> TransferMemory(const std::string& driverPath, const std::string& simPath) {
   const ProgramFolder folder;
-  ChildProcess driver({driverPath, "transfer", folder.Path().string(), simPath}, Stream::DevNull,
-                      Stream::Pipe, Stream::DevNull, kOffscreen);
+  ChildProcess driver(
+      driverPath, {"transfer", folder.Path().string(), simPath},
+      WithStreams(Stream::DevNull(), Stream::Pipe(), Stream::DevNull(), kOffscreen));
   const std::optional<std::vector<double>> done = Answer(driver, "DONE");
-  const yaro::bench::Ended ended = driver.Wait();
+  const ProcessResult ended = driver.Finish(Clock::time_point::max());
   if (!done || ended.exitCode != 0) {
     return std::nullopt;
   }

@@ -21,10 +21,11 @@
 #include <optional>
 #include <string>
 
-#include "child_process.h"
 #include "platform/application_setup.h"
+#include "seconds.h"
 #include "shell/program.h"
 #include "silent_terminal.h"
+#include "support/child_process.h"
 
 namespace {
 
@@ -122,14 +123,15 @@ int main(int argc, char** argv) {
   });
 
   std::optional<yaro::bench::SilentTerminal> silent;
-  std::unique_ptr<yaro::bench::ChildProcess> simulator;
+  std::unique_ptr<yaro::testing::ChildProcess> simulator;
   if (mode == "idle") {
     silent.emplace();
     LinkCom1(folder, silent->Device());
   } else if (mode == "transfer") {
-    simulator = std::make_unique<yaro::bench::ChildProcess>(
-        std::vector<std::string>{argv[3], "--fast"}, yaro::bench::Stream::Pipe,
-        yaro::bench::Stream::Pipe, yaro::bench::Stream::DevNull);
+    using yaro::testing::Stream;
+    simulator = std::make_unique<yaro::testing::ChildProcess>(
+        argv[3], std::vector<std::string>{"--fast"},
+        yaro::testing::WithStreams(Stream::Pipe(), Stream::Pipe(), Stream::DevNull()));
     const std::optional<std::string> device =
         simulator->OutLine(Clock::now() + std::chrono::seconds(10));
     if (!device) {

@@ -1,12 +1,11 @@
 #include "full_image.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
-#include "decoding/calendar.h"
-#include "transfer/image_check.h"
-#include "transfer/logbook_entry.h"
+#include "device_time.h"
+#include "image_builder.h"
+#include "logbook_entry_builder.h"
 
 namespace yaro::bench {
 
@@ -15,15 +14,6 @@ namespace {
 constexpr std::size_t kRingWriteStart = 700;
 constexpr std::int64_t kSecondsApart = 4 * 3600;
 
-std::uint8_t Bcd(int value) {
-  return static_cast<std::uint8_t>(value / 10 * 16 + value % 10);
-}
-
-std::int64_t SecondsSince1994(int year, int month, int day, int hour, int minute) {
-  return (DaysFromCivil(year, month, day) - DaysFromCivil(1994, 1, 1)) * 86400 + hour * 3600 +
-         minute * 60;
-}
-
 // Dive d, 0 the oldest.
 int DiveMinutes(int d) {
   return 25 + (d * 7) % 50;
@@ -31,33 +21,23 @@ int DiveMinutes(int d) {
 
 LogbookEntry Entry(int d) {
   LogbookEntry entry{};
-  entry[entry::kDiveTime] = Bcd(DiveMinutes(d));
-  const int depthUnits = (900 + (d * 173) % 3000) * 512 / 125;
-  entry[entry::kDepthHigh] = static_cast<std::uint8_t>(depthUnits >> 8);
-  entry[entry::kDepthLow] = static_cast<std::uint8_t>(depthUnits & 0xFF);
-  if (d > 0) {
-    const int interval = static_cast<int>(kSecondsApart / 60) - DiveMinutes(d - 1);
-    entry[entry::kFlags] |= entry::kHasIntervalBit;
-    entry[entry::kIntervalHours] = Bcd(interval / 60);
-    entry[entry::kIntervalMinutes] = Bcd(interval % 60);
-  }
+  tools::SetDiveTime(entry, DiveMinutes(d));
+  tools::SetDepthUnits(entry, (900 + (d * 173) % 3000) * 512 / 125);
+  tools::SetSurfaceInterval(entry,
+                            d > 0 ? static_cast<int>(kSecondsApart / 60) - DiveMinutes(d - 1) : -1);
   entry[entry::kAirUsed] = static_cast<std::uint8_t>(90 + d);
-  const std::int64_t start = SecondsSince1994(2024, 8, 26, 8, 0) + d * kSecondsApart;
-  const auto stamp = static_cast<std::uint32_t>(2 * start);
-  for (std::size_t i = 0; i < 4; ++i) {
-    entry[entry::kStampFirst + i] = static_cast<std::uint8_t>(stamp >> (24 - 8 * i));
-  }
+  const std::int64_t start = tools::SecondsSince1994(2024, 8, 26, 8, 0) + d * kSecondsApart;
+  tools::SetStamp(entry, static_cast<std::uint32_t>(2 * start));
   entry[entry::kColdestWater] = static_cast<std::uint8_t>(76 + d % 12);
   return entry;
 }
 
-// Marker, header (sample interval, tank pressure), then minutes of three depth samples and the
-// tank pressure, cut at the given size.
+// Behind the marker the header (sample interval, tank pressure), then minutes of three depth
+// samples and the tank pressure, cut at the given size.
 std::vector<std::uint8_t> Profile(int d, std::size_t size) {
-  std::vector<std::uint8_t> bytes(profile::kFirstSampleFromMarker, 0x00);
-  bytes[0] = kProfileMarker;
-  bytes[13] = 20;
-  bytes[14] = 200;
+  std::vector<std::uint8_t> bytes(profile::kFirstSample, 0x00);
+  bytes[12] = 20;
+  bytes[13] = 200;
   int sample = 0;
   while (bytes.size() < size) {
     const int raw = 20 + (d * 11 + sample * 5) % 150;
@@ -69,60 +49,36 @@ std::vector<std::uint8_t> Profile(int d, std::size_t size) {
     }
   }
   bytes.resize(size);
-  if (std::find(bytes.begin() + 1, bytes.end(), kProfileMarker) != bytes.end()) {
-    throw std::logic_error("a profile byte would read as a marker");
-  }
   return bytes;
 }
 
 }  // namespace
 
 std::array<std::uint8_t, kImageSize> BuildFullImage() {
-  SharedState state;
-  auto& image = state.ImageBuffer;
-  image[0] = image[1] = image[2] = kSyncStored;
-
-  // 1536 = 19 * 42 + 18 * 41: the newest profile ends just before the oldest one's marker.
-  std::size_t offset = kRingWriteStart;
-  std::size_t last = offset;
+  tools::ImageContent content;
+  // With their markers 1536 = 19 * 42 + 18 * 41: the newest profile ends just before the oldest
+  // one's marker.
+  std::size_t written = 0;
   for (int d = 0; d < kEntryCount; ++d) {
-    for (std::uint8_t byte : Profile(d, d < 19 ? 42 : 41)) {
-      image[offset] = byte;
-      last = offset;
-      offset = offset == kProfileRingLast ? kProfileRingFirst : offset + 1;
-    }
+    content.profiles.push_back(Profile(d, d < 19 ? 41 : 40));
+    written += 1 + content.profiles.back().size();
   }
-  if (offset != kRingWriteStart) {
+  if (written != static_cast<std::size_t>(kRingSize)) {
     throw std::logic_error("the profiles do not fill the ring");
   }
-  const int endPointer = static_cast<int>(last) - 4;
-  image[kEndPointerLow] = static_cast<std::uint8_t>(endPointer % 128);
-  image[kEndPointerHigh] = static_cast<std::uint8_t>(endPointer / 128);
-
   for (int k = 1; k <= kEntryCount; ++k) {
-    const LogbookEntry entry = Entry(kEntryCount - k);
-    std::copy(
-        entry.begin(), entry.end(),
-        image.begin() + static_cast<std::ptrdiff_t>(kLogbookAreaFirst +
-                                                    kEntrySize * static_cast<std::size_t>(k - 1)));
+    content.entries.push_back(Entry(kEntryCount - k));
   }
-
-  image[kModelByte] = 0xF4;
-  image[kSerialNumberFirst] = 0x58;
-  image[kSerialNumberFirst + 1] = 0x02;
-  image[kSerialNumberFirst + 2] = 0x01;
-  image[kBatteryByte] = 180;
-  image[kTotalDivesHigh] = 0x01;
-  image[kTotalDivesLow] = 0x2C;
-  image[kProfileCounterByte] = kEntryCount;
+  content.ringStart = kRingWriteStart;
+  content.model = 0xF4;
+  content.serialNumber = {0x58, 0x02, 0x01};
+  content.battery = 180;
+  content.totalDives = 0x012C;
+  content.profileCounter = kEntryCount;
   const LocalDateTime& t = kFullImageTransferTime;
-  const auto clock =
-      static_cast<std::uint32_t>(2 * SecondsSince1994(t.year, t.month, t.day, t.hour, t.minute));
-  for (std::size_t i = 0; i < 4; ++i) {
-    image[kDeviceClockFirst + i] = static_cast<std::uint8_t>(clock >> (24 - 8 * i));
-  }
-  StampChecksum(state);
-  return image;
+  content.deviceClock = static_cast<std::uint32_t>(
+      2 * tools::SecondsSince1994(t.year, t.month, t.day, t.hour, t.minute));
+  return tools::BuildImage(content);
 }
 
 }  // namespace yaro::bench

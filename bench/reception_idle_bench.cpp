@@ -8,15 +8,18 @@
 #include <thread>
 #include <vector>
 
-#include "child_process.h"
+#include "seconds.h"
 #include "silent_terminal.h"
 #include "summary.h"
+#include "support/child_process.h"
 
 namespace {
 
-using yaro::bench::ChildProcess;
 using yaro::bench::Clock;
-using yaro::bench::Stream;
+using yaro::testing::ChildProcess;
+using yaro::testing::ProcessResult;
+using yaro::testing::Stream;
+using yaro::testing::WithStreams;
 
 constexpr double kGoalSeconds = 0.05;
 constexpr int kCancelledExitCode = 130;
@@ -34,15 +37,15 @@ std::optional<Cpu> OneRun(const std::string& cli, double seconds,
                           const std::filesystem::path& folder) {
   const yaro::bench::SilentTerminal terminal;
   const std::string log = (folder / "bench.log").string();
-  ChildProcess download({cli, "download", "--port", terminal.Device(), "--log", log},
-                        Stream::DevNull, Stream::DevNull, Stream::Pipe);
+  ChildProcess download(cli, {"download", "--port", terminal.Device(), "--log", log},
+                        WithStreams(Stream::DevNull(), Stream::DevNull(), Stream::Pipe()));
   if (!download.ErrLineWith(kPrompt, Clock::now() + std::chrono::seconds(30))) {
     std::fprintf(stderr, "yaro-cli download wartet nicht auf das Gerät\n");
     return std::nullopt;
   }
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   download.Signal(SIGINT);  // the cancel button
-  const yaro::bench::Ended ended = download.Wait();
+  const ProcessResult ended = download.Finish(Clock::time_point::max());
   if (ended.exitCode != kCancelledExitCode) {
     std::fprintf(stderr, "yaro-cli download endet mit %d statt %d\n", ended.exitCode,
                  kCancelledExitCode);

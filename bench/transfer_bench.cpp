@@ -10,14 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
+#include "seconds.h"
 #include "summary.h"
+#include "support/child_process.h"
 
 namespace {
 
-using yaro::bench::ChildProcess;
 using yaro::bench::Clock;
-using yaro::bench::Stream;
+using yaro::testing::ChildProcess;
+using yaro::testing::ProcessResult;
+using yaro::testing::Stream;
+using yaro::testing::WithStreams;
 
 constexpr double kWireSeconds = 2051 * 10 / 19200.0;  // 8N1: ten bits a byte
 constexpr double kGoalRatio = 1.01;
@@ -74,7 +77,7 @@ class FolderWatch {
 std::optional<Run> OneRun(const std::string& sim, const std::string& cli,
                           const std::filesystem::path& folder) {
   const Clock::time_point deadline = Clock::now() + kRunLimit;
-  ChildProcess simulator({sim}, Stream::Pipe, Stream::Pipe, Stream::Pipe);
+  ChildProcess simulator(sim, {}, WithStreams(Stream::Pipe(), Stream::Pipe(), Stream::Pipe()));
   const std::optional<std::string> device = simulator.OutLine(deadline);
   if (!device) {
     std::fprintf(stderr, "yaro-sim nennt kein Terminal\n");
@@ -85,8 +88,8 @@ std::optional<Run> OneRun(const std::string& sim, const std::string& cli,
   std::filesystem::remove(log);
   FolderWatch watch(folder);
 
-  ChildProcess download({cli, "download", "--port", *device, "--log", log.string()},
-                        Stream::DevNull, Stream::DevNull, Stream::Pipe);
+  ChildProcess download(cli, {"download", "--port", *device, "--log", log.string()},
+                        WithStreams(Stream::DevNull(), Stream::DevNull(), Stream::Pipe()));
   if (!download.ErrLineWith(kPrompt, deadline)) {
     std::fprintf(stderr, "yaro-cli download wartet nicht auf das Gerät\n");
     return std::nullopt;
@@ -106,7 +109,7 @@ std::optional<Run> OneRun(const std::string& sim, const std::string& cli,
       break;
     }
   }
-  const yaro::bench::Ended ended = download.Wait();
+  const ProcessResult ended = download.Finish(Clock::time_point::max());
 
   double first = 0;
   double last = 0;

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <vector>
 
-#include "decoding/calendar.h"
-#include "transfer/image_check.h"
-#include "transfer/logbook_entry.h"
+#include "device_time.h"
+#include "image_builder.h"
+#include "logbook_entry_builder.h"
 
 namespace yaro::sample {
 
@@ -47,64 +46,35 @@ constexpr std::size_t kRingWriteStart = 700;
 // The computer's clock ran 2 min 20 s behind the PC, half a second into its second.
 constexpr std::int64_t kClockLagSeconds = 140;
 
-constexpr std::uint8_t kSerial[3] = {0x21, 0x47, 0x03};  // offsets 2033, 2034, 2035
+constexpr std::array<std::uint8_t, 3> kSerial = {0x21, 0x47, 0x03};
 constexpr std::uint8_t kBattery = 200;
 constexpr int kTotalDives = 143;
 
 constexpr double kMetresPerUnit = 0.15625;  // one raw profile unit
 
-std::uint8_t Bcd(int value) {
-  return static_cast<std::uint8_t>(value / 10 * 16 + value % 10);
-}
-
-std::int64_t SecondsSince1994(int year, int month, int day, int hour, int minute, int second) {
-  return (DaysFromCivil(year, month, day) - DaysFromCivil(1994, 1, 1)) * 86400 + hour * 3600 +
-         minute * 60 + second;
-}
-
 // The dive list adds a lead of one minute and the clock's lag to a stamp; the stamp aims at the
 // middle of the planned minute.
 std::uint32_t StartStamp(const PlannedDive& dive) {
   const std::int64_t local =
-      SecondsSince1994(dive.year, dive.month, dive.day, dive.hour, dive.minute, 30);
+      tools::SecondsSince1994(dive.year, dive.month, dive.day, dive.hour, dive.minute, 30);
   return static_cast<std::uint32_t>(2 * (local - 60 - kClockLagSeconds));
 }
 
 std::uint32_t DeviceClock() {
   const LocalDateTime& t = kTransferTime;
-  const std::int64_t local = SecondsSince1994(t.year, t.month, t.day, t.hour, t.minute, t.second);
+  const std::int64_t local =
+      tools::SecondsSince1994(t.year, t.month, t.day, t.hour, t.minute, t.second);
   return static_cast<std::uint32_t>(2 * (local - kClockLagSeconds) + 1);
-}
-
-// The smallest depth bytes that read back as the planned centimetres.
-int DepthUnits(int centimetres) {
-  int d = centimetres * 512 / 125;
-  while (d * 125 / 512 < centimetres) {
-    ++d;
-  }
-  return d;
 }
 
 LogbookEntry Entry(const PlannedDive& dive) {
   LogbookEntry entry{};
   entry[entry::kFlags] = dive.kind;
-  if (dive.minutes >= 100) {
-    entry[entry::kFlags] |= entry::kHundredMinutesBit;
-  }
-  entry[entry::kDiveTime] = Bcd(dive.minutes % 100);
-  const int depth = DepthUnits(dive.centimetres);
-  entry[entry::kDepthHigh] = static_cast<std::uint8_t>(depth >> 8);
-  entry[entry::kDepthLow] = static_cast<std::uint8_t>(depth & 0xFF);
-  if (dive.interval >= 0) {
-    entry[entry::kFlags] |= entry::kHasIntervalBit;
-    entry[entry::kIntervalHours] = Bcd(dive.interval / 60);
-    entry[entry::kIntervalMinutes] = Bcd(dive.interval % 60);
-  }
+  tools::SetDiveTime(entry, dive.minutes);
+  tools::SetDepthCentimetres(entry, dive.centimetres);
+  tools::SetSurfaceInterval(entry, dive.interval);
   entry[entry::kAirUsed] = dive.airUsed;
-  const std::uint32_t stamp = StartStamp(dive);
-  for (std::size_t i = 0; i < 4; ++i) {
-    entry[entry::kStampFirst + i] = static_cast<std::uint8_t>(stamp >> (24 - 8 * i));
-  }
+  tools::SetStamp(entry, StartStamp(dive));
   entry[entry::kColdestWater] = dive.coldest;
   return entry;
 }
@@ -135,8 +105,8 @@ double Depth(const PlannedDive& dive, double tau) {
   return 5.0 * (end - tau);
 }
 
-// Marker, a 22-byte header (the entry and the sample interval), then per minute three depth
-// samples of two bytes and the tank pressure.
+// Behind the marker a 22-byte header (the entry, the sample interval and the tank pressure), then
+// per minute three depth samples of two bytes and the tank pressure.
 std::vector<std::uint8_t> Profile(const PlannedDive& dive) {
   std::vector<int> raw;
   constexpr int kPerMinute = profile::kSamplesPerGroup;
@@ -145,14 +115,13 @@ std::vector<std::uint8_t> Profile(const PlannedDive& dive) {
         std::lround(Depth(dive, sample / static_cast<double>(kPerMinute)) / kMetresPerUnit)));
   }
   // The greatest sample is the entry's depth, as the computer measured it.
-  *std::max_element(raw.begin(), raw.end()) = DepthUnits(dive.centimetres) >> 6;
+  *std::max_element(raw.begin(), raw.end()) = tools::DepthUnits(dive.centimetres) >> 6;
 
-  std::vector<std::uint8_t> bytes = {kProfileMarker};
   const LogbookEntry entry = Entry(dive);
-  bytes.insert(bytes.end(), entry.begin(), entry.end());
+  std::vector<std::uint8_t> bytes(entry.begin(), entry.end());
   bytes.push_back(20);  // seconds between samples
   bytes.push_back(dive.tankAtStart);
-  bytes.resize(profile::kFirstSampleFromMarker, 0x00);
+  bytes.resize(profile::kFirstSample, 0x00);
   for (int minute = 0; minute < dive.minutes; ++minute) {
     for (int s = 0; s < kPerMinute; ++s) {
       const int value = raw[static_cast<std::size_t>(kPerMinute * minute + s)];
@@ -163,58 +132,30 @@ std::vector<std::uint8_t> Profile(const PlannedDive& dive) {
     const double used = dive.airUsed * (minute + 1.0) / dive.minutes;
     bytes.push_back(static_cast<std::uint8_t>(std::lround(dive.tankAtStart - used)));
   }
-  if (std::find(bytes.begin() + 1, bytes.end(), kProfileMarker) != bytes.end()) {
-    throw std::logic_error("a profile byte would read as a marker");
-  }
   return bytes;
-}
-
-// The computer writes its profiles one after another into the ring, wrapping from its last
-// offset to its first. Returns the offset of the last byte written.
-std::size_t WriteRing(SharedState& state) {
-  std::size_t offset = kRingWriteStart;
-  std::size_t last = offset;
-  for (std::size_t dive = kFirstProfileInRing; dive < std::size(kTrip); ++dive) {
-    for (std::uint8_t byte : Profile(kTrip[dive])) {
-      state.ImageBuffer[offset] = byte;
-      last = offset;
-      offset = offset == kProfileRingLast ? kProfileRingFirst : offset + 1;
-    }
-  }
-  return last;
 }
 
 }  // namespace
 
+// The computer writes its profiles one after another into the ring and keeps its logbook newest
+// first.
 std::array<std::uint8_t, kImageSize> BuildSampleImage() {
-  SharedState state;
-  auto& image = state.ImageBuffer;
-  image[0] = image[1] = image[2] = kSyncStored;
-
-  // The end pointer stands four bytes before the newest profile's last byte.
-  const int endPointer = static_cast<int>(WriteRing(state)) - 4;
-  image[kEndPointerLow] = static_cast<std::uint8_t>(endPointer % 128);
-  image[kEndPointerHigh] = static_cast<std::uint8_t>(endPointer / 128);
-
-  // Newest first, as the computer keeps its logbook.
+  tools::ImageContent content;
   const std::size_t dives = std::size(kTrip);
   for (std::size_t k = 0; k < dives; ++k) {
-    const LogbookEntry entry = Entry(kTrip[dives - 1 - k]);
-    std::copy(entry.begin(), entry.end(), image.begin() + kLogbookAreaFirst + kEntrySize * k);
+    content.entries.push_back(Entry(kTrip[dives - 1 - k]));
   }
-
-  image[kModelByte] = 0xF4;
-  std::copy(std::begin(kSerial), std::end(kSerial), image.begin() + kSerialNumberFirst);
-  image[kBatteryByte] = kBattery;
-  image[kTotalDivesHigh] = static_cast<std::uint8_t>(kTotalDives >> 8);
-  image[kTotalDivesLow] = static_cast<std::uint8_t>(kTotalDives & 0xFF);
-  image[kProfileCounterByte] = 4;
-  const std::uint32_t clock = DeviceClock();
-  for (std::size_t i = 0; i < 4; ++i) {
-    image[kDeviceClockFirst + i] = static_cast<std::uint8_t>(clock >> (24 - 8 * i));
+  for (std::size_t dive = kFirstProfileInRing; dive < dives; ++dive) {
+    content.profiles.push_back(Profile(kTrip[dive]));
   }
-  StampChecksum(state);
-  return image;
+  content.ringStart = kRingWriteStart;
+  content.model = 0xF4;
+  content.deviceClock = DeviceClock();
+  content.serialNumber = kSerial;
+  content.battery = kBattery;
+  content.totalDives = kTotalDives;
+  content.profileCounter = 4;
+  return tools::BuildImage(content);
 }
 
 }  // namespace yaro::sample

@@ -51,15 +51,6 @@ bool HasTransferTimeShape(const std::string& text) {
   return true;
 }
 
-bool IsLeapYear(int year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysInMonth(int year, int month) {
-  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
-}
-
 // What the first byte of a UTF-8 sequence tells: its length, the code point bits it carries, and
 // the smallest code point of that length (below it the sequence is an overlong form).
 struct SequenceStart {

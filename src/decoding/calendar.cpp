@@ -29,6 +29,12 @@ CivilDate CivilFromDays(std::int64_t daysSince1970) {
           static_cast<std::int32_t>(day)};
 }
 
+std::int32_t DaysInMonth(std::int32_t year, std::int32_t month) {
+  const std::int64_t next =
+      month == 12 ? DaysFromCivil(year + 1, 1, 1) : DaysFromCivil(year, month + 1, 1);
+  return static_cast<std::int32_t>(next - DaysFromCivil(year, month, 1));
+}
+
 CivilDate DateOfDayNumber(std::int64_t dayNumber) {
   return CivilFromDays(dayNumber - kDayNumber19940101 + DaysFromCivil(1994, 1, 1));
 }

@@ -15,6 +15,9 @@ struct CivilDate {
 std::int64_t DaysFromCivil(std::int32_t year, std::int32_t month, std::int32_t day);
 CivilDate CivilFromDays(std::int64_t daysSince1970);
 
+// 28 to 31; month 1 to 12.
+std::int32_t DaysInMonth(std::int32_t year, std::int32_t month);
+
 // DayNumber of the logbook file: days since 1600-01-01, which is day 0.
 inline constexpr std::int64_t kDayNumber19940101 = 143906;
 CivilDate DateOfDayNumber(std::int64_t dayNumber);

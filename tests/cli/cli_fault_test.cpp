@@ -3,21 +3,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/fault_injection.h"
-#include "support/run_process.h"
+#include "support/child_process.h"
+#include "support/sample_image_file.h"
 #include "support/temp_folder.h"
 
 namespace yaro {
 namespace {
 
 using testing::TempFolder;
-
-std::string SampleImagePath() {
-  return std::string(std::getenv("YARO_SOURCE_DIR")) + "/tools/sample/sample.img";
-}
 
 std::vector<std::string> Names(const std::string& folder) {
   std::vector<std::string> names;
@@ -47,11 +43,11 @@ TEST_P(CliLogbookFaultTest, ReportsAfterTheListAndLeavesTheFolderAsItWas) {
   }
   const std::string log = logbooks + "/trip.log";
 
-  testing::RunningProgram cli(
-      YARO_CLI_PATH,
-      {"convert", SampleImagePath(), "--log", log, "--transfer-time", "2026-05-03 12:18:00"},
-      GetParam().restrictions);
-  const testing::Finished result = cli.Finish();
+  testing::ChildProcess cli(YARO_CLI_PATH,
+                            {"convert", testing::SampleImagePath(), "--log", log, "--transfer-time",
+                             "2026-05-03 12:18:00"},
+                            testing::Restricted(GetParam().restrictions));
+  const testing::ProcessResult result = cli.Finish();
   if (result.exitCode == testing::kNotRestricted) {
     GTEST_SKIP() << result.err;
   }

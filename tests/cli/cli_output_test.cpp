@@ -4,14 +4,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 
-#include "support/run_process.h"
+#include "support/child_process.h"
+#include "support/sample_image_file.h"
 #include "support/temp_folder.h"
 
 namespace yaro {
@@ -24,52 +22,21 @@ enum class Output { FullDisk, ClosedPipe };
 // Runs yaro-cli with its standard output on the failing output, and SIGPIPE at its default
 // action, as a shell starts it.
 testing::ProcessResult RunInto(Output output, const std::vector<std::string>& args) {
-  TempFolder streams;
   int pipe[2] = {-1, -1};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
+  testing::ChildOptions options;
   if (output == Output::FullDisk) {
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+    options.out = testing::Stream::File("/dev/full");
   } else {
-    EXPECT_EQ(::pipe(pipe), 0);
+    EXPECT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
     ::close(pipe[0]);
-    posix_spawn_file_actions_adddup2(&actions, pipe[1], 1);
+    options.out = testing::Stream::Descriptor(pipe[1]);
   }
-  posix_spawn_file_actions_addopen(&actions, 2, streams.File("err").c_str(), O_WRONLY | O_CREAT,
-                                   0600);
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  sigaddset(&defaults, SIGPIPE);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-
-  std::vector<std::string> all = {YARO_CLI_PATH};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& arg : all) {
-    argv.push_back(arg.data());
-  }
-  argv.push_back(nullptr);
-  testing::ProcessResult result;
-  pid_t pid = 0;
-  if (posix_spawn(&pid, YARO_CLI_PATH, &actions, &attributes, argv.data(), environ) == 0) {
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
+  options.beforeExec = [] { ::signal(SIGPIPE, SIG_DFL); };
+  testing::ProcessResult result = testing::ChildProcess(YARO_CLI_PATH, args, options).Finish();
   if (pipe[1] >= 0) {
     ::close(pipe[1]);
   }
-  result.err = testing::ReadText(streams.File("err"));
   return result;
-}
-
-std::string SampleImagePath() {
-  return std::string(std::getenv("YARO_SOURCE_DIR")) + "/tools/sample/sample.img";
 }
 
 struct OutputCase {
@@ -94,7 +61,7 @@ TEST_P(CliOutputTest, IsAnErrorThatSaysWhetherTheLogbookWasWritten) {
   const OutputCase& c = GetParam();
   TempFolder folder;
   const std::string log = *c.log == '\0' ? "" : folder.File(c.log);
-  std::vector<std::string> args = {c.command, SampleImagePath(), "--transfer-time",
+  std::vector<std::string> args = {c.command, testing::SampleImagePath(), "--transfer-time",
                                    "2026-05-03 12:18:00"};
   if (!log.empty()) {
     args.insert(args.end(), {"--log", log});

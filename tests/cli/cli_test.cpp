@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "export/logbook_file.h"
-#include "support/dive_builder.h"
-#include "support/image_builder.h"
-#include "support/run_process.h"
+#include "logbook_entry_builder.h"
+#include "support/child_process.h"
+#include "support/image_state.h"
 #include "support/temp_folder.h"
+#include "transfer/image_check.h"
 #include "transfer/unpack.h"
 
 namespace yaro {
@@ -23,10 +23,10 @@ ProcessResult Cli(const std::vector<std::string>& args) {
 
 LogbookEntry Entry(std::uint32_t stamp, int minutes, int centimetres, int interval) {
   LogbookEntry entry{};
-  testing::SetStamp(entry, stamp);
-  testing::SetDiveTime(entry, minutes);
-  testing::SetDepthCentimetres(entry, centimetres);
-  testing::SetSurfaceInterval(entry, interval);
+  tools::SetStamp(entry, stamp);
+  tools::SetDiveTime(entry, minutes);
+  tools::SetDepthCentimetres(entry, centimetres);
+  tools::SetSurfaceInterval(entry, interval);
   entry[6] = 20;
   entry[11] = 80;
   return entry;
@@ -41,9 +41,9 @@ std::vector<std::uint8_t> Profile(int minutes) {
 }
 
 // Three dives in image order 3, 1, 2; the last two 4 minutes apart, both with profiles.
-testing::ImageContent Trip() {
+tools::ImageContent Trip() {
   const std::uint32_t clock = 200000000;
-  testing::ImageContent content;
+  tools::ImageContent content;
   content.deviceClock = clock;
   content.entries = {Entry(clock - 9000, 31, 1205, 4), Entry(clock - 40100, 45, 2830, 150),
                      Entry(clock - 14000, 28, 1850, 95)};
@@ -53,8 +53,7 @@ testing::ImageContent Trip() {
 
 std::string WriteImage(const TempFolder& folder, const SharedState& state) {
   const std::string path = folder.File("image.bin");
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(state.ImageBuffer.data()), kImageSize);
+  testing::WriteBytes(path, state.ImageBuffer);
   return path;
 }
 
@@ -68,7 +67,7 @@ std::vector<std::string> Args(std::vector<std::string> args) {
 
 TEST(CliConvert, PrintsThePanelAndTheListAndWritesTheFile) {
   TempFolder folder;
-  const std::string image = WriteImage(folder, testing::BuildImage(Trip()));
+  const std::string image = WriteImage(folder, testing::StateWithImage(Trip()));
   const ProcessResult result = Cli(Args({"convert", image, "--log", folder.File("a.log")}));
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.out,
@@ -87,7 +86,7 @@ TEST(CliConvert, PrintsThePanelAndTheListAndWritesTheFile) {
             "---------------------------------------------\n");
   EXPECT_EQ(result.err, "");
 
-  SharedState expected = testing::BuildImage(Trip());
+  SharedState expected = testing::StateWithImage(Trip());
   UnpackImage(expected);
   expected.ClockOffset = 207394160;
   EXPECT_EQ(testing::ReadBytes(folder.File("a.log")), LogbookFileBytes(expected));
@@ -95,7 +94,7 @@ TEST(CliConvert, PrintsThePanelAndTheListAndWritesTheFile) {
 
 TEST(CliConvert, MergesTheDoubleClickedDives) {
   TempFolder folder;
-  const std::string image = WriteImage(folder, testing::BuildImage(Trip()));
+  const std::string image = WriteImage(folder, testing::StateWithImage(Trip()));
   const ProcessResult result =
       Cli(Args({"convert", image, "--log", folder.File("a.log"), "--merge", "3"}));
   ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -113,10 +112,10 @@ TEST(CliConvert, MergesTheDoubleClickedDives) {
 // transfer in 2030 decode like any other.
 TEST(CliConvert, ReadsAClockOnRealTimeAfter2028) {
   TempFolder folder;
-  testing::ImageContent content;
+  tools::ImageContent content;
   content.deviceClock = 2298312000u;  // 2030-06-01 10:00:00
   content.entries = {Entry(2147483648u - 120, 40, 1500, 0), Entry(2147483648u + 120, 30, 900, 0)};
-  const std::string image = WriteImage(folder, testing::BuildImage(content));
+  const std::string image = WriteImage(folder, testing::StateWithImage(content));
   const ProcessResult result =
       Cli({"convert", image, "--log", folder.File("a.log"), "--transfer-time",
            "2030-06-01 10:00:00", "--decimal-separator", ","});
@@ -131,9 +130,9 @@ TEST(CliConvert, ReadsAClockOnRealTimeAfter2028) {
 
 TEST(CliConvert, EachMergeWorksOnTheListThatTheOneBeforeLeft) {
   TempFolder folder;
-  testing::ImageContent content = Trip();
-  testing::SetSurfaceInterval(content.entries[2], 5);  // dive 2 came soon after dive 1 as well
-  const std::string image = WriteImage(folder, testing::BuildImage(content));
+  tools::ImageContent content = Trip();
+  tools::SetSurfaceInterval(content.entries[2], 5);  // dive 2 came soon after dive 1 as well
+  const std::string image = WriteImage(folder, testing::StateWithImage(content));
   const ProcessResult result =
       Cli(Args({"convert", image, "--log", folder.File("a.log"), "--merge", "3", "--merge", "2"}));
   ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -149,7 +148,7 @@ TEST(CliConvert, EachMergeWorksOnTheListThatTheOneBeforeLeft) {
 
 TEST(CliInfo, PrintsWithoutWriting) {
   TempFolder folder;
-  const std::string image = WriteImage(folder, testing::BuildImage(Trip()));
+  const std::string image = WriteImage(folder, testing::StateWithImage(Trip()));
   const ProcessResult result =
       Cli({"info", image, "--transfer-time", "2000-06-15 14:30:20", "--decimal-separator", "."});
   ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -169,7 +168,7 @@ class CliConvertFailureTest : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(CliConvertFailureTest, ReportsAndWritesNothing) {
   TempFolder folder;
-  SharedState image = testing::BuildImage(Trip());
+  SharedState image = testing::StateWithImage(Trip());
   GetParam().spoil(image, folder);
   const std::string log = folder.File(GetParam().log);
   const bool existed = std::filesystem::exists(log);
@@ -242,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct MergeRefusalCase {
   const char* name;
-  void (*change)(testing::ImageContent&);
+  void (*change)(tools::ImageContent&);
   std::vector<std::string> merges;
   std::string message;
 };
@@ -251,9 +250,9 @@ class CliMergeRefusalTest : public ::testing::TestWithParam<MergeRefusalCase> {}
 
 TEST_P(CliMergeRefusalTest, SaysWhichMergeAndWhyAndWritesNothing) {
   TempFolder folder;
-  testing::ImageContent content = Trip();
+  tools::ImageContent content = Trip();
   GetParam().change(content);
-  std::vector<std::string> args = {"convert", WriteImage(folder, testing::BuildImage(content)),
+  std::vector<std::string> args = {"convert", WriteImage(folder, testing::StateWithImage(content)),
                                    "--log", folder.File("a.log")};
   for (const std::string& dive : GetParam().merges) {
     args.insert(args.end(), {"--merge", dive});
@@ -265,7 +264,7 @@ TEST_P(CliMergeRefusalTest, SaysWhichMergeAndWhyAndWritesNothing) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"image.bin"});
 }
 
-void Unchanged(testing::ImageContent&) {}
+void Unchanged(tools::ImageContent&) {}
 
 // In image order the entries are dives 3, 1 and 2.
 INSTANTIATE_TEST_SUITE_P(
@@ -293,14 +292,14 @@ INSTANTIATE_TEST_SUITE_P(
                          "Oberflächenpause vor ihm ist länger als 10 Minuten."},
         MergeRefusalCase{
             "NoInterval",
-            [](testing::ImageContent& c) { testing::SetSurfaceInterval(c.entries[0], -1); },
+            [](tools::ImageContent& c) { tools::SetSurfaceInterval(c.entries[0], -1); },
             {"3"},
             "Tauchgang 3 wird nicht an den vorigen angefügt (--merge 3): für ihn ist keine "
             "Oberflächenpause gespeichert."},
         MergeRefusalCase{"DiveTimeOver259Minutes",
-                         [](testing::ImageContent& c) {
-                           testing::SetDiveTime(c.entries[0], 199);
-                           testing::SetDiveTime(c.entries[2], 61);
+                         [](tools::ImageContent& c) {
+                           tools::SetDiveTime(c.entries[0], 199);
+                           tools::SetDiveTime(c.entries[2], 61);
                          },
                          {"3"},
                          "Tauchgang 3 wird nicht an den vorigen angefügt (--merge 3): beide "
@@ -473,7 +472,7 @@ class CliAcceptedArgumentTest : public ::testing::TestWithParam<AcceptedCase> {}
 
 TEST_P(CliAcceptedArgumentTest, ShowsTheList) {
   TempFolder folder;
-  std::vector<std::string> args = {"info", WriteImage(folder, testing::BuildImage(Trip()))};
+  std::vector<std::string> args = {"info", WriteImage(folder, testing::StateWithImage(Trip()))};
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
   const ProcessResult result = Cli(args);
   ASSERT_EQ(result.exitCode, 0) << result.err;

@@ -15,8 +15,8 @@ namespace yaro {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using testing::ChildProcess;
 using testing::ReadBytes;
-using testing::RunningProgram;
 using testing::TempFolder;
 
 constexpr const char* kPrompt = "Datenübertragung am Aladin starten!\n";
@@ -48,10 +48,10 @@ void ExpectTheSampleWritten(const TempFolder& folder) {
 TEST(CliDownloadFault, AFloodEndsTheDownloadAfterTheImage) {
   TempFolder folder;
   testing::TestTerminal terminal;
-  RunningProgram cli(YARO_CLI_PATH, Download(terminal.device(), folder));
-  ASSERT_TRUE(cli.WaitForText(kPrompt));
+  ChildProcess cli(YARO_CLI_PATH, Download(terminal.device(), folder));
+  ASSERT_TRUE(cli.WaitForErrText(kPrompt));
   const testing::Flood flood(terminal.master(), testing::OnTheWire(Sample()), 20000);
-  const testing::Finished result = cli.Finish();
+  const testing::ProcessResult result = cli.Finish();
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.err, std::string(kPrompt) + kReceiving);
   ExpectTheSampleWritten(folder);
@@ -61,17 +61,17 @@ TEST(CliDownloadFault, ASecondCliOnTheSamePortIsToldItIsBusyAndTheFirstGoesOn) {
   TempFolder first;
   TempFolder second;
   testing::TestTerminal terminal;
-  RunningProgram holder(YARO_CLI_PATH, Download(terminal.device(), first));
-  ASSERT_TRUE(holder.WaitForText(kPrompt));
+  ChildProcess holder(YARO_CLI_PATH, Download(terminal.device(), first));
+  ASSERT_TRUE(holder.WaitForErrText(kPrompt));
 
-  RunningProgram other(YARO_CLI_PATH, Download(terminal.device(), second));
-  const testing::Finished refused = other.Finish();
+  ChildProcess other(YARO_CLI_PATH, Download(terminal.device(), second));
+  const testing::ProcessResult refused = other.Finish();
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_EQ(refused.err.rfind("COM-Port bereits belegt!\n", 0), 0u) << refused.err;
   EXPECT_EQ(second.Names(), std::vector<std::string>{});
 
   terminal.Send(testing::OnTheWire(Sample()));
-  const testing::Finished result = holder.Finish();
+  const testing::ProcessResult result = holder.Finish();
   ASSERT_EQ(result.exitCode, 0) << result.err;
   ExpectTheSampleWritten(first);
 }
@@ -85,9 +85,9 @@ TEST(CliDownloadFault, APortInExclusiveUseIsBusy) {
   ASSERT_GE(holder, 0);
   ASSERT_EQ(::ioctl(holder, TIOCEXCL), 0);
 
-  RunningProgram cli(YARO_CLI_PATH, Download(terminal.device(), folder),
-                     {.withoutCapabilities = true, .fileSizeLimit = {}});
-  const testing::Finished result = cli.Finish();
+  ChildProcess cli(YARO_CLI_PATH, Download(terminal.device(), folder),
+                   testing::Restricted({.withoutCapabilities = true, .fileSizeLimit = {}}));
+  const testing::ProcessResult result = cli.Finish();
   if (result.exitCode == testing::kNotRestricted) {
     ::close(holder);
     GTEST_SKIP() << result.err;
@@ -110,12 +110,12 @@ TEST(CliDownloadFault, ADownloadAfterOneCancelledMidwayTakesOnlyTheNewImage) {
   const Bytes olderOnTheWire = testing::OnTheWire(older);
   {
     TempFolder folder;
-    RunningProgram cli(YARO_CLI_PATH, Download(terminal.device(), folder));
-    ASSERT_TRUE(cli.WaitForText(kPrompt));
+    ChildProcess cli(YARO_CLI_PATH, Download(terminal.device(), folder));
+    ASSERT_TRUE(cli.WaitForErrText(kPrompt));
     terminal.Send({olderOnTheWire.begin(), olderOnTheWire.begin() + 150});
-    ASSERT_TRUE(cli.WaitForText(kReceiving));
+    ASSERT_TRUE(cli.WaitForErrText(kReceiving));
     cli.Signal(SIGINT);
-    const testing::Finished cancelled = cli.Finish();
+    const testing::ProcessResult cancelled = cli.Finish();
     EXPECT_EQ(cancelled.exitCode, 130);
     EXPECT_EQ(cancelled.out, "");
     EXPECT_EQ(cancelled.err, std::string(kPrompt) + kReceiving);
@@ -129,10 +129,10 @@ TEST(CliDownloadFault, ADownloadAfterOneCancelledMidwayTakesOnlyTheNewImage) {
   ASSERT_TRUE(terminal.WaitUntilQueued(static_cast<int>(late.size())));
 
   TempFolder folder;
-  RunningProgram cli(YARO_CLI_PATH, Download(terminal.device(), folder));
-  ASSERT_TRUE(cli.WaitForText(kPrompt));
+  ChildProcess cli(YARO_CLI_PATH, Download(terminal.device(), folder));
+  ASSERT_TRUE(cli.WaitForErrText(kPrompt));
   terminal.Send(testing::OnTheWire(Sample()));
-  const testing::Finished result = cli.Finish();
+  const testing::ProcessResult result = cli.Finish();
   ASSERT_EQ(result.exitCode, 0) << result.err;
   ExpectTheSampleWritten(folder);
 }

@@ -2,11 +2,9 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -14,20 +12,19 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <thread>
 
 #include "platform/fault_injection.h"
-#include "platform/serial_sim.h"
-#include "support/run_process.h"
+#include "support/child_process.h"
+#include "support/sample_image_file.h"
+#include "support/serial_sim.h"
 #include "support/temp_folder.h"
 
 namespace yaro {
 namespace {
 
+using testing::ChildProcess;
 using testing::ProcessResult;
 using testing::ReadBytes;
 using testing::SerialSim;
@@ -36,84 +33,21 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr const char* kPrompt = "Datenübertragung am Aladin starten!";
 
-// yaro-cli running beside the test, so that the diver can act while it waits.
-class RunningCli {
- public:
-  RunningCli(const std::string& program, const std::vector<std::string>& args) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, output_.File("out").c_str(), O_WRONLY | O_CREAT,
-                                     0600);
-    posix_spawn_file_actions_addopen(&actions, 2, output_.File("err").c_str(), O_WRONLY | O_CREAT,
-                                     0600);
-    std::vector<std::string> all = {program};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : all) {
-      argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
-      pid_ = -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-  }
-
-  ~RunningCli() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-
-  // True once the progress text asks the diver to start the transfer on the device.
-  bool WaitForPrompt() {
-    for (int attempt = 0; attempt < 3000; ++attempt) {
-      if (testing::ReadText(output_.File("err")).find(kPrompt) != std::string::npos) {
-        return true;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-  }
-
-  void PressCtrlC() { ::kill(pid_, SIGINT); }
-  void Signal(int signal) { ::kill(pid_, signal); }
-
-  ProcessResult Finish() {
-    ProcessResult result;
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    pid_ = -1;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = testing::ReadText(output_.File("out"));
-    result.err = testing::ReadText(output_.File("err"));
-    return result;
-  }
-
- private:
-  TempFolder output_;
-  pid_t pid_ = -1;
-};
-
 Bytes SampleImage() {
-  return ReadBytes(std::string(std::getenv("YARO_SOURCE_DIR")) + "/tools/sample/sample.img");
+  return ReadBytes(testing::SampleImagePath());
 }
 
 std::string Write(const TempFolder& folder, const std::string& name, const Bytes& bytes) {
   const std::string path = folder.File(name);
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
+  testing::WriteBytes(path, bytes);
   return path;
 }
 
 // The diver starts the transfer once yaro-cli asks for it.
 ProcessResult Download(SerialSim& sim, const std::vector<std::string>& args,
                        const std::string& program = YARO_CLI_PATH) {
-  RunningCli cli(program, args);
-  EXPECT_TRUE(cli.WaitForPrompt());
+  ChildProcess cli(program, args);
+  EXPECT_TRUE(cli.WaitForErrText(kPrompt));
   sim.Trigger();
   return cli.Finish();
 }
@@ -150,10 +84,10 @@ TEST(CliDownload, FindsCOMnBesideTheProgram) {
 TEST(CliDownload, CtrlCCancelsWithoutAMessageOrAFile) {
   TempFolder folder;
   SerialSim sim({});
-  RunningCli cli(YARO_CLI_PATH, {"download", "--port", sim.device(), "--log",
-                                 folder.File("trip.log"), "--dump", folder.File("image.bin")});
-  ASSERT_TRUE(cli.WaitForPrompt());
-  cli.PressCtrlC();
+  ChildProcess cli(YARO_CLI_PATH, {"download", "--port", sim.device(), "--log",
+                                   folder.File("trip.log"), "--dump", folder.File("image.bin")});
+  ASSERT_TRUE(cli.WaitForErrText(kPrompt));
+  cli.Signal(SIGINT);  // Ctrl+C
   const ProcessResult result = cli.Finish();
   EXPECT_EQ(result.exitCode, 130);
   EXPECT_EQ(result.out, "");
@@ -190,9 +124,9 @@ class CliDownloadEndTest : public ::testing::TestWithParam<EndCase> {};
 TEST_P(CliDownloadEndTest, EndsTheWaitLikeCtrlCAndLeavesNoLockFile) {
   TempFolder folder;
   SerialSim sim({});
-  RunningCli cli(YARO_CLI_PATH, {"download", "--port", sim.device(), "--log",
-                                 folder.File("trip.log"), "--dump", folder.File("image.bin")});
-  ASSERT_TRUE(cli.WaitForPrompt());
+  ChildProcess cli(YARO_CLI_PATH, {"download", "--port", sim.device(), "--log",
+                                   folder.File("trip.log"), "--dump", folder.File("image.bin")});
+  ASSERT_TRUE(cli.WaitForErrText(kPrompt));
   const std::string lock = PortLockFile(sim.device());
   if (lock.empty()) {
     GTEST_SKIP() << "no lock file for " << sim.device() << " in the system's lock folders";
@@ -322,9 +256,9 @@ INSTANTIATE_TEST_SUITE_P(Paths, CliDownloadExistingFileTest,
 TEST(CliDownload, ALogbookThatAppearsDuringTheTransferIsReportedAndKept) {
   TempFolder folder;
   SerialSim sim({"--fast"});
-  RunningCli cli(YARO_CLI_PATH, {"download", "--port", sim.device(), "--log",
-                                 folder.File("trip.log"), "--dump", folder.File("image.bin")});
-  ASSERT_TRUE(cli.WaitForPrompt());
+  ChildProcess cli(YARO_CLI_PATH, {"download", "--port", sim.device(), "--log",
+                                   folder.File("trip.log"), "--dump", folder.File("image.bin")});
+  ASSERT_TRUE(cli.WaitForErrText(kPrompt));
   testing::WriteText(folder.File("trip.log"), "older logbook");
   sim.Trigger();
   const ProcessResult result = cli.Finish();
@@ -337,9 +271,9 @@ TEST(CliDownload, ALogbookThatAppearsDuringTheTransferIsReportedAndKept) {
 TEST(CliDownload, ADumpFileThatAppearsDuringTheTransferIsKept) {
   TempFolder folder;
   SerialSim sim({"--fast"});
-  RunningCli cli(YARO_CLI_PATH, {"download", "--port", sim.device(), "--log",
-                                 folder.File("trip.log"), "--dump", folder.File("image.bin")});
-  ASSERT_TRUE(cli.WaitForPrompt());
+  ChildProcess cli(YARO_CLI_PATH, {"download", "--port", sim.device(), "--log",
+                                   folder.File("trip.log"), "--dump", folder.File("image.bin")});
+  ASSERT_TRUE(cli.WaitForErrText(kPrompt));
   testing::WriteText(folder.File("image.bin"), "another program's file");
   sim.Trigger();
   const ProcessResult result = cli.Finish();
@@ -370,13 +304,13 @@ TEST(CliDownload, TwoLinksToOneDeviceLetOnlyTheFirstDownloadRead) {
   std::filesystem::copy_file(YARO_CLI_PATH, program);
   std::filesystem::create_symlink(sim.device(), folder.File("COM1"));
   std::filesystem::create_symlink(sim.device(), folder.File("COM2"));
-  RunningCli first(program, {"download", "--port", "COM1", "--log", folder.File("first.log")});
-  ASSERT_TRUE(first.WaitForPrompt());
+  ChildProcess first(program, {"download", "--port", "COM1", "--log", folder.File("first.log")});
+  ASSERT_TRUE(first.WaitForErrText(kPrompt));
   EXPECT_NE(PortLockFile(sim.device()), "") << "the lock file is named after the device";
 
-  testing::RunningProgram second(
-      program, {"download", "--port", "COM2", "--log", folder.File("second.log")});
-  const testing::Finished refused = second.Finish();
+  testing::ChildProcess second(program,
+                               {"download", "--port", "COM2", "--log", folder.File("second.log")});
+  const testing::ProcessResult refused = second.Finish();
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_EQ(refused.err, "COM-Port bereits belegt!\nCOM2 (" + sim.device() +
                              ") wird von einem anderen Programm benutzt.\n");
@@ -460,10 +394,11 @@ TEST_P(CliPortCauseTest, IsNamedUnderThePortBusyMessage) {
   std::filesystem::copy_file(YARO_CLI_PATH, obstacle.Program());
   const auto [port, cause] = GetParam().arrange(obstacle);
   const std::string log = obstacle.folder().File("trip.log");
-  testing::RunningProgram cli(
+  testing::ChildProcess cli(
       obstacle.Program(), {"download", "--port", port, "--log", log},
-      {.withoutCapabilities = GetParam().withoutCapabilities, .fileSizeLimit = {}});
-  const testing::Finished result = cli.Finish();
+      testing::Restricted(
+          {.withoutCapabilities = GetParam().withoutCapabilities, .fileSizeLimit = {}}));
+  const testing::ProcessResult result = cli.Finish();
   if (result.exitCode == testing::kNotRestricted) {
     GTEST_SKIP() << result.err;
   }

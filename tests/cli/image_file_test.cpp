@@ -110,9 +110,10 @@ TEST_P(ImageFileTest, IsRefusedAtOnceWithTheFileAndTheReason) {
       program == Program::Info      ? std::vector<std::string>{"info", image}
       : program == Program::Convert ? std::vector<std::string>{"convert", image, "--log", log}
                                     : std::vector<std::string>{image, "--fast"};
-  testing::RunningProgram run(program == Program::Simulator ? YARO_SIM_PATH : YARO_CLI_PATH, args,
-                              {.withoutCapabilities = fault.asAnyUser, .fileSizeLimit = {}});
-  const testing::Finished result = run.Finish();
+  testing::ChildProcess run(
+      program == Program::Simulator ? YARO_SIM_PATH : YARO_CLI_PATH, args,
+      testing::Restricted({.withoutCapabilities = fault.asAnyUser, .fileSizeLimit = {}}));
+  const testing::ProcessResult result = run.Finish();
   if (result.exitCode == testing::kNotRestricted) {
     GTEST_SKIP() << result.err;
   }
@@ -123,7 +124,7 @@ TEST_P(ImageFileTest, IsRefusedAtOnceWithTheFileAndTheReason) {
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(folder.Names(), before);
   EXPECT_TRUE(std::filesystem::is_empty(folder.File("logbooks"))) << "no logbook";
-  EXPECT_LT(result.maxResidentKilobytes, 256 * 1024) << "the file was not read into memory";
+  EXPECT_LT(result.usage.ru_maxrss, 256 * 1024) << "the file was not read into memory";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ImageFileTest,

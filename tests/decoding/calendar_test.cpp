@@ -65,7 +65,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, DaysFromCivilTest,
                                            CivilCase{"Year1600", {1600, 1, 1}, -135140}),
                          [](const auto& info) { return info.param.name; });
 
-// Every day from 1600 to 2400 against a plain month-by-month count with the Gregorian leap rule.
+TEST(DaysInMonth, FollowsTheCenturyRuleOfLeapYears) {
+  EXPECT_EQ(DaysInMonth(1900, 2), 28);
+  EXPECT_EQ(DaysInMonth(2000, 2), 29);
+  EXPECT_EQ(DaysInMonth(2024, 2), 29);
+  EXPECT_EQ(DaysInMonth(2023, 2), 28);
+  EXPECT_EQ(DaysInMonth(2024, 4), 30);
+  EXPECT_EQ(DaysInMonth(2024, 12), 31);
+}
+
+// Every day from 1600 to 2400, and every month's length, against a plain month-by-month count
+// with the Gregorian leap rule.
 TEST(Calendar, WalksDayByDay) {
   const int monthLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   CivilDate expected{1600, 1, 1};
@@ -78,6 +88,7 @@ TEST(Calendar, WalksDayByDay) {
     const bool leap =
         expected.year % 4 == 0 && (expected.year % 100 != 0 || expected.year % 400 == 0);
     const int length = expected.month == 2 && leap ? 29 : monthLengths[expected.month - 1];
+    ASSERT_EQ(DaysInMonth(expected.year, expected.month), length);
     if (++expected.day > length) {
       expected.day = 1;
       if (++expected.month > 12) {

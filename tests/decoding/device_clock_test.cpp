@@ -6,14 +6,15 @@
 #include <string>
 
 #include "decoding/entry_decoders.h"
-#include "support/state_builder.h"
+#include "image_builder.h"
+#include "logbook_entry_builder.h"
 #include "transfer/errors.h"
 
 namespace yaro {
 namespace {
 
-using testing::SetDeviceClock;
-using testing::SetStamp;
+using tools::SetDeviceClock;
+using tools::SetStamp;
 
 LocalDateTime At(int year, int month, int day, int hour, int minute, int second) {
   LocalDateTime time;
@@ -29,7 +30,7 @@ LocalDateTime At(int year, int month, int day, int hour, int minute, int second)
 std::int64_t ClockOffsetFor(const LocalDateTime& time, std::uint32_t deviceClock) {
   SharedState state;
   state.TransferTime = time;
-  SetDeviceClock(state, deviceClock);
+  SetDeviceClock(state.ImageBuffer, deviceClock);
   ComputeClockOffset(state);
   return state.ClockOffset;
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/state_builder.h"
+#include "image_builder.h"
 
 namespace yaro {
 namespace {
@@ -79,7 +79,7 @@ class ComputerClockTest : public ::testing::TestWithParam<ClockCase> {};
 
 TEST_P(ComputerClockTest, ShowsTheDeviceClockCutToTheMinute) {
   SharedState state;
-  testing::SetDeviceClock(state, GetParam().clock);
+  tools::SetDeviceClock(state.ImageBuffer, GetParam().clock);
   EXPECT_EQ(ComputerInfo(state).computerDate, GetParam().shown);
 }
 

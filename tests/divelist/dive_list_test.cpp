@@ -4,7 +4,9 @@
 
 #include "decoding/calendar.h"
 #include "decoding/entry_decoders.h"
+#include "device_time.h"
 #include "support/dive_builder.h"
+#include "support/state_builder.h"
 
 namespace yaro {
 namespace {
@@ -15,8 +17,8 @@ using testing::DiveEntry;
 
 // Half a minute into the given minute, so that the decoded start minute is clear of its edges.
 std::uint32_t StampAt(int year, int month, int day, int hour, int minute) {
-  const std::int64_t days = DaysFromCivil(year, month, day) - DaysFromCivil(1994, 1, 1);
-  return static_cast<std::uint32_t>(2 * (days * 86400 + hour * 3600 + minute * 60 + 30));
+  return static_cast<std::uint32_t>(2 *
+                                    tools::SecondsSince1994(year, month, day, hour, minute, 30));
 }
 
 // The line of dive n as the list shows it: decoded from the state, then formatted.

@@ -4,7 +4,9 @@
 #include "decoding/device_clock.h"
 #include "divelist/dive_list.h"
 #include "export/logbook_file.h"
-#include "support/image_builder.h"
+#include "logbook_entry_builder.h"
+#include "support/image_state.h"
+#include "transfer/image_check.h"
 #include "transfer/unpack.h"
 
 namespace yaro {
@@ -15,7 +17,7 @@ using Bytes = std::vector<std::uint8_t>;
 LogbookEntry Entry(std::uint32_t stamp, std::vector<std::uint8_t> bytes0to6, std::uint8_t byte11) {
   LogbookEntry entry{};
   std::copy(bytes0to6.begin(), bytes0to6.end(), entry.begin());
-  testing::SetStamp(entry, stamp);
+  tools::SetStamp(entry, stamp);
   entry[11] = byte11;
   return entry;
 }
@@ -36,7 +38,7 @@ struct Trip {
   Bytes profile3 = Profile(4, 0x00);
 
   SharedState Image() const {
-    testing::ImageContent content;
+    tools::ImageContent content;
     content.model = 0xF4;
     content.deviceClock = 200000000;
     content.ringStart = 1450;  // the profiles wrap from the ring's end to its start
@@ -49,7 +51,7 @@ struct Trip {
         Entry(123, {0x02, 0x10, 0, 0, 0xAA, 0xAA}, 0),  // behind the first empty entry: ignored
     };
     content.profiles = {profile1, profile2, profile3};
-    SharedState state = testing::BuildImage(content);
+    SharedState state = testing::StateWithImage(content);
     for (std::size_t offset = 100; offset < 1400; ++offset) {
       state.ImageBuffer[offset] = 0x33;  // old ring data outside the profiles
     }

@@ -15,7 +15,7 @@
 #include "platform/atomic_file.h"
 #include "platform/fault_injection.h"
 #include "sample_image.h"
-#include "support/run_process.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 #include "transfer/image_check.h"
 #include "transfer/unpack.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/dive_builder.h"
+#include "support/state_builder.h"
 #include "transfer/errors.h"
 
 namespace yaro {

@@ -30,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/child_process.h"
 #include "transfer/bit_reverse.h"
 
 namespace yaro::testing {
@@ -106,131 +107,16 @@ inline bool Restrict(const Restrictions& restrictions) {
   return true;
 }
 
-struct Finished {
-  int exitCode = -1;  // -1 after a signal
-  std::string out;
-  std::string err;
-  long maxResidentKilobytes = 0;
-};
-
-// A program of the build, started under restrictions, with its output in pipes so that a test can
-// wait for a text it prints. Killed if the test leaves it running.
-class RunningProgram {
- public:
-  RunningProgram(const std::string& program, const std::vector<std::string>& args,
-                 const Restrictions& restrictions = {}) {
-    int out[2];
-    int err[2];
-    if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
-      throw std::runtime_error("pipe");
+// A program of the build started under the restrictions, its output in pipes.
+inline ChildOptions Restricted(const Restrictions& restrictions) {
+  ChildOptions options;
+  options.beforeExec = [restrictions] {
+    if (!Restrict(restrictions)) {
+      ::_exit(kNotRestricted);
     }
-    std::vector<std::string> all = {program};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : all) {
-      argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      const int input = ::open("/dev/null", O_RDONLY);
-      ::dup2(input, STDIN_FILENO);
-      ::dup2(out[1], STDOUT_FILENO);
-      ::dup2(err[1], STDERR_FILENO);
-      if (!Restrict(restrictions)) {
-        ::_exit(kNotRestricted);
-      }
-      ::execv(program.c_str(), argv.data());
-      ::_exit(127);
-    }
-    ::close(out[1]);
-    ::close(err[1]);
-    out_ = out[0];
-    err_ = err[0];
-    if (pid_ < 0) {
-      throw std::runtime_error("fork");
-    }
-  }
-
-  ~RunningProgram() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    ::close(out_);
-    ::close(err_);
-  }
-
-  RunningProgram(const RunningProgram&) = delete;
-  RunningProgram& operator=(const RunningProgram&) = delete;
-
-  // Reads the standard error until the text appears; false when the program ends first or a
-  // minute passes.
-  bool WaitForText(const std::string& text) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (err_text_.find(text) == std::string::npos) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-          deadline - std::chrono::steady_clock::now());
-      pollfd ready{err_, POLLIN, 0};
-      if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0 ||
-          !ReadSome(err_, err_text_)) {
-        return false;
-      }
-    }
-    return true;
-  }
-
-  void Signal(int signal) { ::kill(pid_, signal); }
-
-  // Waits for the end, at most a minute, then kills it.
-  Finished Finish() {
-    Finished finished;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    bool outOpen = true;
-    bool errOpen = true;
-    while (outOpen || errOpen) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-          deadline - std::chrono::steady_clock::now());
-      pollfd ready[2] = {{outOpen ? out_ : -1, POLLIN, 0}, {errOpen ? err_ : -1, POLLIN, 0}};
-      if (left.count() <= 0 || ::poll(ready, 2, static_cast<int>(left.count())) <= 0) {
-        ::kill(pid_, SIGKILL);
-        break;
-      }
-      if (ready[0].revents != 0) {
-        outOpen = ReadSome(out_, out_text_);
-      }
-      if (ready[1].revents != 0) {
-        errOpen = ReadSome(err_, err_text_);
-      }
-    }
-    int status = 0;
-    rusage usage{};
-    ::wait4(pid_, &status, 0, &usage);
-    pid_ = -1;
-    finished.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    finished.out = out_text_;
-    finished.err = err_text_;
-    finished.maxResidentKilobytes = usage.ru_maxrss;
-    return finished;
-  }
-
- private:
-  static bool ReadSome(int descriptor, std::string& text) {
-    char buffer[4096];
-    const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
-    if (got <= 0) {
-      return false;
-    }
-    text.append(buffer, static_cast<std::size_t>(got));
-    return true;
-  }
-
-  pid_t pid_ = -1;
-  int out_ = -1;
-  int err_ = -1;
-  std::string out_text_;
-  std::string err_text_;
-};
+  };
+  return options;
+}
 
 // Runs action in a forked child whose file writes fail past limit bytes; returns the message of
 // what it threw, empty when it threw nothing. The test must not run other threads meanwhile: the

@@ -11,16 +11,15 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "platform/fault_injection.h"
 #include "platform/line_watch.h"
 #include "platform/local_clock.h"
 #include "platform/open_port.h"
-#include "platform/serial_sim.h"
 #include "platform/terminal_front_end.h"
 #include "sample_image.h"
+#include "support/serial_sim.h"
 #include "support/temp_folder.h"
 #include "transfer/errors.h"
 #include "transfer/reception.h"
@@ -111,9 +110,7 @@ TEST(SerialReception, AnImageGivenToTheSimulatorArrivesAsItIsStored) {
     image[i] = static_cast<std::uint8_t>(i * 13 + 5);
   }
   image[0] = kSyncStored;  // the first byte on the wire is the sync byte
-  std::ofstream(folder.File("image.bin"), std::ios::binary)
-      .write(reinterpret_cast<const char*>(image.data()),
-             static_cast<std::streamsize>(image.size()));
+  testing::WriteBytes(folder.File("image.bin"), image);
   SerialSim sim({folder.File("image.bin"), "--fast"});
   Download d;
   OpenPort(d.port, sim.device());
@@ -287,9 +284,7 @@ TEST(OpenPort, AnotherDeviceOnAnOpenPortIsOpenedAtOnce) {
   testing::TempFolder folder;
   std::vector<std::uint8_t> other(kImageSize, 0x11);
   other[0] = kSyncStored;
-  std::ofstream(folder.File("other.bin"), std::ios::binary)
-      .write(reinterpret_cast<const char*>(other.data()),
-             static_cast<std::streamsize>(other.size()));
+  testing::WriteBytes(folder.File("other.bin"), other);
   SerialSim first({folder.File("other.bin"), "--fast"});
   SerialSim second({"--fast"});
   Download d;

@@ -10,7 +10,7 @@
 
 #include "platform/fault_injection.h"
 #include "program_fixture.h"
-#include "support/run_process.h"
+#include "support/child_process.h"
 
 namespace yaro {
 namespace {

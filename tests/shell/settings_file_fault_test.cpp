@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/fault_injection.h"
-#include "support/run_process.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace yaro {

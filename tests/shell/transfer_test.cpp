@@ -16,7 +16,7 @@
 #include "platform/open_port.h"
 #include "program_fixture.h"
 #include "sample_image.h"
-#include "simulated_computer.h"
+#include "support/serial_sim.h"
 
 namespace yaro {
 namespace {
@@ -25,7 +25,7 @@ using testing::kLogPrompt;
 using testing::kProgramPrompt;
 using testing::ProgramTest;
 using testing::ReadBytes;
-using testing::SimulatedComputer;
+using testing::SerialSim;
 using testing::WriteText;
 
 constexpr const char* kSeparator = "---------------------------------------------";
@@ -61,9 +61,9 @@ class TransferTest : public ProgramTest {
   }
 
   // The program with the computer at COM1 (chosen), the logbook file path and the program.
-  void StartWith(const SimulatedComputer& computer, const std::string& logFile,
+  void StartWith(const SerialSim& computer, const std::string& logFile,
                  const std::string& program) {
-    Link(1, computer.Device().toStdString());
+    Link(1, computer.device());
     WriteSettings(logFile + "\r\n" + program + "\r\n1\r\n");
     Start();
     ASSERT_EQ(CheckedPort(), 1);
@@ -75,8 +75,8 @@ class TransferTest : public ProgramTest {
   }
 
   // The diver starts the transfer once the progress window asks for it.
-  void SendWhenAsked(SimulatedComputer& computer) {
-    script_.When([this] { return Receiving(); }, [&computer] { computer.StartTransfer(); });
+  void SendWhenAsked(SerialSim& computer) {
+    script_.When([this] { return Receiving(); }, [&computer] { computer.Trigger(); });
   }
 
   QStringList ListLines(DiveListDialog& dialog) {
@@ -98,7 +98,7 @@ class TransferTest : public ProgramTest {
 
 TEST_F(TransferTest, AWholeTransferWritesTheMergedDivesSavesTheSettingsAndStartsTheProgram) {
   MakeLogFolder();
-  SimulatedComputer computer({"--fast"});
+  SerialSim computer({"--fast"});
   StartWith(computer, LogFile(), Recorder());
   QStringList shown;
   QStringList merged;
@@ -143,7 +143,7 @@ TEST_F(TransferTest, AWholeTransferWritesTheMergedDivesSavesTheSettingsAndStarts
 
 TEST_F(TransferTest, WhileReceivingTheControlsAreDisabledAndCancelReturnsToTheMainWindow) {
   MakeLogFolder();
-  SimulatedComputer computer({"--fast"});
+  SerialSim computer({"--fast"});
   StartWith(computer, LogFile(), Recorder());
   std::vector<bool> enabledWhileReceiving;
   bool closedWhileReceiving = true;
@@ -191,7 +191,7 @@ TEST_F(TransferTest, WhileReceivingTheControlsAreDisabledAndCancelReturnsToTheMa
 TEST_F(TransferTest, AnExistingFileIsReportedAfterTheReceptionAndLeftAsItWas) {
   MakeLogFolder();
   WriteText(LogFile(), "altes Logbuch");
-  SimulatedComputer computer({"--fast"});
+  SerialSim computer({"--fast"});
   StartWith(computer, LogFile(), Recorder());
   SendWhenAsked(computer);
   script_.AnswerMessage();
@@ -208,7 +208,7 @@ TEST_F(TransferTest, AnExistingFileIsReportedAfterTheReceptionAndLeftAsItWas) {
 }
 
 TEST_F(TransferTest, AMissingFolderIsAFileErrorAndTheCorrectedPathThenSucceeds) {
-  SimulatedComputer computer({"--fast", "--repeat"});
+  SerialSim computer({"--fast", "--repeat"});
   StartWith(computer, LogFile(), "");
   SendWhenAsked(computer);
   script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "okButton"); });
@@ -241,7 +241,7 @@ TEST_F(TransferTest, AWrongChecksumIsATransferErrorAndNothingIsUnpacked) {
   std::string image(sample.begin(), sample.end());
   image[2048] = static_cast<char>(image[2048] ^ 0x01);
   WriteText(folder_.File("kaputt.img"), image);
-  SimulatedComputer computer({folder_.File("kaputt.img").c_str(), "--fast"});
+  SerialSim computer({folder_.File("kaputt.img"), "--fast"});
   MakeLogFolder();
   StartWith(computer, LogFile(), Recorder());
   SendWhenAsked(computer);
@@ -256,7 +256,7 @@ TEST_F(TransferTest, AWrongChecksumIsATransferErrorAndNothingIsUnpacked) {
 
 TEST_F(TransferTest, ALineThatBreaksOffIsACommunicationError) {
   MakeLogFolder();
-  SimulatedComputer computer({"--fast", "--hangup-after", "100"});
+  SerialSim computer({"--fast", "--hangup-after", "100"});
   StartWith(computer, LogFile(), Recorder());
   SendWhenAsked(computer);
   script_.AnswerMessage();
@@ -271,7 +271,7 @@ TEST_F(TransferTest, ALineThatBreaksOffIsACommunicationError) {
 // line's pace or at once.
 struct HangUpCase {
   const char* name;
-  QStringList simOptions;
+  std::vector<std::string> simOptions;
   bool imageComplete;
 };
 
@@ -284,7 +284,7 @@ class HangUpTransferTest : public TransferTest, public ::testing::WithParamInter
 TEST_P(HangUpTransferTest, AHangUpIsAFaultOnlyWhileTheImageIsIncomplete) {
   const HangUpCase& c = GetParam();
   MakeLogFolder();
-  SimulatedComputer computer(c.simOptions);
+  SerialSim computer(c.simOptions);
   StartWith(computer, LogFile(), Recorder());
   SendWhenAsked(computer);
   // Whichever comes up first, the dive list or a message, so that the wrong one shows at once.
@@ -382,9 +382,9 @@ class BusyPortTransferTest : public TransferTest,
 
 TEST_P(BusyPortTransferTest, ShowsTheCauseUnderTheMessageAndUnchecksThePort) {
   MakeLogFolder();
-  SimulatedComputer computer({"--fast"});
+  SerialSim computer({"--fast"});
   StartWith(computer, LogFile(), Recorder());
-  const std::string device = computer.Device().toStdString();
+  const std::string device = computer.device();
   (this->*GetParam().obstruct)(device);
   script_.AnswerMessage();
   TransferButton().click();
@@ -432,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TransferTest, WithoutAProgramTheSettingsAreSavedAndTheProgramEnds) {
   MakeLogFolder();
-  SimulatedComputer computer({"--fast"});
+  SerialSim computer({"--fast"});
   StartWith(computer, LogFile(), "");
   SendWhenAsked(computer);
   script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "okButton"); });
@@ -444,7 +444,7 @@ TEST_F(TransferTest, WithoutAProgramTheSettingsAreSavedAndTheProgramEnds) {
 
 TEST_F(TransferTest, TheProgramPromptIsSavedAndItsStartFailsSilently) {
   MakeLogFolder();
-  SimulatedComputer computer({"--fast"});
+  SerialSim computer({"--fast"});
   StartWith(computer, LogFile(), kProgramPrompt);
   SendWhenAsked(computer);
   script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "okButton"); });
@@ -456,7 +456,7 @@ TEST_F(TransferTest, TheProgramPromptIsSavedAndItsStartFailsSilently) {
 
 TEST_F(TransferTest, AFailedSaveAtTheEndShowsTheErrorAndTheMainWindowAgain) {
   MakeLogFolder();
-  SimulatedComputer computer({"--fast"});
+  SerialSim computer({"--fast"});
   StartWith(computer, LogFile(), Recorder());
   std::filesystem::remove(SettingsPath());
   std::filesystem::create_directory(SettingsPath());

@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "support/state_builder.h"
+#include "logbook_entry_builder.h"
 
 namespace yaro {
 namespace {
 
-using testing::SetStamp;
+using tools::SetStamp;
 
 SharedState ImageWithEndPointer(int p) {
   SharedState state;

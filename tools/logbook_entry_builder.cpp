@@ -1,0 +1,52 @@
+#include "logbook_entry_builder.h"
+
+#include "big_endian.h"
+
+namespace yaro::tools {
+
+std::uint8_t Bcd(int value) {
+  return static_cast<std::uint8_t>(value / 10 * 16 + value % 10);
+}
+
+int DepthUnits(int centimetres) {
+  int units = centimetres * 512 / 125;
+  while (units * 125 / 512 < centimetres) {
+    ++units;
+  }
+  return units;
+}
+
+void SetDepthUnits(LogbookEntry& entry, int units) {
+  entry[entry::kDepthHigh] = static_cast<std::uint8_t>(units >> 8);
+  entry[entry::kDepthLow] = static_cast<std::uint8_t>(units & 0xFF);
+}
+
+void SetDepthCentimetres(LogbookEntry& entry, int centimetres) {
+  SetDepthUnits(entry, DepthUnits(centimetres));
+}
+
+void SetDiveTime(LogbookEntry& entry, int minutes) {
+  std::uint8_t& flags = entry[entry::kFlags];
+  flags = static_cast<std::uint8_t>(minutes >= 100 ? flags | entry::kHundredMinutesBit
+                                                   : flags & ~entry::kHundredMinutesBit);
+  entry[entry::kDiveTime] = Bcd(minutes % 100);
+}
+
+void SetSurfaceInterval(LogbookEntry& entry, int minutes) {
+  std::uint8_t& flags = entry[entry::kFlags];
+  if (minutes < 0) {
+    flags = static_cast<std::uint8_t>(flags & ~entry::kHasIntervalBit);
+    return;
+  }
+  flags = static_cast<std::uint8_t>(flags | entry::kHasIntervalBit);
+  // The hours byte holds two digits; beyond 99 hours the minutes byte takes the rest.
+  const int hours = minutes / 60 > 99 ? 99 : minutes / 60;
+  entry[entry::kIntervalHours] = Bcd(hours);
+  entry[entry::kIntervalMinutes] = Bcd(minutes - 60 * hours);
+}
+
+void SetStamp(LogbookEntry& entry, std::uint32_t stamp) {
+  WriteBigEndian32(stamp, &entry[entry::kStampFirst]);
+}
+
+}  // namespace yaro::tools
