@@ -7,8 +7,9 @@
 #include <fstream>
 
 #include "support/dive_builder.h"
-#include "support/image_builder.h"
-#include "support/run_process.h"
+#include "logbook_entry_builder.h"
+#include "support/image_state.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace yaro {
@@ -23,10 +24,10 @@ ProcessResult Cli(const std::vector<std::string>& args) {
 
 LogbookEntry Entry(std::uint32_t stamp, int minutes, int centimetres, int interval) {
   LogbookEntry entry{};
-  testing::SetStamp(entry, stamp);
-  testing::SetDiveTime(entry, minutes);
-  testing::SetDepthCentimetres(entry, centimetres);
-  testing::SetSurfaceInterval(entry, interval);
+  tools::SetStamp(entry, stamp);
+  tools::SetDiveTime(entry, minutes);
+  tools::SetDepthCentimetres(entry, centimetres);
+  tools::SetSurfaceInterval(entry, interval);
   return entry;
 }
 
@@ -40,9 +41,9 @@ std::vector<std::uint8_t> Profile(const std::vector<std::uint8_t>& groups) {
 
 // Dive 1 without a profile; dive 2 down to 16, 49 and 66 steps; dive 3, 4 minutes after dive 2,
 // at 32, 8 and 0 steps.
-testing::ImageContent Trip() {
+tools::ImageContent Trip() {
   const std::uint32_t clock = 200000000;
-  testing::ImageContent content;
+  tools::ImageContent content;
   content.deviceClock = clock;
   content.entries = {Entry(clock - 9000, 31, 1205, 4), Entry(clock - 40100, 45, 2830, 150),
                      Entry(clock - 14000, 28, 1850, 95)};
@@ -51,8 +52,8 @@ testing::ImageContent Trip() {
   return content;
 }
 
-std::string WriteImage(const TempFolder& folder, const testing::ImageContent& content) {
-  const SharedState state = testing::BuildImage(content);
+std::string WriteImage(const TempFolder& folder, const tools::ImageContent& content) {
+  const SharedState state = testing::StateWithImage(content);
   const std::string path = folder.File("image.bin");
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(state.ImageBuffer.data()), kImageSize);
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CliProfile, ABrokenImageIsATransferError) {
   TempFolder folder;
-  SharedState state = testing::BuildImage(Trip());
+  SharedState state = testing::StateWithImage(Trip());
   state.ImageBuffer[2048]++;
   const std::string path = folder.File("image.bin");
   std::ofstream(path, std::ios::binary)

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support/run_process.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace yaro::testing {
