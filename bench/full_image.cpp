@@ -78,8 +78,7 @@ std::vector<std::uint8_t> Profile(int d, std::size_t size) {
 }  // namespace
 
 std::array<std::uint8_t, kImageSize> BuildFullImage() {
-  SharedState state;
-  auto& image = state.ImageBuffer;
+  MemoryImage image{};
   image[0] = image[1] = image[2] = kSyncStored;
 
   // 1536 = 19 * 42 + 18 * 41: the newest profile ends just before the oldest one's marker.
@@ -121,7 +120,7 @@ std::array<std::uint8_t, kImageSize> BuildFullImage() {
   for (std::size_t i = 0; i < 4; ++i) {
     image[kDeviceClockFirst + i] = static_cast<std::uint8_t>(clock >> (24 - 8 * i));
   }
-  StampChecksum(state);
+  StampChecksum(image);
   return image;
 }
 

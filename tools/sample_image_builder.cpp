@@ -171,12 +171,12 @@ std::vector<std::uint8_t> Profile(const PlannedDive& dive) {
 
 // The computer writes its profiles one after another into the ring, wrapping from its last
 // offset to its first. Returns the offset of the last byte written.
-std::size_t WriteRing(SharedState& state) {
+std::size_t WriteRing(MemoryImage& image) {
   std::size_t offset = kRingWriteStart;
   std::size_t last = offset;
   for (std::size_t dive = kFirstProfileInRing; dive < std::size(kTrip); ++dive) {
     for (std::uint8_t byte : Profile(kTrip[dive])) {
-      state.ImageBuffer[offset] = byte;
+      image[offset] = byte;
       last = offset;
       offset = offset == kProfileRingLast ? kProfileRingFirst : offset + 1;
     }
@@ -187,12 +187,11 @@ std::size_t WriteRing(SharedState& state) {
 }  // namespace
 
 std::array<std::uint8_t, kImageSize> BuildSampleImage() {
-  SharedState state;
-  auto& image = state.ImageBuffer;
+  MemoryImage image{};
   image[0] = image[1] = image[2] = kSyncStored;
 
   // The end pointer stands four bytes before the newest profile's last byte.
-  const int endPointer = static_cast<int>(WriteRing(state)) - 4;
+  const int endPointer = static_cast<int>(WriteRing(image)) - 4;
   image[kEndPointerLow] = static_cast<std::uint8_t>(endPointer % 128);
   image[kEndPointerHigh] = static_cast<std::uint8_t>(endPointer / 128);
 
@@ -213,7 +212,7 @@ std::array<std::uint8_t, kImageSize> BuildSampleImage() {
   for (std::size_t i = 0; i < 4; ++i) {
     image[kDeviceClockFirst + i] = static_cast<std::uint8_t>(clock >> (24 - 8 * i));
   }
-  StampChecksum(state);
+  StampChecksum(image);
   return image;
 }
 

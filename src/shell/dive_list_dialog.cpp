@@ -22,8 +22,8 @@ void SetCaption(QLabel& label, const std::string& text) {
 
 }  // namespace
 
-DiveListDialog::DiveListDialog(SharedState& state, QWidget* parent)
-    : QDialog(parent), state_(state), ui_(std::make_unique<Ui::DiveListDialog>()) {
+DiveListDialog::DiveListDialog(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::DiveListDialog>()) {
   ui_->setupUi(this);
   SetBorder(*this, Border::Dialog);
   AutoSizeLabels(*this);
@@ -51,10 +51,6 @@ void DiveListDialog::BlankLogbookSerial() {
   SetCaption(*ui_->logbookSerialNumberLabel, "");
 }
 
-void DiveListDialog::reject() {
-  done(mrCancel);
-}
-
 bool DiveListDialog::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) {
     Guarded([this] { onActivated(); });
@@ -71,7 +67,8 @@ void DiveListDialog::showEvent(QShowEvent* event) {
 }
 
 void DiveListDialog::onActivated() {
-  const ComputerInfoTexts texts = ComputerInfo(state_);
+  const ComputerInfoTexts texts =
+      ComputerInfo(transfer_.image, transfer_.logbook.DiveCount, transfer_.transferTime);
   SetCaption(*ui_->modelLabel, texts.model);
   SetCaption(*ui_->diveCountLabel, texts.diveCount);
   SetCaption(*ui_->totalDivesLabel, texts.totalDives);
@@ -88,19 +85,19 @@ void DiveListDialog::onDiveDoubleClicked() {
     return;
   }
   const int a = DiveOfListIndex(ui_->diveList->count(), ui_->diveList->row(selected.first()));
-  if (a > 1 && MergeDive(state_, a) == MergeResult::Merged) {
-    FillDiveList(DiveListLines(state_, RegionalDecimalSeparator()));
+  if (a > 1 && MergeDive(transfer_.logbook, a) == MergeResult::Merged) {
+    FillDiveList(DiveListLines(transfer_, RegionalDecimalSeparator()));
     repaint();
     ProcessMessages();
   }
 }
 
 void DiveListDialog::onOkClicked() {
-  done(mrOk);
+  accept();
 }
 
 void DiveListDialog::onCancelClicked() {
-  done(mrCancel);
+  reject();
 }
 
 }  // namespace yaro

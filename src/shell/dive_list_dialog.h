@@ -1,6 +1,6 @@
 // The dive list dialog: what was read from the dive computer above the list of its dives,
-// where a double-click merges a dive into the one before it. OK accepts the list, "Abbruch"
-// abandons the transfer.
+// where a double-click merges a dive into the one before it. OK accepts the list (Accepted),
+// "Abbruch", Escape and the close box abandon the transfer (Rejected).
 #pragma once
 
 #include <QDialog>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "transfer/shared_state.h"
+#include "transfer/transfer_sequence.h"
 
 namespace Ui {
 class DiveListDialog;
@@ -21,11 +21,7 @@ class DiveListDialog final : public QDialog {
   Q_OBJECT
 
  public:
-  // The modal results.
-  static constexpr int mrOk = 1;
-  static constexpr int mrCancel = 2;
-
-  DiveListDialog(SharedState& state, QWidget* parent);
+  explicit DiveListDialog(QWidget* parent);
   ~DiveListDialog() override;
 
   // Empties the dive list and adds the lines one by one, letting the window repaint after each.
@@ -34,8 +30,10 @@ class DiveListDialog final : public QDialog {
   // A new logbook has no serial number yet.
   void BlankLogbookSerial();
 
-  // Escape and the close box cancel.
-  void reject() override;
+  // The transfer whose computer and dives the dialog shows; the double-click merges in its
+  // logbook.
+  void SetTransfer(const UnpackedTransfer& transfer) { transfer_ = transfer; }
+  const UnpackedTransfer& Transfer() const { return transfer_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -47,7 +45,7 @@ class DiveListDialog final : public QDialog {
   void onOkClicked();
   void onCancelClicked();
 
-  SharedState& state_;
+  UnpackedTransfer transfer_;
   std::unique_ptr<Ui::DiveListDialog> ui_;
 };
 

@@ -51,10 +51,10 @@ testing::ImageContent Trip() {
   return content;
 }
 
-std::string WriteImage(const TempFolder& folder, const SharedState& state) {
+std::string WriteImage(const TempFolder& folder, const MemoryImage& image) {
   const std::string path = folder.File("image.bin");
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(state.ImageBuffer.data()), kImageSize);
+      .write(reinterpret_cast<const char*>(image.data()), kImageSize);
   return path;
 }
 
@@ -87,10 +87,9 @@ TEST(CliConvert, PrintsThePanelAndTheListAndWritesTheFile) {
             "---------------------------------------------\n");
   EXPECT_EQ(result.err, "");
 
-  SharedState expected = testing::BuildImage(Trip());
-  UnpackImage(expected);
-  expected.ClockOffset = 207394160;
-  EXPECT_EQ(testing::ReadBytes(folder.File("a.log")), LogbookFileBytes(expected));
+  const MemoryImage expected = testing::BuildImage(Trip());
+  EXPECT_EQ(testing::ReadBytes(folder.File("a.log")),
+            LogbookFileBytes(expected, UnpackImage(expected), 207394160));
 }
 
 TEST(CliConvert, MergesTheDoubleClickedDives) {
@@ -159,7 +158,7 @@ TEST(CliInfo, PrintsWithoutWriting) {
 
 struct FailureCase {
   const char* name;
-  void (*spoil)(SharedState&, const TempFolder&);
+  void (*spoil)(MemoryImage&, const TempFolder&);
   std::string log;
   std::string message;
   bool listShown;  // the list comes before the file is written
@@ -169,7 +168,7 @@ class CliConvertFailureTest : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(CliConvertFailureTest, ReportsAndWritesNothing) {
   TempFolder folder;
-  SharedState image = testing::BuildImage(Trip());
+  MemoryImage image = testing::BuildImage(Trip());
   GetParam().spoil(image, folder);
   const std::string log = folder.File(GetParam().log);
   const bool existed = std::filesystem::exists(log);
@@ -187,17 +186,17 @@ TEST_P(CliConvertFailureTest, ReportsAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliConvertFailureTest,
     ::testing::Values(
-        FailureCase{"BadChecksum", [](SharedState& s, const TempFolder&) { s.ImageBuffer[2048]++; },
-                    "a.log", "Fehler bei der Datenübertragung!\n", false},
+        FailureCase{"BadChecksum", [](MemoryImage& s, const TempFolder&) { s[2048]++; }, "a.log",
+                    "Fehler bei der Datenübertragung!\n", false},
         FailureCase{
             "FileExists",
-            [](SharedState&, const TempFolder& f) { testing::WriteText(f.File("a.log"), "mine"); },
+            [](MemoryImage&, const TempFolder& f) { testing::WriteText(f.File("a.log"), "mine"); },
             "a.log", "Fehler: Datei existiert!\n", false},
-        FailureCase{"MissingFolder", [](SharedState&, const TempFolder&) {}, "none/a.log",
+        FailureCase{"MissingFolder", [](MemoryImage&, const TempFolder&) {}, "none/a.log",
                     "Fehler bei Dateizugriff !\n", true},
         FailureCase{"NotADecimalInterval",
-                    [](SharedState& s, const TempFolder&) {
-                      s.ImageBuffer[kLogbookAreaFirst + 5] = 0x4A;
+                    [](MemoryImage& s, const TempFolder&) {
+                      s[kLogbookAreaFirst + 5] = 0x4A;
                       StampChecksum(s);
                     },
                     "a.log", "Logbuch-Eintrag 3: Minuten der Oberflächenpause 0x4A", false}),

@@ -6,7 +6,7 @@
 
 #include "support/state_builder.h"
 #include "transfer/image_check.h"
-#include "transfer/shared_state.h"
+#include "transfer/memory_image.h"
 
 namespace yaro::testing {
 
@@ -20,9 +20,8 @@ struct ImageContent {
 
 // The profiles lie in a row from ringStart on, wrapping from the ring's end to its start; the end
 // pointer closes them: the device's copy ends 4 bytes behind it.
-inline SharedState BuildImage(const ImageContent& content) {
-  SharedState state;
-  auto& image = state.ImageBuffer;
+inline MemoryImage BuildImage(const ImageContent& content) {
+  MemoryImage image{};
   image[0] = image[1] = image[2] = kSyncStored;
   std::size_t offset = content.ringStart;
   std::size_t last = 0;
@@ -46,9 +45,9 @@ inline SharedState BuildImage(const ImageContent& content) {
   image[kModelByte] = content.model;
   image[kEndPointerLow] = static_cast<std::uint8_t>(endPointer % 128);
   image[kEndPointerHigh] = static_cast<std::uint8_t>(endPointer / 128);
-  SetDeviceClock(state, content.deviceClock);
-  StampChecksum(state);
-  return state;
+  SetDeviceClock(image, content.deviceClock);
+  StampChecksum(image);
+  return image;
 }
 
 }  // namespace yaro::testing

@@ -1,11 +1,12 @@
-// Small helpers to put known bytes into a fresh state.
+// Small helpers to put known bytes into a fresh image or logbook.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
 
 #include "transfer/logbook_entry.h"
-#include "transfer/shared_state.h"
+#include "transfer/memory_image.h"
+#include "transfer/unpacked_logbook.h"
 
 namespace yaro::testing {
 
@@ -15,25 +16,25 @@ inline void SetStamp(LogbookEntry& entry, std::uint32_t stamp) {
   }
 }
 
-inline void SetDeviceClock(SharedState& state, std::uint32_t clock) {
+inline void SetDeviceClock(MemoryImage& image, std::uint32_t clock) {
   for (int i = 0; i < 4; ++i) {
-    state.ImageBuffer[kDeviceClockFirst + static_cast<std::size_t>(i)] =
+    image[kDeviceClockFirst + static_cast<std::size_t>(i)] =
         static_cast<std::uint8_t>(clock >> (24 - 8 * i));
   }
 }
 
 // Profiles given by their marker positions and the position just past the data.
-inline void SetProfiles(SharedState& state, std::initializer_list<int> starts, int length) {
-  state.ProfileCount = 0;
+inline void SetProfiles(UnpackedLogbook& logbook, std::initializer_list<int> starts, int length) {
+  logbook.ProfileCount = 0;
   for (int start : starts) {
-    state.ProfileBuffer[start] = kProfileMarker;
-    state.ProfileStart[++state.ProfileCount] = start;
+    logbook.ProfileBuffer[start] = kProfileMarker;
+    logbook.ProfileStart[++logbook.ProfileCount] = start;
   }
-  for (int k = 1; k < state.ProfileCount; ++k) {
-    state.ProfileEnd[k] = state.ProfileStart[k + 1];
+  for (int k = 1; k < logbook.ProfileCount; ++k) {
+    logbook.ProfileEnd[k] = logbook.ProfileStart[k + 1];
   }
-  state.ProfileEnd[state.ProfileCount] = length;
-  state.ProfileLength = length;
+  logbook.ProfileEnd[logbook.ProfileCount] = length;
+  logbook.ProfileLength = length;
 }
 
 }  // namespace yaro::testing
