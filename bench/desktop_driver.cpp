@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
   }
 
   yaro::Program program(QString::fromStdString((folder / "yaro").string()));
-  QObject::connect(&program.mainWindow, &yaro::MainWindow::ApplicationEnd, &application,
+  QObject::connect(&program.mainWindow, &yaro::MainWindow::programEndRequested, &application,
                    [] { QCoreApplication::exit(0); });
 
   std::unique_ptr<QObject> watchers[3];
@@ -179,7 +179,8 @@ int main(int argc, char** argv) {
   program.Start();
   const int result = QApplication::exec();
   if (mode == "transfer") {
-    if (program.State.DiveCount == 0 || !std::filesystem::exists(program.State.LogFilePath)) {
+    if (program.diveListDialog.Transfer().logbook.DiveCount == 0 ||
+        !std::filesystem::exists(program.settings.LogFilePath)) {
       std::fprintf(stderr, "desktop-driver: keine Logbuch-Datei\n");
       return 1;
     }

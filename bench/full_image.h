@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "transfer/image_layout.h"
-#include "transfer/shared_state.h"
+#include "transfer/local_date_time.h"
 
 namespace yaro::bench {
 

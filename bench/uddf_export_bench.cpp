@@ -8,61 +8,41 @@
 #include <vector>
 
 #include "collecting_reporter.h"
-#include "decoding/device_clock.h"
-#include "decoding/entry_decoders.h"
-#include "divelist/computer_info.h"
 #include "export/program_version.h"
 #include "export/uddf_document.h"
 #include "full_image.h"
 #include "summary.h"
 #include "transfer/image_check.h"
-#include "transfer/unpack.h"
+#include "transfer/transfer_sequence.h"
 
 namespace {
 
 constexpr double kGoalMilliseconds = 2.0;
 constexpr const char* kBenchmarkName = "UddfExport/full";
 
-yaro::SharedState UnpackedFullImage() {
-  yaro::SharedState state;
-  state.ImageBuffer = yaro::bench::BuildFullImage();
-  state.TransferTime = yaro::bench::kFullImageTransferTime;
-  yaro::CheckImage(state);
-  yaro::UnpackImage(state);
-  yaro::ComputeClockOffset(state);
-  return state;
-}
-
-yaro::UddfInput InputOf(const yaro::SharedState& state) {
-  const yaro::LocalDateTime& t = state.TransferTime;
-  const auto& image = state.ImageBuffer;
-  yaro::UddfInput input;
-  input.dives = yaro::DecodeDives(state);
-  input.modelName = yaro::ComputerInfo(state).model;
-  input.serialNumber = {image[yaro::kSerialNumberFirst + 2], image[yaro::kSerialNumberFirst + 1],
-                        image[yaro::kSerialNumberFirst]};
-  input.transferTime = {t.year, t.month, t.day, t.hour, t.minute, t.second};
-  input.programVersion = yaro::ProgramVersion();
-  return input;
+yaro::UnpackedTransfer UnpackedFullImage() {
+  return yaro::UnpackTransfer(yaro::bench::BuildFullImage(), yaro::bench::kFullImageTransferTime);
 }
 
 // A figure is only worth something when every dive of the image reaches the UDDF text with its
 // profile.
-std::string Unexpected(const yaro::SharedState& state) {
-  if (state.ImageError || state.DiveCount != 37 || state.ProfileCount != 37) {
-    return "Abbild ergibt " + std::to_string(state.DiveCount) + " Tauchgänge und " +
-           std::to_string(state.ProfileCount) + " Profile";
+std::string Unexpected(const yaro::UnpackedTransfer& transfer) {
+  const yaro::UnpackedLogbook& logbook = transfer.logbook;
+  if (!yaro::CheckImage(transfer.image) || logbook.DiveCount != 37 || logbook.ProfileCount != 37) {
+    return "Abbild ergibt " + std::to_string(logbook.DiveCount) + " Tauchgänge und " +
+           std::to_string(logbook.ProfileCount) + " Profile";
   }
-  const QByteArray document = yaro::UddfDocument(InputOf(state));
+  const QByteArray document =
+      yaro::UddfDocument(yaro::UddfInputOf(transfer, yaro::ProgramVersion()));
   if (document.count("<dive id=") != 37 || document.count("<samples>") != 37) {
     return "Das UDDF-Dokument enthält nicht alle 37 Tauchgänge mit Profil";
   }
   return {};
 }
 
-void BM_UddfExport(benchmark::State& bench, const yaro::SharedState& state) {
+void BM_UddfExport(benchmark::State& bench, const yaro::UnpackedTransfer& transfer) {
   try {
-    if (const std::string problem = Unexpected(state); !problem.empty()) {
+    if (const std::string problem = Unexpected(transfer); !problem.empty()) {
       bench.SkipWithError(problem.c_str());
       return;
     }
@@ -71,7 +51,8 @@ void BM_UddfExport(benchmark::State& bench, const yaro::SharedState& state) {
     return;
   }
   for (auto _ : bench) {
-    const QByteArray document = yaro::UddfDocument(InputOf(state));
+    const QByteArray document =
+        yaro::UddfDocument(yaro::UddfInputOf(transfer, yaro::ProgramVersion()));
     benchmark::DoNotOptimize(document.data());
   }
 }
@@ -79,8 +60,9 @@ void BM_UddfExport(benchmark::State& bench, const yaro::SharedState& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const yaro::SharedState state = UnpackedFullImage();
-  benchmark::RegisterBenchmark(kBenchmarkName, BM_UddfExport, state)->Unit(benchmark::kMicrosecond);
+  const yaro::UnpackedTransfer transfer = UnpackedFullImage();
+  benchmark::RegisterBenchmark(kBenchmarkName, BM_UddfExport, transfer)
+      ->Unit(benchmark::kMicrosecond);
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

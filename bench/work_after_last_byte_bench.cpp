@@ -1,5 +1,5 @@
 // The work between the last received byte and the finished file bytes: check, unpacking, clock
-// offset, dive list and logbook file, on a fresh state each time, for the sample image and for a
+// offset, dive list and logbook file, on a fresh transfer each time, for the sample image and for a
 // full one. Google Benchmark's figures, then each repetition as a fraction of the time one byte
 // takes on the line.
 #include <benchmark/benchmark.h>
@@ -19,7 +19,7 @@
 #include "sample_image_builder.h"
 #include "summary.h"
 #include "transfer/image_check.h"
-#include "transfer/unpack.h"
+#include "transfer/transfer_sequence.h"
 
 namespace {
 
@@ -45,14 +45,13 @@ Image FullImage() {
 }
 
 // The dive list's lines and the file's bytes, from the received image on.
-std::size_t WorkAfterLastByte(const Image& image, yaro::SharedState& state) {
-  state.ImageBuffer = image.bytes;
-  state.TransferTime = image.transferTime;
-  yaro::CheckImage(state);
-  yaro::UnpackImage(state);
-  yaro::ComputeClockOffset(state);
-  const std::vector<std::string> lines = yaro::FillDiveList(state, ",");
-  const std::vector<std::uint8_t> file = yaro::LogbookFileBytes(state);
+std::size_t WorkAfterLastByte(const Image& image, yaro::UnpackedTransfer& transfer) {
+  const bool valid = yaro::CheckImage(image.bytes);
+  transfer = yaro::UnpackTransfer(image.bytes, image.transferTime);
+  const std::vector<std::string> lines = yaro::DiveListLines(transfer, ",");
+  const std::vector<std::uint8_t> file =
+      yaro::LogbookFileBytes(transfer.image, transfer.logbook, transfer.clockOffset);
+  benchmark::DoNotOptimize(valid);
   benchmark::DoNotOptimize(lines.data());
   benchmark::DoNotOptimize(file.data());
   return lines.size() + file.size();
@@ -60,15 +59,17 @@ std::size_t WorkAfterLastByte(const Image& image, yaro::SharedState& state) {
 
 // A figure is only worth something when the image is unpacked as intended.
 std::string Unexpected(const Image& image) {
-  yaro::SharedState state;
+  yaro::UnpackedTransfer transfer;
   try {
-    WorkAfterLastByte(image, state);
+    WorkAfterLastByte(image, transfer);
   } catch (const std::exception& error) {
     return error.what();
   }
-  if (state.ImageError || state.DiveCount != image.dives || state.ProfileCount != image.profiles) {
-    return "Abbild ergibt " + std::to_string(state.DiveCount) + " Tauchgänge und " +
-           std::to_string(state.ProfileCount) + " Profile";
+  const yaro::UnpackedLogbook& logbook = transfer.logbook;
+  if (!yaro::CheckImage(image.bytes) || logbook.DiveCount != image.dives ||
+      logbook.ProfileCount != image.profiles) {
+    return "Abbild ergibt " + std::to_string(logbook.DiveCount) + " Tauchgänge und " +
+           std::to_string(logbook.ProfileCount) + " Profile";
   }
   return {};
 }
@@ -79,8 +80,8 @@ void BM_WorkAfterLastByte(benchmark::State& bench, const Image& image) {
     return;
   }
   for (auto _ : bench) {
-    yaro::SharedState state;
-    benchmark::DoNotOptimize(WorkAfterLastByte(image, state));
+    yaro::UnpackedTransfer transfer;
+    benchmark::DoNotOptimize(WorkAfterLastByte(image, transfer));
   }
 }
 

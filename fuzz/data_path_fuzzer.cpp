@@ -1,16 +1,16 @@
-// The whole data path on an arbitrary image: check, unpacking, clock offset, list fill, merges
-// and the logbook file bytes. Every input must end in a result or one of the project's errors.
+// The whole data path on an arbitrary image, through the transfer sequence: check, unpacking,
+// clock offset, the list, merges and the logbook file bytes. Every input must end in a result or
+// one of the project's errors.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
-#include "decoding/device_clock.h"
 #include "divelist/dive_list.h"
 #include "divelist/dive_merge.h"
-#include "export/logbook_file.h"
 #include "transfer/errors.h"
 #include "transfer/image_check.h"
-#include "transfer/unpack.h"
+#include "transfer/transfer_sequence.h"
 
 namespace {
 
@@ -28,31 +28,42 @@ yaro::LocalDateTime TransferTimeFrom(const std::uint8_t* bytes) {
   return time;
 }
 
+// The diver double-clicks the dives the merge bytes name, the list refilled after each merge; the
+// file goes nowhere.
+class MergingFrontEnd final : public yaro::TransferFrontEnd {
+ public:
+  explicit MergingFrontEnd(std::span<const std::uint8_t> merges) : merges_(merges) {}
+
+  bool FileExists(const std::string&) override { return false; }
+  yaro::DiveListResult ShowDiveList(yaro::UnpackedTransfer& transfer) override {
+    yaro::DiveListLines(transfer, ",");
+    for (std::uint8_t merge : merges_) {
+      if (yaro::MergeDive(transfer.logbook, merge % 40) == yaro::MergeResult::Merged) {
+        yaro::DiveListLines(transfer, ",");
+      }
+    }
+    return yaro::DiveListResult::Accepted;
+  }
+  void WriteFile(const std::string&, std::span<const std::uint8_t>) override {}
+
+ private:
+  std::span<const std::uint8_t> merges_;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < yaro::kImageSize + kTimeBytes) {
     return 0;
   }
-  yaro::SharedState state;
-  std::copy(data, data + yaro::kImageSize, state.ImageBuffer.begin());
+  yaro::MemoryImage image{};
+  std::copy(data, data + yaro::kImageSize, image.begin());
   // Past the checksum, so that the fuzzer reaches the unpacking.
-  yaro::StampChecksum(state);
-  yaro::CheckImage(state);
-  if (state.ImageError) {
-    return 0;
-  }
+  yaro::StampChecksum(image);
+  MergingFrontEnd frontEnd({data + yaro::kImageSize + kTimeBytes, data + size});
   try {
-    yaro::UnpackImage(state);
-    state.TransferTime = TransferTimeFrom(data + yaro::kImageSize);
-    yaro::ComputeClockOffset(state);
-    yaro::FillDiveList(state, ",");
-    for (std::size_t i = yaro::kImageSize + kTimeBytes; i < size; ++i) {
-      if (yaro::MergeDive(state, data[i] % 40) == yaro::MergeResult::Merged) {
-        yaro::DiveListLines(state, ",");
-      }
-    }
-    yaro::LogbookFileBytes(state);
+    yaro::RunTransferSequence(image, TransferTimeFrom(data + yaro::kImageSize), "fuzz.log",
+                              frontEnd);
   } catch (const yaro::YaroError&) {
     // A value the logbook cannot hold is reported to the user; that is a result.
   }

@@ -1,5 +1,5 @@
 // The reception loop fed an arbitrary byte stream. When the stream runs dry the cancel button is
-// pressed, as a diver would; the loop must end with ReceivedCount 2051 and nothing out of place.
+// pressed, as a diver would; the loop must end received or cancelled, with nothing out of place.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,34 +23,39 @@ class StreamPort : public yaro::ReceptionPort {
 
 class SilentFrontEnd : public yaro::ReceptionFrontEnd {
  public:
-  explicit SilentFrontEnd(yaro::SharedState& state) : state_(state) {}
+  explicit SilentFrontEnd(yaro::CancelRequest& cancel) : cancel_(cancel) {}
   void ResetProgress(int, int, int) override { steps_ = 0; }
   void StepProgress() override { ++steps_; }
-  void SetLabel1(const std::string&) override {}
+  void SetStatusText(const std::string&) override {}
   void Show() override {}
   void Hide() override {}
   void ProcessMessages() override {}
-  void WaitForByteOrMessage() override { yaro::Button1Click(state_); }
+  void WaitForByteOrMessage() override { cancel_.Request(); }
   int steps() const { return steps_; }
 
  private:
-  yaro::SharedState& state_;
+  yaro::CancelRequest& cancel_;
   int steps_ = 0;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  yaro::SharedState state;
+  yaro::MemoryImage image{};
+  yaro::CancelRequest cancel;
   StreamPort port(data, size);
-  SilentFrontEnd frontEnd(state);
-  yaro::ReceiveImage(state, port, frontEnd, [] { return yaro::LocalDateTime{}; });
-  if (state.ReceivedCount != static_cast<std::int32_t>(yaro::kImageSize) ||
-      frontEnd.steps() > static_cast<int>(yaro::kImageSize)) {
+  SilentFrontEnd frontEnd(cancel);
+  const yaro::ReceptionResult result =
+      yaro::ReceiveImage(image, port, frontEnd, cancel, [] { return yaro::LocalDateTime{}; });
+  const bool received = result.end == yaro::ReceptionEnd::Received;
+  if (result.end == yaro::ReceptionEnd::Failed ||
+      (received && result.storedBytes != yaro::kImageSize) ||
+      result.storedBytes > yaro::kImageSize ||
+      frontEnd.steps() != static_cast<int>(result.storedBytes)) {
     std::abort();
   }
-  if (!state.TransferAborted && state.ImageBuffer[0] != yaro::kSyncStored) {
-    std::abort();  // a complete capture starts with the synchronisation byte
+  if (result.storedBytes > 0 && image[0] != yaro::kSyncStored) {
+    std::abort();  // a capture starts with the synchronisation byte
   }
   return 0;
 }

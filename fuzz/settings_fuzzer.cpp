@@ -9,7 +9,7 @@
 #include "transfer/errors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  yaro::SharedState state;
+  yaro::Settings state;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
     yaro::ReadSettingsText(state, text);
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   // What was read is written back and read again unchanged.
-  yaro::SharedState again;
+  yaro::Settings again;
   if (state.LogFilePath.find('\n') == std::string::npos &&
       state.LogbookProgramPath.find('\n') == std::string::npos) {
     yaro::ReadSettingsText(again, yaro::SettingsText(state));

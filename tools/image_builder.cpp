@@ -5,7 +5,6 @@
 
 #include "big_endian.h"
 #include "transfer/image_check.h"
-#include "transfer/shared_state.h"
 
 namespace yaro::tools {
 
@@ -35,8 +34,7 @@ std::size_t WriteRing(Image& image, const ImageContent& content) {
 }  // namespace
 
 Image BuildImage(const ImageContent& content) {
-  SharedState state;
-  Image& image = state.ImageBuffer;
+  Image image{};
   std::fill(image.begin(), image.begin() + kSyncBytesEnd, kSyncStored);
 
   const std::size_t last = WriteRing(image, content);
@@ -57,7 +55,7 @@ Image BuildImage(const ImageContent& content) {
   image[kTotalDivesLow] = static_cast<std::uint8_t>(content.totalDives & 0xFF);
   image[kProfileCounterByte] = content.profileCounter;
   SetDeviceClock(image, content.deviceClock);
-  StampChecksum(state);
+  StampChecksum(image);
   return image;
 }
 

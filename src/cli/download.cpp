@@ -14,14 +14,12 @@
 #include "platform/terminal_front_end.h"
 #include "transfer/errors.h"
 #include "transfer/reception.h"
+#include "transfer/user_messages.h"
 
 namespace yaro::cli {
 
 namespace {
 
-constexpr const char* kPortBusyMessage = "COM-Port bereits belegt!";
-constexpr const char* kCommunicationMessage = "Kommunikationsfehler!";
-constexpr const char* kFileExistsMessage = "Fehler: Datei existiert!";
 constexpr int kSignalExitCodeBase = 128;  // 130 after Ctrl+C, as a shell reports it
 
 // COMn is found beside the program; anything else is a device path.
@@ -56,10 +54,6 @@ int RunDownload(const Options& options) {
   static char* argv[] = {name, nullptr};
   const QCoreApplication application(argc, argv);
 
-  SharedState state;
-  state.TransferAborted = false;
-  state.FileError = false;
-
   SerialPort port;
   try {
     OpenPort(port, PortDevice(options.port), options.port);
@@ -70,18 +64,22 @@ int RunDownload(const Options& options) {
     return 1;
   }
 
+  MemoryImage image{};
+  ReceptionResult reception;
   int cancelledBy = 0;
-  try {
-    TerminalFrontEnd frontEnd(state, std::cerr, ::isatty(STDERR_FILENO) == 1);
-    ReceiveImage(state, port, frontEnd, LocalNow);
+  {
+    CancelRequest cancel;
+    TerminalFrontEnd frontEnd(cancel, std::cerr, ::isatty(STDERR_FILENO) == 1);
+    reception = ReceiveImage(image, port, frontEnd, cancel, LocalNow);
     cancelledBy = frontEnd.CancelledBy();
-  } catch (const SerialPortError& error) {
-    std::cerr << kCommunicationMessage << "\n" << error.what() << "\n";
+  }
+  if (reception.end == ReceptionEnd::Failed) {
+    std::cerr << kCommunicationMessage << "\n" << reception.failure << "\n";
     return 1;
   }
   // Closed at once, so that a signal from now on cannot leave the port's lock file behind.
   port.SetOpen(false);
-  if (state.TransferAborted) {
+  if (reception.end == ReceptionEnd::Cancelled) {
     return kSignalExitCodeBase + cancelledBy;
   }
 
@@ -89,13 +87,13 @@ int RunDownload(const Options& options) {
   bool dumped = true;
   if (!options.dump.empty()) {
     try {
-      WriteFileAtomically(options.dump, state.ImageBuffer, ExistingFile::Keep);
+      WriteFileAtomically(options.dump, image, ExistingFile::Keep);
     } catch (const FileAccessError& error) {
       std::cerr << error.what() << "\n";
       dumped = false;
     }
   }
-  const int result = RunLogbookJob(state, options, std::cout, std::cerr);
+  const int result = RunLogbookJob(image, reception.transferTime, options, std::cout, std::cerr);
   return result == 0 && !dumped ? 1 : result;
 }
 

@@ -7,24 +7,13 @@
 
 #include "cli/merge_refusal.h"
 #include "cli/printed_output.h"
-#include "decoding/device_clock.h"
-#include "divelist/computer_info.h"
 #include "divelist/dive_list.h"
 #include "divelist/dive_merge.h"
 #include "export/logbook_writer.h"
-#include "platform/atomic_file.h"
-#include "transfer/image_check.h"
-#include "transfer/unpack.h"
+#include "transfer/transfer_sequence.h"
+#include "transfer/user_messages.h"
 
 namespace yaro::cli {
-
-namespace {
-
-constexpr const char* kImageErrorMessage = "Fehler bei der Datenübertragung!";
-constexpr const char* kFileExistsMessage = "Fehler: Datei existiert!";
-constexpr const char* kFileAccessMessage = "Fehler bei Dateizugriff !";
-
-}  // namespace
 
 std::string LocaleDecimalSeparator() {
   std::setlocale(LC_NUMERIC, "");
@@ -51,72 +40,87 @@ void PrintReport(std::ostream& out, const ComputerInfoTexts& info,
 
 namespace {
 
-// The job itself; outputFailure is set when the report did not reach out.
-int DecodeShowAndWrite(SharedState& state, const Options& options, std::ostream& out,
-                       std::ostream& err, std::optional<std::string>& outputFailure) {
-  try {
-    CheckImage(state);
-    if (state.ImageError) {
-      err << kImageErrorMessage << "\n";
-      return 1;
-    }
-    UnpackImage(state);
-    ComputeClockOffset(state);
+// The dive list of the command line: the --merge numbers are the diver's double-clicks, and the
+// list is accepted once they are all made and the report is printed. A merge that cannot be made
+// cancels it.
+class ReportFrontEnd final : public LogbookWriter {
+ public:
+  ReportFrontEnd(const Options& options, std::ostream& out, std::ostream& err)
+      : options_(options), out_(out), err_(err) {}
 
-    const bool writes = !options.log.empty();
-    if (writes) {
-      state.LogFilePath = options.log;
-      if (FileExists(state.LogFilePath)) {
-        err << kFileExistsMessage << "\n";
-        return 1;
-      }
-    }
-
-    const std::string separator = options.decimalSeparator.value_or(LocaleDecimalSeparator());
-    std::vector<std::string> lines = FillDiveList(state, separator);
+  DiveListResult ShowDiveList(UnpackedTransfer& transfer) override {
+    const std::string separator = options_.decimalSeparator.value_or(LocaleDecimalSeparator());
+    UnpackedLogbook& logbook = transfer.logbook;
+    std::vector<std::string> lines = DiveListLines(transfer, separator);
     // The panel is filled when the list window opens, before any merge.
-    const ComputerInfoTexts info = ComputerInfo(state);
-    for (std::size_t n = 0; n < options.merges.size(); ++n) {
-      const int dive = options.merges[n];
-      const MergeResult result = MergeDive(state, dive);
+    const ComputerInfoTexts info =
+        ComputerInfo(transfer.image, logbook.DiveCount, transfer.transferTime);
+    for (std::size_t n = 0; n < options_.merges.size(); ++n) {
+      const int dive = options_.merges[n];
+      const MergeResult result = MergeDive(logbook, dive);
       if (result != MergeResult::Merged) {
-        err << MergeRefusalMessage(dive, result, state.DiveCount, n + 1, options.merges.size())
-            << "\n";
-        return 1;
+        err_ << MergeRefusalMessage(dive, result, logbook.DiveCount, n + 1, options_.merges.size())
+             << "\n";
+        return DiveListResult::Cancelled;
       }
-      lines = DiveListLines(state, separator);
+      lines = DiveListLines(transfer, separator);
     }
     std::ostringstream report;
     PrintReport(report, info, lines);
     // The logbook is written all the same: the diver's dives matter more than the printout.
-    outputFailure = PrintWhole(out, report.str());
-
-    if (writes) {
-      state.FileError = false;
-      WriteAcceptedLogbook(state);
-      if (state.FileError) {
-        err << kFileAccessMessage << "\n";
-        return 1;
-      }
-    }
-    return 0;
-  } catch (const std::exception& error) {
-    err << error.what() << "\n";
-    return 1;
+    outputFailure_ = PrintWhole(out_, report.str());
+    return DiveListResult::Accepted;
   }
+
+  // Why the report did not reach the output, if it did not.
+  const std::optional<std::string>& OutputFailure() const { return outputFailure_; }
+
+ private:
+  const Options& options_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::optional<std::string> outputFailure_;
+};
+
+int ExitCode(const TransferOutcome& outcome, std::ostream& err) {
+  switch (outcome.end) {
+    case TransferEnd::Written:
+    case TransferEnd::Listed:
+      return 0;
+    case TransferEnd::ImageInvalid:
+      err << kInvalidImageMessage << "\n";
+      return 1;
+    case TransferEnd::FileExists:
+      err << kFileExistsMessage << "\n";
+      return 1;
+    case TransferEnd::FileNotCreated:
+      err << kFileAccessMessage << "\n";
+      return 1;
+    case TransferEnd::FileNotWritten:
+      err << outcome.reason << "\n";
+      return 1;
+    case TransferEnd::ListCancelled:
+      return 1;  // the refused merge has been reported
+  }
+  return 1;
 }
 
 }  // namespace
 
-int RunLogbookJob(SharedState& state, const Options& options, std::ostream& out,
-                  std::ostream& err) {
-  std::optional<std::string> outputFailure;
-  const int result = DecodeShowAndWrite(state, options, out, err, outputFailure);
-  if (!outputFailure) {
+int RunLogbookJob(const MemoryImage& image, const LocalDateTime& transferTime,
+                  const Options& options, std::ostream& out, std::ostream& err) {
+  ReportFrontEnd frontEnd(options, out, err);
+  int result = 1;
+  try {
+    result = ExitCode(RunTransferSequence(image, transferTime, options.log, frontEnd), err);
+  } catch (const std::exception& error) {
+    err << error.what() << "\n";
+  }
+  if (!frontEnd.OutputFailure()) {
     return result;
   }
   const bool written = result == 0 && !options.log.empty();
-  err << OutputFailureMessage(*outputFailure, written ? options.log : "") << "\n";
+  err << OutputFailureMessage(*frontEnd.OutputFailure(), written ? options.log : "") << "\n";
   return 1;
 }
 

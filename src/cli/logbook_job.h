@@ -1,5 +1,5 @@
-// What yaro-cli does with an image once it is in ImageBuffer: the steps of a transfer after the
-// reception, without windows.
+// What yaro-cli does with an image once it has it: the transfer sequence, with the report on the
+// standard output as its dive list.
 #pragma once
 
 #include <iosfwd>
@@ -8,7 +8,8 @@
 
 #include "cli/options.h"
 #include "divelist/computer_info.h"
-#include "transfer/shared_state.h"
+#include "transfer/local_date_time.h"
+#include "transfer/memory_image.h"
 
 namespace yaro::cli {
 
@@ -19,10 +20,11 @@ std::string LocaleDecimalSeparator();
 void PrintReport(std::ostream& out, const ComputerInfoTexts& info,
                  const std::vector<std::string>& lines);
 
-// Checks and unpacks the image, relates the clock to TransferTime, fills the list, runs the
-// merges, prints the report and, unless options.log is empty, writes the logbook file. A report
-// that cannot be printed fails the job too, once the logbook is written or not.
+// Runs the transfer sequence on the image received at transferTime: the merges of options.merges
+// in their order, the report, and, unless options.log is empty, the logbook file. A report that
+// cannot be printed fails the job too, once the logbook is written or not.
 // Returns the exit code; messages go to err.
-int RunLogbookJob(SharedState& state, const Options& options, std::ostream& out, std::ostream& err);
+int RunLogbookJob(const MemoryImage& image, const LocalDateTime& transferTime,
+                  const Options& options, std::ostream& out, std::ostream& err);
 
 }  // namespace yaro::cli

@@ -13,9 +13,9 @@
 namespace {
 
 // The image as stored, 2051 bytes.
-bool ReadImage(const std::string& path, yaro::SharedState& state, std::ostream& err) {
+bool ReadImage(const std::string& path, yaro::MemoryImage& image, std::ostream& err) {
   try {
-    state.ImageBuffer = yaro::ReadImageFile(path);
+    image = yaro::ReadImageFile(path);
     return true;
   } catch (const yaro::FileAccessError& error) {
     err << error.what() << ".\n";
@@ -24,12 +24,12 @@ bool ReadImage(const std::string& path, yaro::SharedState& state, std::ostream& 
 }
 
 int RunConvert(const yaro::cli::Options& options) {
-  yaro::SharedState state;
-  if (!ReadImage(options.image, state, std::cerr)) {
+  yaro::MemoryImage image{};
+  if (!ReadImage(options.image, image, std::cerr)) {
     return 1;
   }
-  state.TransferTime = options.transferTime.value_or(yaro::LocalNow());
-  return yaro::cli::RunLogbookJob(state, options, std::cout, std::cerr);
+  return yaro::cli::RunLogbookJob(image, options.transferTime.value_or(yaro::LocalNow()), options,
+                                  std::cout, std::cerr);
 }
 
 }  // namespace

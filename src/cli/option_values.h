@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "transfer/shared_state.h"
+#include "transfer/local_date_time.h"
 
 namespace yaro::cli {
 

@@ -16,13 +16,13 @@
 #include "platform/image_file.h"
 #include "platform/local_clock.h"
 #include "transfer/image_check.h"
-#include "transfer/unpack.h"
+#include "transfer/transfer_sequence.h"
+#include "transfer/user_messages.h"
 
 namespace yaro::cli {
 
 namespace {
 
-constexpr const char* kImageErrorMessage = "Fehler bei der Datenübertragung!";
 constexpr int kPictureWidth = 800;
 constexpr int kPictureHeight = 500;
 
@@ -37,43 +37,39 @@ std::string Sentence(const std::string& text) {
   return !text.empty() && (text.back() == '!' || text.back() == '.') ? text : text + ".";
 }
 
-SharedState UnpackedImage(const Options& options) {
-  SharedState state;
+UnpackedTransfer UnpackedImage(const Options& options) {
+  MemoryImage image{};
   try {
-    state.ImageBuffer = ReadImageFile(options.image);
+    image = ReadImageFile(options.image);
   } catch (const FileAccessError& error) {
     throw ProfileFailure(Sentence(error.what()));
   }
-  state.TransferTime = options.transferTime.value_or(LocalNow());
-  CheckImage(state);
-  if (state.ImageError) {
-    throw ProfileFailure(kImageErrorMessage);
+  if (!CheckImage(image)) {
+    throw ProfileFailure(kInvalidImageMessage);
   }
-  UnpackImage(state);
-  ComputeClockOffset(state);
-  state.SeparatorDive = 1;
-  return state;
+  return UnpackTransfer(image, options.transferTime.value_or(LocalNow()));
 }
 
 // As convert makes them: each on the list the one before left, the first refused one ends all.
-void Merge(SharedState& state, const std::vector<int>& merges) {
+void Merge(UnpackedLogbook& logbook, const std::vector<int>& merges) {
   for (std::size_t n = 0; n < merges.size(); ++n) {
-    const MergeResult result = MergeDive(state, merges[n]);
+    const MergeResult result = MergeDive(logbook, merges[n]);
     if (result != MergeResult::Merged) {
       throw ProfileFailure(
-          MergeRefusalMessage(merges[n], result, state.DiveCount, n + 1, merges.size()));
+          MergeRefusalMessage(merges[n], result, logbook.DiveCount, n + 1, merges.size()));
     }
   }
 }
 
-Dive DiveWithProfile(const SharedState& state, int n) {
-  if (n < 1 || n > state.DiveCount) {
-    throw ProfileFailure("Tauchgang " + std::to_string(n) + " gibt es nicht: " +
-                         (state.DiveCount == 0 ? std::string("die Liste ist leer.")
-                                               : "die Liste hat nur die Tauchgänge 1 bis " +
-                                                     std::to_string(state.DiveCount) + "."));
+Dive DiveWithProfile(const UnpackedTransfer& transfer, int n) {
+  const int count = transfer.logbook.DiveCount;
+  if (n < 1 || n > count) {
+    throw ProfileFailure(
+        "Tauchgang " + std::to_string(n) + " gibt es nicht: " +
+        (count == 0 ? std::string("die Liste ist leer.")
+                    : "die Liste hat nur die Tauchgänge 1 bis " + std::to_string(count) + "."));
   }
-  Dive dive = DecodeDive(state, n);
+  Dive dive = DecodeDive(transfer.logbook, transfer.clockOffset, ModelByte(transfer.image), n);
   if (!dive.profile) {
     throw ProfileFailure("Für Tauchgang " + std::to_string(n) + " ist kein Profil gespeichert.");
   }
@@ -118,9 +114,9 @@ std::string ProfileCsv(const std::vector<ProfilePoint>& points) {
 
 int RunProfile(const Options& options, std::ostream& out, std::ostream& err) {
   try {
-    SharedState state = UnpackedImage(options);
-    Merge(state, options.merges);
-    WriteProfile(options, DiveWithProfile(state, options.dive.value()), out);
+    UnpackedTransfer transfer = UnpackedImage(options);
+    Merge(transfer.logbook, options.merges);
+    WriteProfile(options, DiveWithProfile(transfer, options.dive.value()), out);
     return 0;
   } catch (const std::exception& error) {
     err << error.what() << "\n";

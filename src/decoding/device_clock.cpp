@@ -39,20 +39,19 @@ void CheckRecordByte(std::int64_t value, std::size_t offset, int k) {
 
 }  // namespace
 
-std::uint32_t DeviceClock(const SharedState& state) {
-  return ReadBigEndian32(&state.ImageBuffer[kDeviceClockFirst]);
+std::uint32_t DeviceClock(const MemoryImage& image) {
+  return ReadBigEndian32(&image[kDeviceClockFirst]);
 }
 
 // The intermediate values are stored as doubles on the way; that decides the second at its edges,
 // and at some whole days even the day.
-void ComputeClockOffset(SharedState& state) {
-  const LocalDateTime& time = state.TransferTime;
+std::int64_t ComputeClockOffset(const MemoryImage& image, const LocalDateTime& time) {
   const std::int64_t DaysPC =
       DaysFromCivil(time.year, time.month, time.day) - DaysFromCivil(1993, 12, 31);
   const std::int64_t P =
       DaysPC * kSecondsPerDay + time.hour * 3600 + time.minute * 60 + time.second + kLeadSeconds;
 
-  const ExtendedReal C = Real(DeviceClock(state));
+  const ExtendedReal C = Real(DeviceClock(image));
   const std::int32_t Y = TruncateToInt32(C * Kyear);
   const ExtendedReal q = RoundToDouble(C * Kyear);
   const std::int32_t D = TruncateToInt32((q - Real(Y)) * Real(kDaysPerYear));
@@ -65,7 +64,7 @@ void ComputeClockOffset(SharedState& state) {
   const ExtendedReal ss = RoundToDouble((mm - Real(M)) * Real(60));
   const std::int32_t S = TruncateToInt32(ss);
 
-  state.ClockOffset = 2 * (P - (N * kSecondsPerDay + H * 3600 + M * 60 + S));
+  return 2 * (P - (N * kSecondsPerDay + H * 3600 + M * 60 + S));
 }
 
 // The time of day comes from the fraction of a 365-day year, stored as six-byte reals on the way,

@@ -3,16 +3,19 @@
 
 #include <cstdint>
 
-#include "transfer/shared_state.h"
+#include "transfer/local_date_time.h"
+#include "transfer/logbook_entry.h"
+#include "transfer/memory_image.h"
 
 namespace yaro {
 
 // The device clock at image offsets 2044 to 2047, in half-second ticks since 1994-01-01 00:00.
-std::uint32_t DeviceClock(const SharedState& state);
+std::uint32_t DeviceClock(const MemoryImage& image);
 
-// Sets ClockOffset from TransferTime and the device clock. The whole unsigned range of the clock
-// is valid: it passes 2^31 ticks on 2028-01-10, and the offset is kept in 64 bits.
-void ComputeClockOffset(SharedState& state);
+// The clock offset, in half-second ticks, from the transfer time and the device clock. The whole
+// unsigned range of the clock is valid: it passes 2^31 ticks on 2028-01-10, and the offset is kept
+// in 64 bits, wide enough for a device and a PC decades apart.
+std::int64_t ComputeClockOffset(const MemoryImage& image, const LocalDateTime& transferTime);
 
 struct DiveDateTime {
   std::int64_t dayNumber = 0;  // days since 1600-01-01

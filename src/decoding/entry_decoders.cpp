@@ -37,15 +37,15 @@ bool InProfileBuffer(int position) {
   return OneBasedArray<std::uint8_t, kProfileBufferSize>::Contains(position);
 }
 
-std::uint8_t ProfileByteAt(const SharedState& state, int position) {
+std::uint8_t ProfileByteAt(const UnpackedLogbook& logbook, int position) {
   if (!InProfileBuffer(position)) {
     throw ProfilePositionError(position);
   }
-  return state.ProfileBuffer[position];
+  return logbook.ProfileBuffer[position];
 }
 
-int SampleRaw(const SharedState& state, int position) {
-  return 4 * ProfileByteAt(state, position) + (ProfileByteAt(state, position + 1) >> 6);
+int SampleRaw(const UnpackedLogbook& logbook, int position) {
+  return 4 * ProfileByteAt(logbook, position) + (ProfileByteAt(logbook, position + 1) >> 6);
 }
 
 }  // namespace
@@ -59,8 +59,8 @@ const std::array<std::uint8_t, 256> Model28Table = [] {
   return table;
 }();
 
-std::uint8_t ModelByte(const SharedState& state) {
-  return state.ImageBuffer[kModelByte];
+std::uint8_t ModelByte(const MemoryImage& image) {
+  return image[kModelByte];
 }
 
 DecodingError ProfilePositionError(int position) {
@@ -74,28 +74,28 @@ int DecodeEntryKind(const LogbookEntry& e) {
   return (flags & entry::kKind3Bit) ? 3 : (flags & entry::kKind2Bit) ? 2 : 1;
 }
 
-int DecodeDiveTime(const SharedState& state, int k) {
-  const LogbookEntry& e = state.LogbookTable[k];
+int DecodeDiveTime(const UnpackedLogbook& logbook, int k) {
+  const LogbookEntry& e = logbook.LogbookTable[k];
   // The digits are not tested: the device never stores a bad one here.
   int t = 10 * (e[entry::kDiveTime] / 16) + e[entry::kDiveTime] % 16;
   if (e[entry::kFlags] & entry::kHundredMinutesBit) {
     t += 100;
   }
   // With a single stored profile the device keeps the newest dive's time in the profile only.
-  if (state.ProfileCount == 1 && t < 100 && k == state.DiveCount) {
-    t = CountProfileMinutes(state);
+  if (logbook.ProfileCount == 1 && t < 100 && k == logbook.DiveCount) {
+    t = CountProfileMinutes(logbook);
   }
   return t;
 }
 
-int CountProfileMinutes(const SharedState& state) {
+int CountProfileMinutes(const UnpackedLogbook& logbook) {
   int minutes = 0;
-  int p = state.ProfileStart[1] + profile::kFirstSampleFromMarker;
+  int p = logbook.ProfileStart[1] + profile::kFirstSampleFromMarker;
   int n = 0;
   bool allDeep = true;
   // The first sample is read even when the profile is shorter.
   do {
-    if (SampleRaw(state, p) < kDeepRaw) {
+    if (SampleRaw(logbook, p) < kDeepRaw) {
       allDeep = false;
     }
     p += profile::kSampleSize;
@@ -108,7 +108,7 @@ int CountProfileMinutes(const SharedState& state) {
       n = 0;
       allDeep = true;
     }
-  } while (p < state.ProfileEnd[1]);
+  } while (p < logbook.ProfileEnd[1]);
   return minutes;
 }
 
@@ -141,13 +141,13 @@ int DecodeColdestWater(const LogbookEntry& e) {
   return e[entry::kColdestWater] * 25;
 }
 
-std::optional<DiveProfile> DecodeProfile(const SharedState& state, int n) {
-  const int i = ProfileOfDive(state, n);
+std::optional<DiveProfile> DecodeProfile(const UnpackedLogbook& logbook, int n) {
+  const int i = ProfileOfDive(logbook, n);
   if (i == 0) {
     return std::nullopt;
   }
-  const int start = state.ProfileStart[i];
-  const int end = state.ProfileEnd[i];
+  const int start = logbook.ProfileStart[i];
+  const int end = logbook.ProfileEnd[i];
   const int count = end - start - 1;
   if (count < 0 || count > 0xFFFF) {  // the record's 16-bit byte count
     throw DecodingError("Tauchgang " + std::to_string(n) + ": ungültige Profillänge " +
@@ -160,38 +160,40 @@ std::optional<DiveProfile> DecodeProfile(const SharedState& state, int n) {
       throw DecodingError("Profil " + std::to_string(i) + ": Position " + std::to_string(position) +
                           " liegt außerhalb des Profilspeichers");
     }
-    profile.bytes.push_back(state.ProfileBuffer[position]);
+    profile.bytes.push_back(logbook.ProfileBuffer[position]);
   }
   const int flagsPosition = start + 1 + profile::kFirstSampleSecondByte;
   if (InProfileBuffer(flagsPosition)) {
-    profile.firstSampleFlagsByte = state.ProfileBuffer[flagsPosition];
+    profile.firstSampleFlagsByte = logbook.ProfileBuffer[flagsPosition];
   }
   return profile;
 }
 
-Dive DecodeDive(const SharedState& state, int n) {
-  const LogbookEntry& e = state.LogbookTable[n];
+Dive DecodeDive(const UnpackedLogbook& logbook, std::int64_t clockOffset, std::uint8_t model,
+                int n) {
+  const LogbookEntry& e = logbook.LogbookTable[n];
   Dive dive;
   dive.number = n;
-  const DiveDateTime start = DecodeDiveDateTime(e, state.ClockOffset, n);
+  const DiveDateTime start = DecodeDiveDateTime(e, clockOffset, n);
   dive.dayNumber = start.dayNumber;
   dive.startMinute = start.startMinute;
   dive.depthCentimetres = DecodeDepth(e);
-  dive.diveTimeMinutes = DecodeDiveTime(state, n);
+  dive.diveTimeMinutes = DecodeDiveTime(logbook, n);
   dive.surfaceIntervalMinutes = DecodeSurfaceInterval(e, n);
   dive.coldestWaterHundredthsCelsius = DecodeColdestWater(e);
-  dive.airUsedHundredthsBar = DecodeAirUsed(e, ModelByte(state));
+  dive.airUsedHundredthsBar = DecodeAirUsed(e, model);
   dive.airByteZero = e[entry::kAirUsed] == 0;
   dive.entryKind = DecodeEntryKind(e);
   dive.entryFlags = e[entry::kFlags];
-  dive.profile = DecodeProfile(state, n);
+  dive.profile = DecodeProfile(logbook, n);
   return dive;
 }
 
-std::vector<Dive> DecodeDives(const SharedState& state) {
+std::vector<Dive> DecodeDives(const UnpackedLogbook& logbook, std::int64_t clockOffset,
+                              std::uint8_t model) {
   std::vector<Dive> dives;
-  for (int n = 1; n <= state.DiveCount; ++n) {
-    dives.push_back(DecodeDive(state, n));
+  for (int n = 1; n <= logbook.DiveCount; ++n) {
+    dives.push_back(DecodeDive(logbook, clockOffset, model, n));
   }
   return dives;
 }

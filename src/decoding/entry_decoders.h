@@ -8,14 +8,15 @@
 
 #include "decoding/dive.h"
 #include "transfer/errors.h"
-#include "transfer/shared_state.h"
+#include "transfer/memory_image.h"
+#include "transfer/unpacked_logbook.h"
 
 namespace yaro {
 
 // Entry k is 11k/8 rounded half up for k up to 185, with 59 -> 82; entries 186 to 255 are 0.
 extern const std::array<std::uint8_t, 256> Model28Table;
 
-std::uint8_t ModelByte(const SharedState& state);
+std::uint8_t ModelByte(const MemoryImage& image);
 
 inline constexpr std::uint8_t kModelAladinAir = 28;
 inline constexpr std::uint8_t kModelAirXNitrox = 0xF4;
@@ -27,10 +28,10 @@ DecodingError ProfilePositionError(int position);
 int DecodeEntryKind(const LogbookEntry& entry);
 
 // Minutes. The newest dive takes its time from the profile when it holds the only one.
-int DecodeDiveTime(const SharedState& state, int k);
+int DecodeDiveTime(const UnpackedLogbook& logbook, int k);
 
 // The minutes of profile 1 whose three samples all lie deeper than 1.2 m.
-int CountProfileMinutes(const SharedState& state);
+int CountProfileMinutes(const UnpackedLogbook& logbook);
 
 int DecodeDepth(const LogbookEntry& entry);  // centimetres
 
@@ -43,13 +44,16 @@ std::optional<int> DecodeAirUsed(const LogbookEntry& entry, std::uint8_t model);
 int DecodeColdestWater(const LogbookEntry& entry);  // hundredths of a degree Celsius
 
 // The profile that ProfileOfDive pairs with dive n, none when it has none.
-std::optional<DiveProfile> DecodeProfile(const SharedState& state, int n);
+std::optional<DiveProfile> DecodeProfile(const UnpackedLogbook& logbook, int n);
 
-// Dive n (1 to 37) from its entry, the clock offset and its profile. The date is decoded first,
-// then depth, dive time and interval, so that a faulty entry is named by the first of them.
-Dive DecodeDive(const SharedState& state, int n);
+// Dive n (1 to 37) from its entry, the clock offset (ComputeClockOffset), the model byte and its
+// profile. The date is decoded first, then depth, dive time and interval, so that a faulty entry
+// is named by the first of them.
+Dive DecodeDive(const UnpackedLogbook& logbook, std::int64_t clockOffset, std::uint8_t model,
+                int n);
 
 // Dives 1 to DiveCount.
-std::vector<Dive> DecodeDives(const SharedState& state);
+std::vector<Dive> DecodeDives(const UnpackedLogbook& logbook, std::int64_t clockOffset,
+                              std::uint8_t model);
 
 }  // namespace yaro

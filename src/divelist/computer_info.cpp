@@ -51,15 +51,15 @@ std::string BatteryText(std::uint8_t battery) {
   return std::to_string((battery * 100 + 129) / 258) + "%";
 }
 
-std::string SerialNumberText(const SharedState& state) {
+std::string SerialNumberText(const MemoryImage& image) {
   char text[16];
-  std::snprintf(text, sizeof text, "%02X %02X %02X", state.ImageBuffer[kSerialNumberFirst + 2],
-                state.ImageBuffer[kSerialNumberFirst + 1], state.ImageBuffer[kSerialNumberFirst]);
+  std::snprintf(text, sizeof text, "%02X %02X %02X", image[kSerialNumberFirst + 2],
+                image[kSerialNumberFirst + 1], image[kSerialNumberFirst]);
   return text;
 }
 
-std::string ComputerClockText(const SharedState& state) {
-  const std::int64_t seconds = DeviceClock(state) / 2;  // half-second ticks, cut to the second
+std::string ComputerClockText(const MemoryImage& image) {
+  const std::int64_t seconds = DeviceClock(image) / 2;  // half-second ticks, cut to the second
   const CivilDate date = CivilFromDays(DaysFromCivil(1994, 1, 1) + seconds / 86400);
   const std::int64_t secondOfDay = seconds % 86400;
   return FormatDateTime(date.year, date.month, date.day, static_cast<int>(secondOfDay / 3600),
@@ -68,22 +68,22 @@ std::string ComputerClockText(const SharedState& state) {
 
 }  // namespace
 
-ComputerInfoTexts ComputerInfo(const SharedState& state) {
-  const auto& image = state.ImageBuffer;
+ComputerInfoTexts ComputerInfo(const MemoryImage& image, int diveCount,
+                               const LocalDateTime& transferTime) {
   const std::uint8_t model = image[kModelByte];
   ComputerInfoTexts texts;
   texts.model = ModelName(model);
   if (texts.model.empty()) {
     texts.model = "Unbekanntes Modell (Code " + std::to_string(model) + ")";
   }
-  texts.diveCount = std::to_string(state.DiveCount);
+  texts.diveCount = std::to_string(diveCount);
   texts.totalDives = std::to_string(image[kTotalDivesHigh] * 256 + image[kTotalDivesLow]);
   texts.profiles = std::to_string(image[kProfileCounterByte]);
   texts.battery = BatteryText(image[kBatteryByte]);
-  texts.serialNumber = SerialNumberText(state);
-  const LocalDateTime& t = state.TransferTime;
+  texts.serialNumber = SerialNumberText(image);
+  const LocalDateTime& t = transferTime;
   texts.systemDate = FormatDateTime(t.year, t.month, t.day, t.hour, t.minute);
-  texts.computerDate = ComputerClockText(state);
+  texts.computerDate = ComputerClockText(image);
   return texts;
 }
 

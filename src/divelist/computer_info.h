@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "transfer/shared_state.h"
+#include "transfer/local_date_time.h"
+#include "transfer/memory_image.h"
 
 namespace yaro {
 
@@ -12,17 +13,19 @@ namespace yaro {
 std::string ModelName(std::uint8_t modelByte);
 
 struct ComputerInfoTexts {
-  std::string model;          // Label2; names an unknown code by its number
-  std::string diveCount;      // Label9, "Tauchgänge:"
-  std::string totalDives;     // Label4, "Gesamt TG:"
-  std::string profiles;       // Label6, "Profile:"
-  std::string battery;        // Label8, "Batterie:"
-  std::string serialNumber;   // Label17, "Aladin Serial #"
-  std::string systemDate;     // Label11, "System Datum:"
-  std::string computerDate;   // Label13, "Aladin Datum:"
+  std::string model;         // modelLabel; names an unknown code by its number
+  std::string diveCount;     // diveCountLabel, "Tauchgänge:"
+  std::string totalDives;    // totalDivesLabel, "Gesamt TG:"
+  std::string profiles;      // profileCountLabel, "Profile:"
+  std::string battery;       // batteryLabel, "Batterie:"
+  std::string serialNumber;  // serialNumberLabel, "Aladin Serial #"
+  std::string systemDate;    // systemDateLabel, "System Datum:"
+  std::string computerDate;  // deviceDateLabel, "Aladin Datum:"
 };
 
-ComputerInfoTexts ComputerInfo(const SharedState& state);
+// The panel of an image whose list holds diveCount dives, received at transferTime.
+ComputerInfoTexts ComputerInfo(const MemoryImage& image, int diveCount,
+                               const LocalDateTime& transferTime);
 
 // "DD.MM.YYYY  HH:MM"
 std::string FormatDateTime(std::int32_t year, std::int32_t month, std::int32_t day,

@@ -84,22 +84,21 @@ std::string FormatDiveLine(const Dive& dive, const std::string& decimalSeparator
          IntervalField(dive);
 }
 
-std::vector<std::string> DiveListLines(const SharedState& state,
-                                       const std::string& decimalSeparator) {
+// Newest first: a faulty entry is named by the first line that shows it.
+std::vector<std::string> DiveListLines(const UnpackedLogbook& logbook, std::int64_t clockOffset,
+                                       std::uint8_t model, const std::string& decimalSeparator) {
   std::vector<std::string> lines;
-  for (int n = state.DiveCount; n >= state.SeparatorDive; --n) {
-    lines.push_back(FormatDiveLine(DecodeDive(state, n), decimalSeparator));
+  for (int n = logbook.DiveCount; n >= 1; --n) {
+    lines.push_back(FormatDiveLine(DecodeDive(logbook, clockOffset, model, n), decimalSeparator));
   }
   lines.emplace_back(kSeparatorLine);
-  for (int n = state.SeparatorDive - 1; n >= 1; --n) {
-    lines.push_back(FormatDiveLine(DecodeDive(state, n), decimalSeparator));
-  }
   return lines;
 }
 
-std::vector<std::string> FillDiveList(SharedState& state, const std::string& decimalSeparator) {
-  state.SeparatorDive = 1;
-  return DiveListLines(state, decimalSeparator);
+std::vector<std::string> DiveListLines(const UnpackedTransfer& transfer,
+                                       const std::string& decimalSeparator) {
+  return DiveListLines(transfer.logbook, transfer.clockOffset, ModelByte(transfer.image),
+                       decimalSeparator);
 }
 
 int DiveOfListIndex(int lineCount, int index) {

@@ -23,15 +23,15 @@ struct MergedProfile {
   int end = 0;
 };
 
-MergedProfile BuildMergedProfile(const SharedState& state, int p, int interval) {
-  const int s1 = state.ProfileStart[p - 1];
-  const int e1 = state.ProfileEnd[p - 1];
-  const int s2 = state.ProfileStart[p];
-  const int e2 = state.ProfileEnd[p];
+MergedProfile BuildMergedProfile(const UnpackedLogbook& logbook, int p, int interval) {
+  const int s1 = logbook.ProfileStart[p - 1];
+  const int e1 = logbook.ProfileEnd[p - 1];
+  const int s2 = logbook.ProfileStart[p];
+  const int e2 = logbook.ProfileEnd[p];
   const int d1 = e1 - s1 - 1;
   int b = 0;
-  for (int k = 1; k <= state.ProfileCount; ++k) {
-    b = std::max(b, state.ProfileEnd[k]);
+  for (int k = 1; k <= logbook.ProfileCount; ++k) {
+    b = std::max(b, logbook.ProfileEnd[k]);
   }
   // Pads the older samples to whole groups (its % keeps the sign of a profile shorter than its
   // header), then one group of zeros per minute at the surface.
@@ -41,42 +41,42 @@ MergedProfile BuildMergedProfile(const SharedState& state, int p, int interval) 
 
   MergedProfile merged;
   for (int position = s1; position <= e1 - 1; ++position) {
-    merged.block.push_back(state.ProfileBuffer[position]);
+    merged.block.push_back(logbook.ProfileBuffer[position]);
   }
   merged.block.insert(merged.block.end(), static_cast<std::size_t>(z), 0);
   for (int position = s2 + 1 + profile::kMergeSkippedHeader; position <= e2; ++position) {
-    merged.block.push_back(state.ProfileBuffer[position]);
+    merged.block.push_back(logbook.ProfileBuffer[position]);
   }
   merged.start = b + 1;
   merged.end = b + 1 + d1 + z + l2;
   return merged;
 }
 
-void PlaceMergedProfile(SharedState& state, int p, const MergedProfile& merged) {
+void PlaceMergedProfile(UnpackedLogbook& logbook, int p, const MergedProfile& merged) {
   int position = merged.start;
   for (std::uint8_t byte : merged.block) {
-    state.ProfileBuffer[position++] = byte;
+    logbook.ProfileBuffer[position++] = byte;
   }
-  state.ProfileStart[p - 1] = merged.start;
-  state.ProfileEnd[p - 1] = merged.end;
-  for (int k = p; k <= state.ProfileCount - 1; ++k) {
-    state.ProfileStart[k] = state.ProfileStart[k + 1];
-    state.ProfileEnd[k] = state.ProfileEnd[k + 1];
+  logbook.ProfileStart[p - 1] = merged.start;
+  logbook.ProfileEnd[p - 1] = merged.end;
+  for (int k = p; k <= logbook.ProfileCount - 1; ++k) {
+    logbook.ProfileStart[k] = logbook.ProfileStart[k + 1];
+    logbook.ProfileEnd[k] = logbook.ProfileEnd[k + 1];
   }
-  --state.ProfileCount;
+  --logbook.ProfileCount;
 }
 
 }  // namespace
 
-MergeResult MergeDive(SharedState& state, int a) {
-  if (a < 1 || a > state.DiveCount) {
+MergeResult MergeDive(UnpackedLogbook& logbook, int a) {
+  if (a < 1 || a > logbook.DiveCount) {
     return MergeResult::NoSuchDive;
   }
   if (a == 1) {
     return MergeResult::FirstDive;
   }
-  LogbookEntry& older = state.LogbookTable[a - 1];
-  const LogbookEntry& newer = state.LogbookTable[a];
+  LogbookEntry& older = logbook.LogbookTable[a - 1];
+  const LogbookEntry& newer = logbook.LogbookTable[a];
   const std::optional<int> interval = DecodeSurfaceInterval(newer, a);
   if (!interval) {
     return MergeResult::NoSurfaceInterval;
@@ -85,8 +85,8 @@ MergeResult MergeDive(SharedState& state, int a) {
     return MergeResult::IntervalTooLong;
   }
 
-  const int timeA = DecodeDiveTime(state, a);
-  const int s = timeA + DecodeDiveTime(state, a - 1);
+  const int timeA = DecodeDiveTime(logbook, a);
+  const int s = timeA + DecodeDiveTime(logbook, a - 1);
   const int depthA = DecodeDepth(newer);
   const int depthBefore = DecodeDepth(older);
 
@@ -100,10 +100,10 @@ MergeResult MergeDive(SharedState& state, int a) {
   }
   // The older dive has no profile when p is 1: the index stays, so the merged dive keeps dive
   // a's profile.
-  const int p = ProfileOfDive(state, a);
+  const int p = ProfileOfDive(logbook, a);
   MergedProfile merged;
   if (p >= 2) {
-    merged = BuildMergedProfile(state, p, *interval);
+    merged = BuildMergedProfile(logbook, p, *interval);
     if (merged.end > kProfileBufferSize) {
       return MergeResult::ProfileBufferFull;
     }
@@ -125,12 +125,12 @@ MergeResult MergeDive(SharedState& state, int a) {
                                              : flags & ~entry::kHundredMinutesBit);
 
   if (p >= 2) {
-    PlaceMergedProfile(state, p, merged);
+    PlaceMergedProfile(logbook, p, merged);
   }
-  for (int k = a + 1; k <= state.DiveCount; ++k) {
-    state.LogbookTable[k - 1] = state.LogbookTable[k];
+  for (int k = a + 1; k <= logbook.DiveCount; ++k) {
+    logbook.LogbookTable[k - 1] = logbook.LogbookTable[k];
   }
-  --state.DiveCount;
+  --logbook.DiveCount;
   return MergeResult::Merged;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transfer/shared_state.h"
+#include "transfer/unpacked_logbook.h"
 
 namespace yaro {
 
@@ -18,6 +18,6 @@ enum class MergeResult {
 
 // Merges dive a into dive a - 1 when the surface interval before dive a is at most 10 minutes.
 // Anything but Merged leaves everything as it was.
-MergeResult MergeDive(SharedState& state, int a);
+MergeResult MergeDive(UnpackedLogbook& logbook, int a);
 
 }  // namespace yaro

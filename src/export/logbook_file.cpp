@@ -98,12 +98,12 @@ std::vector<std::uint8_t> EncodeProfile(const DiveProfile& profile, std::uint8_t
   return bytes;
 }
 
-LogbookFacts LogbookFactsOf(const SharedState& state) {
+LogbookFacts LogbookFactsOf(const MemoryImage& image) {
   LogbookFacts facts;
   for (std::size_t i = 0; i < facts.serialNumber.size(); ++i) {
-    facts.serialNumber[i] = state.ImageBuffer[kSerialNumberFirst + i];
+    facts.serialNumber[i] = image[kSerialNumberFirst + i];
   }
-  facts.model = ModelByte(state);
+  facts.model = ModelByte(image);
   return facts;
 }
 
@@ -123,8 +123,10 @@ std::vector<std::uint8_t> LogbookFileBytes(const std::vector<Dive>& dives,
   return file;
 }
 
-std::vector<std::uint8_t> LogbookFileBytes(const SharedState& state) {
-  return LogbookFileBytes(DecodeDives(state), LogbookFactsOf(state));
+std::vector<std::uint8_t> LogbookFileBytes(const MemoryImage& image, const UnpackedLogbook& logbook,
+                                           std::int64_t clockOffset) {
+  return LogbookFileBytes(DecodeDives(logbook, clockOffset, ModelByte(image)),
+                          LogbookFactsOf(image));
 }
 
 }  // namespace yaro

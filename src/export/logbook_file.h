@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "decoding/dive.h"
-#include "transfer/shared_state.h"
+#include "transfer/memory_image.h"
+#include "transfer/unpacked_logbook.h"
 
 namespace yaro {
 
@@ -15,15 +16,16 @@ struct LogbookFacts {
   std::uint8_t model = 0;
 };
 
-LogbookFacts LogbookFactsOf(const SharedState& state);
+LogbookFacts LogbookFactsOf(const MemoryImage& image);
 
 // The bytes of the logbook file: the header, then per dive, in the given order, its record and
 // profile bytes. The header counts the dives given.
 std::vector<std::uint8_t> LogbookFileBytes(const std::vector<Dive>& dives,
                                            const LogbookFacts& facts);
 
-// The file of the dives as the state holds them, DecodeDives and LogbookFactsOf; the state
-// stays as it is.
-std::vector<std::uint8_t> LogbookFileBytes(const SharedState& state);
+// The file of the dives of the logbook as unpacked from the image and merged: DecodeDives and
+// LogbookFactsOf.
+std::vector<std::uint8_t> LogbookFileBytes(const MemoryImage& image, const UnpackedLogbook& logbook,
+                                           std::int64_t clockOffset);
 
 }  // namespace yaro

@@ -1,17 +1,15 @@
 #include "export/logbook_writer.h"
 
-#include "export/logbook_file.h"
 #include "platform/atomic_file.h"
 
 namespace yaro {
 
-void WriteAcceptedLogbook(SharedState& state) {
-  const std::vector<std::uint8_t> bytes = LogbookFileBytes(state);
-  try {
-    WriteFileAtomically(state.LogFilePath, bytes, ExistingFile::Keep);
-  } catch (const FileCreateError&) {
-    state.FileError = true;
-  }
+bool LogbookWriter::FileExists(const std::string& path) {
+  return yaro::FileExists(path);
+}
+
+void LogbookWriter::WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+  WriteFileAtomically(path, bytes, ExistingFile::Keep);
 }
 
 }  // namespace yaro

@@ -1,13 +1,15 @@
+// The file steps of the transfer sequence on the real file system: the logbook file appears
+// complete or not at all, and an existing file is never replaced (WriteFileAtomically).
 #pragma once
 
-#include "transfer/shared_state.h"
+#include "transfer/transfer_sequence.h"
 
 namespace yaro {
 
-// Writes the logbook file of the accepted dives to LogFilePath, complete or not at all. Sets
-// FileError when the file cannot be created. Throws FileExistsError when a file has appeared at
-// the path meanwhile (it stays as it is), DecodingError for an entry the file cannot hold and
-// FileAccessError when writing fails; nothing is left at the path after any of them.
-void WriteAcceptedLogbook(SharedState& state);
+class LogbookWriter : public TransferFrontEnd {
+ public:
+  bool FileExists(const std::string& path) override;
+  void WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) override;
+};
 
 }  // namespace yaro

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "decoding/dive.h"
+#include "transfer/transfer_sequence.h"
 
 namespace yaro {
 
@@ -28,5 +29,8 @@ struct UddfInput {
   UddfDateTime transferTime;
   std::string programVersion;  // ProgramVersion()
 };
+
+// The dives of a transfer as the list leaves them, with the panel's model name and serial number.
+UddfInput UddfInputOf(const UnpackedTransfer& transfer, const std::string& programVersion);
 
 }  // namespace yaro

@@ -12,6 +12,7 @@
 
 #include "platform/removed_on_signal.h"
 #include "platform/system_reason.h"
+#include "transfer/user_messages.h"
 
 namespace yaro {
 
@@ -141,7 +142,7 @@ void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
                             " kann nicht angelegt werden: Ein Ordner steht an ihrer Stelle");
     }
     if (error == EEXIST) {
-      throw FileExistsError("Fehler: Datei existiert!");
+      throw FileExistsError(kFileExistsMessage);
     }
     throw FileAccessError("Die Datei " + path +
                           " kann nicht abgelegt werden: " + SystemReason(error));

@@ -13,18 +13,6 @@
 
 namespace yaro {
 
-// A file was found at the target path that may not be replaced.
-class FileExistsError : public FileAccessError {
- public:
-  using FileAccessError::FileAccessError;
-};
-
-// The file could not be created at all (missing folder, no permission); nothing was written.
-class FileCreateError : public FileAccessError {
- public:
-  using FileAccessError::FileAccessError;
-};
-
 enum class ExistingFile { Keep, Replace };
 
 // Throws FileExistsError when the path is taken and existing is Keep (that file stays as it is),

@@ -1,5 +1,5 @@
 // Ctrl+C as a button of the event loop: the signal only wakes the loop, and the press is handled
-// with the other messages, where it may touch the shared state. A hang-up of the terminal
+// with the other messages, where it may touch the program's state. A hang-up of the terminal
 // (SIGHUP) and a request to end (SIGTERM) press it as well, so that the program ends as cleanly
 // as after Ctrl+C, with the port closed and its lock file gone.
 #pragma once

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transfer/shared_state.h"
+#include "transfer/local_date_time.h"
 
 namespace yaro {
 

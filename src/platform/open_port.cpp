@@ -15,9 +15,8 @@ void OpenPort(SerialPort& port, const std::string& device, const std::string& la
   port.SetOpen(true);
 }
 
-void OpenPort(const SharedState& state, SerialPort& port) {
-  OpenPort(port, ComPortDevice(state.ComPortNumber, state.ExeDir),
-           "COM" + std::to_string(state.ComPortNumber));
+void OpenComPort(SerialPort& port, std::int32_t number, const std::string& programFolder) {
+  OpenPort(port, ComPortDevice(number, programFolder), "COM" + std::to_string(number));
 }
 
 }  // namespace yaro

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/serial_port.h"
-#include "transfer/shared_state.h"
 
 namespace yaro {
 
@@ -15,7 +14,7 @@ inline constexpr std::int32_t kBaud = 19200;
 // empty).
 void OpenPort(SerialPort& port, const std::string& device, const std::string& label = {});
 
-// The same for COM ComPortNumber, found beside the program in ExeDir.
-void OpenPort(const SharedState& state, SerialPort& port);
+// The same for COM number, found beside the program in programFolder.
+void OpenComPort(SerialPort& port, std::int32_t number, const std::string& programFolder);
 
 }  // namespace yaro

@@ -5,8 +5,8 @@
 
 namespace yaro {
 
-TerminalFrontEnd::TerminalFrontEnd(SharedState& state, std::ostream& out, bool drawBar)
-    : out_(out), drawBar_(drawBar), cancel_([&state] { Button1Click(state); }) {}
+TerminalFrontEnd::TerminalFrontEnd(CancelRequest& cancel, std::ostream& out, bool drawBar)
+    : out_(out), drawBar_(drawBar), cancel_([&cancel] { cancel.Request(); }) {}
 
 TerminalFrontEnd::~TerminalFrontEnd() {
   Hide();
@@ -25,14 +25,14 @@ void TerminalFrontEnd::StepProgress() {
   DrawBar();
 }
 
-void TerminalFrontEnd::SetLabel1(const std::string& text) {
-  label_ = text;
-  PrintLabel();
+void TerminalFrontEnd::SetStatusText(const std::string& text) {
+  status_ = text;
+  PrintStatus();
 }
 
 void TerminalFrontEnd::Show() {
   visible_ = true;
-  PrintLabel();
+  PrintStatus();
 }
 
 void TerminalFrontEnd::Hide() {
@@ -52,17 +52,17 @@ void TerminalFrontEnd::WaitForByteOrMessage() {
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-// Each text once: the label is set again for every 0x55 among the data.
-void TerminalFrontEnd::PrintLabel() {
-  if (!visible_ || label_ == printedLabel_) {
+// Each text once: the status is set again for every 0x55 among the data.
+void TerminalFrontEnd::PrintStatus() {
+  if (!visible_ || status_ == printedStatus_) {
     return;
   }
   if (drawnPercent_ >= 0) {
     out_ << "\n";
     drawnPercent_ = -1;
   }
-  out_ << label_ << "\n" << std::flush;
-  printedLabel_ = label_;
+  out_ << status_ << "\n" << std::flush;
+  printedStatus_ = status_;
 }
 
 // Redrawn only when the percentage changes, so that a whole image costs a hundred writes.

@@ -1,4 +1,4 @@
-// The progress window on a terminal: the label texts as lines, a bar redrawn in place when the
+// The progress window on a terminal: the status texts as lines, a bar redrawn in place when the
 // output is a terminal, and Ctrl+C (SIGTERM and SIGHUP as well) as the cancel button.
 #pragma once
 
@@ -14,8 +14,8 @@ class TerminalFrontEnd final : public ReceptionFrontEnd {
  public:
   static constexpr int kBarWidth = 40;
 
-  // Ctrl+C presses Button1 while the front end lives.
-  TerminalFrontEnd(SharedState& state, std::ostream& out, bool drawBar);
+  // Ctrl+C requests the cancel while the front end lives.
+  TerminalFrontEnd(CancelRequest& cancel, std::ostream& out, bool drawBar);
   // Ends a bar that an error left on its line.
   ~TerminalFrontEnd() override;
   TerminalFrontEnd(const TerminalFrontEnd&) = delete;
@@ -23,7 +23,7 @@ class TerminalFrontEnd final : public ReceptionFrontEnd {
 
   void ResetProgress(int minimum, int maximum, int step) override;
   void StepProgress() override;
-  void SetLabel1(const std::string& text) override;
+  void SetStatusText(const std::string& text) override;
   void Show() override;
   void Hide() override;
   void ProcessMessages() override;
@@ -33,7 +33,7 @@ class TerminalFrontEnd final : public ReceptionFrontEnd {
   int CancelledBy() const { return cancel_.PressedBy(); }
 
  private:
-  void PrintLabel();
+  void PrintStatus();
   void DrawBar();
 
   std::ostream& out_;
@@ -44,8 +44,8 @@ class TerminalFrontEnd final : public ReceptionFrontEnd {
   int step_ = 1;
   int position_ = 0;
   int drawnPercent_ = -1;
-  std::string label_;
-  std::string printedLabel_;
+  std::string status_;
+  std::string printedStatus_;
   bool visible_ = false;
 };
 

@@ -26,9 +26,8 @@ void SetCaption(QLabel& label, const std::string& text) {
 
 }  // namespace
 
-DiveListDialog::DiveListDialog(SharedState& state, QWidget* parent)
+DiveListDialog::DiveListDialog(QWidget* parent)
     : QDialog(parent),
-      state_(state),
       ui_(std::make_unique<Ui::DiveListDialog>()),
       showProfileAction_(new QAction("Profil anzeigen", this)),
       profileWindow_(new ProfileWindow(this)) {
@@ -71,10 +70,6 @@ void DiveListDialog::BlankLogbookSerial() {
   SetCaption(*ui_->logbookSerialNumberLabel, "");
 }
 
-void DiveListDialog::reject() {
-  done(mrCancel);
-}
-
 bool DiveListDialog::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) {
     Guarded([this] { onActivated(); });
@@ -97,7 +92,8 @@ void DiveListDialog::hideEvent(QHideEvent* event) {
 }
 
 void DiveListDialog::onActivated() {
-  const ComputerInfoTexts texts = ComputerInfo(state_);
+  const ComputerInfoTexts texts =
+      ComputerInfo(transfer_.image, transfer_.logbook.DiveCount, transfer_.transferTime);
   SetCaption(*ui_->modelLabel, texts.model);
   SetCaption(*ui_->diveCountLabel, texts.diveCount);
   SetCaption(*ui_->totalDivesLabel, texts.totalDives);
@@ -115,8 +111,8 @@ void DiveListDialog::onDiveDoubleClicked() {
   }
   const int row = ui_->diveList->row(selected.first());
   const int a = DiveOfListIndex(ui_->diveList->count(), row);
-  if (a > 1 && MergeDive(state_, a) == MergeResult::Merged) {
-    FillDiveList(DiveListLines(state_, RegionalDecimalSeparator()));
+  if (a > 1 && MergeDive(transfer_.logbook, a) == MergeResult::Merged) {
+    FillDiveList(DiveListLines(transfer_, RegionalDecimalSeparator()));
     // The merged dive takes the double-clicked line, so the profile window can show it.
     ui_->diveList->setCurrentRow(row);
     repaint();
@@ -125,11 +121,11 @@ void DiveListDialog::onDiveDoubleClicked() {
 }
 
 void DiveListDialog::onOkClicked() {
-  done(mrOk);
+  accept();
 }
 
 void DiveListDialog::onCancelClicked() {
-  done(mrCancel);
+  reject();
 }
 
 void DiveListDialog::onContextMenuRequested(const QPoint& position) {
@@ -140,7 +136,7 @@ void DiveListDialog::onContextMenuRequested(const QPoint& position) {
 
 void DiveListDialog::onSelectionChanged() {
   const int a = SelectedDive();
-  showProfileAction_->setEnabled(a > 0 && DecodeDive(state_, a).profile.has_value());
+  showProfileAction_->setEnabled(a > 0 && SelectedDiveValue(a).profile.has_value());
   if (profileWindow_->isVisible()) {
     ShowSelectedDiveInProfileWindow();
   }
@@ -151,6 +147,10 @@ void DiveListDialog::onShowProfileTriggered() {
   profileWindow_->show();
   profileWindow_->raise();
   profileWindow_->activateWindow();
+}
+
+Dive DiveListDialog::SelectedDiveValue(int a) const {
+  return DecodeDive(transfer_.logbook, transfer_.clockOffset, ModelByte(transfer_.image), a);
 }
 
 int DiveListDialog::SelectedDive() const {
@@ -164,7 +164,7 @@ int DiveListDialog::SelectedDive() const {
 void DiveListDialog::ShowSelectedDiveInProfileWindow() {
   const int a = SelectedDive();
   if (a > 0) {
-    profileWindow_->ShowDive(DecodeDive(state_, a));
+    profileWindow_->ShowDive(SelectedDiveValue(a));
   } else {
     profileWindow_->ShowNoDive();
   }

@@ -1,7 +1,8 @@
 // The dive list dialog: what was read from the dive computer above the list of its dives,
-// where a double-click merges a dive into the one before it. OK accepts the list, "Abbruch"
-// abandons the transfer. "Profil anzeigen" in a line's context menu, or Ctrl+P, shows the selected
-// dive's profile in a window that follows the selection.
+// where a double-click merges a dive into the one before it. OK accepts the list (Accepted),
+// "Abbruch", Escape and the close box abandon the transfer (Rejected). "Profil anzeigen" in a
+// line's context menu, or Ctrl+P, shows the selected dive's profile in a window that follows the
+// selection.
 #pragma once
 
 #include <QAction>
@@ -11,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "transfer/shared_state.h"
+#include "decoding/dive.h"
+#include "transfer/transfer_sequence.h"
 
 namespace Ui {
 class DiveListDialog;
@@ -25,11 +27,7 @@ class DiveListDialog final : public QDialog {
   Q_OBJECT
 
  public:
-  // The modal results.
-  static constexpr int mrOk = 1;
-  static constexpr int mrCancel = 2;
-
-  DiveListDialog(SharedState& state, QWidget* parent);
+  explicit DiveListDialog(QWidget* parent);
   ~DiveListDialog() override;
 
   // Empties the dive list and adds the lines one by one, letting the window repaint after each.
@@ -38,8 +36,10 @@ class DiveListDialog final : public QDialog {
   // A new logbook has no serial number yet.
   void BlankLogbookSerial();
 
-  // Escape and the close box cancel.
-  void reject() override;
+  // The transfer whose computer and dives the dialog shows; the double-click merges in its
+  // logbook.
+  void SetTransfer(const UnpackedTransfer& transfer) { transfer_ = transfer; }
+  const UnpackedTransfer& Transfer() const { return transfer_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -57,9 +57,10 @@ class DiveListDialog final : public QDialog {
 
   // The dive of the selected line; 0 for the separator line or none.
   int SelectedDive() const;
+  Dive SelectedDiveValue(int a) const;
   void ShowSelectedDiveInProfileWindow();
 
-  SharedState& state_;
+  UnpackedTransfer transfer_;
   std::unique_ptr<Ui::DiveListDialog> ui_;
   QAction* showProfileAction_;
   ProfileWindow* profileWindow_;  // a child window, owned by this dialog

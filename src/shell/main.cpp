@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
   yaro::PrepareApplication(application);
 
   yaro::Program program(QCoreApplication::applicationFilePath());
-  QObject::connect(&program.mainWindow, &yaro::MainWindow::ApplicationEnd, &application,
+  QObject::connect(&program.mainWindow, &yaro::MainWindow::programEndRequested, &application,
                    [] { QCoreApplication::exit(0); });
   program.Start();
   QApplication::exec();

@@ -15,13 +15,13 @@
 #include "platform/window_border.h"
 #include "shell/information_dialog.h"
 #include "shell/settings_file.h"
+#include "shell/transfer_controller.h"
+#include "transfer/user_messages.h"
 #include "ui_main_window.h"
 
 namespace yaro {
 
 namespace {
-
-constexpr const char* kInvalidPathMessage = "Ungültige Pfadangabe !";
 
 // On Windows "*.*" matches every file; elsewhere it would hide the files without an extension,
 // which is how programs are named there.
@@ -60,8 +60,8 @@ std::string ChooseFile(QFileDialog& dialog, const QString& title, const QString&
 
 }  // namespace
 
-MainWindow::MainWindow(SharedState& state, QString executablePath)
-    : state_(state),
+MainWindow::MainWindow(Settings& settings, QString executablePath)
+    : settings_(settings),
       executablePath_(std::move(executablePath)),
       ui_(std::make_unique<Ui::MainWindow>()),
       logFileDialog_(new QFileDialog(this)),
@@ -95,11 +95,12 @@ MainWindow::MainWindow(SharedState& state, QString executablePath)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::SetWindows(InformationDialog& aboutBox, ProgressWindow& progressWindow,
-                            InformationDialog& disclaimerDialog, DiveListDialog& diveListDialog) {
+                            InformationDialog& disclaimerDialog,
+                            TransferController& transferController) {
   aboutBox_ = &aboutBox;
   progressWindow_ = &progressWindow;
   disclaimerDialog_ = &disclaimerDialog;
-  diveListDialog_ = &diveListDialog;
+  transferController_ = &transferController;
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -159,12 +160,12 @@ void MainWindow::onActivated() {
 
 void MainWindow::onCloseRequested(QCloseEvent& event) {
   TakePathsFromFields();
-  if (!state_.LogFilePath.empty()) {
+  if (!settings_.LogFilePath.empty()) {
     SaveSettings();
-    serialPort_.SetOpen(false);
+    transferController_->ClosePort();
   }
   event.accept();
-  emit ApplicationEnd();
+  emit programEndRequested();
 }
 
 void MainWindow::onPortButtonClicked(int number) {
@@ -180,26 +181,26 @@ void MainWindow::onLogbookProgramPathClicked() {
 }
 
 void MainWindow::onLogFilePathKeyPressed() {
-  state_.LogFilePath = ToString(ui_->logFilePathEdit->text());
+  settings_.LogFilePath = ToString(ui_->logFilePathEdit->text());
   FocusTransferButton();
 }
 
 void MainWindow::onLogbookProgramPathKeyPressed() {
-  state_.LogbookProgramPath = ToString(ui_->logbookProgramPathEdit->text());
+  settings_.LogbookProgramPath = ToString(ui_->logbookProgramPathEdit->text());
   FocusTransferButton();
   ForgetInvalidProgramPath();
 }
 
 void MainWindow::onLogFilePathTriggered() {
-  state_.LogFilePath =
-      ChooseFile(*logFileDialog_, "Logbook auswählen", "Logbook (*.log)", state_.LogFilePath);
-  ui_->logFilePathEdit->setText(ToQString(state_.LogFilePath));
+  settings_.LogFilePath =
+      ChooseFile(*logFileDialog_, "Logbook auswählen", "Logbook (*.log)", settings_.LogFilePath);
+  ui_->logFilePathEdit->setText(ToQString(settings_.LogFilePath));
 }
 
 void MainWindow::onLogbookProgramPathTriggered() {
-  state_.LogbookProgramPath = ChooseFile(*logbookProgramDialog_, "Program auswählen",
-                                         "Program (*.exe)", state_.LogbookProgramPath);
-  ui_->logbookProgramPathEdit->setText(ToQString(state_.LogbookProgramPath));
+  settings_.LogbookProgramPath = ChooseFile(*logbookProgramDialog_, "Program auswählen",
+                                            "Program (*.exe)", settings_.LogbookProgramPath);
+  ui_->logbookProgramPathEdit->setText(ToQString(settings_.LogbookProgramPath));
   ForgetInvalidProgramPath();
 }
 
@@ -213,29 +214,29 @@ void MainWindow::onDisclaimerTriggered() {
 
 void MainWindow::onExitTriggered() {
   TakePathsFromFields();
-  if (!state_.LogFilePath.empty()) {
+  if (!settings_.LogFilePath.empty()) {
     SaveSettings();
   }
-  serialPort_.SetOpen(false);
-  emit ApplicationEnd();
+  transferController_->ClosePort();
+  emit programEndRequested();
 }
 
 void MainWindow::LoadSettings() {
-  state_.ExeDir =
+  settings_.ExeDir =
       ToString(QDir::toNativeSeparators(QFileInfo(executablePath_).absolutePath() + '/'));
-  if (SettingsFileExists(state_)) {
-    ReadSettingsFile(state_);
-    ui_->logFilePathEdit->setText(ToQString(state_.LogFilePath));
-    ui_->logbookProgramPathEdit->setText(ToQString(state_.LogbookProgramPath));
+  if (SettingsFileExists(settings_)) {
+    ReadSettingsFile(settings_);
+    ui_->logFilePathEdit->setText(ToQString(settings_.LogFilePath));
+    ui_->logbookProgramPathEdit->setText(ToQString(settings_.LogbookProgramPath));
     RestoreSavedPort();
   } else {
     ShowModal(*disclaimerDialog_);
-    state_.ComPortNumber = 0;
+    settings_.ComPortNumber = 0;
   }
 }
 
 void MainWindow::SaveSettings() {
-  WriteSettingsFile(state_);
+  WriteSettingsFile(settings_);
 }
 
 // Ports above COM4 have no button; no button is disabled here.
@@ -250,10 +251,10 @@ void MainWindow::EnablePortButtons() {
 
 // Checking the button counts as the user's click on it.
 void MainWindow::RestoreSavedPort() {
-  QRadioButton* button = PortButton(state_.ComPortNumber);
+  QRadioButton* button = PortButton(settings_.ComPortNumber);
   if (button != nullptr && button->isEnabled()) {
     button->setChecked(true);
-    ChoosePort(state_.ComPortNumber);
+    ChoosePort(settings_.ComPortNumber);
   }
 }
 
@@ -265,7 +266,7 @@ QRadioButton* MainWindow::PortButton(int number) const {
 }
 
 void MainWindow::ChoosePort(int number) {
-  state_.ComPortNumber = number;
+  settings_.ComPortNumber = number;
   FocusTransferButton();
 }
 
@@ -279,7 +280,7 @@ void MainWindow::UncheckPortButton(int number) {
   button->setAutoExclusive(false);
   button->setChecked(false);
   button->setAutoExclusive(true);
-  state_.ComPortNumber = 0;
+  settings_.ComPortNumber = 0;
 }
 
 void MainWindow::FocusTransferButton() {
@@ -287,15 +288,15 @@ void MainWindow::FocusTransferButton() {
 }
 
 void MainWindow::TakePathsFromFields() {
-  state_.LogFilePath = ToString(ui_->logFilePathEdit->text());
-  state_.LogbookProgramPath = ToString(ui_->logbookProgramPathEdit->text());
+  settings_.LogFilePath = ToString(ui_->logFilePathEdit->text());
+  settings_.LogbookProgramPath = ToString(ui_->logbookProgramPathEdit->text());
 }
 
 // A directory does not count as a program.
 void MainWindow::ForgetInvalidProgramPath() {
-  if (!FileExists(state_.LogbookProgramPath)) {
+  if (!FileExists(settings_.LogbookProgramPath)) {
     ShowMessage(kInvalidPathMessage);
-    state_.LogbookProgramPath.clear();
+    settings_.LogbookProgramPath.clear();
     ui_->logbookProgramPathEdit->clear();
   }
 }
@@ -303,7 +304,8 @@ void MainWindow::ForgetInvalidProgramPath() {
 // Its own process, without a shell: the path is one argument, whatever characters it holds.
 // A program that cannot be started gives no message.
 void MainWindow::StartLogbookProgram() {
-  QProcess::startDetached(ToQString(state_.LogbookProgramPath), {ToQString(state_.LogFilePath)});
+  QProcess::startDetached(ToQString(settings_.LogbookProgramPath),
+                          {ToQString(settings_.LogFilePath)});
 }
 
 }  // namespace yaro

@@ -1,4 +1,5 @@
-// The main window: the serial port, the two paths, the transfer button and the menu.
+// The main window: the port buttons, the two paths, the transfer button and the menu. It shows
+// what a transfer came to; the transfer controller runs it.
 #pragma once
 
 #include <QFileDialog>
@@ -8,8 +9,8 @@
 #include <array>
 #include <memory>
 
-#include "platform/serial_port.h"
-#include "transfer/shared_state.h"
+#include "shell/settings.h"
+#include "transfer/transfer_sequence.h"
 
 namespace Ui {
 class MainWindow;
@@ -19,7 +20,7 @@ namespace yaro {
 
 class InformationDialog;
 class ProgressWindow;
-class DiveListDialog;
+class TransferController;
 
 inline constexpr const char* kLogFilePrompt = "Pfad zur .log Datei eingeben !";
 
@@ -28,16 +29,16 @@ class MainWindow final : public QMainWindow {
 
  public:
   // ExeDir, the settings file and the COM links are those of the executable's folder.
-  MainWindow(SharedState& state, QString executablePath);
+  MainWindow(Settings& settings, QString executablePath);
   ~MainWindow() override;
 
-  // The other windows, created after this one.
+  // The other windows, created after this one, and the controller of the transfers.
   void SetWindows(InformationDialog& aboutBox, ProgressWindow& progressWindow,
-                  InformationDialog& disclaimerDialog, DiveListDialog& diveListDialog);
+                  InformationDialog& disclaimerDialog, TransferController& transferController);
 
  signals:
   // The program is to end: the event loop stops once the handler has returned.
-  void ApplicationEnd();
+  void programEndRequested();
 
  protected:
   bool event(QEvent* event) override;
@@ -63,6 +64,7 @@ class MainWindow final : public QMainWindow {
   void onDisclaimerTriggered();
   void onExitTriggered();
   void onTransferClicked();
+  void ShowOutcome(const TransferOutcome& outcome, ControlsLock& lock);
 
   void LoadSettings();
   void SaveSettings();
@@ -77,16 +79,15 @@ class MainWindow final : public QMainWindow {
   void ForgetInvalidProgramPath();
   void StartLogbookProgram();
 
-  SharedState& state_;
+  Settings& settings_;
   const QString executablePath_;
   std::unique_ptr<Ui::MainWindow> ui_;
-  SerialPort serialPort_;
   QFileDialog* logFileDialog_;
   QFileDialog* logbookProgramDialog_;
   InformationDialog* aboutBox_ = nullptr;
   ProgressWindow* progressWindow_ = nullptr;
   InformationDialog* disclaimerDialog_ = nullptr;
-  DiveListDialog* diveListDialog_ = nullptr;
+  TransferController* transferController_ = nullptr;
   bool shown_ = false;
   bool transferRunning_ = false;
 };

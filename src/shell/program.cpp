@@ -5,12 +5,13 @@
 namespace yaro {
 
 Program::Program(const QString& executablePath)
-    : mainWindow(State, executablePath),
+    : mainWindow(settings, executablePath),
       aboutBox(InformationDialog::Form::AboutBox, &mainWindow),
-      progressWindow(State, &mainWindow),
+      progressWindow(&mainWindow),
       disclaimerDialog(InformationDialog::Form::Disclaimer, &mainWindow),
-      diveListDialog(State, &mainWindow) {
-  mainWindow.SetWindows(aboutBox, progressWindow, disclaimerDialog, diveListDialog);
+      diveListDialog(&mainWindow),
+      transferController(progressWindow, diveListDialog) {
+  mainWindow.SetWindows(aboutBox, progressWindow, disclaimerDialog, transferController);
 }
 
 void Program::Start() {

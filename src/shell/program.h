@@ -1,5 +1,5 @@
-// The running program: the one shared state and the five windows, created hidden in the order
-// of the start-up and living until the program ends.
+// The running program: the settings, the five windows, created hidden in the order of the
+// start-up, and the controller of the transfers, all living until the program ends.
 #pragma once
 
 #include <QString>
@@ -8,7 +8,8 @@
 #include "shell/information_dialog.h"
 #include "shell/main_window.h"
 #include "shell/progress_window.h"
-#include "transfer/shared_state.h"
+#include "shell/settings.h"
+#include "shell/transfer_controller.h"
 
 namespace yaro {
 
@@ -23,12 +24,13 @@ class Program {
   // or shows the disclaimer at a first start.
   void Start();
 
-  SharedState State;
+  Settings settings;
   MainWindow mainWindow;
   InformationDialog aboutBox;
   ProgressWindow progressWindow;
   InformationDialog disclaimerDialog;
   DiveListDialog diveListDialog;
+  TransferController transferController;
 };
 
 }  // namespace yaro

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "platform/auto_size_labels.h"
-#include "platform/handler_guard.h"
 #include "platform/modal_show.h"
 #include "platform/process_messages.h"
 #include "platform/window_border.h"
@@ -12,13 +11,12 @@
 
 namespace yaro {
 
-ProgressWindow::ProgressWindow(SharedState& state, QWidget* parent)
-    : QWidget(parent), state_(state), ui_(std::make_unique<Ui::ProgressWindow>()) {
+ProgressWindow::ProgressWindow(QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::ProgressWindow>()) {
   ui_->setupUi(this);
   SetBorder(*this, Border::WithoutControls);
   AutoSizeLabels(*this);
-  connect(ui_->cancelButton, &QPushButton::clicked, this,
-          [this] { Guarded([this] { onCancelClicked(); }); });
+  connect(ui_->cancelButton, &QPushButton::clicked, this, &ProgressWindow::cancelClicked);
 }
 
 ProgressWindow::~ProgressWindow() = default;
@@ -35,7 +33,7 @@ void ProgressWindow::StepProgress() {
       std::min(ui_->progressBar->value() + step_, ui_->progressBar->maximum()));
 }
 
-void ProgressWindow::SetLabel1(const std::string& text) {
+void ProgressWindow::SetStatusText(const std::string& text) {
   ui_->statusLabel->setText(QString::fromStdString(text));
   ui_->statusLabel->adjustSize();
 }
@@ -61,10 +59,6 @@ void ProgressWindow::WaitForByteOrMessage() {
 
 void ProgressWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
-}
-
-void ProgressWindow::onCancelClicked() {
-  yaro::Button1Click(state_);
 }
 
 }  // namespace yaro

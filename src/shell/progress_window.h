@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "transfer/reception.h"
-#include "transfer/shared_state.h"
 
 namespace Ui {
 class ProgressWindow;
@@ -19,25 +18,26 @@ class ProgressWindow final : public QWidget, public ReceptionFrontEnd {
 
  public:
   // The window whose traces Hide repaints away is the parent.
-  ProgressWindow(SharedState& state, QWidget* parent);
+  explicit ProgressWindow(QWidget* parent);
   ~ProgressWindow() override;
 
   void ResetProgress(int minimum, int maximum, int step) override;
   void StepProgress() override;
-  void SetLabel1(const std::string& text) override;
+  void SetStatusText(const std::string& text) override;
   void Show() override;
   void Hide() override;
   void ProcessMessages() override;
   void WaitForByteOrMessage() override;
+
+ signals:
+  // The cancel button: the diver asks to end the reception.
+  void cancelClicked();
 
  protected:
   // No system menu, no close box: Alt+F4 must not close it either.
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void onCancelClicked();
-
-  SharedState& state_;
   std::unique_ptr<Ui::ProgressWindow> ui_;
   int step_ = 1;
 };

@@ -9,30 +9,30 @@
 
 namespace yaro {
 
-std::string SettingsFilePath(const SharedState& state) {
-  return state.ExeDir + kSettingsFileName;
+std::string SettingsFilePath(const Settings& settings) {
+  return settings.ExeDir + kSettingsFileName;
 }
 
-bool SettingsFileExists(const SharedState& state) {
-  return FileExists(SettingsFilePath(state));
+bool SettingsFileExists(const Settings& settings) {
+  return FileExists(SettingsFilePath(settings));
 }
 
-void ReadSettingsFile(SharedState& state) {
-  const std::string path = SettingsFilePath(state);
+void ReadSettingsFile(Settings& settings) {
+  const std::string path = SettingsFilePath(settings);
   const FileStart file = ReadRegularFile(path, kSettingsFileLimit);
   if (file.longer) {
     throw FileAccessError("Die Datei " + path + " kann nicht gelesen werden: Sie ist größer als " +
                           std::to_string(kSettingsFileLimit / (1024 * 1024)) + " MiB");
   }
-  ReadSettingsText(
-      state, std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
+  ReadSettingsText(settings, std::string_view(reinterpret_cast<const char*>(file.bytes.data()),
+                                              file.bytes.size()));
 }
 
-void WriteSettingsFile(const SharedState& state) {
-  const std::string text = SettingsText(state);
+void WriteSettingsFile(const Settings& settings) {
+  const std::string text = SettingsText(settings);
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
                                             text.size());
-  WriteFileAtomically(SettingsFilePath(state), bytes, ExistingFile::Replace);
+  WriteFileAtomically(SettingsFilePath(settings), bytes, ExistingFile::Replace);
 }
 
 }  // namespace yaro

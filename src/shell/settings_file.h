@@ -4,14 +4,14 @@
 #include <cstddef>
 #include <string>
 
-#include "transfer/shared_state.h"
+#include "shell/settings.h"
 
 namespace yaro {
 
 // ExeDir followed by the file name.
-std::string SettingsFilePath(const SharedState& state);
+std::string SettingsFilePath(const Settings& settings);
 
-bool SettingsFileExists(const SharedState& state);
+bool SettingsFileExists(const Settings& settings);
 
 // Far more than two paths and a number need, and more than the 1 MiB lines the loader is tried
 // with; a file beyond it is refused rather than read into memory.
@@ -20,10 +20,10 @@ inline constexpr std::size_t kSettingsFileLimit = 16 * 1024 * 1024;
 // Reads the three settings (ReadSettingsText). Throws FileAccessError when the file cannot be
 // read, is no regular file (ReadRegularFile) or is larger than kSettingsFileLimit;
 // InvalidNumberError when its port number does not convert.
-void ReadSettingsFile(SharedState& state);
+void ReadSettingsFile(Settings& settings);
 
 // Writes LogFilePath, LogbookProgramPath and ComPortNumber. The file is replaced only once the
 // new one is complete, so a failed save leaves the old settings. Throws FileAccessError.
-void WriteSettingsFile(const SharedState& state);
+void WriteSettingsFile(const Settings& settings);
 
 }  // namespace yaro

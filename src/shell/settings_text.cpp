@@ -76,15 +76,15 @@ std::int32_t ConvertNumber(std::string_view token) {
 
 }  // namespace
 
-std::string SettingsText(const SharedState& state) {
-  return state.LogFilePath + "\r\n" + state.LogbookProgramPath + "\r\n" +
-         std::to_string(state.ComPortNumber) + "\r\n";
+std::string SettingsText(const Settings& settings) {
+  return settings.LogFilePath + "\r\n" + settings.LogbookProgramPath + "\r\n" +
+         std::to_string(settings.ComPortNumber) + "\r\n";
 }
 
-void ReadSettingsText(SharedState& state, std::string_view text) {
-  state.LogFilePath = ReadLine(text);
-  state.LogbookProgramPath = ReadLine(text);
-  state.ComPortNumber = ReadPortNumber(text);
+void ReadSettingsText(Settings& settings, std::string_view text) {
+  settings.LogFilePath = ReadLine(text);
+  settings.LogbookProgramPath = ReadLine(text);
+  settings.ComPortNumber = ReadPortNumber(text);
 }
 
 std::int32_t ReadPortNumber(std::string_view text) {

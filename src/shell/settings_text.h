@@ -6,20 +6,20 @@
 #include <string>
 #include <string_view>
 
-#include "transfer/shared_state.h"
+#include "shell/settings.h"
 
 namespace yaro {
 
 inline constexpr const char* kSettingsFileName = "YARO.CFG";
 
 // LogFilePath, LogbookProgramPath and ComPortNumber, as the file holds them.
-std::string SettingsText(const SharedState& state);
+std::string SettingsText(const Settings& settings);
 
 // Reads LogFilePath, LogbookProgramPath and ComPortNumber from the text, in this order. A line
 // ends at LF, a CR before it included; a line missing at the end reads as empty and a missing
 // number as 0. Throws InvalidNumberError when the number does not convert; the two paths are
 // set by then.
-void ReadSettingsText(SharedState& state, std::string_view text);
+void ReadSettingsText(Settings& settings, std::string_view text);
 
 // The port number from the text after the second line: blanks, control characters and line
 // ends skipped, then up to 32 characters up to the next one of them, in decimal with an

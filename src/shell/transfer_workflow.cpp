@@ -1,40 +1,21 @@
-// The transfer button: one press runs one whole transfer, from the input checks through the
-// reception, the check and the dive list to the written logbook file and the end of the program.
+// The transfer button: the input checks, then one whole transfer by the controller, and what
+// became of it: a message, or the written logbook file, the saved settings and the end of the
+// program.
 #include <QMenuBar>
 #include <vector>
 
-#include "decoding/device_clock.h"
-#include "platform/atomic_file.h"
-#include "platform/local_clock.h"
 #include "platform/message_box.h"
-#include "platform/open_port.h"
-#include "shell/dive_list_dialog.h"
 #include "shell/main_window.h"
 #include "shell/progress_window.h"
-#include "shell/write_logbook_file.h"
-#include "transfer/errors.h"
-#include "transfer/image_check.h"
-#include "transfer/reception.h"
-#include "transfer/unpack.h"
+#include "shell/transfer_controller.h"
+#include "transfer/user_messages.h"
 #include "ui_main_window.h"
 
 namespace yaro {
 
-namespace {
-
-constexpr const char* kNoPortMessage = "Bitte COM-Port auswählen !";
-constexpr const char* kNoLogFileMessage = "Bitte Name incl. Pfad für Logbook eingeben!";
-constexpr const char* kPortBusyMessage = "COM-Port bereits belegt!";
-constexpr const char* kCommunicationMessage = "Kommunikationsfehler!";
-constexpr const char* kImageErrorMessage = "Fehler bei der Datenübertragung!";
-constexpr const char* kFileExistsMessage = "Fehler: Datei existiert!";
-constexpr const char* kFileAccessMessage = "Fehler bei Dateizugriff !";
-
-}  // namespace
-
-// While a transfer runs, a second one started from the main window would share the port and the
-// tables: the transfer button, the port buttons and the menu are disabled until it is over. The
-// progress window never outlives it.
+// While a transfer runs, a second one started from the main window would share the port: the
+// transfer button, the port buttons and the menu are disabled until it is over. The progress
+// window never outlives it.
 class MainWindow::ControlsLock {
  public:
   explicit ControlsLock(MainWindow& window)
@@ -71,79 +52,66 @@ class MainWindow::ControlsLock {
 };
 
 void MainWindow::onTransferClicked() {
-  state_.TransferAborted = false;
-  state_.FileError = false;
-  if (state_.ComPortNumber == 0) {
+  if (settings_.ComPortNumber == 0) {
     ShowMessage(kNoPortMessage);
     FocusTransferButton();
     return;
   }
   TakePathsFromFields();
-  if (state_.LogFilePath.empty() || state_.LogFilePath == kLogFilePrompt) {
+  if (settings_.LogFilePath.empty() || settings_.LogFilePath == kLogFilePrompt) {
     ShowMessage(kNoLogFileMessage);
     FocusTransferButton();
     return;
   }
 
   ControlsLock lock(*this);
-  try {
-    OpenPort(state_, serialPort_);
-  } catch (const SerialPortError& error) {
-    lock.Release();
-    // The box's own text, and under it the cause: absent, forbidden, or held by another program.
-    ShowMessage(QString(kPortBusyMessage) + "\n" + QString::fromStdString(error.what()));
-    UncheckPortButton(state_.ComPortNumber);
-    FocusTransferButton();
-    serialPort_.SetDTR(false);
-    serialPort_.SetOpen(false);
-    return;
+  const TransferReport report = transferController_->Run(settings_);
+  switch (report.stage) {
+    case TransferReport::Stage::Port:
+      lock.Release();
+      // The box's own text, and under it the cause: absent, forbidden, or held by another program.
+      ShowMessage(QString(kPortBusyMessage) + "\n" + QString::fromStdString(report.portFailure));
+      UncheckPortButton(settings_.ComPortNumber);
+      FocusTransferButton();
+      return;
+    case TransferReport::Stage::Reception:
+      if (report.reception == ReceptionEnd::Failed) {
+        lock.Release();
+        ShowMessage(kCommunicationMessage);
+        FocusTransferButton();
+      }
+      return;
+    case TransferReport::Stage::Sequence:
+      break;
   }
+  ShowOutcome(report.outcome, lock);
+}
 
-  // A failed or cancelled reception leaves the port open for the next press.
-  try {
-    ReceiveImage(state_, serialPort_, *progressWindow_, LocalNow);
-  } catch (const SerialPortError&) {
-    lock.Release();
-    ShowMessage(kCommunicationMessage);
-    FocusTransferButton();
-    return;
-  }
-  if (state_.TransferAborted) {
-    return;
-  }
-  CheckImage(state_);
-  if (state_.ImageError) {
-    lock.Release();
-    ShowMessage(kImageErrorMessage);
-    FocusTransferButton();
-    return;
-  }
-  UnpackImage(state_);
-  ComputeClockOffset(state_);
-
-  // Only now, after the device has sent its data.
-  if (FileExists(state_.LogFilePath)) {
-    lock.Release();
-    ShowMessage(kFileExistsMessage);
-    return;
-  }
-  try {
-    WriteLogbookFile(state_, *diveListDialog_);
-  } catch (const FileExistsError&) {
-    // Another program put a file there while the dive list was open; it stays as it is.
-    lock.Release();
-    ShowMessage(kFileExistsMessage);
-    return;
-  }
-  serialPort_.SetOpen(false);
-  if (state_.ImageError) {
-    emit ApplicationEnd();
-    return;
-  }
-  if (state_.FileError) {
-    lock.Release();
-    ShowMessage(kFileAccessMessage);
-    return;
+void MainWindow::ShowOutcome(const TransferOutcome& outcome, ControlsLock& lock) {
+  switch (outcome.end) {
+    case TransferEnd::ImageInvalid:
+      lock.Release();
+      ShowMessage(kInvalidImageMessage);
+      FocusTransferButton();
+      return;
+    case TransferEnd::FileExists:
+      lock.Release();
+      ShowMessage(kFileExistsMessage);
+      return;
+    case TransferEnd::FileNotCreated:
+      lock.Release();
+      ShowMessage(kFileAccessMessage);
+      return;
+    case TransferEnd::FileNotWritten:
+      lock.Release();
+      ShowErrorBox(QString::fromStdString(outcome.reason));
+      return;
+    case TransferEnd::ListCancelled:
+      emit programEndRequested();
+      return;
+    case TransferEnd::Written:
+    case TransferEnd::Listed:  // not here: the desktop always names a file
+      break;
   }
 
   hide();
@@ -157,7 +125,7 @@ void MainWindow::onTransferClicked() {
     return;
   }
   StartLogbookProgram();
-  emit ApplicationEnd();
+  emit programEndRequested();
 }
 
 }  // namespace yaro

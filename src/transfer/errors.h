@@ -23,6 +23,18 @@ class FileAccessError : public YaroError {
   using YaroError::YaroError;
 };
 
+// A file was found at the target path that may not be replaced.
+class FileExistsError : public FileAccessError {
+ public:
+  using FileAccessError::FileAccessError;
+};
+
+// The file could not be created at all (missing folder, no permission); nothing was written.
+class FileCreateError : public FileAccessError {
+ public:
+  using FileAccessError::FileAccessError;
+};
+
 // The settings file holds something that is not a number where the port number belongs.
 class InvalidNumberError : public YaroError {
  public:

@@ -2,18 +2,18 @@
 
 namespace yaro {
 
-std::uint32_t ImageSum(const SharedState& state) {
+std::uint32_t ImageSum(const MemoryImage& image) {
   std::uint32_t sum = 0;
   for (std::size_t offset = kChecksumFirst; offset <= kChecksumLast; ++offset) {
-    sum += state.ImageBuffer[offset];
+    sum += image[offset];
   }
   return sum;
 }
 
 // The device multiplies the high part by 128, not 256: bit 7 of the low byte and bit 0 of the
 // high part overlap by addition.
-int EndPointer(const SharedState& state) {
-  return (state.ImageBuffer[kEndPointerHigh] & 0x0F) * 128 + state.ImageBuffer[kEndPointerLow];
+int EndPointer(const MemoryImage& image) {
+  return (image[kEndPointerHigh] & 0x0F) * 128 + image[kEndPointerLow];
 }
 
 // The device subtracts 2 for the low byte and adds 2 for the high byte, each modulo 256.
@@ -25,24 +25,23 @@ static std::uint8_t ExpectedChecksumHigh(std::uint32_t sum) {
   return static_cast<std::uint8_t>((sum / 256 + 2) % 256);
 }
 
-void CheckImage(SharedState& state) {
-  const auto& image = state.ImageBuffer;
-  const std::uint32_t sum = ImageSum(state);
+bool CheckImage(const MemoryImage& image) {
+  const std::uint32_t sum = ImageSum(image);
   const bool checksumLowOk = image[kChecksumLow] == ExpectedChecksumLow(sum);
   const bool checksumHighOk = image[kChecksumHigh] == ExpectedChecksumHigh(sum);
   bool syncOk = true;
   for (std::size_t offset = 0; offset < kSyncBytesEnd; ++offset) {
     syncOk = syncOk && image[offset] == kSyncStored;
   }
-  const int endPointer = EndPointer(state);
+  const int endPointer = EndPointer(image);
   const bool endPointerOk = endPointer >= kEndPointerMin && endPointer <= kEndPointerMax;
-  state.ImageError = !(checksumLowOk && checksumHighOk && syncOk && endPointerOk);
+  return checksumLowOk && checksumHighOk && syncOk && endPointerOk;
 }
 
-void StampChecksum(SharedState& state) {
-  const std::uint32_t sum = ImageSum(state);
-  state.ImageBuffer[kChecksumLow] = ExpectedChecksumLow(sum);
-  state.ImageBuffer[kChecksumHigh] = ExpectedChecksumHigh(sum);
+void StampChecksum(MemoryImage& image) {
+  const std::uint32_t sum = ImageSum(image);
+  image[kChecksumLow] = ExpectedChecksumLow(sum);
+  image[kChecksumHigh] = ExpectedChecksumHigh(sum);
 }
 
 }  // namespace yaro

@@ -1,35 +1,32 @@
 #include "transfer/reception.h"
 
 #include "transfer/bit_reverse.h"
+#include "transfer/errors.h"
 
 namespace yaro {
 
-void ReceiveImage(SharedState& state, ReceptionPort& port, ReceptionFrontEnd& frontEnd,
-                  const std::function<LocalDateTime()>& localNow) {
+namespace {
+
+// The loop itself; the count of stored bytes is kept in result as it grows.
+void Receive(MemoryImage& image, ReceptionPort& port, ReceptionFrontEnd& frontEnd,
+             const CancelRequest& cancel, ReceptionResult& result) {
   frontEnd.ProcessMessages();
   port.FlushInBuffer();
   frontEnd.ResetProgress(0, kProgressMaximum, 1);
-  frontEnd.SetLabel1(kStartTransferText);
+  frontEnd.SetStatusText(kStartTransferText);
   frontEnd.Show();
   frontEnd.ProcessMessages();
 
-  state.ReceivedCount = 0;
-  // A cancel pressed while the window came up must not be undone by the reset above.
-  if (state.TransferAborted) {
-    Button1Click(state);
-  }
   bool capturing = false;
-  const auto imageSize = static_cast<std::int32_t>(kImageSize);
-  while (state.ReceivedCount != imageSize) {
+  while (result.storedBytes != kImageSize && !cancel.Requested()) {
     if (port.CharReady()) {
       const std::uint8_t c = port.GetChar();
       if (c == kSyncOnWire) {
         capturing = true;
-        frontEnd.SetLabel1(kReceivingText);
+        frontEnd.SetStatusText(kReceivingText);
       }
       if (capturing) {
-        ++state.ReceivedCount;
-        state.ImageBuffer[static_cast<std::size_t>(state.ReceivedCount - 1)] = BitReverseTable[c];
+        image[result.storedBytes++] = BitReverseTable[c];
         frontEnd.StepProgress();
       }
       frontEnd.ProcessMessages();
@@ -38,14 +35,26 @@ void ReceiveImage(SharedState& state, ReceptionPort& port, ReceptionFrontEnd& fr
       frontEnd.WaitForByteOrMessage();
     }
   }
-
-  state.TransferTime = localNow();
-  frontEnd.Hide();
 }
 
-void Button1Click(SharedState& state) {
-  state.ReceivedCount = static_cast<std::int32_t>(kImageSize);
-  state.TransferAborted = true;
+}  // namespace
+
+ReceptionResult ReceiveImage(MemoryImage& image, ReceptionPort& port, ReceptionFrontEnd& frontEnd,
+                             const CancelRequest& cancel,
+                             const std::function<LocalDateTime()>& localNow) {
+  ReceptionResult result;
+  try {
+    Receive(image, port, frontEnd, cancel, result);
+  } catch (const SerialPortError& error) {
+    result.end = ReceptionEnd::Failed;
+    result.failure = error.what();
+    return result;
+  }
+  // A cancel pressed while the last byte was processed still counts.
+  result.end = cancel.Requested() ? ReceptionEnd::Cancelled : ReceptionEnd::Received;
+  result.transferTime = localNow();
+  frontEnd.Hide();
+  return result;
 }
 
 }  // namespace yaro

@@ -1,11 +1,13 @@
 // Receiving the memory image: wait for the first 0x55, then store 2051 bytes bit-reversed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 
-#include "transfer/shared_state.h"
+#include "transfer/local_date_time.h"
+#include "transfer/memory_image.h"
 
 namespace yaro {
 
@@ -33,7 +35,7 @@ class ReceptionFrontEnd {
   // Sets the bar's range and step and puts it at the minimum.
   virtual void ResetProgress(int minimum, int maximum, int step) = 0;
   virtual void StepProgress() = 0;
-  virtual void SetLabel1(const std::string& text) = 0;
+  virtual void SetStatusText(const std::string& text) = 0;
   virtual void Show() = 0;
   // Hides the window and repaints what lay beneath it at once.
   virtual void Hide() = 0;
@@ -42,13 +44,32 @@ class ReceptionFrontEnd {
   virtual void WaitForByteOrMessage() = 0;
 };
 
-// Runs until 2051 bytes are stored in ImageBuffer or Button1Click cancels; then takes
-// TransferTime from localNow and hides the window. Errors of the port or of a message handler
-// leave it at once, the window still shown.
-void ReceiveImage(SharedState& state, ReceptionPort& port, ReceptionFrontEnd& frontEnd,
-                  const std::function<LocalDateTime()>& localNow);
+// The diver's wish to end a reception: the cancel button, Ctrl+C. One for each reception, so that
+// a press is never carried over to the next one.
+class CancelRequest {
+ public:
+  void Request() { requested_ = true; }
+  bool Requested() const { return requested_; }
 
-// The cancel button: the loop sees the full count at its next test and ends.
-void Button1Click(SharedState& state);
+ private:
+  bool requested_ = false;
+};
+
+enum class ReceptionEnd { Received, Cancelled, Failed };
+
+struct ReceptionResult {
+  ReceptionEnd end = ReceptionEnd::Failed;
+  std::size_t storedBytes = 0;   // of the image, from the sync byte on
+  LocalDateTime transferTime{};  // taken as the reception ended, unless it failed
+  std::string failure;           // the port's reason after a failure
+};
+
+// Runs until 2051 bytes are stored in image or the cancel is requested, also before the window
+// has come up; then takes the transfer time from localNow and hides the window. A cancelled
+// reception leaves the bytes behind the last one stored as they were. A port error ends it at
+// once as Failed, the window still shown; an error of a message handler leaves it at once as well.
+ReceptionResult ReceiveImage(MemoryImage& image, ReceptionPort& port, ReceptionFrontEnd& frontEnd,
+                             const CancelRequest& cancel,
+                             const std::function<LocalDateTime()>& localNow);
 
 }  // namespace yaro

@@ -6,11 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/dive_builder.h"
+#include "image_builder.h"
 #include "logbook_entry_builder.h"
-#include "support/image_state.h"
 #include "support/child_process.h"
+#include "support/dive_builder.h"
 #include "support/temp_folder.h"
+#include "transfer/memory_image.h"
 
 namespace yaro {
 namespace {
@@ -53,10 +54,8 @@ tools::ImageContent Trip() {
 }
 
 std::string WriteImage(const TempFolder& folder, const tools::ImageContent& content) {
-  const SharedState state = testing::StateWithImage(content);
   const std::string path = folder.File("image.bin");
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(state.ImageBuffer.data()), kImageSize);
+  testing::WriteBytes(path, tools::BuildImage(content));
   return path;
 }
 
@@ -151,11 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CliProfile, ABrokenImageIsATransferError) {
   TempFolder folder;
-  SharedState state = testing::StateWithImage(Trip());
-  state.ImageBuffer[2048]++;
+  MemoryImage image = tools::BuildImage(Trip());
+  image[2048]++;
   const std::string path = folder.File("image.bin");
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(state.ImageBuffer.data()), kImageSize);
+  testing::WriteBytes(path, image);
   const ProcessResult result = Cli(Profile(path, {"--dive", "2", "--csv"}));
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.err, "Fehler bei der Datenübertragung!\n");

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "export/logbook_file.h"
+#include "image_builder.h"
 #include "logbook_entry_builder.h"
 #include "support/child_process.h"
-#include "support/image_state.h"
+#include "support/dive_builder.h"
 #include "support/temp_folder.h"
 #include "transfer/image_check.h"
 #include "transfer/unpack.h"
@@ -51,9 +53,10 @@ tools::ImageContent Trip() {
   return content;
 }
 
-std::string WriteImage(const TempFolder& folder, const SharedState& state) {
+std::string WriteImage(const TempFolder& folder, const MemoryImage& image) {
   const std::string path = folder.File("image.bin");
-  testing::WriteBytes(path, state.ImageBuffer);
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(image.data()), kImageSize);
   return path;
 }
 
@@ -67,7 +70,7 @@ std::vector<std::string> Args(std::vector<std::string> args) {
 
 TEST(CliConvert, PrintsThePanelAndTheListAndWritesTheFile) {
   TempFolder folder;
-  const std::string image = WriteImage(folder, testing::StateWithImage(Trip()));
+  const std::string image = WriteImage(folder, tools::BuildImage(Trip()));
   const ProcessResult result = Cli(Args({"convert", image, "--log", folder.File("a.log")}));
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.out,
@@ -86,15 +89,14 @@ TEST(CliConvert, PrintsThePanelAndTheListAndWritesTheFile) {
             "---------------------------------------------\n");
   EXPECT_EQ(result.err, "");
 
-  SharedState expected = testing::StateWithImage(Trip());
-  UnpackImage(expected);
-  expected.ClockOffset = 207394160;
-  EXPECT_EQ(testing::ReadBytes(folder.File("a.log")), LogbookFileBytes(expected));
+  const MemoryImage expected = tools::BuildImage(Trip());
+  EXPECT_EQ(testing::ReadBytes(folder.File("a.log")),
+            LogbookFileBytes(expected, UnpackImage(expected), 207394160));
 }
 
 TEST(CliConvert, MergesTheDoubleClickedDives) {
   TempFolder folder;
-  const std::string image = WriteImage(folder, testing::StateWithImage(Trip()));
+  const std::string image = WriteImage(folder, tools::BuildImage(Trip()));
   const ProcessResult result =
       Cli(Args({"convert", image, "--log", folder.File("a.log"), "--merge", "3"}));
   ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -115,7 +117,7 @@ TEST(CliConvert, ReadsAClockOnRealTimeAfter2028) {
   tools::ImageContent content;
   content.deviceClock = 2298312000u;  // 2030-06-01 10:00:00
   content.entries = {Entry(2147483648u - 120, 40, 1500, 0), Entry(2147483648u + 120, 30, 900, 0)};
-  const std::string image = WriteImage(folder, testing::StateWithImage(content));
+  const std::string image = WriteImage(folder, tools::BuildImage(content));
   const ProcessResult result =
       Cli({"convert", image, "--log", folder.File("a.log"), "--transfer-time",
            "2030-06-01 10:00:00", "--decimal-separator", ","});
@@ -132,7 +134,7 @@ TEST(CliConvert, EachMergeWorksOnTheListThatTheOneBeforeLeft) {
   TempFolder folder;
   tools::ImageContent content = Trip();
   tools::SetSurfaceInterval(content.entries[2], 5);  // dive 2 came soon after dive 1 as well
-  const std::string image = WriteImage(folder, testing::StateWithImage(content));
+  const std::string image = WriteImage(folder, tools::BuildImage(content));
   const ProcessResult result =
       Cli(Args({"convert", image, "--log", folder.File("a.log"), "--merge", "3", "--merge", "2"}));
   ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -148,7 +150,7 @@ TEST(CliConvert, EachMergeWorksOnTheListThatTheOneBeforeLeft) {
 
 TEST(CliInfo, PrintsWithoutWriting) {
   TempFolder folder;
-  const std::string image = WriteImage(folder, testing::StateWithImage(Trip()));
+  const std::string image = WriteImage(folder, tools::BuildImage(Trip()));
   const ProcessResult result =
       Cli({"info", image, "--transfer-time", "2000-06-15 14:30:20", "--decimal-separator", "."});
   ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -158,7 +160,7 @@ TEST(CliInfo, PrintsWithoutWriting) {
 
 struct FailureCase {
   const char* name;
-  void (*spoil)(SharedState&, const TempFolder&);
+  void (*spoil)(MemoryImage&, const TempFolder&);
   std::string log;
   std::string message;
   bool listShown;  // the list comes before the file is written
@@ -168,7 +170,7 @@ class CliConvertFailureTest : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(CliConvertFailureTest, ReportsAndWritesNothing) {
   TempFolder folder;
-  SharedState image = testing::StateWithImage(Trip());
+  MemoryImage image = tools::BuildImage(Trip());
   GetParam().spoil(image, folder);
   const std::string log = folder.File(GetParam().log);
   const bool existed = std::filesystem::exists(log);
@@ -186,17 +188,17 @@ TEST_P(CliConvertFailureTest, ReportsAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliConvertFailureTest,
     ::testing::Values(
-        FailureCase{"BadChecksum", [](SharedState& s, const TempFolder&) { s.ImageBuffer[2048]++; },
-                    "a.log", "Fehler bei der Datenübertragung!\n", false},
+        FailureCase{"BadChecksum", [](MemoryImage& s, const TempFolder&) { s[2048]++; }, "a.log",
+                    "Fehler bei der Datenübertragung!\n", false},
         FailureCase{
             "FileExists",
-            [](SharedState&, const TempFolder& f) { testing::WriteText(f.File("a.log"), "mine"); },
+            [](MemoryImage&, const TempFolder& f) { testing::WriteText(f.File("a.log"), "mine"); },
             "a.log", "Fehler: Datei existiert!\n", false},
-        FailureCase{"MissingFolder", [](SharedState&, const TempFolder&) {}, "none/a.log",
+        FailureCase{"MissingFolder", [](MemoryImage&, const TempFolder&) {}, "none/a.log",
                     "Fehler bei Dateizugriff !\n", true},
         FailureCase{"NotADecimalInterval",
-                    [](SharedState& s, const TempFolder&) {
-                      s.ImageBuffer[kLogbookAreaFirst + 5] = 0x4A;
+                    [](MemoryImage& s, const TempFolder&) {
+                      s[kLogbookAreaFirst + 5] = 0x4A;
                       StampChecksum(s);
                     },
                     "a.log", "Logbuch-Eintrag 3: Minuten der Oberflächenpause 0x4A", false}),
@@ -252,7 +254,7 @@ TEST_P(CliMergeRefusalTest, SaysWhichMergeAndWhyAndWritesNothing) {
   TempFolder folder;
   tools::ImageContent content = Trip();
   GetParam().change(content);
-  std::vector<std::string> args = {"convert", WriteImage(folder, testing::StateWithImage(content)),
+  std::vector<std::string> args = {"convert", WriteImage(folder, tools::BuildImage(content)),
                                    "--log", folder.File("a.log")};
   for (const std::string& dive : GetParam().merges) {
     args.insert(args.end(), {"--merge", dive});
@@ -472,7 +474,7 @@ class CliAcceptedArgumentTest : public ::testing::TestWithParam<AcceptedCase> {}
 
 TEST_P(CliAcceptedArgumentTest, ShowsTheList) {
   TempFolder folder;
-  std::vector<std::string> args = {"info", WriteImage(folder, testing::StateWithImage(Trip()))};
+  std::vector<std::string> args = {"info", WriteImage(folder, tools::BuildImage(Trip()))};
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
   const ProcessResult result = Cli(args);
   ASSERT_EQ(result.exitCode, 0) << result.err;

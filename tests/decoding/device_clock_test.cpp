@@ -6,15 +6,14 @@
 #include <string>
 
 #include "decoding/entry_decoders.h"
-#include "image_builder.h"
-#include "logbook_entry_builder.h"
+#include "support/state_builder.h"
 #include "transfer/errors.h"
 
 namespace yaro {
 namespace {
 
-using tools::SetDeviceClock;
-using tools::SetStamp;
+using testing::SetDeviceClock;
+using testing::SetStamp;
 
 LocalDateTime At(int year, int month, int day, int hour, int minute, int second) {
   LocalDateTime time;
@@ -28,21 +27,19 @@ LocalDateTime At(int year, int month, int day, int hour, int minute, int second)
 }
 
 std::int64_t ClockOffsetFor(const LocalDateTime& time, std::uint32_t deviceClock) {
-  SharedState state;
-  state.TransferTime = time;
-  SetDeviceClock(state.ImageBuffer, deviceClock);
-  ComputeClockOffset(state);
-  return state.ClockOffset;
+  MemoryImage image{};
+  SetDeviceClock(image, deviceClock);
+  return ComputeClockOffset(image, time);
 }
 
 TEST(DeviceClock, IsBigEndianAtTheEndOfTheImage) {
-  SharedState state;
-  state.ImageBuffer[2043] = 0x99;
-  state.ImageBuffer[2044] = 0x12;
-  state.ImageBuffer[2045] = 0x34;
-  state.ImageBuffer[2046] = 0x56;
-  state.ImageBuffer[2047] = 0x78;
-  state.ImageBuffer[2048] = 0x99;
+  MemoryImage state{};
+  state[2043] = 0x99;
+  state[2044] = 0x12;
+  state[2045] = 0x34;
+  state[2046] = 0x56;
+  state[2047] = 0x78;
+  state[2048] = 0x99;
   EXPECT_EQ(DeviceClock(state), 0x12345678u);
 }
 
@@ -104,18 +101,24 @@ TEST(ComputeClockOffset, IsExactBetweenWholeSeconds) {
 
 constexpr int kEntry = 5;
 
-// A state whose entry kEntry carries the stamp, between neighbours with other stamps.
-SharedState StateWithStamp(std::int64_t clockOffset, std::uint32_t stamp) {
-  SharedState state;
-  state.ClockOffset = clockOffset;
-  SetStamp(state.LogbookTable[kEntry - 1], 1000000);
-  SetStamp(state.LogbookTable[kEntry], stamp);
-  SetStamp(state.LogbookTable[kEntry + 1], 3000000);
+// A logbook whose entry kEntry carries the stamp, between neighbours with other stamps, and the
+// clock offset it is decoded with.
+struct Stamped {
+  UnpackedLogbook logbook;
+  std::int64_t clockOffset = 0;
+};
+
+Stamped StateWithStamp(std::int64_t clockOffset, std::uint32_t stamp) {
+  Stamped state;
+  state.clockOffset = clockOffset;
+  SetStamp(state.logbook.LogbookTable[kEntry - 1], 1000000);
+  SetStamp(state.logbook.LogbookTable[kEntry], stamp);
+  SetStamp(state.logbook.LogbookTable[kEntry + 1], 3000000);
   return state;
 }
 
-DiveDateTime Decoded(const SharedState& state) {
-  return DecodeDiveDateTime(state.LogbookTable[kEntry], state.ClockOffset, kEntry);
+DiveDateTime Decoded(const Stamped& state) {
+  return DecodeDiveDateTime(state.logbook.LogbookTable[kEntry], state.clockOffset, kEntry);
 }
 
 struct DateCase {
@@ -171,9 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Whole days come from v alone: exact at every midnight and half a second before it.
 TEST(DecodeDiveDateTime, DayIsExactOnWholeDays) {
   for (std::uint32_t day = 1; day <= 4294967295u / 172800; ++day) {
-    SharedState state = StateWithStamp(0, day * 172800);
+    Stamped state = StateWithStamp(0, day * 172800);
     ASSERT_EQ(Decoded(state).dayNumber, 143906 + day) << "day " << day;
-    SetStamp(state.LogbookTable[kEntry], day * 172800 - 1);
+    SetStamp(state.logbook.LogbookTable[kEntry], day * 172800 - 1);
     ASSERT_EQ(Decoded(state).dayNumber, 143905 + day) << "day " << day;
   }
 }
@@ -199,7 +202,7 @@ class DecodeDiveDateTimeErrorTest : public ::testing::TestWithParam<NegativeCase
 // The dive as a whole is not decoded either: no dive with half its values comes out.
 TEST_P(DecodeDiveDateTimeErrorTest, ThrowsAndNoDiveIsDecoded) {
   const NegativeCase& c = GetParam();
-  const SharedState state = StateWithStamp(c.clockOffset, c.stamp);
+  const Stamped state = StateWithStamp(c.clockOffset, c.stamp);
   try {
     Decoded(state);
     FAIL() << "no error";
@@ -207,7 +210,7 @@ TEST_P(DecodeDiveDateTimeErrorTest, ThrowsAndNoDiveIsDecoded) {
     EXPECT_EQ(std::string(error.what()), c.message);
   }
   try {
-    DecodeDive(state, kEntry);
+    DecodeDive(state.logbook, state.clockOffset, 0, kEntry);
     FAIL() << "no error";
   } catch (const DecodingError& error) {
     EXPECT_EQ(std::string(error.what()), c.message);

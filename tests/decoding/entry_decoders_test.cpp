@@ -27,11 +27,10 @@ class DecoderFieldTest : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(DecoderFieldTest, GivesTheValue) {
   const FieldCase& c = GetParam();
-  SharedState state;
+  UnpackedLogbook state;
   state.LogbookTable[1] = c.entry;
   state.DiveCount = 1;
-  state.ImageBuffer[kModelByte] = c.model;
-  EXPECT_EQ(c.field(DecodeDive(state, 1)), c.expected);
+  EXPECT_EQ(c.field(DecodeDive(state, 0, c.model, 1)), c.expected);
 }
 
 auto Time = [](const Dive& d) -> std::optional<int> { return d.diveTimeMinutes; };
@@ -84,10 +83,9 @@ TEST(DecodeSurfaceInterval, RejectsADigitAboveNineNamingTheEntry) {
 }
 
 TEST(DecodeDive, TakesEveryValueFromItsOwnEntry) {
-  SharedState state;
+  UnpackedLogbook state;
   state.DiveCount = 3;
-  state.ClockOffset = 0;
-  state.ImageBuffer[kModelByte] = 0x44;
+  const std::uint8_t model = 0x44;
   state.LogbookTable[1] = {0x46, 0x59, 0x01, 0x02, 0x03, 0x04, 5, 0, 0, 0, 6, 7};
   state.LogbookTable[2] = {0x86, 0x23, 0x1F, 0x40, 0x12, 0x05, 3, 0, 0x02, 0xA3, 0x00, 80};
   state.LogbookTable[3] = state.LogbookTable[1];
@@ -103,9 +101,9 @@ TEST(DecodeDive, TakesEveryValueFromItsOwnEntry) {
   expected.airByteZero = false;
   expected.entryKind = 3;
   expected.entryFlags = 0x86;
-  EXPECT_EQ(DecodeDive(state, 2), expected);
-  EXPECT_EQ(DecodeDives(state).size(), 3u);
-  EXPECT_EQ(DecodeDives(state)[1], expected);
+  EXPECT_EQ(DecodeDive(state, 0, model, 2), expected);
+  EXPECT_EQ(DecodeDives(state, 0, model).size(), 3u);
+  EXPECT_EQ(DecodeDives(state, 0, model)[1], expected);
 }
 
 TEST(Model28Table, FollowsTheDevicesRounding) {
@@ -126,7 +124,7 @@ TEST(Model28Table, FollowsTheDevicesRounding) {
 }
 
 // A profile from position 1: marker, 22 header bytes, then 7-byte groups of three samples.
-void SetProfileSamples(SharedState& state, const std::vector<std::vector<int>>& minutes) {
+void SetProfileSamples(UnpackedLogbook& state, const std::vector<std::vector<int>>& minutes) {
   int position = 1;
   state.ProfileBuffer[position++] = kProfileMarker;
   position += profile::kFirstSample;
@@ -149,7 +147,7 @@ struct MinutesCase {
 class CountProfileMinutesTest : public ::testing::TestWithParam<MinutesCase> {};
 
 TEST_P(CountProfileMinutesTest, CountsMinutesWithAllSamplesDeep) {
-  SharedState state;
+  UnpackedLogbook state;
   SetProfileSamples(state, GetParam().minutes);
   EXPECT_EQ(CountProfileMinutes(state), GetParam().expected);
 }
@@ -164,14 +162,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CountProfileMinutes, ALastGroupCutShortIsNotCounted) {
-  SharedState state;
+  UnpackedLogbook state;
   SetProfileSamples(state, {{8, 8, 8}, {8, 8, 8}});
   state.ProfileEnd[1] -= 3;  // the second group loses its third sample and further byte
   EXPECT_EQ(CountProfileMinutes(state), 1);
 }
 
 TEST(CountProfileMinutes, APositionBeyondTheBufferIsAnError) {
-  SharedState state;
+  UnpackedLogbook state;
   testing::SetProfiles(state, {3390}, 3400);
   EXPECT_THROW(CountProfileMinutes(state), DecodingError);
 }
@@ -190,7 +188,7 @@ class DiveTimeFromProfileTest : public ::testing::TestWithParam<LastDiveCase> {}
 // The profile counts 2 deep minutes; the entry itself shows byte 1's time.
 TEST_P(DiveTimeFromProfileTest, UsesTheProfileForTheLastDiveWithASingleProfile) {
   const LastDiveCase& c = GetParam();
-  SharedState state;
+  UnpackedLogbook state;
   SetProfileSamples(state, {{8, 8, 8}, {9, 9, 9}});
   if (c.profiles == 2) {
     state.ProfileBuffer[state.ProfileLength] = kProfileMarker;
@@ -211,8 +209,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DiveTimeFromProfileTest,
 
 // Two profiles, at 10 and at 60 (39 data bytes), the first sample's second byte of the second
 // one given; three dives, so that dive 1 has none.
-SharedState TwoProfiles(std::uint8_t sampleByte) {
-  SharedState state;
+UnpackedLogbook TwoProfiles(std::uint8_t sampleByte) {
+  UnpackedLogbook state;
   state.DiveCount = 3;
   testing::SetProfiles(state, {10, 60}, 100);
   for (int position = 61; position < 100; ++position) {
@@ -223,7 +221,7 @@ SharedState TwoProfiles(std::uint8_t sampleByte) {
 }
 
 TEST(DecodeProfile, TakesTheBytesBehindTheMarkerAndTheFirstSampleFlags) {
-  const SharedState state = TwoProfiles(0x60);
+  const UnpackedLogbook state = TwoProfiles(0x60);
   const std::optional<DiveProfile> profile = DecodeProfile(state, 3);
   ASSERT_TRUE(profile);
   EXPECT_EQ(profile->markerPosition, 60);
@@ -236,16 +234,16 @@ TEST(DecodeProfile, TakesTheBytesBehindTheMarkerAndTheFirstSampleFlags) {
 }
 
 TEST(DecodeProfile, ADiveWithoutProfileHasNone) {
-  const SharedState state = TwoProfiles(0x60);
+  const UnpackedLogbook state = TwoProfiles(0x60);
   EXPECT_FALSE(DecodeProfile(state, 1));
-  EXPECT_FALSE(DecodeDive(state, 1).profile);
-  EXPECT_TRUE(DecodeDive(state, 2).profile);
+  EXPECT_FALSE(DecodeDive(state, 0, 0, 1).profile);
+  EXPECT_TRUE(DecodeDive(state, 0, 0, 2).profile);
 }
 
 // The device's program read the flags 24 places behind the marker even when the profile ends
 // before: the byte there belongs to what follows.
 TEST(DecodeProfile, AShortProfileHasItsFlagsByteFromBehindIt) {
-  SharedState state = TwoProfiles(0x41);
+  UnpackedLogbook state = TwoProfiles(0x41);
   testing::SetProfiles(state, {50, 60}, 100);  // profile 1: 9 data bytes
   state.DiveCount = 2;
   const std::optional<DiveProfile> profile = DecodeProfile(state, 1);
@@ -256,7 +254,7 @@ TEST(DecodeProfile, AShortProfileHasItsFlagsByteFromBehindIt) {
 }
 
 TEST(DecodeProfile, AFlagsPositionOutsideTheBufferIsNoByte) {
-  SharedState state;
+  UnpackedLogbook state;
   state.DiveCount = 1;
   testing::SetProfiles(state, {3390}, 3401);
   const std::optional<DiveProfile> profile = DecodeProfile(state, 1);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "image_builder.h"
+#include "support/state_builder.h"
 
 namespace yaro {
 namespace {
@@ -26,9 +26,9 @@ TEST(ModelName, NamesEveryKnownCode) {
 }
 
 TEST(ComputerInfo, AnUnknownModelIsNamedByItsCode) {
-  SharedState state;
-  state.ImageBuffer[kModelByte] = 0;
-  EXPECT_EQ(ComputerInfo(state).model, "Unbekanntes Modell (Code 0)");
+  MemoryImage image{};
+  image[kModelByte] = 0;
+  EXPECT_EQ(ComputerInfo(image, 0, {}).model, "Unbekanntes Modell (Code 0)");
 }
 
 struct BatteryCase {
@@ -39,30 +39,29 @@ struct BatteryCase {
 TEST(ComputerInfo, BatteryPercentage) {
   for (const BatteryCase& c : {BatteryCase{0, "0%"}, BatteryCase{1, "0%"}, BatteryCase{2, "1%"},
                                BatteryCase{129, "50%"}, BatteryCase{255, "99%"}}) {
-    SharedState state;
-    state.ImageBuffer[kBatteryByte] = c.value;
-    EXPECT_EQ(ComputerInfo(state).battery, c.shown) << int{c.value};
+    MemoryImage image{};
+    image[kBatteryByte] = c.value;
+    EXPECT_EQ(ComputerInfo(image, 0, {}).battery, c.shown) << int{c.value};
   }
 }
 
 TEST(ComputerInfo, SerialNumberInTheOrderOfTheLogbookHeader) {
-  SharedState state;
-  state.ImageBuffer[2033] = 0x12;
-  state.ImageBuffer[2034] = 0x34;
-  state.ImageBuffer[2035] = 0x56;
-  EXPECT_EQ(ComputerInfo(state).serialNumber, "56 34 12");
+  MemoryImage image{};
+  image[2033] = 0x12;
+  image[2034] = 0x34;
+  image[2035] = 0x56;
+  EXPECT_EQ(ComputerInfo(image, 0, {}).serialNumber, "56 34 12");
 }
 
 TEST(ComputerInfo, CountersAndSerialNumber) {
-  SharedState state;
-  state.ImageBuffer[2033] = 0x01;
-  state.ImageBuffer[2034] = 0xAB;
-  state.ImageBuffer[2035] = 0x05;
-  state.ImageBuffer[kTotalDivesHigh] = 0x01;
-  state.ImageBuffer[kTotalDivesLow] = 0x02;
-  state.ImageBuffer[kProfileCounterByte] = 17;
-  state.DiveCount = 9;
-  const ComputerInfoTexts texts = ComputerInfo(state);
+  MemoryImage image{};
+  image[2033] = 0x01;
+  image[2034] = 0xAB;
+  image[2035] = 0x05;
+  image[kTotalDivesHigh] = 0x01;
+  image[kTotalDivesLow] = 0x02;
+  image[kProfileCounterByte] = 17;
+  const ComputerInfoTexts texts = ComputerInfo(image, 9, {});
   EXPECT_EQ(texts.serialNumber, "05 AB 01");
   EXPECT_EQ(texts.totalDives, "258");
   EXPECT_EQ(texts.profiles, "17");
@@ -78,9 +77,9 @@ struct ClockCase {
 class ComputerClockTest : public ::testing::TestWithParam<ClockCase> {};
 
 TEST_P(ComputerClockTest, ShowsTheDeviceClockCutToTheMinute) {
-  SharedState state;
-  tools::SetDeviceClock(state.ImageBuffer, GetParam().clock);
-  EXPECT_EQ(ComputerInfo(state).computerDate, GetParam().shown);
+  MemoryImage image{};
+  testing::SetDeviceClock(image, GetParam().clock);
+  EXPECT_EQ(ComputerInfo(image, 0, {}).computerDate, GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,9 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComputerInfo, TransferTimeWithoutSeconds) {
-  SharedState state;
-  state.TransferTime = {1998, 3, 4, 5, 9, 7, 45, 500};
-  EXPECT_EQ(ComputerInfo(state).systemDate, "05.03.1998  09:07");
+  const LocalDateTime transferTime{1998, 3, 4, 5, 9, 7, 45, 500};
+  EXPECT_EQ(ComputerInfo(MemoryImage{}, 0, transferTime).systemDate, "05.03.1998  09:07");
 }
 
 }  // namespace

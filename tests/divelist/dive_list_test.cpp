@@ -21,13 +21,13 @@ std::uint32_t StampAt(int year, int month, int day, int hour, int minute) {
                                     tools::SecondsSince1994(year, month, day, hour, minute, 30));
 }
 
-// The line of dive n as the list shows it: decoded from the state, then formatted.
-std::string LineOf(const SharedState& state, int n, const std::string& decimalSeparator) {
-  return FormatDiveLine(DecodeDive(state, n), decimalSeparator);
+// The line of dive n as the list shows it: decoded from the logbook, then formatted.
+std::string LineOf(const UnpackedLogbook& state, int n, const std::string& decimalSeparator) {
+  return FormatDiveLine(DecodeDive(state, 0, 0, n), decimalSeparator);
 }
 
 TEST(FormatDiveLine, BuildsTheWholeLine) {
-  SharedState state;
+  UnpackedLogbook state;
   SetDives(state, {{}, {}, {}, {}, {45, 560, 90, StampAt(1998, 7, 12, 14, 35)}, {}});
   testing::SetProfiles(state, {1, 41}, 81);  // dives 5 and 6
   EXPECT_EQ(LineOf(state, 5, ","), "05* 12.07.1998  14:35  05,60m   45min  01:30");
@@ -59,7 +59,7 @@ class FormatDiveLineTest : public ::testing::TestWithParam<LineCase> {};
 
 // Dive 1 of one dive without profile, begun 1998-03-01 09:07.
 TEST_P(FormatDiveLineTest, FormatsTheFields) {
-  SharedState state;
+  UnpackedLogbook state;
   DiveEntry dive = GetParam().dive;
   dive.stamp = StampAt(1998, 3, 1, 9, 7);
   SetDives(state, {dive});
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormatDiveLine, NumberFieldMarksDivesWithProfiles) {
-  SharedState state;
+  UnpackedLogbook state;
   SetDives(state, {{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
   testing::SetProfiles(state, {1, 31, 61, 91, 121, 151}, 181);  // dives 7 to 12
   EXPECT_EQ(LineOf(state, 7, ",").substr(0, 4), "07* ");
@@ -110,17 +110,17 @@ TEST(FormatDiveLine, NumberFieldMarksDivesWithProfiles) {
 }
 
 TEST(FormatDiveLine, LastMinuteOfTheDay) {
-  SharedState state;
+  UnpackedLogbook state;
   SetDives(state, {{45, 1000, -1, StampAt(2001, 12, 31, 23, 59)}});
   EXPECT_EQ(LineOf(state, 1, ",").substr(4, 17), "31.12.2001  23:59");
 }
 
-TEST(FillDiveList, ListsNewestFirstAndEndsWithTheSeparator) {
-  SharedState state;
+TEST(DiveListLines, ListsNewestFirstAndEndsWithTheSeparator) {
+  UnpackedLogbook state;
   SetDives(state, {{}, {}, {}});
-  const std::vector<std::string> lines = FillDiveList(state, ",");
+  const std::vector<std::string> lines = DiveListLines(state, 0, 0, ",");
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(state.SeparatorDive, 1);
+  EXPECT_EQ(lines.back(), kSeparatorLine) << "the separator closes the list, after dive 1";
   EXPECT_EQ(lines[0].substr(0, 3), "03 ");
   EXPECT_EQ(lines[2].substr(0, 3), "01 ");
   EXPECT_EQ(lines[3], "---------------------------------------------");
@@ -128,9 +128,9 @@ TEST(FillDiveList, ListsNewestFirstAndEndsWithTheSeparator) {
   EXPECT_EQ(DiveOfListIndex(4, 3), 0);
 }
 
-TEST(FillDiveList, NoDivesGiveTheSeparatorAlone) {
-  SharedState state;
-  EXPECT_EQ(FillDiveList(state, ","), std::vector<std::string>{kSeparatorLine});
+TEST(DiveListLines, NoDivesGiveTheSeparatorAlone) {
+  UnpackedLogbook state;
+  EXPECT_EQ(DiveListLines(state, 0, 0, ","), std::vector<std::string>{kSeparatorLine});
 }
 
 }  // namespace

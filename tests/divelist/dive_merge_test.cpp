@@ -13,11 +13,11 @@ namespace {
 using testing::DiveEntry;
 using testing::SetDives;
 
-int DiveTimeOf(const SharedState& state, int k) {
+int DiveTimeOf(const UnpackedLogbook& state, int k) {
   return DecodeDiveTime(state, k);
 }
 
-int DepthOf(const SharedState& state, int k) {
+int DepthOf(const UnpackedLogbook& state, int k) {
   return DecodeDepth(state.LogbookTable[k]);
 }
 
@@ -32,7 +32,7 @@ struct Tables {
   bool operator==(const Tables&) const = default;
 };
 
-Tables TablesOf(const SharedState& s) {
+Tables TablesOf(const UnpackedLogbook& s) {
   return {s.LogbookTable, s.ProfileBuffer, s.ProfileStart,
           s.ProfileEnd,   s.DiveCount,     s.ProfileCount};
 }
@@ -47,7 +47,7 @@ struct RefusedCase {
 class RefusedMergeTest : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedMergeTest, ChangesNothing) {
-  SharedState state;
+  UnpackedLogbook state;
   SetDives(state, GetParam().dives);
   const Tables before = TablesOf(state);
   EXPECT_EQ(MergeDive(state, GetParam().a), GetParam().reason);
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MergeDive, RefusesAnAirSumAbove255) {
-  SharedState state;
+  UnpackedLogbook state;
   SetDives(state, {{30, 1000}, {30, 1000, 3}});
   state.LogbookTable[1][entry::kAirUsed] = 200;
   state.LogbookTable[2][entry::kAirUsed] = 56;
@@ -93,7 +93,7 @@ class MergedDiveTimeTest : public ::testing::TestWithParam<SumCase> {};
 
 TEST_P(MergedDiveTimeTest, StoresTheSumAsTheDeviceDoes) {
   const SumCase& c = GetParam();
-  SharedState state;
+  UnpackedLogbook state;
   SetDives(state, {{c.older, 1000}, {c.newer, 1000, 10}});
   ASSERT_EQ(MergeDive(state, 2), MergeResult::Merged);
   EXPECT_EQ(state.DiveCount, 1);
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MergedDiveTimeTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MergeDive, TheWorkedExample) {
-  SharedState state;
+  UnpackedLogbook state;
   std::vector<DiveEntry> dives(10, DiveEntry{30, 1000, 120});
   dives[6] = {40, 1850, 95};
   dives[7] = {25, 2100, 4};
@@ -132,7 +132,7 @@ TEST(MergeDive, TheWorkedExample) {
 }
 
 TEST(MergeDive, KeepsTheGreaterDepthAndTheOlderBytesWhenEqual) {
-  SharedState state;
+  UnpackedLogbook state;
   SetDives(state, {{30, 2000}, {30, 1000, 5}});
   ASSERT_EQ(MergeDive(state, 2), MergeResult::Merged);
   EXPECT_EQ(DepthOf(state, 1), 2000);
@@ -148,7 +148,7 @@ TEST(MergeDive, KeepsTheGreaterDepthAndTheOlderBytesWhenEqual) {
 }
 
 TEST(MergeDive, KeepsTheColderWaterSumsTheAirAndAndsTheFlags) {
-  SharedState state;
+  UnpackedLogbook state;
   SetDives(state, {{30, 1000}, {30, 1000, 5}});
   state.LogbookTable[1][entry::kColdestWater] = 80;
   state.LogbookTable[2][entry::kColdestWater] = 60;
@@ -164,7 +164,7 @@ TEST(MergeDive, KeepsTheColderWaterSumsTheAirAndAndsTheFlags) {
 }
 
 // Profiles of the given data lengths from position 1 on; byte values tell profile and place.
-void SetProfileData(SharedState& state, const std::vector<int>& dataLengths) {
+void SetProfileData(UnpackedLogbook& state, const std::vector<int>& dataLengths) {
   int position = 1;
   std::vector<int> starts;
   for (std::size_t p = 0; p < dataLengths.size(); ++p) {
@@ -185,7 +185,7 @@ void SetProfileData(SharedState& state, const std::vector<int>& dataLengths) {
   state.ProfileLength = position;
 }
 
-std::vector<std::uint8_t> ProfileData(const SharedState& state, int p) {
+std::vector<std::uint8_t> ProfileData(const UnpackedLogbook& state, int p) {
   std::vector<std::uint8_t> data;
   for (int position = state.ProfileStart[p] + 1; position < state.ProfileEnd[p]; ++position) {
     data.push_back(state.ProfileBuffer[position]);
@@ -194,7 +194,7 @@ std::vector<std::uint8_t> ProfileData(const SharedState& state, int p) {
 }
 
 TEST(MergeDive, BuildsTheMergedProfileBehindTheData) {
-  SharedState state;
+  UnpackedLogbook state;
   SetDives(state, {{30, 1000}, {30, 1000}, {30, 1000, 3}, {30, 1000, 60}});
   SetProfileData(state, {29, 40, 50});  // dives 2, 3, 4
   const std::vector<std::uint8_t> older = ProfileData(state, 1);
@@ -216,7 +216,7 @@ TEST(MergeDive, BuildsTheMergedProfileBehindTheData) {
 }
 
 TEST(MergeDive, TwoMergesInARowKeepBothMergedProfiles) {
-  SharedState state;
+  UnpackedLogbook state;
   SetDives(state, {{30, 1000}, {30, 1000, 2}, {30, 1000, 60}, {30, 1000, 1}});
   SetProfileData(state, {30, 30, 30, 30});
   ASSERT_EQ(MergeDive(state, 4), MergeResult::Merged);  // profiles 3 and 4
@@ -229,7 +229,7 @@ TEST(MergeDive, TwoMergesInARowKeepBothMergedProfiles) {
 }
 
 TEST(MergeDive, MergingTheNewestDiveDropsTheLastIndexEntry) {
-  SharedState state;
+  UnpackedLogbook state;
   SetDives(state, {{30, 1000}, {30, 1000}, {30, 1000, 5}});
   SetProfileData(state, {30, 30});
   const int start1 = state.ProfileStart[1];
@@ -239,7 +239,7 @@ TEST(MergeDive, MergingTheNewestDiveDropsTheLastIndexEntry) {
 }
 
 TEST(MergeDive, DivesBeforeTheProfilesLeaveTheIndexAlone) {
-  SharedState state;
+  UnpackedLogbook state;
   SetDives(state, {{30, 1000}, {30, 1000, 5}, {30, 1000}, {30, 1000}});
   SetProfileData(state, {30, 30});  // dives 3 and 4
   const Tables before = TablesOf(state);
@@ -250,7 +250,7 @@ TEST(MergeDive, DivesBeforeTheProfilesLeaveTheIndexAlone) {
 }
 
 TEST(MergeDive, OldestProfileStaysWithTheMergedDive) {
-  SharedState state;
+  UnpackedLogbook state;
   SetDives(state, {{30, 1000}, {30, 1000}, {30, 1000, 5}, {30, 1000}});
   SetProfileData(state, {30, 30});  // dives 3 and 4; dive 2 has none
   const Tables before = TablesOf(state);
@@ -261,7 +261,7 @@ TEST(MergeDive, OldestProfileStaysWithTheMergedDive) {
 }
 
 TEST(MergeDive, RefusesAProfileBlockBeyondTheBuffer) {
-  SharedState state;
+  UnpackedLogbook state;
   SetDives(state, {{30, 1000}, {30, 1000, 10}});
   SetProfileData(state, {1500, 1500});
   state.ProfileEnd[2] = 3300;  // as if earlier merges had used the space behind the data
@@ -271,11 +271,11 @@ TEST(MergeDive, RefusesAProfileBlockBeyondTheBuffer) {
 }
 
 TEST(MergeDive, TheRefilledListIsOneDiveShorterWithoutAGap) {
-  SharedState state;
+  UnpackedLogbook state;
   SetDives(state, {{}, {}, {30, 1000, 6}, {}, {}});
-  FillDiveList(state, ",");
+  DiveListLines(state, 0, 0, ",");
   ASSERT_EQ(MergeDive(state, 3), MergeResult::Merged);
-  const std::vector<std::string> lines = DiveListLines(state, ",");
+  const std::vector<std::string> lines = DiveListLines(state, 0, 0, ",");
   ASSERT_EQ(lines.size(), 5u);
   for (int index = 0; index < 4; ++index) {
     EXPECT_EQ(std::stoi(lines[static_cast<std::size_t>(index)].substr(0, 2)),

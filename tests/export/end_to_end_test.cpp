@@ -1,13 +1,12 @@
-// A realistic image through check, unpacking, clock offset, the dive list and every decoder.
+// A realistic image through the transfer sequence: check, unpacking, clock offset, the dive list,
+// every decoder and the file bytes.
 #include <gtest/gtest.h>
 
-#include "decoding/device_clock.h"
 #include "divelist/dive_list.h"
-#include "export/logbook_file.h"
+#include "image_builder.h"
 #include "logbook_entry_builder.h"
-#include "support/image_state.h"
 #include "transfer/image_check.h"
-#include "transfer/unpack.h"
+#include "transfer/transfer_sequence.h"
 
 namespace yaro {
 namespace {
@@ -37,7 +36,9 @@ struct Trip {
   Bytes profile2 = Profile(3, 0x41);
   Bytes profile3 = Profile(4, 0x00);
 
-  SharedState Image() const {
+  static constexpr LocalDateTime kTransferTime{2000, 6, 4, 15, 14, 30, 20, 0};
+
+  MemoryImage Image() const {
     tools::ImageContent content;
     content.model = 0xF4;
     content.deviceClock = 200000000;
@@ -51,16 +52,15 @@ struct Trip {
         Entry(123, {0x02, 0x10, 0, 0, 0xAA, 0xAA}, 0),  // behind the first empty entry: ignored
     };
     content.profiles = {profile1, profile2, profile3};
-    SharedState state = testing::StateWithImage(content);
+    MemoryImage image = tools::BuildImage(content);
     for (std::size_t offset = 100; offset < 1400; ++offset) {
-      state.ImageBuffer[offset] = 0x33;  // old ring data outside the profiles
+      image[offset] = 0x33;  // old ring data outside the profiles
     }
-    state.ImageBuffer[2033] = 0x12;
-    state.ImageBuffer[2034] = 0x34;
-    state.ImageBuffer[2035] = 0x56;
-    StampChecksum(state);
-    state.TransferTime = {2000, 6, 4, 15, 14, 30, 20, 0};
-    return state;
+    image[2033] = 0x12;
+    image[2034] = 0x34;
+    image[2035] = 0x56;
+    StampChecksum(image);
+    return image;
   }
 };
 
@@ -101,20 +101,39 @@ struct Record {
   }
 };
 
+// What the sequence shows and writes; the list is accepted as it is.
+class RecordingFrontEnd : public TransferFrontEnd {
+ public:
+  bool FileExists(const std::string&) override { return false; }
+  DiveListResult ShowDiveList(UnpackedTransfer& transfer) override {
+    shown = transfer;
+    lines = DiveListLines(transfer, ",");
+    return DiveListResult::Accepted;
+  }
+  void WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) override {
+    writtenPath = path;
+    written.assign(bytes.begin(), bytes.end());
+  }
+
+  UnpackedTransfer shown;
+  std::vector<std::string> lines;
+  std::string writtenPath;
+  Bytes written;
+};
+
 TEST(EndToEnd, ATripFromImageToLogbookFile) {
   const Trip trip;
-  SharedState state = trip.Image();
-  CheckImage(state);
-  ASSERT_FALSE(state.ImageError);
-  UnpackImage(state);
-  ComputeClockOffset(state);
+  RecordingFrontEnd frontEnd;
+  EXPECT_EQ(RunTransferSequence(trip.Image(), Trip::kTransferTime, "trip.log", frontEnd).end,
+            TransferEnd::Written);
+  const UnpackedLogbook& state = frontEnd.shown.logbook;
 
   EXPECT_EQ(state.DiveCount, 4);
   EXPECT_EQ(state.ProfileCount, 3);
   EXPECT_EQ(state.ProfileLength, 1 + 37 + 44 + 51);
-  EXPECT_EQ(state.ClockOffset, 207394160);
+  EXPECT_EQ(frontEnd.shown.clockOffset, 207394160);
 
-  EXPECT_EQ(FillDiveList(state, ","),
+  EXPECT_EQ(frontEnd.lines,
             (std::vector<std::string>{"04* 15.06.2000  14:31  19,53m   38min  00:07#",
                                       "03* 15.06.2000  13:31  20,00m   51min  12:05",
                                       "02* 15.06.2000  00:37  00,62m    9min  10:59",
@@ -134,7 +153,8 @@ TEST(EndToEnd, ATripFromImageToLogbookFile) {
   append(trip.profile2);
   append(Record{146263, 871, 1, 7, 1953, 38, 2000, 3200, 1, 1, 0x02, 4, 0, 50}.ToBytes());
   append(trip.profile3);
-  EXPECT_EQ(LogbookFileBytes(state), expected);
+  EXPECT_EQ(frontEnd.writtenPath, "trip.log");
+  EXPECT_EQ(frontEnd.written, expected);
 }
 
 }  // namespace

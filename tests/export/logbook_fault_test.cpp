@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 
-#include "decoding/device_clock.h"
 #include "export/logbook_file.h"
 #include "export/logbook_writer.h"
 #include "platform/atomic_file.h"
@@ -17,8 +16,7 @@
 #include "sample_image.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
-#include "transfer/image_check.h"
-#include "transfer/unpack.h"
+#include "transfer/transfer_sequence.h"
 
 namespace yaro {
 namespace {
@@ -26,18 +24,26 @@ namespace {
 using testing::ReadBytes;
 using testing::TempFolder;
 
-// The eight dives of the sample image, ready to be written.
-SharedState SampleDives(const std::string& logFilePath) {
-  SharedState state;
+constexpr LocalDateTime kTransferTime{2026, 5, 0, 3, 12, 18, 0, 0};
+
+// The sample image with its eight dives.
+MemoryImage SampleImage() {
+  MemoryImage image{};
   const auto sample = sample::BundledSampleImage();
-  std::copy(sample.begin(), sample.end(), state.ImageBuffer.begin());
-  CheckImage(state);
-  UnpackImage(state);
-  state.TransferTime = {2026, 5, 0, 3, 12, 18, 0, 0};
-  ComputeClockOffset(state);
-  state.LogFilePath = logFilePath;
-  return state;
+  std::copy(sample.begin(), sample.end(), image.begin());
+  return image;
 }
+
+// The eight dives of the sample image, ready to be written.
+UnpackedTransfer SampleDives() {
+  return UnpackTransfer(SampleImage(), kTransferTime);
+}
+
+// The diver accepts the list as it is; the file goes to the disk.
+class AcceptingWriter final : public LogbookWriter {
+ public:
+  DiveListResult ShowDiveList(UnpackedTransfer&) override { return DiveListResult::Accepted; }
+};
 
 std::vector<std::string> SortedNames(const TempFolder& folder) {
   std::vector<std::string> names = folder.Names();
@@ -45,8 +51,8 @@ std::vector<std::string> SortedNames(const TempFolder& folder) {
   return names;
 }
 
-// Files the writer cannot create: FileError for the workflow's "Fehler bei Dateizugriff !", and
-// the folder as it was.
+// Files the writer cannot create: FileNotCreated for the desktop's "Fehler bei Dateizugriff !",
+// and the folder as it was.
 struct CreateFault {
   const char* name;
   std::string logName;
@@ -56,22 +62,25 @@ struct CreateFault {
 
 class LogbookCreateFaultTest : public ::testing::TestWithParam<CreateFault> {};
 
-TEST_P(LogbookCreateFaultTest, SetsFileErrorAndLeavesTheFolderAsItWas) {
+TEST_P(LogbookCreateFaultTest, IsFileNotCreatedAndLeavesTheFolderAsItWas) {
   TempFolder folder;
   GetParam().arrange(folder);
   const std::vector<std::string> before = SortedNames(folder);
-  SharedState state = SampleDives(folder.File(GetParam().logName));
+  const std::string path = folder.File(GetParam().logName);
+  TransferOutcome outcome;
   {
     std::optional<testing::PermissionOverrideGivenUp> bound;
     if (GetParam().bindRoot) {
       bound.emplace();
       ASSERT_FALSE(testing::MayCreateIn(folder.File("locked")));
     }
-    WriteAcceptedLogbook(state);
+    AcceptingWriter writer;
+    outcome = RunTransferSequence(SampleImage(), kTransferTime, path, writer);
   }
-  EXPECT_TRUE(state.FileError);
+  EXPECT_EQ(outcome.end, TransferEnd::FileNotCreated);
+  EXPECT_NE(outcome.reason.find(path), std::string::npos) << outcome.reason;
   EXPECT_EQ(SortedNames(folder), before);
-  EXPECT_FALSE(FileExists(state.LogFilePath));
+  EXPECT_FALSE(FileExists(path));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LogbookCreateFaultTest,
@@ -147,15 +156,16 @@ class LogbookWriteFaultTest : public ::testing::TestWithParam<WriteFault> {};
 TEST_P(LogbookWriteFaultTest, ReportsAndLeavesNoPartOfTheFile) {
   const WriteFault& fault = GetParam();
   TempFolder folder;
-  SharedState state = SampleDives(folder.File("trip.log"));
-  const std::vector<std::uint8_t> bytes = LogbookFileBytes(state);
+  const std::string path = folder.File("trip.log");
+  const UnpackedTransfer transfer = SampleDives();
+  const std::vector<std::uint8_t> bytes =
+      LogbookFileBytes(transfer.image, transfer.logbook, transfer.clockOffset);
   ASSERT_GT(bytes.size(), 1000u) << "eight dives with their profiles";
 
   Thrown thrown = Thrown::Nothing;
   std::string message;
   try {
-    WriteFileAtomically(state.LogFilePath, bytes, ExistingFile::Keep,
-                        fault.disk(state.LogFilePath, bytes.size()));
+    WriteFileAtomically(path, bytes, ExistingFile::Keep, fault.disk(path, bytes.size()));
   } catch (const FileExistsError& error) {
     thrown = Thrown::ExistsError;
     message = error.what();
@@ -167,7 +177,7 @@ TEST_P(LogbookWriteFaultTest, ReportsAndLeavesNoPartOfTheFile) {
     message = error.what();
   }
   EXPECT_EQ(thrown, fault.thrown);
-  EXPECT_EQ(message, fault.message(state.LogFilePath));
+  EXPECT_EQ(message, fault.message(path));
   EXPECT_EQ(folder.Names(), fault.atThePath == WriteFault::NoFile
                                 ? std::vector<std::string>{}
                                 : std::vector<std::string>{"trip.log"})
@@ -176,13 +186,13 @@ TEST_P(LogbookWriteFaultTest, ReportsAndLeavesNoPartOfTheFile) {
     case WriteFault::NoFile:
       break;
     case WriteFault::WholeFile:
-      EXPECT_EQ(ReadBytes(state.LogFilePath), bytes);
+      EXPECT_EQ(ReadBytes(path), bytes);
       break;
     case WriteFault::OtherFile:
-      EXPECT_EQ(testing::ReadText(state.LogFilePath), "someone else's logbook");
+      EXPECT_EQ(testing::ReadText(path), "someone else's logbook");
       break;
     case WriteFault::OtherFolder:
-      EXPECT_TRUE(std::filesystem::is_empty(state.LogFilePath));
+      EXPECT_TRUE(std::filesystem::is_empty(path));
       break;
   }
 }

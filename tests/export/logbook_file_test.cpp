@@ -18,7 +18,7 @@ Bytes Slice(const Bytes& file, std::size_t offset, std::size_t n) {
   return {file.begin() + static_cast<long>(offset), file.begin() + static_cast<long>(offset + n)};
 }
 
-void SetProfiles(SharedState& state, const std::vector<int>& dataLengths) {
+void SetProfiles(UnpackedLogbook& state, const std::vector<int>& dataLengths) {
   int position = 1;
   state.ProfileCount = 0;
   for (int length : dataLengths) {
@@ -36,19 +36,21 @@ void SetProfiles(SharedState& state, const std::vector<int>& dataLengths) {
 }
 
 TEST(LogbookFileBytes, NoDivesIsTheHeaderAlone) {
-  SharedState state;
-  state.ImageBuffer[2033] = 0x12;
-  state.ImageBuffer[2034] = 0x34;
-  state.ImageBuffer[2035] = 0x56;
-  EXPECT_EQ(LogbookFileBytes(state),
+  MemoryImage image{};
+  UnpackedLogbook state;
+  image[2033] = 0x12;
+  image[2034] = 0x34;
+  image[2035] = 0x56;
+  EXPECT_EQ(LogbookFileBytes(image, state, 0),
             (Bytes{0xA1, 0, 0x56, 0x34, 0x12, 0, 0x00, 0x00, 0x64, 0, 0x14, 0}));
 }
 
 TEST(LogbookFileBytes, ProfilesGoWithTheNewestDives) {
-  SharedState state;
+  MemoryImage image{};
+  UnpackedLogbook state;
   SetDives(state, {{}, {}, {}, {}, {}});
   SetProfiles(state, {79, 30});
-  const Bytes file = LogbookFileBytes(state);
+  const Bytes file = LogbookFileBytes(image, state, 0);
 
   ASSERT_EQ(file.size(), 12u + 5 * 52 + 79 + 30);
   EXPECT_EQ(Slice(file, 6, 2), (Bytes{5, 0}));
@@ -68,7 +70,8 @@ TEST(LogbookFileBytes, ProfilesGoWithTheNewestDives) {
 }
 
 TEST(LogbookFileBytes, ProfileBytesRunFromAfterTheMarkerToBeforeTheNext) {
-  SharedState state;
+  MemoryImage image{};
+  UnpackedLogbook state;
   SetDives(state, {{}, {}});
   state.ProfileBuffer[100] = kProfileMarker;
   state.ProfileBuffer[180] = kProfileMarker;
@@ -81,7 +84,7 @@ TEST(LogbookFileBytes, ProfileBytesRunFromAfterTheMarkerToBeforeTheNext) {
   state.ProfileEnd[1] = 180;
   state.ProfileStart[2] = 180;
   state.ProfileEnd[2] = 182;  // ProfileLength
-  const Bytes file = LogbookFileBytes(state);
+  const Bytes file = LogbookFileBytes(image, state, 0);
   EXPECT_EQ(Slice(file, 12 + 50, 2), (Bytes{0x4F, 0x00}));
   EXPECT_EQ(file[12 + 52], 101);
   EXPECT_EQ(file[12 + 52 + 78], 179);
@@ -89,37 +92,40 @@ TEST(LogbookFileBytes, ProfileBytesRunFromAfterTheMarkerToBeforeTheNext) {
 }
 
 TEST(LogbookFileBytes, MoreProfilesThanDivesPairTheNewest) {
-  SharedState state;
+  MemoryImage image{};
+  UnpackedLogbook state;
   SetDives(state, {{}, {}});
   SetProfiles(state, {5, 6, 7});
-  const Bytes file = LogbookFileBytes(state);
+  const Bytes file = LogbookFileBytes(image, state, 0);
   ASSERT_EQ(file.size(), 12u + 2 * 52 + 6 + 7);
   EXPECT_EQ(file[12 + 50], 6);
   EXPECT_EQ(file[12 + 52], 0x20);  // profile 2's first data byte
 }
 
 TEST(LogbookFileBytes, TheChangedSampleByteReachesTheFile) {
-  SharedState state;
-  state.ImageBuffer[kModelByte] = 0xF4;
+  MemoryImage image{};
+  UnpackedLogbook state;
+  image[kModelByte] = 0xF4;
   SetDives(state, {{}});
   SetProfiles(state, {40});
   state.ProfileBuffer[1 + 24] = 0x60;
-  const Bytes file = LogbookFileBytes(state);
+  const Bytes file = LogbookFileBytes(image, state, 0);
   EXPECT_EQ(Slice(file, 12 + 27, 2), (Bytes{1, 0}));
   EXPECT_EQ(file[12 + 52 + 23], 0x40);
   EXPECT_EQ(state.ProfileBuffer[1 + 24], 0x60) << "the unpacked profile stays as it was";
-  EXPECT_EQ(LogbookFileBytes(state), file) << "a second file is the same";
+  EXPECT_EQ(LogbookFileBytes(image, state, 0), file) << "a second file is the same";
 }
 
 // A profile shorter than its first sample takes its flags from the byte behind it, but the
 // 0x60 there is the next profile's own and is written as it is.
 TEST(LogbookFileBytes, AShortProfileLeavesTheNextProfileAlone) {
-  SharedState state;
-  state.ImageBuffer[kModelByte] = 0xF4;
+  MemoryImage image{};
+  UnpackedLogbook state;
+  image[kModelByte] = 0xF4;
   SetDives(state, {{}, {}});
   SetProfiles(state, {10, 40});  // the second profile begins at position 12
   state.ProfileBuffer[1 + 24] = 0x60;
-  const Bytes file = LogbookFileBytes(state);
+  const Bytes file = LogbookFileBytes(image, state, 0);
   EXPECT_EQ(Slice(file, 12 + 27, 2), (Bytes{1, 0}));
   const std::size_t second = 12 + 52 + 10 + 52;
   EXPECT_EQ(file[second + (1 + 24) - 13], 0x60);
@@ -131,28 +137,30 @@ TEST(LogbookFileBytes, AShortProfileLeavesTheNextProfileAlone) {
 }
 
 TEST(LogbookFileBytes, NitroxFlagsBeyondTheBufferAreAnError) {
-  SharedState state;
-  state.ImageBuffer[kModelByte] = 0xFF;
+  MemoryImage image{};
+  UnpackedLogbook state;
+  image[kModelByte] = 0xFF;
   SetDives(state, {{123}});  // a time of its own: the profile is not counted
   testing::SetProfiles(state, {3390}, 3401);
   try {
-    LogbookFileBytes(state);
+    LogbookFileBytes(image, state, 0);
     FAIL() << "no error";
   } catch (const DecodingError& error) {
     EXPECT_EQ(std::string(error.what()),
               "Profilposition 3414 liegt außerhalb des Profilspeichers (1 bis 3400)");
   }
-  state.ImageBuffer[kModelByte] = 0x1C;
-  EXPECT_EQ(LogbookFileBytes(state).size(), 12u + 52 + 10);
+  image[kModelByte] = 0x1C;
+  EXPECT_EQ(LogbookFileBytes(image, state, 0).size(), 12u + 52 + 10);
 }
 
 TEST(LogbookFileBytes, RecordHoldsTheTemplateAndTheDecodedFields) {
-  SharedState state;
+  MemoryImage image{};
+  UnpackedLogbook state;
   SetDives(state, {{45, 1953, 725}});
   state.LogbookTable[1][6] = 0;
   state.LogbookTable[1][11] = 80;
-  state.ImageBuffer[kModelByte] = 0x1C;
-  const Bytes record = Slice(LogbookFileBytes(state), 12, 52);
+  image[kModelByte] = 0x1C;
+  const Bytes record = Slice(LogbookFileBytes(image, state, 0), 12, 52);
   EXPECT_EQ(Slice(record, 10, 10), (Bytes{1, 0xD5, 0x02, 0, 0xFF, 0x7F, 0, 0xFF, 0x7F, 0xA1}));
   EXPECT_EQ(Slice(record, 20, 7), (Bytes{0x07, 45, 0, 0xD0, 0x07, 0xFF, 0x7F}));
   EXPECT_EQ(record[34], 0x02);

@@ -33,11 +33,10 @@ class RecordFieldTest : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(RecordFieldTest, HoldsTheDecodedValue) {
   const FieldCase& c = GetParam();
-  SharedState state;
+  UnpackedLogbook state;
   state.LogbookTable[1] = c.entry;
   state.DiveCount = 1;
-  state.ImageBuffer[kModelByte] = c.model;
-  const ExportRecordBytes record = EncodeRecord(DecodeDive(state, 1), c.model);
+  const ExportRecordBytes record = EncodeRecord(DecodeDive(state, 0, c.model, 1), c.model);
   EXPECT_EQ(Slice(record, c.offset, c.expected.size()), c.expected);
 }
 

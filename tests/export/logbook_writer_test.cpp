@@ -1,56 +1,85 @@
+// The transfer sequence writing to real files through the logbook writer.
 #include "export/logbook_writer.h"
 
 #include <gtest/gtest.h>
 
 #include "export/logbook_file.h"
+#include "image_builder.h"
+#include "logbook_entry_builder.h"
 #include "platform/atomic_file.h"
 #include "support/dive_builder.h"
 #include "support/temp_folder.h"
+#include "transfer/image_check.h"
 
 namespace yaro {
 namespace {
 
-using testing::SetDives;
-
 using testing::TempFolder;
 
-TEST(WriteAcceptedLogbook, WritesTheFileBytes) {
-  TempFolder folder;
-  SharedState state;
-  SetDives(state, {{}, {}});
-  state.LogFilePath = folder.File("new.log");
-  WriteAcceptedLogbook(state);
-  EXPECT_FALSE(state.FileError);
-  SharedState again;
-  SetDives(again, {{}, {}});
-  EXPECT_EQ(testing::ReadBytes(state.LogFilePath), LogbookFileBytes(again));
+constexpr LocalDateTime kTransferTime{2026, 5, 0, 3, 12, 18, 0, 0};
+
+// Two dives, the second with an interval of five minutes; the device clock agrees with the PC.
+MemoryImage TwoDives() {
+  tools::ImageContent content;
+  for (int k = 0; k < 2; ++k) {
+    LogbookEntry entry{};
+    tools::SetStamp(entry, 100000000 + 20000 * static_cast<std::uint32_t>(k));
+    tools::SetDiveTime(entry, 30);
+    tools::SetDepthCentimetres(entry, 1000);
+    tools::SetSurfaceInterval(entry, k == 0 ? -1 : 5);
+    content.entries.push_back(entry);
+  }
+  return tools::BuildImage(content);
 }
 
-TEST(WriteAcceptedLogbook, AMissingFolderSetsFileError) {
+// The diver accepts the list; whatever happens meanwhile happens while it is open.
+class AcceptingWriter final : public LogbookWriter {
+ public:
+  std::function<void()> whileOpen = [] {};
+  DiveListResult ShowDiveList(UnpackedTransfer&) override {
+    whileOpen();
+    return DiveListResult::Accepted;
+  }
+};
+
+TEST(LogbookWriter, WritesTheFileBytes) {
   TempFolder folder;
-  SharedState state;
-  state.LogFilePath = folder.File("missing/new.log");
-  WriteAcceptedLogbook(state);
-  EXPECT_TRUE(state.FileError);
+  AcceptingWriter writer;
+  const std::string path = folder.File("new.log");
+  EXPECT_EQ(RunTransferSequence(TwoDives(), kTransferTime, path, writer).end, TransferEnd::Written);
+  const UnpackedTransfer transfer = UnpackTransfer(TwoDives(), kTransferTime);
+  EXPECT_EQ(testing::ReadBytes(path),
+            LogbookFileBytes(transfer.image, transfer.logbook, transfer.clockOffset));
 }
 
-TEST(WriteAcceptedLogbook, AFileThatAppearedMeanwhileStays) {
+TEST(LogbookWriter, AMissingFolderIsFileNotCreated) {
   TempFolder folder;
-  SharedState state;
-  state.LogFilePath = folder.File("new.log");
-  testing::WriteText(state.LogFilePath, "someone else's");
-  EXPECT_THROW(WriteAcceptedLogbook(state), FileExistsError);
-  EXPECT_EQ(testing::ReadBytes(state.LogFilePath).size(), 14u);
-  EXPECT_FALSE(state.FileError);
+  AcceptingWriter writer;
+  EXPECT_EQ(
+      RunTransferSequence(TwoDives(), kTransferTime, folder.File("missing/new.log"), writer).end,
+      TransferEnd::FileNotCreated);
+  EXPECT_TRUE(folder.Names().empty());
 }
 
-TEST(WriteAcceptedLogbook, ADecodingErrorWritesNothing) {
+TEST(LogbookWriter, AFileThatAppearedMeanwhileStays) {
   TempFolder folder;
-  SharedState state;
-  SetDives(state, {{30, 1000, 5}});
-  state.LogbookTable[1][5] = 0x6A;  // not a decimal digit
-  state.LogFilePath = folder.File("new.log");
-  EXPECT_THROW(WriteAcceptedLogbook(state), DecodingError);
+  const std::string path = folder.File("new.log");
+  AcceptingWriter writer;
+  writer.whileOpen = [&] { testing::WriteText(path, "someone else's"); };
+  EXPECT_EQ(RunTransferSequence(TwoDives(), kTransferTime, path, writer).end,
+            TransferEnd::FileExists);
+  EXPECT_EQ(testing::ReadBytes(path).size(), 14u);
+  EXPECT_EQ(folder.Names().size(), 1u) << "no temporary file is left behind";
+}
+
+TEST(LogbookWriter, ADecodingErrorWritesNothing) {
+  TempFolder folder;
+  MemoryImage image = TwoDives();
+  image[kLogbookAreaFirst + kEntrySize + entry::kIntervalMinutes] = 0x6A;  // not a decimal digit
+  StampChecksum(image);
+  AcceptingWriter writer;
+  EXPECT_THROW(RunTransferSequence(image, kTransferTime, folder.File("new.log"), writer),
+               DecodingError);
   EXPECT_TRUE(folder.Names().empty());
 }
 

@@ -1,4 +1,5 @@
 #include "export/uddf_document.h"
+#include "export/uddf_input.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "sample_image_builder.h"
 #include "support/dive_builder.h"
 #include "transfer/image_check.h"
+#include "transfer/transfer_sequence.h"
 #include "transfer/unpack.h"
 #include "uddf_reading.h"
 
@@ -91,7 +93,7 @@ const Bytes kNewerSamples = {0x08, 0x00, 0x10, 0x00, 0x04, 0x00};
 // Two dives three minutes apart, each with a profile of one minute, merged as a double-click on
 // the newer one merges them.
 std::vector<Dive> MergedDives() {
-  SharedState state;
+  UnpackedLogbook state;
   testing::SetDives(state, {{20, 1850}, {15, 1200, 3}});
   int position = 1;
   std::vector<int> starts;
@@ -111,23 +113,18 @@ std::vector<Dive> MergedDives() {
   if (MergeDive(state, 2) != MergeResult::Merged) {
     throw std::logic_error("the dives of the fixture do not merge");
   }
-  return DecodeDives(state);
+  return DecodeDives(state, 0, kModelAirXNitrox);
 }
 
 // The bundled sample image as a transfer leaves it, and its input as the info panel shows it.
 UddfInput SampleImageInput() {
-  SharedState state;
-  const std::span<const std::uint8_t> image = sample::BundledSampleImage();
-  std::copy(image.begin(), image.end(), state.ImageBuffer.begin());
-  state.TransferTime = sample::kTransferTime;
-  CheckImage(state);
-  UnpackImage(state);
-  ComputeClockOffset(state);
-  UddfInput input = InputWith(DecodeDives(state));
-  input.modelName = ComputerInfo(state).model;
-  input.serialNumber = {state.ImageBuffer[kSerialNumberFirst + 2],
-                        state.ImageBuffer[kSerialNumberFirst + 1],
-                        state.ImageBuffer[kSerialNumberFirst]};
+  MemoryImage image{};
+  const std::span<const std::uint8_t> sample = sample::BundledSampleImage();
+  std::copy(sample.begin(), sample.end(), image.begin());
+  const UddfInput fromTransfer = UddfInputOf(UnpackTransfer(image, sample::kTransferTime), "");
+  UddfInput input = InputWith(fromTransfer.dives);
+  input.modelName = fromTransfer.modelName;
+  input.serialNumber = fromTransfer.serialNumber;
   return input;
 }
 

@@ -33,8 +33,8 @@ Bytes Sample() {
   return {sample.begin(), sample.end()};
 }
 
-Bytes Stored(const SharedState& state) {
-  return {state.ImageBuffer.begin(), state.ImageBuffer.end()};
+Bytes Stored(const MemoryImage& image) {
+  return {image.begin(), image.end()};
 }
 
 long ResidentKilobytes() {
@@ -51,29 +51,30 @@ long ResidentKilobytes() {
 }
 
 // The progress window reduced to the event loop, with a hand on the window's show and on every
-// pass of the reception loop.
+// pass of the reception loop, which learns how many bytes the bar has counted.
 class HandFrontEnd final : public ReceptionFrontEnd {
  public:
-  HandFrontEnd(std::function<void()> onShow, std::function<void()> onPass)
+  HandFrontEnd(std::function<void()> onShow, std::function<void(int stored)> onPass)
       : onShow_(std::move(onShow)), onPass_(std::move(onPass)) {}
 
-  void ResetProgress(int, int, int) override {}
-  void StepProgress() override {}
-  void SetLabel1(const std::string&) override {}
+  void ResetProgress(int, int, int) override { stored_ = 0; }
+  void StepProgress() override { ++stored_; }
+  void SetStatusText(const std::string&) override {}
   void Show() override { onShow_(); }
   void Hide() override {}
   void ProcessMessages() override {
     QCoreApplication::processEvents();
-    onPass_();
+    onPass_(stored_);
   }
   void WaitForByteOrMessage() override {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    onPass_();
+    onPass_(stored_);
   }
 
  private:
   std::function<void()> onShow_;
-  std::function<void()> onPass_;
+  std::function<void(int)> onPass_;
+  int stored_ = 0;
 };
 
 // A reader that kept every byte the device floods it with would grow by hundreds of megabytes a
@@ -85,29 +86,30 @@ TEST(SerialFault, AFloodIsTakenFromItsFirst0x55For2051BytesInBoundedMemory) {
   testing::TestTerminal terminal;
   SerialPort port;
   OpenPort(port, terminal.device());
-  SharedState state;
+  MemoryImage image{};
+  CancelRequest cancel;
   const long before = ResidentKilobytes();
   long growth = 0;
   int passes = 0;
   HandFrontEnd frontEnd([] {},
-                        [&] {
+                        [&](int) {
                           if (++passes % 1000 != 0) {
                             return;
                           }
                           growth = std::max(growth, ResidentKilobytes() - before);
                           if (growth > kGrowthBoundKilobytes) {
-                            Button1Click(state);  // stop before the machine runs out
+                            cancel.Request();  // stop before the machine runs out
                           }
                         });
   const testing::Flood flood(terminal.master(), testing::OnTheWire(Sample()), 100000);
-  ReceiveImage(state, port, frontEnd, LocalNow);
+  const ReceptionResult result = ReceiveImage(image, port, frontEnd, cancel, LocalNow);
 
   RecordProperty("residentGrowthKilobytes", static_cast<int>(growth));
   RecordProperty("bytesFlooded", std::to_string(flood.sent()));
   EXPECT_LT(growth, kGrowthBoundKilobytes);
-  EXPECT_FALSE(state.TransferAborted);
-  EXPECT_EQ(state.ReceivedCount, 2051);
-  EXPECT_EQ(Stored(state), Sample()) << "nothing before the first 0x55, nothing after the image";
+  EXPECT_EQ(result.end, ReceptionEnd::Received);
+  EXPECT_EQ(result.storedBytes, 2051u);
+  EXPECT_EQ(Stored(image), Sample()) << "nothing before the first 0x55, nothing after the image";
 }
 
 // The desktop program keeps the port open after a cancel; the next transfer must start afresh.
@@ -116,22 +118,23 @@ TEST(SerialFault, AReceptionAfterOneCancelledMidwayTakesOnlyTheNewImage) {
   testing::TestTerminal terminal;
   SerialPort port;
   OpenPort(port, terminal.device());
-  SharedState state;
+  MemoryImage image{};
 
   Bytes older(kImageSize, 0x11);
   older[0] = kSyncStored;
   const Bytes olderOnTheWire = testing::OnTheWire(older);
+  CancelRequest cancelFirst;
   HandFrontEnd cancelAfter100(
       [&] {
         terminal.Send({olderOnTheWire.begin(), olderOnTheWire.begin() + 150});
       },
-      [&] {
-        if (state.ReceivedCount == 100) {
-          Button1Click(state);
+      [&](int stored) {
+        if (stored == 100) {
+          cancelFirst.Request();
         }
       });
-  ReceiveImage(state, port, cancelAfter100, LocalNow);
-  ASSERT_TRUE(state.TransferAborted);
+  ASSERT_EQ(ReceiveImage(image, port, cancelAfter100, cancelFirst, LocalNow).end,
+            ReceptionEnd::Cancelled);
   ASSERT_TRUE(port.IsOpen());
 
   // The device goes on after the cancel; these bytes wait at the port for the next reception.
@@ -140,11 +143,10 @@ TEST(SerialFault, AReceptionAfterOneCancelledMidwayTakesOnlyTheNewImage) {
   terminal.Send(late);
   ASSERT_TRUE(terminal.WaitUntilQueued(static_cast<int>(late.size())));
 
-  state.TransferAborted = false;  // as the transfer button does
-  HandFrontEnd plain([&] { terminal.Send(testing::OnTheWire(Sample())); }, [] {});
-  ReceiveImage(state, port, plain, LocalNow);
-  EXPECT_FALSE(state.TransferAborted);
-  EXPECT_EQ(Stored(state), Sample());
+  CancelRequest cancelSecond;  // as the transfer button gives each reception its own
+  HandFrontEnd plain([&] { terminal.Send(testing::OnTheWire(Sample())); }, [](int) {});
+  EXPECT_EQ(ReceiveImage(image, port, plain, cancelSecond, LocalNow).end, ReceptionEnd::Received);
+  EXPECT_EQ(Stored(image), Sample());
 }
 
 // Runs the event loop until done holds; false after ten seconds.
@@ -188,7 +190,8 @@ TEST_P(HangUpAfterBytesTest, TheBytesReadBeforeTheHangUpAreTakenFirst) {
   testing::TestTerminal terminal;
   SerialPort port;
   OpenPort(port, terminal.device());
-  SharedState state;
+  MemoryImage image{};
+  CancelRequest cancel;
   bool allReadThenHungUp = false;
   HandFrontEnd frontEnd(
       [&] {
@@ -198,19 +201,17 @@ TEST_P(HangUpAfterBytesTest, TheBytesReadBeforeTheHangUpAreTakenFirst) {
           allReadThenHungUp = ProcessEventsUntil([&] { return !port.IsOpen(); });
         }
       },
-      [] {});
+      [](int) {});
 
-  if (c.imageComplete) {
-    EXPECT_NO_THROW(ReceiveImage(state, port, frontEnd, LocalNow));
-  } else {
-    EXPECT_THROW(ReceiveImage(state, port, frontEnd, LocalNow), SerialPortError);
-  }
+  const ReceptionResult result = ReceiveImage(image, port, frontEnd, cancel, LocalNow);
+  EXPECT_EQ(result.end, c.imageComplete ? ReceptionEnd::Received : ReceptionEnd::Failed)
+      << result.failure;
   ASSERT_TRUE(allReadThenHungUp) << "the port did not read the bytes or see the hang-up";
-  EXPECT_FALSE(state.TransferAborted);
-  EXPECT_EQ(state.ReceivedCount, static_cast<std::int32_t>(c.imageBytes));
+  EXPECT_EQ(result.storedBytes, c.imageBytes);
   const Bytes sample = Sample();
-  EXPECT_TRUE(
-      std::equal(sample.begin(), sample.begin() + state.ReceivedCount, state.ImageBuffer.begin()))
+  EXPECT_TRUE(std::equal(sample.begin(),
+                         sample.begin() + static_cast<std::ptrdiff_t>(result.storedBytes),
+                         image.begin()))
       << "the bytes stored are the image's first ones";
   if (c.imageComplete) {
     EXPECT_THROW(port.FlushInBuffer(), SerialPortError)

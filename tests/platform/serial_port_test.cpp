@@ -42,8 +42,8 @@ std::vector<std::uint8_t> Sample() {
   return {sample.begin(), sample.end()};
 }
 
-std::vector<std::uint8_t> Stored(const SharedState& state) {
-  return {state.ImageBuffer.begin(), state.ImageBuffer.end()};
+std::vector<std::uint8_t> Stored(const MemoryImage& image) {
+  return {image.begin(), image.end()};
 }
 
 struct Download {
@@ -51,8 +51,9 @@ struct Download {
 
   // A terminal that is not a terminal: no bar, the label lines only.
   void Receive() {
-    TerminalFrontEnd frontEnd(state, screen, false);
-    ReceiveImage(state, port, frontEnd, LocalNow);
+    cancel = {};  // a new reception, a new cancel button
+    TerminalFrontEnd frontEnd(cancel, screen, false);
+    result = ReceiveImage(image, port, frontEnd, cancel, LocalNow);
   }
 
   // The diver starts the transfer once the progress window asks for it, after the discard of
@@ -74,7 +75,9 @@ struct Download {
     timer->start(1);
   }
 
-  SharedState state;
+  MemoryImage image{};
+  CancelRequest cancel;
+  ReceptionResult result;
   SerialPort port;
   std::ostringstream screen;
   QObject handlers;  // gone first, with the timers of When
@@ -85,10 +88,10 @@ TEST(SerialReception, TakesTheSampleFromTheSimulatorAfterItsNoise) {
   Download d;
   OpenPort(d.port, sim.device());
   d.ReceiveFrom(sim);
-  EXPECT_FALSE(d.state.TransferAborted);
-  EXPECT_EQ(d.state.ReceivedCount, 2051);
-  EXPECT_EQ(Stored(d.state), Sample());
-  EXPECT_NE(d.state.TransferTime.year, 0);
+  EXPECT_EQ(d.result.end, ReceptionEnd::Received);
+  EXPECT_EQ(d.result.storedBytes, 2051u);
+  EXPECT_EQ(Stored(d.image), Sample());
+  EXPECT_NE(d.result.transferTime.year, 0);
   EXPECT_EQ(d.screen.str(),
             "Datenübertragung am Aladin starten!\n"
             "    Empfange Daten vom Aladin !    \n");
@@ -100,7 +103,7 @@ TEST(SerialReception, KeepsUpWithTheLineRate) {
   Download d;
   OpenPort(d.port, sim.device());
   d.ReceiveFrom(sim);
-  EXPECT_EQ(Stored(d.state), Sample());
+  EXPECT_EQ(Stored(d.image), Sample());
 }
 
 TEST(SerialReception, AnImageGivenToTheSimulatorArrivesAsItIsStored) {
@@ -115,20 +118,17 @@ TEST(SerialReception, AnImageGivenToTheSimulatorArrivesAsItIsStored) {
   Download d;
   OpenPort(d.port, sim.device());
   d.ReceiveFrom(sim);
-  EXPECT_EQ(Stored(d.state), image);
+  EXPECT_EQ(Stored(d.image), image);
 }
 
 TEST(SerialReception, AHangUpInTheMiddleIsAPortError) {
   SerialSim sim({"--fast", "--hangup-after", "1000"});
   Download d;
   OpenPort(d.port, sim.device());
-  try {
-    d.ReceiveFrom(sim);
-    FAIL() << "no error after the hang-up";
-  } catch (const SerialPortError& error) {
-    EXPECT_NE(std::string(error.what()).find(sim.device()), std::string::npos) << error.what();
-  }
-  EXPECT_LE(d.state.ReceivedCount, 1000);
+  d.ReceiveFrom(sim);
+  ASSERT_EQ(d.result.end, ReceptionEnd::Failed) << "no error after the hang-up";
+  EXPECT_NE(d.result.failure.find(sim.device()), std::string::npos) << d.result.failure;
+  EXPECT_LE(d.result.storedBytes, 1000u);
   EXPECT_FALSE(d.port.IsOpen())
       << "a broken line is closed, so that the next opening starts afresh";
   EXPECT_THROW(d.port.CharReady(), SerialPortError);
@@ -139,7 +139,8 @@ TEST(SerialReception, AClosedPortEndsTheReceptionWithAPortError) {
   Download d;
   OpenPort(d.port, sim.device());
   d.When([] { return true; }, [&] { d.port.SetOpen(false); });
-  EXPECT_THROW(d.Receive(), SerialPortError);
+  d.Receive();
+  EXPECT_EQ(d.result.end, ReceptionEnd::Failed);
 }
 
 TEST(SerialReception, BytesAfterTheImageAreDiscardedByTheNextReception) {
@@ -147,27 +148,27 @@ TEST(SerialReception, BytesAfterTheImageAreDiscardedByTheNextReception) {
   Download d;
   OpenPort(d.port, sim.device());
   d.ReceiveFrom(sim);
-  ASSERT_EQ(Stored(d.state), Sample());
+  ASSERT_EQ(Stored(d.image), Sample());
   // The six bytes 0x55 are waiting; a reception that started on them would shift the image.
   for (int pass = 0; pass < 100000 && !d.port.CharReady(); ++pass) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   ASSERT_TRUE(d.port.CharReady());
-  d.state.ImageBuffer.fill(0);
+  d.image.fill(0);
   d.ReceiveFrom(sim);
-  EXPECT_EQ(Stored(d.state), Sample());
+  EXPECT_EQ(Stored(d.image), Sample());
 }
 
 TEST(SerialReception, CtrlCCancelsWhileTheDeviceIsSilent) {
   SerialSim sim({});
   Download d;
-  d.state.ImageBuffer.fill(0x5A);
+  d.image.fill(0x5A);
   OpenPort(d.port, sim.device());
   d.When([] { return true; }, [] { std::raise(SIGINT); });
   d.Receive();
-  EXPECT_TRUE(d.state.TransferAborted);
-  EXPECT_EQ(d.state.ReceivedCount, 2051);
-  EXPECT_EQ(Stored(d.state), std::vector<std::uint8_t>(kImageSize, 0x5A));
+  EXPECT_EQ(d.result.end, ReceptionEnd::Cancelled);
+  EXPECT_EQ(d.result.storedBytes, 0u);
+  EXPECT_EQ(Stored(d.image), std::vector<std::uint8_t>(kImageSize, 0x5A));
   EXPECT_EQ(d.screen.str(), "Datenübertragung am Aladin starten!\n");
 
   struct sigaction now {};
@@ -178,15 +179,18 @@ TEST(SerialReception, CtrlCCancelsWhileTheDeviceIsSilent) {
 TEST(SerialReception, CtrlCAfter100BytesKeepsTheRestOfTheBuffer) {
   SerialSim sim({"--fast", "--stop-after", "100"});
   Download d;
-  d.state.ImageBuffer.fill(0x5A);
+  d.image.fill(0x5A);
   OpenPort(d.port, sim.device());
-  d.When([&] { return d.state.ReceivedCount == 100; }, [] { std::raise(SIGINT); });
-  d.ReceiveFrom(sim);
-  EXPECT_TRUE(d.state.TransferAborted);
   const std::vector<std::uint8_t> sample = Sample();
+  ASSERT_NE(sample[99], 0x5A) << "the 100th byte must tell that it has been stored";
+  d.When([&] { return std::equal(sample.begin(), sample.begin() + 100, d.image.begin()); },
+         [] { std::raise(SIGINT); });
+  d.ReceiveFrom(sim);
+  EXPECT_EQ(d.result.end, ReceptionEnd::Cancelled);
+  EXPECT_EQ(d.result.storedBytes, 100u);
   std::vector<std::uint8_t> expected(kImageSize, 0x5A);
   std::copy(sample.begin(), sample.begin() + 100, expected.begin());
-  EXPECT_EQ(Stored(d.state), expected);
+  EXPECT_EQ(Stored(d.image), expected);
 }
 
 TEST(OpenPort, APortThatCannotBeOpenedIsAPortError) {
@@ -293,7 +297,7 @@ TEST(OpenPort, AnotherDeviceOnAnOpenPortIsOpenedAtOnce) {
   EXPECT_TRUE(d.port.IsOpen());
   d.When([&] { return !d.screen.str().empty(); }, [&first] { first.Trigger(); });
   d.ReceiveFrom(second);
-  EXPECT_EQ(Stored(d.state), Sample());
+  EXPECT_EQ(Stored(d.image), Sample());
 }
 
 TEST(SerialPort, TheReceiveOperationsOfAClosedPortArePortErrors) {

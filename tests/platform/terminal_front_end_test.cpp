@@ -1,4 +1,5 @@
-// The progress window on a terminal: label lines, the bar redrawn in place, Ctrl+C as Button1.
+// The progress window on a terminal: status lines, the bar redrawn in place, Ctrl+C as the cancel
+// button.
 #include "platform/terminal_front_end.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,8 @@ void EnsureApplication() {
 }
 
 struct Screen {
-  explicit Screen(bool drawBar) : frontEnd(state, out, drawBar) {}
-  SharedState state;
+  explicit Screen(bool drawBar) : frontEnd(cancel, out, drawBar) {}
+  CancelRequest cancel;
   std::ostringstream out;
   TerminalFrontEnd frontEnd;
 };
@@ -49,7 +50,7 @@ TEST(TerminalFrontEnd, DrawsTheBarInPlaceAndStopsItAtFull) {
     SCOPED_TRACE(c.name);
     Screen screen(true);
     screen.frontEnd.ResetProgress(0, 2048, 1);
-    screen.frontEnd.SetLabel1("Datenübertragung am Aladin starten!");
+    screen.frontEnd.SetStatusText("Datenübertragung am Aladin starten!");
     screen.frontEnd.Show();
     for (int step = 0; step < c.steps; ++step) {
       screen.frontEnd.StepProgress();
@@ -79,11 +80,11 @@ TEST(TerminalFrontEnd, PrintsEachLabelOnceAndNoBarWhenNotATerminal) {
   EnsureApplication();
   Screen screen(false);
   screen.frontEnd.ResetProgress(0, 2048, 1);
-  screen.frontEnd.SetLabel1("Datenübertragung am Aladin starten!");
+  screen.frontEnd.SetStatusText("Datenübertragung am Aladin starten!");
   screen.frontEnd.Show();
-  screen.frontEnd.SetLabel1("    Empfange Daten vom Aladin !    ");
+  screen.frontEnd.SetStatusText("    Empfange Daten vom Aladin !    ");
   screen.frontEnd.StepProgress();
-  screen.frontEnd.SetLabel1("    Empfange Daten vom Aladin !    ");
+  screen.frontEnd.SetStatusText("    Empfange Daten vom Aladin !    ");
   screen.frontEnd.StepProgress();
   screen.frontEnd.Hide();
   EXPECT_EQ(screen.out.str(),
@@ -95,7 +96,7 @@ TEST(TerminalFrontEnd, NothingIsShownBeforeTheWindowIs) {
   EnsureApplication();
   Screen screen(true);
   screen.frontEnd.ResetProgress(0, 2048, 1);
-  screen.frontEnd.SetLabel1("Datenübertragung am Aladin starten!");
+  screen.frontEnd.SetStatusText("Datenübertragung am Aladin starten!");
   screen.frontEnd.StepProgress();
   EXPECT_EQ(screen.out.str(), "");
 }
@@ -104,10 +105,10 @@ TEST(TerminalFrontEnd, CtrlCPressesTheCancelButtonWhenMessagesAreProcessed) {
   EnsureApplication();
   Screen screen(false);
   std::raise(SIGINT);
-  EXPECT_FALSE(screen.state.TransferAborted) << "the signal itself touches no state";
+  EXPECT_FALSE(screen.cancel.Requested()) << "the signal itself touches no state";
   screen.frontEnd.WaitForByteOrMessage();
-  EXPECT_TRUE(screen.state.TransferAborted);
-  EXPECT_EQ(screen.state.ReceivedCount, 2051);
+  EXPECT_TRUE(screen.cancel.Requested()) << "the reception ends at its next test";
+  EXPECT_EQ(screen.frontEnd.CancelledBy(), SIGINT);
 }
 
 }  // namespace

@@ -10,16 +10,20 @@
 
 #include "divelist/dive_merge.h"
 #include "export/logbook_file.h"
+#include "sample_image.h"
+#include "sample_image_builder.h"
 #include "sample_transfer.h"
 #include "shell/dive_list_dialog.h"
-#include "shell/write_logbook_file.h"
+#include "shell/dive_list_front_end.h"
 #include "support/temp_folder.h"
+#include "transfer/image_check.h"
 #include "window_script.h"
 
 namespace yaro {
 namespace {
 
 using testing::ReadBytes;
+using testing::SampleImage;
 using testing::SampleTransfer;
 using testing::TempFolder;
 using testing::UiScript;
@@ -55,23 +59,37 @@ class DiveListDialogTest : public ::testing::Test {
 
   void DoubleClick(int row) { testing::DoubleClickLine(DiveList(), row); }
 
-  // Runs the writer; the action decides in the window.
-  void WriteWith(const std::function<void()>& inWindow) {
+  // Shows the transfer's dive list; the action decides in the window.
+  DiveListResult ShowWith(const std::function<void()>& inWindow) {
     script_.OnModal<DiveListDialog>([inWindow](DiveListDialog&) { inWindow(); });
-    WriteLogbookFile(state_, dialog_);
+    DiveListFrontEnd frontEnd(dialog_);
+    const DiveListResult result = frontEnd.ShowDiveList(transfer_);
     EXPECT_TRUE(script_.Done());
+    return result;
+  }
+
+  // Runs the transfer sequence on the image into the file at path; the action decides in the
+  // window.
+  TransferOutcome WriteWith(const MemoryImage& image, const std::string& path,
+                            const std::function<void()>& inWindow) {
+    script_.OnModal<DiveListDialog>([inWindow](DiveListDialog&) { inWindow(); });
+    DiveListFrontEnd frontEnd(dialog_);
+    const TransferOutcome outcome =
+        RunTransferSequence(image, sample::kTransferTime, path, frontEnd);
+    EXPECT_TRUE(script_.Done());
+    return outcome;
   }
 
   TempFolder folder_;
-  SharedState state_ = SampleTransfer();
-  DiveListDialog dialog_{state_, nullptr};
+  UnpackedTransfer transfer_ = SampleTransfer();
+  DiveListDialog dialog_{nullptr};
   UiScript script_;
 };
 
 TEST_F(DiveListDialogTest, ShowsTheNewestDiveFirstAndEndsWithTheSeparator) {
   QString caption;
   QStringList lines;
-  WriteWith([&] {
+  ShowWith([&] {
     caption = dialog_.windowTitle();
     lines = Lines();
     Control<QPushButton>("cancelButton").click();
@@ -81,13 +99,12 @@ TEST_F(DiveListDialogTest, ShowsTheNewestDiveFirstAndEndsWithTheSeparator) {
   EXPECT_EQ(lines[0], kDive8);
   EXPECT_EQ(lines[1], kDive7);
   EXPECT_EQ(lines[7], kDive1);
-  EXPECT_EQ(lines[8], kSeparator);
-  EXPECT_EQ(state_.SeparatorDive, 1);
+  EXPECT_EQ(lines[8], kSeparator) << "the separator closes the list, after dive 1";
 }
 
 TEST_F(DiveListDialogTest, ThePanelShowsTheComputerAndTheTransfer) {
   std::map<std::string, QString> labels;
-  WriteWith([&] {
+  ShowWith([&] {
     for (const char* name :
          {"modelLabel", "totalDivesLabel", "diveCountLabel", "profileCountLabel", "batteryLabel",
           "serialNumberLabel", "systemDateLabel", "deviceDateLabel", "logbookSerialNumberCaption",
@@ -111,22 +128,21 @@ TEST_F(DiveListDialogTest, ThePanelShowsTheComputerAndTheTransfer) {
 }
 
 TEST_F(DiveListDialogTest, OpensWithOkFocusedSoThatEnterAccepts) {
-  state_.LogFilePath = folder_.File("neu.log");
   bool okFocused = false;
-  WriteWith([&] {
+  const TransferOutcome outcome = WriteWith(SampleImage(), folder_.File("neu.log"), [&] {
     QWidget* focused = dialog_.focusWidget();
     okFocused = focused == &Control<QPushButton>("okButton");
     QTest::keyClick(focused != nullptr ? focused : &dialog_, Qt::Key_Return);
   });
   EXPECT_TRUE(okFocused);
-  EXPECT_FALSE(state_.ImageError);
+  EXPECT_EQ(outcome.end, TransferEnd::Written);
   EXPECT_TRUE(std::filesystem::exists(folder_.File("neu.log")));
 }
 
 TEST_F(DiveListDialogTest, ADoubleClickMergesTheDiveIntoThePreviousOneAndRefillsTheList) {
   QStringList lines;
   QString diveCountLabel;
-  WriteWith([&] {
+  ShowWith([&] {
     DoubleClick(0);
     lines = Lines();
     diveCountLabel = Label("diveCountLabel");
@@ -137,7 +153,7 @@ TEST_F(DiveListDialogTest, ADoubleClickMergesTheDiveIntoThePreviousOneAndRefills
   EXPECT_EQ(lines[6], kDive1);
   EXPECT_EQ(lines[7], kSeparator);
   EXPECT_EQ(diveCountLabel, "8") << "the panel keeps the count from before the merge";
-  EXPECT_EQ(state_.DiveCount, 7);
+  EXPECT_EQ(transfer_.logbook.DiveCount, 7);
 }
 
 struct NoMergeCase {
@@ -148,10 +164,10 @@ struct NoMergeCase {
 class NoMergeTest : public DiveListDialogTest, public ::testing::WithParamInterface<NoMergeCase> {};
 
 TEST_P(NoMergeTest, LeavesTheDivesAndTheListAsTheyWere) {
-  const SharedState before = state_;
+  const UnpackedLogbook before = transfer_.logbook;
   QStringList shown;
   QStringList after;
-  WriteWith([&] {
+  ShowWith([&] {
     shown = Lines();
     if (GetParam().row >= 0) {
       DoubleClick(GetParam().row);
@@ -163,9 +179,9 @@ TEST_P(NoMergeTest, LeavesTheDivesAndTheListAsTheyWere) {
     Control<QPushButton>("cancelButton").click();
   });
   EXPECT_EQ(after, shown);
-  EXPECT_EQ(state_.DiveCount, before.DiveCount);
-  EXPECT_EQ(state_.LogbookTable, before.LogbookTable);
-  EXPECT_EQ(state_.ProfileCount, before.ProfileCount);
+  EXPECT_EQ(transfer_.logbook.DiveCount, before.DiveCount);
+  EXPECT_EQ(transfer_.logbook.LogbookTable, before.LogbookTable);
+  EXPECT_EQ(transfer_.logbook.ProfileCount, before.ProfileCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, NoMergeTest,
@@ -182,11 +198,10 @@ struct CancelCase {
 
 class CancelTest : public DiveListDialogTest, public ::testing::WithParamInterface<CancelCase> {};
 
-TEST_P(CancelTest, SetsImageErrorAndWritesNothing) {
-  state_.LogFilePath = folder_.File("neu.log");
-  WriteWith([this] { GetParam().cancel(dialog_); });
-  EXPECT_TRUE(state_.ImageError);
-  EXPECT_FALSE(state_.FileError);
+TEST_P(CancelTest, CancelsTheTransferAndWritesNothing) {
+  const TransferOutcome outcome =
+      WriteWith(SampleImage(), folder_.File("neu.log"), [this] { GetParam().cancel(dialog_); });
+  EXPECT_EQ(outcome.end, TransferEnd::ListCancelled);
   EXPECT_TRUE(folder_.Names().empty());
 }
 
@@ -203,37 +218,43 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DiveListDialogTest, OkWritesTheMergedDivesToTheFile) {
-  state_.LogFilePath = folder_.File("neu.log");
-  SharedState merged = state_;
-  ASSERT_EQ(MergeDive(merged, 8), MergeResult::Merged);
-  WriteWith([this] {
+  UnpackedTransfer merged = transfer_;
+  ASSERT_EQ(MergeDive(merged.logbook, 8), MergeResult::Merged);
+  const TransferOutcome outcome = WriteWith(SampleImage(), folder_.File("neu.log"), [this] {
     DoubleClick(0);
     Control<QPushButton>("okButton").click();
   });
-  EXPECT_FALSE(state_.ImageError);
-  EXPECT_FALSE(state_.FileError);
+  EXPECT_EQ(outcome.end, TransferEnd::Written);
   const std::vector<std::uint8_t> file = ReadBytes(folder_.File("neu.log"));
-  EXPECT_EQ(file, LogbookFileBytes(merged));
+  EXPECT_EQ(file, LogbookFileBytes(merged.image, merged.logbook, merged.clockOffset));
   ASSERT_GE(file.size(), 12u);
   EXPECT_EQ(file[6] + 256 * file[7], 7) << "the header counts the merged dives";
 }
 
-TEST_F(DiveListDialogTest, AMissingFolderSetsFileErrorAndTheNextTransferShowsOnlyItsDives) {
-  state_.LogFilePath = folder_.File("fehlt/neu.log");
-  WriteWith([this] { Control<QPushButton>("okButton").click(); });
-  EXPECT_TRUE(state_.FileError);
-  EXPECT_FALSE(state_.ImageError);
+// The sample without its newest dive: the computer's logbook before the trip's last dive.
+MemoryImage SampleWithoutTheNewestDive() {
+  MemoryImage image = SampleImage();
+  const auto area = image.begin() + kLogbookAreaFirst;
+  std::copy(area + kEntrySize, area + kEntryCount * kEntrySize, area);
+  std::fill(area + (kEntryCount - 1) * kEntrySize, area + kEntryCount * kEntrySize, 0);
+  StampChecksum(image);
+  return image;
+}
 
-  // A second image of the same computer, after two dives have been merged away meanwhile.
-  SharedState second = SampleTransfer();
-  ASSERT_EQ(MergeDive(second, 8), MergeResult::Merged);
-  state_ = second;
-  state_.LogFilePath = folder_.File("neu.log");
+TEST_F(DiveListDialogTest, AMissingFolderIsFileNotCreatedAndTheNextTransferShowsOnlyItsDives) {
+  EXPECT_EQ(WriteWith(SampleImage(), folder_.File("fehlt/neu.log"),
+                      [this] { Control<QPushButton>("okButton").click(); })
+                .end,
+            TransferEnd::FileNotCreated);
+
+  // A second image of the same computer, with one dive fewer.
   QStringList lines;
-  WriteWith([&] {
-    lines = Lines();
-    Control<QPushButton>("okButton").click();
-  });
+  const TransferOutcome outcome =
+      WriteWith(SampleWithoutTheNewestDive(), folder_.File("neu.log"), [&] {
+        lines = Lines();
+        Control<QPushButton>("okButton").click();
+      });
+  EXPECT_EQ(outcome.end, TransferEnd::Written);
   EXPECT_EQ(lines.size(), 8);
   EXPECT_EQ(lines.count(kSeparator), 1);
   EXPECT_TRUE(std::filesystem::exists(folder_.File("neu.log")));

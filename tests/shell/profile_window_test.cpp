@@ -20,10 +20,11 @@
 #include "platform/profile_picture.h"
 #include "sample_transfer.h"
 #include "shell/dive_list_dialog.h"
+#include "shell/dive_list_front_end.h"
 #include "shell/profile_view.h"
 #include "shell/profile_window.h"
-#include "shell/write_logbook_file.h"
 #include "support/temp_folder.h"
+#include "transfer/transfer_sequence.h"
 #include "window_script.h"
 
 namespace yaro {
@@ -43,8 +44,12 @@ const QString kCaption8 = "Profil – Tauchgang 8, 01.09.2024 12:20";
 const QString kCaption7 = "Profil – Tauchgang 7, 01.09.2024 11:40";
 const QString kCaption1 = "Profil – Tauchgang 1, 30.08.2024 10:05";
 
-std::vector<ProfilePoint> PointsOf(const SharedState& state, int dive) {
-  return ProfilePoints(DecodeDive(state, dive).profile.value().bytes);
+Dive DiveOf(const UnpackedTransfer& transfer, int dive) {
+  return DecodeDive(transfer.logbook, transfer.clockOffset, ModelByte(transfer.image), dive);
+}
+
+std::vector<ProfilePoint> PointsOf(const UnpackedTransfer& transfer, int dive) {
+  return ProfilePoints(DiveOf(transfer, dive).profile.value().bytes);
 }
 
 struct MenuEntry {
@@ -138,14 +143,17 @@ class ProfileWindowTest : public ::testing::Test {
   // Runs the writer with the dive list modal; the action decides in the window.
   void WriteWith(const std::function<void()>& inWindow) {
     script_.OnModal<DiveListDialog>([inWindow](DiveListDialog&) { inWindow(); });
-    WriteLogbookFile(state_, dialog_);
+    DiveListFrontEnd frontEnd(dialog_);
+    outcome_ = RunTransferSequence(transfer_.image, transfer_.transferTime, logPath_, frontEnd);
     EXPECT_TRUE(script_.Done());
   }
 
  protected:
   TempFolder folder_;
-  SharedState state_ = SampleTransfer();
-  DiveListDialog dialog_{state_, nullptr};
+  UnpackedTransfer transfer_ = SampleTransfer();
+  std::string logPath_;  // none: the list alone
+  TransferOutcome outcome_;
+  DiveListDialog dialog_{nullptr};
   UiScript script_;
 };
 
@@ -170,7 +178,7 @@ TEST_P(ProfileOpeningTest, ShowsTheSelectedDivesProfileBesideTheModalList) {
   EXPECT_TRUE(listStillModal);
   EXPECT_EQ(shown.caption, kCaption7);
   EXPECT_EQ(shown.message, "");
-  EXPECT_EQ(shown.points, PointsOf(state_, 7));
+  EXPECT_EQ(shown.points, PointsOf(transfer_, 7));
   EXPECT_GT(shown.points.size(), 100u) << "36 minutes at a sample every 20 s";
 }
 
@@ -237,9 +245,9 @@ TEST_F(ProfileWindowTest, FollowsTheSelectionWhileItIsOpen) {
     Button("cancelButton").click();
   });
   EXPECT_EQ(onDive8.caption, kCaption8);
-  EXPECT_EQ(onDive8.points, PointsOf(state_, 8));
+  EXPECT_EQ(onDive8.points, PointsOf(transfer_, 8));
   EXPECT_EQ(onDive7.caption, kCaption7);
-  EXPECT_EQ(onDive7.points, PointsOf(state_, 7));
+  EXPECT_EQ(onDive7.points, PointsOf(transfer_, 7));
   EXPECT_TRUE(onDive1.visible);
   EXPECT_EQ(onDive1.caption, kCaption1);
   EXPECT_EQ(onDive1.message, "Für diesen Tauchgang ist kein Profil gespeichert.");
@@ -250,9 +258,9 @@ TEST_F(ProfileWindowTest, FollowsTheSelectionWhileItIsOpen) {
 }
 
 TEST_F(ProfileWindowTest, AMergeShowsTheMergedProfile) {
-  const SharedState unmerged = state_;
-  SharedState merged = state_;
-  ASSERT_EQ(MergeDive(merged, 8), MergeResult::Merged);
+  const UnpackedTransfer unmerged = transfer_;
+  UnpackedTransfer merged = transfer_;
+  ASSERT_EQ(MergeDive(merged.logbook, 8), MergeResult::Merged);
   Shown before;
   Shown after;
   WriteWith([&] {
@@ -298,7 +306,7 @@ struct CloseCase {
 class ListButtonTest : public ProfileWindowTest, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(ListButtonTest, WorksWhileTheProfileIsOpenAndClosesIt) {
-  state_.LogFilePath = folder_.File("neu.log");
+  logPath_ = folder_.File("neu.log");
   bool openBeforeClick = false;
   WriteWith([&] {
     OpenFromContextMenu(kRowDive7);
@@ -309,7 +317,7 @@ TEST_P(ListButtonTest, WorksWhileTheProfileIsOpenAndClosesIt) {
   EXPECT_TRUE(openBeforeClick);
   EXPECT_FALSE(Window().isVisible());
   EXPECT_FALSE(dialog_.isVisible());
-  EXPECT_EQ(state_.ImageError, !GetParam().written);
+  EXPECT_EQ(outcome_.end, GetParam().written ? TransferEnd::Written : TransferEnd::ListCancelled);
   EXPECT_EQ(std::filesystem::exists(folder_.File("neu.log")), GetParam().written);
 }
 
@@ -321,8 +329,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ListButtonTest,
 // The view paints what PaintProfile paints for the same points, in the view's font.
 TEST(ProfileView, PaintsTheProfileToItsSize) {
   ProfileWindow window(nullptr);
-  SharedState state = SampleTransfer();
-  window.ShowDive(DecodeDive(state, 7));
+  const UnpackedTransfer transfer = SampleTransfer();
+  window.ShowDive(DiveOf(transfer, 7));
   window.resize(640, 400);
   window.show();
   auto& view = const_cast<ProfileView&>(window.view());
@@ -332,7 +340,7 @@ TEST(ProfileView, PaintsTheProfileToItsSize) {
   {
     QPainter painter(&expected);
     painter.setFont(view.font());
-    PaintProfile(painter, QRectF(QPointF(0, 0), view.size()), PointsOf(state, 7), ",");
+    PaintProfile(painter, QRectF(QPointF(0, 0), view.size()), PointsOf(transfer, 7), ",");
   }
   EXPECT_EQ(view.size(), QSize(640, 400));
   EXPECT_TRUE(shown == expected);

@@ -26,7 +26,7 @@ class ProgramTest : public ::testing::Test {
   // Creates the windows, hidden, as the start-up does.
   void Create() {
     program_ = std::make_unique<Program>(QString::fromStdString(folder_.File("yaro")));
-    ends_ = std::make_unique<QSignalSpy>(&program_->mainWindow, &MainWindow::ApplicationEnd);
+    ends_ = std::make_unique<QSignalSpy>(&program_->mainWindow, &MainWindow::programEndRequested);
   }
 
   // Creates the windows and shows the main window; the script answers what comes up meanwhile.
@@ -73,7 +73,7 @@ class ProgramTest : public ::testing::Test {
   }
 
   MainWindow& Main() { return program_->mainWindow; }
-  SharedState& State() { return program_->State; }
+  yaro::Settings& State() { return program_->settings; }
   int Ends() const { return static_cast<int>(ends_->count()); }
 
   template <typename T>

@@ -5,25 +5,23 @@
 
 #include <algorithm>
 
-#include "decoding/device_clock.h"
 #include "sample_image.h"
 #include "sample_image_builder.h"
 #include "transfer/image_check.h"
-#include "transfer/shared_state.h"
-#include "transfer/unpack.h"
+#include "transfer/transfer_sequence.h"
 
 namespace yaro::testing {
 
-inline SharedState SampleTransfer() {
-  SharedState state;
-  const auto image = sample::BundledSampleImage();
-  std::copy(image.begin(), image.end(), state.ImageBuffer.begin());
-  state.TransferTime = sample::kTransferTime;
-  CheckImage(state);
-  EXPECT_FALSE(state.ImageError);
-  UnpackImage(state);
-  ComputeClockOffset(state);
-  return state;
+inline MemoryImage SampleImage() {
+  MemoryImage image{};
+  const auto sample = sample::BundledSampleImage();
+  std::copy(sample.begin(), sample.end(), image.begin());
+  EXPECT_TRUE(CheckImage(image));
+  return image;
+}
+
+inline UnpackedTransfer SampleTransfer() {
+  return UnpackTransfer(SampleImage(), sample::kTransferTime);
 }
 
 }  // namespace yaro::testing

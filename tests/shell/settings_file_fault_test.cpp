@@ -24,7 +24,7 @@ class SettingsDiskFullTest : public ::testing::TestWithParam<DiskFull> {};
 
 TEST_P(SettingsDiskFullTest, KeepsTheOldFileWhole) {
   TempFolder folder;
-  SharedState state;
+  Settings state;
   state.ExeDir = folder.path().string() + "/";
   state.LogFilePath = "/t/" + std::string(5000, 'n') + ".log";
   state.LogbookProgramPath = "/usr/bin/logbuch";
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsDiskFullTest,
 // The same limit with room enough: the limit itself does not fail a save.
 TEST(SettingsDiskFull, WithRoomEnoughTheNewFileReplacesTheOld) {
   TempFolder folder;
-  SharedState state;
+  Settings state;
   state.ExeDir = folder.path().string() + "/";
   state.LogFilePath = "/t/2026.log";
   state.LogbookProgramPath = "";

@@ -18,7 +18,7 @@ struct ReadCase {
 class ReadSettingsTextTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadSettingsTextTest, ReadsThePathsAndThePort) {
-  SharedState state;
+  Settings state;
   state.ComPortNumber = 99;
   ReadSettingsText(state, GetParam().text);
   EXPECT_EQ(state.LogFilePath, GetParam().logFilePath);
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadSettingsText, ANumberThatDoesNotConvertIsAnErrorAfterThePathsAreRead) {
-  SharedState state;
+  Settings state;
   state.ComPortNumber = 2;
   EXPECT_THROW(ReadSettingsText(state, "a.log\r\nprog\r\nx\r\n"), InvalidNumberError);
   EXPECT_EQ(state.LogFilePath, "a.log");
@@ -114,7 +114,7 @@ TEST(ReadPortNumber, NamesTheTextThatDidNotConvert) {
 }
 
 TEST(SettingsText, IsThreeLinesEndedByCarriageReturnLineFeed) {
-  SharedState state;
+  Settings state;
   state.LogFilePath = "C:\\Tauchen\\2026.log";
   state.LogbookProgramPath = "";
   state.ComPortNumber = -12;
@@ -122,11 +122,11 @@ TEST(SettingsText, IsThreeLinesEndedByCarriageReturnLineFeed) {
 }
 
 TEST(SettingsText, ReadsBackAsWritten) {
-  SharedState saved;
+  Settings saved;
   saved.LogFilePath = "/home/ute/Tauchen 2026/Ägypten.log";
   saved.LogbookProgramPath = "/opt/logbuch/bin/logbuch";
   saved.ComPortNumber = 4;
-  SharedState loaded;
+  Settings loaded;
   ReadSettingsText(loaded, SettingsText(saved));
   EXPECT_EQ(loaded.LogFilePath, saved.LogFilePath);
   EXPECT_EQ(loaded.LogbookProgramPath, saved.LogbookProgramPath);

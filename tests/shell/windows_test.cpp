@@ -75,9 +75,9 @@ TEST_F(ProgramTest, TheProgressWindowCannotBeClosedOnlyCancelled) {
   program_->progressWindow.show();
   EXPECT_FALSE(program_->progressWindow.close());
   EXPECT_TRUE(program_->progressWindow.isVisible());
+  QSignalSpy cancels(&program_->progressWindow, &ProgressWindow::cancelClicked);
   Control<QPushButton>(program_->progressWindow, "cancelButton").click();
-  EXPECT_TRUE(State().TransferAborted);
-  EXPECT_EQ(State().ReceivedCount, 2051);
+  EXPECT_EQ(cancels.count(), 1) << "the button asks the reception to end";
   program_->progressWindow.Hide();
   EXPECT_FALSE(program_->progressWindow.isVisible());
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "logbook_entry_builder.h"
-#include "transfer/shared_state.h"
+#include "transfer/unpacked_logbook.h"
 
 namespace yaro::testing {
 
@@ -16,13 +16,13 @@ struct DiveEntry {
   std::uint32_t stamp = 0;  // ticks; 0 is replaced by a stamp after the previous dive
 };
 
-// Dives 1 to n, oldest first, with ClockOffset 0 so that stamps are local ticks from 1994.
-inline void SetDives(SharedState& state, const std::vector<DiveEntry>& dives) {
+// Dives 1 to n, oldest first; decoded with a clock offset of 0 the stamps are local ticks from
+// 1994.
+inline void SetDives(UnpackedLogbook& logbook, const std::vector<DiveEntry>& dives) {
   std::uint32_t stamp = 100000000;
-  state.DiveCount = static_cast<std::int32_t>(dives.size());
-  state.ClockOffset = 0;
+  logbook.DiveCount = static_cast<std::int32_t>(dives.size());
   for (std::size_t i = 0; i < dives.size(); ++i) {
-    LogbookEntry& entry = state.LogbookTable[static_cast<int>(i) + 1];
+    LogbookEntry& entry = logbook.LogbookTable[static_cast<int>(i) + 1];
     entry = {};
     stamp = dives[i].stamp != 0 ? dives[i].stamp : stamp + 20000;
     tools::SetStamp(entry, stamp);

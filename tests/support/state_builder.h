@@ -1,25 +1,30 @@
-// Small helpers to put known bytes into a fresh state.
+// Small helpers to put known bytes into a fresh image or logbook.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
 
-#include "transfer/shared_state.h"
+#include "image_builder.h"
+#include "logbook_entry_builder.h"
+#include "transfer/unpacked_logbook.h"
 
 namespace yaro::testing {
 
+using tools::SetDeviceClock;
+using tools::SetStamp;
+
 // Profiles given by their marker positions and the position just past the data.
-inline void SetProfiles(SharedState& state, std::initializer_list<int> starts, int length) {
-  state.ProfileCount = 0;
+inline void SetProfiles(UnpackedLogbook& logbook, std::initializer_list<int> starts, int length) {
+  logbook.ProfileCount = 0;
   for (int start : starts) {
-    state.ProfileBuffer[start] = kProfileMarker;
-    state.ProfileStart[++state.ProfileCount] = start;
+    logbook.ProfileBuffer[start] = kProfileMarker;
+    logbook.ProfileStart[++logbook.ProfileCount] = start;
   }
-  for (int k = 1; k < state.ProfileCount; ++k) {
-    state.ProfileEnd[k] = state.ProfileStart[k + 1];
+  for (int k = 1; k < logbook.ProfileCount; ++k) {
+    logbook.ProfileEnd[k] = logbook.ProfileStart[k + 1];
   }
-  state.ProfileEnd[state.ProfileCount] = length;
-  state.ProfileLength = length;
+  logbook.ProfileEnd[logbook.ProfileCount] = length;
+  logbook.ProfileLength = length;
 }
 
 }  // namespace yaro::testing

@@ -29,10 +29,10 @@ struct EndPointerCase {
 class EndPointerTest : public ::testing::TestWithParam<EndPointerCase> {};
 
 TEST_P(EndPointerTest, AddsTheHighPartTimes128) {
-  SharedState state;
-  state.ImageBuffer[kEndPointerLow] = GetParam().low;
-  state.ImageBuffer[kEndPointerHigh] = GetParam().high;
-  EXPECT_EQ(EndPointer(state), GetParam().expected);
+  MemoryImage image{};
+  image[kEndPointerLow] = GetParam().low;
+  image[kEndPointerHigh] = GetParam().high;
+  EXPECT_EQ(EndPointer(image), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EndPointerTest,
@@ -42,100 +42,98 @@ INSTANTIATE_TEST_SUITE_P(Cases, EndPointerTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // All bytes 0 but the synchronisation bytes, end pointer 100 and its checksum.
-SharedState MinimalImage() {
-  SharedState state;
-  state.ImageBuffer[0] = state.ImageBuffer[1] = state.ImageBuffer[2] = 0xAA;
-  state.ImageBuffer[kEndPointerLow] = 100;
-  state.ImageBuffer[kChecksumLow] = 98;
-  state.ImageBuffer[kChecksumHigh] = 2;
-  return state;
+MemoryImage MinimalImage() {
+  MemoryImage image{};
+  image[0] = image[1] = image[2] = 0xAA;
+  image[kEndPointerLow] = 100;
+  image[kChecksumLow] = 98;
+  image[kChecksumHigh] = 2;
+  return image;
 }
 
 struct CheckCase {
   const char* name;
-  void (*change)(SharedState&);
+  void (*change)(MemoryImage&);
   bool passes;
 };
 
 class CheckImageTest : public ::testing::TestWithParam<CheckCase> {};
 
-TEST_P(CheckImageTest, SetsImageError) {
-  SharedState state = MinimalImage();
-  GetParam().change(state);
-  state.ImageError = GetParam().passes;  // the opposite, so that a check that writes nothing fails
-  CheckImage(state);
-  EXPECT_EQ(state.ImageError, !GetParam().passes);
+TEST_P(CheckImageTest, TellsWhetherTheImageIsValid) {
+  MemoryImage image = MinimalImage();
+  GetParam().change(image);
+  EXPECT_EQ(CheckImage(image), GetParam().passes);
 }
 
-void SetSum(SharedState& state, int sum) {
-  state.ImageBuffer[kEndPointerLow] = 100;
-  state.ImageBuffer[10] = static_cast<std::uint8_t>(sum - 100 > 255 ? 255 : sum - 100);
-  state.ImageBuffer[11] = static_cast<std::uint8_t>(sum - 100 > 255 ? sum - 355 : 0);
+void SetSum(MemoryImage& image, int sum) {
+  image[kEndPointerLow] = 100;
+  image[10] = static_cast<std::uint8_t>(sum - 100 > 255 ? 255 : sum - 100);
+  image[11] = static_cast<std::uint8_t>(sum - 100 > 255 ? sum - 355 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckImageTest,
     ::testing::Values(
-        CheckCase{"MinimalImagePasses", [](SharedState&) {}, true},
-        CheckCase{"HighByteOneFails", [](SharedState& s) { s.ImageBuffer[2049] = 1; }, false},
-        CheckCase{"LowByte100Fails", [](SharedState& s) { s.ImageBuffer[2048] = 100; }, false},
+        CheckCase{"MinimalImagePasses", [](MemoryImage&) {}, true},
+        CheckCase{"HighByteOneFails", [](MemoryImage& s) { s[2049] = 1; }, false},
+        CheckCase{"LowByte100Fails", [](MemoryImage& s) { s[2048] = 100; }, false},
         CheckCase{"Sum256Passes",
-                  [](SharedState& s) {
+                  [](MemoryImage& s) {
                     SetSum(s, 256);
-                    s.ImageBuffer[2048] = 254;
-                    s.ImageBuffer[2049] = 3;
+                    s[2048] = 254;
+                    s[2049] = 3;
                   },
                   true},
         CheckCase{"Sum256WithBorrowFails",
-                  [](SharedState& s) {
+                  [](MemoryImage& s) {
                     SetSum(s, 256);
-                    s.ImageBuffer[2048] = 254;
-                    s.ImageBuffer[2049] = 2;
+                    s[2048] = 254;
+                    s[2049] = 2;
                   },
                   false},
         CheckCase{"Sum257Passes",
-                  [](SharedState& s) {
+                  [](MemoryImage& s) {
                     SetSum(s, 257);
-                    s.ImageBuffer[2048] = 255;
-                    s.ImageBuffer[2049] = 3;
+                    s[2048] = 255;
+                    s[2049] = 3;
                   },
                   true},
-        CheckCase{"WrongSyncByteFails", [](SharedState& s) { s.ImageBuffer[1] = 0xAB; }, false},
+        CheckCase{"WrongSyncByteFails", [](MemoryImage& s) { s[1] = 0xAB; }, false},
         CheckCase{"EndPointer3Fails",
-                  [](SharedState& s) {
-                    s.ImageBuffer[kEndPointerLow] = 3;
+                  [](MemoryImage& s) {
+                    s[kEndPointerLow] = 3;
                     StampChecksum(s);
                   },
                   false},
         CheckCase{"EndPointer4Passes",
-                  [](SharedState& s) {
-                    s.ImageBuffer[kEndPointerLow] = 4;
+                  [](MemoryImage& s) {
+                    s[kEndPointerLow] = 4;
                     StampChecksum(s);
                   },
                   true},
         CheckCase{"EndPointer1539Passes",
-                  [](SharedState& s) {
-                    s.ImageBuffer[kEndPointerLow] = 0x03;
-                    s.ImageBuffer[kEndPointerHigh] = 0x0C;
+                  [](MemoryImage& s) {
+                    s[kEndPointerLow] = 0x03;
+                    s[kEndPointerHigh] = 0x0C;
                     StampChecksum(s);
                   },
                   true},
         CheckCase{"EndPointer1540Fails",
-                  [](SharedState& s) {
-                    s.ImageBuffer[kEndPointerLow] = 0x04;
-                    s.ImageBuffer[kEndPointerHigh] = 0x0C;
+                  [](MemoryImage& s) {
+                    s[kEndPointerLow] = 0x04;
+                    s[kEndPointerHigh] = 0x0C;
                     StampChecksum(s);
                   },
                   false},
-        CheckCase{"Offset2050IsNotLookedAt", [](SharedState& s) { s.ImageBuffer[2050] = 7; }, true},
-        CheckCase{"Offset3IsNotInTheSum", [](SharedState& s) { s.ImageBuffer[3] = 7; }, true},
-        CheckCase{"Offset2047IsInTheSum", [](SharedState& s) { s.ImageBuffer[2047] = 7; }, false}),
+        CheckCase{"Offset2050IsNotLookedAt", [](MemoryImage& s) { s[2050] = 7; }, true},
+        CheckCase{"Offset3IsNotInTheSum", [](MemoryImage& s) { s[3] = 7; }, true},
+        CheckCase{"Offset2047IsInTheSum", [](MemoryImage& s) { s[2047] = 7; }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ImageSum, CoversOffsets4To2047) {
-  SharedState state;
-  state.ImageBuffer.fill(0xFF);
-  EXPECT_EQ(ImageSum(state), 2044u * 255u);
+  MemoryImage image{};
+  image.fill(0xFF);
+  EXPECT_EQ(ImageSum(image), 2044u * 255u);
 }
 
 }  // namespace

@@ -62,15 +62,15 @@ class ScriptedPort : public ReceptionPort {
 
 class RecordingWindow : public ReceptionFrontEnd {
  public:
-  RecordingWindow(SharedState& state, ScriptedPort& port) : state_(state), port_(port) {}
+  RecordingWindow(CancelRequest& cancel, ScriptedPort& port) : cancel_(cancel), port_(port) {}
 
   int minimum = -1, maximum = -1, step = -1, position = -1;
   std::vector<std::string> labels;
   std::string labelWhenShown;
   bool visible = false;
   int shows = 0, hides = 0, processed = 0, waits = 0;
-  int cancelAtCount = -1;  // Button1Click once ReceivedCount has reached it
-  int cancelAtWait = -1;   // Button1Click in this wait (1 = the first)
+  int cancelAtCount = -1;  // the cancel once this many bytes are stored
+  int cancelAtWait = -1;   // the cancel in this wait (1 = the first)
 
   void ResetProgress(int min, int max, int stepSize) override {
     minimum = min;
@@ -79,7 +79,7 @@ class RecordingWindow : public ReceptionFrontEnd {
     position = min;
   }
   void StepProgress() override { position += step; }
-  void SetLabel1(const std::string& text) override { labels.push_back(text); }
+  void SetStatusText(const std::string& text) override { labels.push_back(text); }
   void Show() override {
     ++shows;
     visible = true;
@@ -92,8 +92,8 @@ class RecordingWindow : public ReceptionFrontEnd {
   void ProcessMessages() override {
     ++processed;
     const bool spinning = processed > 100000;  // a loop that polls instead of waiting
-    if ((cancelAtCount >= 0 && state_.ReceivedCount == cancelAtCount) || spinning) {
-      Button1Click(state_);
+    if ((cancelAtCount >= 0 && Stored() == cancelAtCount) || spinning) {
+      cancel_.Request();
     }
   }
   void WaitForByteOrMessage() override {
@@ -101,25 +101,31 @@ class RecordingWindow : public ReceptionFrontEnd {
     port_.Arrive();
     // A loop still waiting when the script is over would wait for ever: end it as a cancel.
     if (waits == cancelAtWait || (cancelAtWait < 0 && port_.Silent())) {
-      Button1Click(state_);
+      cancel_.Request();
     }
   }
 
+  // One step of the bar per stored byte; none before the bar is reset.
+  int Stored() const { return position < 0 ? 0 : position - minimum; }
+
  private:
-  SharedState& state_;
+  CancelRequest& cancel_;
   ScriptedPort& port_;
 };
 
 const LocalDateTime kNow{2024, 9, 1, 2, 19, 30, 5, 250};
 
 struct Reception {
-  SharedState state;
+  MemoryImage image{};
+  CancelRequest cancel;
   ScriptedPort port;
-  RecordingWindow window{state, port};
+  RecordingWindow window{cancel, port};
+  ReceptionResult result;
   bool windowVisibleAtClock = true;
 
   void Run() {
-    ReceiveImage(state, port, window, [this] {
+    cancel = {};  // a new reception, a new cancel button
+    result = ReceiveImage(image, port, window, cancel, [this] {
       windowVisibleAtClock = window.visible;
       return kNow;
     });
@@ -146,14 +152,14 @@ TEST(ReceiveImage, DropsNoiseBeforeTheFirst0x55AndStopsAfter2051Bytes) {
   Queue(r.port.incoming, {0x42, 0x43});
   r.Run();
 
-  EXPECT_EQ(r.state.ReceivedCount, 2051);
-  EXPECT_FALSE(r.state.TransferAborted);
-  EXPECT_EQ(r.state.ImageBuffer[0], 0xAA);
-  EXPECT_EQ(r.state.ImageBuffer[1], 0xAA);
-  EXPECT_EQ(r.state.ImageBuffer[2], 0xAA);
+  EXPECT_EQ(r.result.storedBytes, 2051u);
+  EXPECT_EQ(r.result.end, ReceptionEnd::Received);
+  EXPECT_EQ(r.image[0], 0xAA);
+  EXPECT_EQ(r.image[1], 0xAA);
+  EXPECT_EQ(r.image[2], 0xAA);
   const Bytes data = WireData(1);
   for (std::size_t i = 0; i < data.size(); ++i) {
-    ASSERT_EQ(r.state.ImageBuffer[3 + i], BitReverseTable[data[i]]) << "offset " << 3 + i;
+    ASSERT_EQ(r.image[3 + i], BitReverseTable[data[i]]) << "offset " << 3 + i;
   }
   // The loop ended with the 2048th further byte: the two after it are still waiting.
   EXPECT_EQ(r.port.received.size() + r.port.incoming.size(), 2u);
@@ -183,8 +189,8 @@ TEST(ReceiveImage, StoresEveryByteAfterTheSyncByteBitReversed) {
     wire[2050] = c.received;
     Queue(r.port.incoming, wire);
     r.Run();
-    EXPECT_EQ(r.state.ImageBuffer[1000], c.stored);
-    EXPECT_EQ(r.state.ImageBuffer[2050], c.stored);
+    EXPECT_EQ(r.image[1000], c.stored);
+    EXPECT_EQ(r.image[2050], c.stored);
   }
 }
 
@@ -207,9 +213,9 @@ TEST(ReceiveImage, LabelAndProgressFollowTheCapture) {
   EXPECT_EQ(r.window.position, 2051);
   EXPECT_EQ(r.window.shows, 1);
   EXPECT_EQ(r.window.hides, 1);
-  EXPECT_TRUE(r.windowVisibleAtClock) << "TransferTime is taken before the hide";
-  EXPECT_EQ(r.state.TransferTime.minute, kNow.minute);
-  EXPECT_EQ(r.state.TransferTime.second, kNow.second);
+  EXPECT_TRUE(r.windowVisibleAtClock) << "the transfer time is taken before the hide";
+  EXPECT_EQ(r.result.transferTime.minute, kNow.minute);
+  EXPECT_EQ(r.result.transferTime.second, kNow.second);
 }
 
 TEST(ReceiveImage, DiscardsWhatWasReceivedBeforeItStarted) {
@@ -221,62 +227,62 @@ TEST(ReceiveImage, DiscardsWhatWasReceivedBeforeItStarted) {
   r.Run();
   EXPECT_EQ(r.port.flushes, 1);
   EXPECT_EQ(r.port.readsBeforeFirstFlush, 0);
-  EXPECT_EQ(r.state.ImageBuffer[1], 0x08);
+  EXPECT_EQ(r.image[1], 0x08);
 }
 
 TEST(ReceiveImage, CancelAfter100BytesKeepsTheRestOfTheBuffer) {
   Reception r;
-  r.state.ImageBuffer.fill(0x5A);
+  r.image.fill(0x5A);
   r.window.cancelAtCount = 100;
   Bytes wire(kImageSize, 0x01);
   wire[0] = 0x55;
   Queue(r.port.incoming, wire);
   r.Run();
 
-  EXPECT_EQ(r.state.ReceivedCount, 2051);
-  EXPECT_TRUE(r.state.TransferAborted);
-  EXPECT_EQ(r.state.ImageBuffer[0], 0xAA);
+  EXPECT_EQ(r.result.end, ReceptionEnd::Cancelled);
+  EXPECT_EQ(r.result.storedBytes, 100u);
+  EXPECT_EQ(r.image[0], 0xAA);
   for (std::size_t offset = 1; offset < 100; ++offset) {
-    ASSERT_EQ(r.state.ImageBuffer[offset], 0x80) << "offset " << offset;
+    ASSERT_EQ(r.image[offset], 0x80) << "offset " << offset;
   }
   for (std::size_t offset = 100; offset < kImageSize; ++offset) {
-    ASSERT_EQ(r.state.ImageBuffer[offset], 0x5A) << "offset " << offset;
+    ASSERT_EQ(r.image[offset], 0x5A) << "offset " << offset;
   }
-  EXPECT_EQ(r.state.TransferTime.year, kNow.year);
+  EXPECT_EQ(r.result.transferTime.year, kNow.year);
   EXPECT_EQ(r.window.hides, 1);
   EXPECT_FALSE(r.window.visible);
 }
 
 TEST(ReceiveImage, ACancelWhileTheWindowComesUpIsKept) {
   Reception r;
-  r.state.ImageBuffer.fill(0x5A);
+  r.image.fill(0x5A);
   r.window.cancelAtCount = 0;  // pressed during the first message processing
   Bytes wire(kImageSize, 0x01);
   wire[0] = 0x55;
   Queue(r.port.incoming, wire);
   r.Run();
 
-  EXPECT_EQ(r.state.ReceivedCount, 2051);
-  EXPECT_TRUE(r.state.TransferAborted);
-  EXPECT_EQ(r.state.ImageBuffer[0], 0x5A);  // nothing of the image was taken as cancelled
+  EXPECT_EQ(r.result.end, ReceptionEnd::Cancelled);
+  EXPECT_EQ(r.result.storedBytes, 0u);
+  EXPECT_EQ(r.image[0], 0x5A);  // nothing of the image was taken as cancelled
   EXPECT_EQ(r.window.hides, 1);
 }
 
 TEST(ReceiveImage, CancelBeforeAny0x55StoresNothing) {
   Reception r;
-  r.state.ImageBuffer.fill(0x5A);
+  r.image.fill(0x5A);
   r.window.cancelAtWait = 3;
   Queue(r.port.incoming, Bytes(40, 0x13));
   r.Run();
 
-  EXPECT_EQ(r.state.ReceivedCount, 2051);
-  EXPECT_TRUE(r.state.TransferAborted);
+  EXPECT_EQ(r.result.end, ReceptionEnd::Cancelled);
+  EXPECT_EQ(r.result.storedBytes, 0u);
   for (std::size_t offset = 0; offset < kImageSize; ++offset) {
-    ASSERT_EQ(r.state.ImageBuffer[offset], 0x5A) << "offset " << offset;
+    ASSERT_EQ(r.image[offset], 0x5A) << "offset " << offset;
   }
   EXPECT_EQ(r.window.labels, std::vector<std::string>{"Datenübertragung am Aladin starten!"});
   EXPECT_EQ(r.window.position, 0);
-  EXPECT_EQ(r.state.TransferTime.day, kNow.day);
+  EXPECT_EQ(r.result.transferTime.day, kNow.day);
   EXPECT_EQ(r.window.hides, 1);
 }
 
@@ -305,18 +311,19 @@ TEST(ReceiveImage, BytesAfterThe2051stAreDiscardedByTheNextReception) {
   second.insert(second.begin(), {0x55, 0x55, 0x55});
   Queue(r.port.incoming, second);
   r.Run();
-  EXPECT_FALSE(r.state.TransferAborted);
+  EXPECT_EQ(r.result.end, ReceptionEnd::Received);
   for (std::size_t offset = 0; offset < kImageSize; ++offset) {
-    ASSERT_EQ(r.state.ImageBuffer[offset], BitReverseTable[second[offset]]) << "offset " << offset;
+    ASSERT_EQ(r.image[offset], BitReverseTable[second[offset]]) << "offset " << offset;
   }
 }
 
-TEST(ReceiveImage, APortErrorLeavesAtOnceWithTheWindowShown) {
+TEST(ReceiveImage, APortErrorEndsItAtOnceAsFailedWithTheWindowShown) {
   struct Case {
     const char* name;
     int failAfterReads;
+    std::size_t stored;
   };
-  const Case cases[] = {{"before any byte", 0}, {"in the middle", 700}};
+  const Case cases[] = {{"before any byte", 0, 0}, {"in the middle", 700, 700}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Reception r;
@@ -324,10 +331,13 @@ TEST(ReceiveImage, APortErrorLeavesAtOnceWithTheWindowShown) {
     Bytes wire(kImageSize, 0x10);
     wire[0] = 0x55;
     Queue(r.port.incoming, wire);
-    EXPECT_THROW(r.Run(), SerialPortError);
+    r.Run();
+    EXPECT_EQ(r.result.end, ReceptionEnd::Failed);
+    EXPECT_EQ(r.result.failure, "Kommunikationsfehler!");
+    EXPECT_EQ(r.result.storedBytes, c.stored);
     EXPECT_EQ(r.window.hides, 0);
     EXPECT_TRUE(r.window.visible);
-    EXPECT_EQ(r.state.TransferTime.year, 0) << "no TransferTime after an error";
+    EXPECT_EQ(r.result.transferTime.year, 0) << "no transfer time after an error";
   }
 }
 
@@ -343,32 +353,43 @@ class ThrowingWindow : public RecordingWindow {
 };
 
 TEST(ReceiveImage, AnErrorOfAMessageHandlerLeavesAtOnce) {
-  SharedState state;
+  MemoryImage image{};
+  image.fill(0x5A);
+  CancelRequest cancel;
   ScriptedPort port;
-  ThrowingWindow window(state, port);
+  ThrowingWindow window(cancel, port);
   Bytes wire(kImageSize, 0x10);
   wire[0] = 0x55;
   Queue(port.incoming, wire);
   bool clockRead = false;
-  EXPECT_THROW(ReceiveImage(state, port, window,
+  EXPECT_THROW(ReceiveImage(image, port, window, cancel,
                             [&] {
                               clockRead = true;
                               return kNow;
                             }),
                YaroError);
-  EXPECT_EQ(state.ReceivedCount, 1);
+  EXPECT_EQ(image[0], 0xAA) << "the sync byte is stored";
+  EXPECT_EQ(image[1], 0x5A) << "and nothing after it";
+  EXPECT_EQ(window.Stored(), 1);
   EXPECT_FALSE(clockRead);
   EXPECT_EQ(window.hides, 0);
 }
 
-TEST(Button1Click, EndsTheLoopAndMarksTheTransferCancelled) {
-  SharedState state;
-  state.ReceivedCount = 17;
-  state.ImageBuffer[0] = 0xAA;
-  Button1Click(state);
-  EXPECT_EQ(state.ReceivedCount, 2051);
-  EXPECT_TRUE(state.TransferAborted);
-  EXPECT_EQ(state.ImageBuffer[0], 0xAA);
+TEST(ReceiveImage, ACancelRequestedBeforeItStartsEndsItWithoutReadingAByte) {
+  Reception r;
+  r.image.fill(0x5A);
+  Bytes wire(kImageSize, 0x10);
+  wire[0] = 0x55;
+  Queue(r.port.incoming, wire);
+  CancelRequest cancel;
+  cancel.Request();
+  const ReceptionResult result =
+      ReceiveImage(r.image, r.port, r.window, cancel, [] { return kNow; });
+  EXPECT_EQ(result.end, ReceptionEnd::Cancelled);
+  EXPECT_EQ(result.storedBytes, 0u);
+  EXPECT_EQ(r.image[0], 0x5A);
+  EXPECT_EQ(r.port.incoming.size(), kImageSize) << "no wait for the device";
+  EXPECT_EQ(r.window.hides, 1);
 }
 
 }  // namespace

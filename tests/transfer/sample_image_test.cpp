@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 
-#include "decoding/device_clock.h"
 #include "decoding/entry_decoders.h"
 #include "divelist/computer_info.h"
 #include "divelist/dive_list.h"
@@ -12,6 +11,7 @@
 #include "sample_image_builder.h"
 #include "support/temp_folder.h"
 #include "transfer/image_check.h"
+#include "transfer/transfer_sequence.h"
 #include "transfer/unpack.h"
 
 namespace yaro {
@@ -19,16 +19,12 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-SharedState Unpacked() {
-  SharedState state;
-  const auto image = sample::BundledSampleImage();
-  std::copy(image.begin(), image.end(), state.ImageBuffer.begin());
-  CheckImage(state);
-  EXPECT_FALSE(state.ImageError);
-  UnpackImage(state);
-  state.TransferTime = sample::kTransferTime;
-  ComputeClockOffset(state);
-  return state;
+UnpackedTransfer Unpacked() {
+  MemoryImage image{};
+  const auto sample = sample::BundledSampleImage();
+  std::copy(sample.begin(), sample.end(), image.begin());
+  EXPECT_TRUE(CheckImage(image));
+  return UnpackTransfer(image, sample::kTransferTime);
 }
 
 TEST(SampleImage, TheCommittedFileIsWhatTheGeneratorMakes) {
@@ -43,23 +39,24 @@ TEST(SampleImage, TheCommittedFileIsWhatTheGeneratorMakes) {
 }
 
 TEST(SampleImage, ListsTheWeekEndTripAsPlanned) {
-  SharedState state = Unpacked();
-  EXPECT_EQ(FillDiveList(state, ","), (std::vector<std::string>{
-                                          "08* 01.09.2024  12:20  08,40m   19min  00:04#",
-                                          "07* 01.09.2024  11:40  17,60m   36min  01:38",
-                                          "06* 01.09.2024  09:15  21,20m   47min  17:55",
-                                          "05* 31.08.2024  14:25  15,30m   55min  03:05",
-                                          "04  31.08.2024  10:30  24,70m   50min  10:22",
-                                          "03  30.08.2024  23:20  09,80m   48min  10:19",
-                                          "02  30.08.2024  12:10  12,10m   51min  01:23",
-                                          "01  30.08.2024  10:05  18,40m   42min  ",
-                                          "---------------------------------------------",
-                                      }));
+  const UnpackedTransfer transfer = Unpacked();
+  EXPECT_EQ(DiveListLines(transfer, ","), (std::vector<std::string>{
+                                              "08* 01.09.2024  12:20  08,40m   19min  00:04#",
+                                              "07* 01.09.2024  11:40  17,60m   36min  01:38",
+                                              "06* 01.09.2024  09:15  21,20m   47min  17:55",
+                                              "05* 31.08.2024  14:25  15,30m   55min  03:05",
+                                              "04  31.08.2024  10:30  24,70m   50min  10:22",
+                                              "03  30.08.2024  23:20  09,80m   48min  10:19",
+                                              "02  30.08.2024  12:10  12,10m   51min  01:23",
+                                              "01  30.08.2024  10:05  18,40m   42min  ",
+                                              "---------------------------------------------",
+                                          }));
 }
 
 TEST(SampleImage, ShowsAnAirXNitroxWithItsClockBehindThePc) {
-  const SharedState state = Unpacked();
-  const ComputerInfoTexts info = ComputerInfo(state);
+  const UnpackedTransfer transfer = Unpacked();
+  const ComputerInfoTexts info =
+      ComputerInfo(transfer.image, transfer.logbook.DiveCount, transfer.transferTime);
   EXPECT_EQ(info.model, "Aladin Air X Nitrox");
   EXPECT_EQ(info.computerDate, "02.09.2024  19:27");
   EXPECT_EQ(info.systemDate, "02.09.2024  19:30");
@@ -73,7 +70,8 @@ TEST(SampleImage, ShowsAnAirXNitroxWithItsClockBehindThePc) {
 // Each profile is its marker, 22 header bytes and one 7-byte group per minute of its dive; an
 // end pointer that cut the newest short or let old ring data in would change the lengths.
 TEST(SampleImage, HoldsWholeProfilesOfTheNewestFourDivesAcrossTheRingsEnd) {
-  const SharedState state = Unpacked();
+  const UnpackedTransfer transfer = Unpacked();
+  const UnpackedLogbook& state = transfer.logbook;
   ASSERT_EQ(state.DiveCount, 8);
   ASSERT_EQ(state.ProfileCount, 4);
   const int minutes[] = {55, 47, 36, 19};  // dives 5 to 8
@@ -82,27 +80,29 @@ TEST(SampleImage, HoldsWholeProfilesOfTheNewestFourDivesAcrossTheRingsEnd) {
     EXPECT_EQ(state.ProfileEnd[k] - state.ProfileStart[k] - 1, 22 + 7 * minutes[k - 1]);
   }
   // The oldest profile lies behind the end pointer, so the copy runs over the ring's end.
-  const int endPointer = EndPointer(state);
-  const auto& image = state.ImageBuffer;
+  const int endPointer = EndPointer(transfer.image);
+  const auto& image = transfer.image;
   const auto oldest = std::find(image.begin() + endPointer + 3, image.begin() + 1539, 0xFF);
   EXPECT_NE(oldest, image.begin() + 1539);
   EXPECT_GT(state.ProfileLength - 1, 1539 - (oldest - image.begin()) + 1);
 }
 
 TEST(SampleImage, TheLastTwoDivesMergeWithTheirProfiles) {
-  SharedState state = Unpacked();
-  ASSERT_EQ(MergeDive(state, 8), MergeResult::Merged);
-  EXPECT_EQ(state.DiveCount, 7);
-  EXPECT_EQ(state.ProfileCount, 3);
-  EXPECT_EQ(FormatDiveLine(DecodeDive(state, 7), ","),
-            "07* 01.09.2024  11:40  17,60m   55min  01:38");
+  UnpackedTransfer transfer = Unpacked();
+  ASSERT_EQ(MergeDive(transfer.logbook, 8), MergeResult::Merged);
+  EXPECT_EQ(transfer.logbook.DiveCount, 7);
+  EXPECT_EQ(transfer.logbook.ProfileCount, 3);
+  EXPECT_EQ(
+      FormatDiveLine(
+          DecodeDive(transfer.logbook, transfer.clockOffset, ModelByte(transfer.image), 7), ","),
+      "07* 01.09.2024  11:40  17,60m   55min  01:38");
 }
 
 TEST(SampleImage, NoOtherDiveIsCloseEnoughToMerge) {
   for (int dive = 2; dive <= 7; ++dive) {
     SCOPED_TRACE(dive);
-    SharedState state = Unpacked();
-    EXPECT_EQ(MergeDive(state, dive), MergeResult::IntervalTooLong);
+    UnpackedTransfer transfer = Unpacked();
+    EXPECT_EQ(MergeDive(transfer.logbook, dive), MergeResult::IntervalTooLong);
   }
 }
 

@@ -11,15 +11,15 @@ namespace {
 
 using tools::SetStamp;
 
-SharedState ImageWithEndPointer(int p) {
-  SharedState state;
-  state.ImageBuffer[kEndPointerLow] = static_cast<std::uint8_t>(p % 128);
-  state.ImageBuffer[kEndPointerHigh] = static_cast<std::uint8_t>(p / 128);
+MemoryImage ImageWithEndPointer(int p) {
+  MemoryImage image{};
+  image[kEndPointerLow] = static_cast<std::uint8_t>(p % 128);
+  image[kEndPointerHigh] = static_cast<std::uint8_t>(p / 128);
   // Every ring byte tells its own offset, so the copy's order is visible.
   for (std::size_t offset = 4; offset <= 1543; ++offset) {
-    state.ImageBuffer[offset] = static_cast<std::uint8_t>(offset % 251);
+    image[offset] = static_cast<std::uint8_t>(offset % 251);
   }
-  return state;
+  return image;
 }
 
 struct LinearizeCase {
@@ -33,16 +33,17 @@ class LinearizeProfilesTest : public ::testing::TestWithParam<LinearizeCase> {};
 
 TEST_P(LinearizeProfilesTest, UnrollsTheRingFromTheFirstMarker) {
   const LinearizeCase& c = GetParam();
-  SharedState state = ImageWithEndPointer(c.endPointer);
+  MemoryImage image = ImageWithEndPointer(c.endPointer);
   for (int marker : c.markers) {
-    state.ImageBuffer[static_cast<std::size_t>(marker)] = kProfileMarker;
+    image[static_cast<std::size_t>(marker)] = kProfileMarker;
   }
-  LinearizeProfiles(state);
+  UnpackedLogbook state;
+  LinearizeProfiles(image, state);
 
   std::vector<std::uint8_t> expected;
   for (auto [from, to] : c.copied) {
     for (int offset = from; offset <= to; ++offset) {
-      expected.push_back(state.ImageBuffer[static_cast<std::size_t>(offset)]);
+      expected.push_back(image[static_cast<std::size_t>(offset)]);
     }
   }
   std::vector<std::uint8_t> copied;
@@ -67,34 +68,38 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LinearizeProfiles, WorkedFigures) {
-  SharedState forward = ImageWithEndPointer(100);
-  forward.ImageBuffer[50] = forward.ImageBuffer[200] = kProfileMarker;
-  LinearizeProfiles(forward);
-  EXPECT_EQ(forward.ProfileLength, 1442);
+  MemoryImage forward = ImageWithEndPointer(100);
+  forward[50] = forward[200] = kProfileMarker;
+  UnpackedLogbook forwardCopy;
+  LinearizeProfiles(forward, forwardCopy);
+  EXPECT_EQ(forwardCopy.ProfileLength, 1442);
 
-  SharedState wrap = ImageWithEndPointer(100);
-  wrap.ImageBuffer[50] = kProfileMarker;
-  LinearizeProfiles(wrap);
-  EXPECT_EQ(wrap.ProfileLength, 56);
+  MemoryImage wrap = ImageWithEndPointer(100);
+  wrap[50] = kProfileMarker;
+  UnpackedLogbook wrapCopy;
+  LinearizeProfiles(wrap, wrapCopy);
+  EXPECT_EQ(wrapCopy.ProfileLength, 56);
 
-  SharedState tight = ImageWithEndPointer(100);
-  tight.ImageBuffer[103] = kProfileMarker;
-  LinearizeProfiles(tight);
-  EXPECT_EQ(tight.ProfileLength, 3);
+  MemoryImage tight = ImageWithEndPointer(100);
+  tight[103] = kProfileMarker;
+  UnpackedLogbook tightCopy;
+  LinearizeProfiles(tight, tightCopy);
+  EXPECT_EQ(tightCopy.ProfileLength, 3);
 }
 
 TEST(LinearizeProfiles, ClearsWhatAnEarlierTransferLeft) {
-  SharedState state = ImageWithEndPointer(100);
-  state.ImageBuffer[103] = kProfileMarker;
+  MemoryImage image = ImageWithEndPointer(100);
+  image[103] = kProfileMarker;
+  UnpackedLogbook state;
   state.ProfileBuffer[500] = kProfileMarker;  // left by a longer earlier copy
-  LinearizeProfiles(state);
+  LinearizeProfiles(image, state);
   IndexProfiles(state);
   EXPECT_EQ(state.ProfileCount, 1);
   EXPECT_EQ(state.ProfileBuffer[500], 0);
 }
 
 TEST(CountDivesAndSortLogbook, StopAtTheFirstEmptyEntryAndSortOldestFirst) {
-  SharedState state;
+  UnpackedLogbook state;
   const std::uint32_t stamps[] = {5, 3, 9, 0, 7, 1};
   for (int k = 1; k <= 6; ++k) {
     SetStamp(state.LogbookTable[k], stamps[k - 1]);
@@ -112,7 +117,7 @@ TEST(CountDivesAndSortLogbook, StopAtTheFirstEmptyEntryAndSortOldestFirst) {
 }
 
 TEST(CountDives, AllEntriesUsed) {
-  SharedState state;
+  UnpackedLogbook state;
   for (int k = 1; k <= kEntryCount; ++k) {
     SetStamp(state.LogbookTable[k], static_cast<std::uint32_t>(k));
   }
@@ -121,7 +126,7 @@ TEST(CountDives, AllEntriesUsed) {
 }
 
 TEST(SortLogbook, ComparesStampsUnsignedAndKeepsEqualOnesInOrder) {
-  SharedState state;
+  UnpackedLogbook state;
   SetStamp(state.LogbookTable[1], 0x80000000u);
   SetStamp(state.LogbookTable[2], 0x7FFFFFFFu);
   SetStamp(state.LogbookTable[3], 0x7FFFFFFFu);
@@ -136,7 +141,7 @@ TEST(SortLogbook, ComparesStampsUnsignedAndKeepsEqualOnesInOrder) {
 }
 
 TEST(IndexProfiles, FindsMarkersAndEnds) {
-  SharedState state;
+  UnpackedLogbook state;
   state.ProfileBuffer[1] = state.ProfileBuffer[40] = state.ProfileBuffer[90] = kProfileMarker;
   state.ProfileBuffer[1537] = kProfileMarker;  // beyond the ring's size: not a profile
   state.ProfileLength = 120;
@@ -151,7 +156,7 @@ TEST(IndexProfiles, FindsMarkersAndEnds) {
 }
 
 TEST(IndexProfiles, KeepsTheNewest38OfMoreMarkers) {
-  SharedState state;
+  UnpackedLogbook state;
   for (int position = 1; position <= 400; position += 10) {  // 40 markers
     state.ProfileBuffer[position] = kProfileMarker;
   }
@@ -164,7 +169,7 @@ TEST(IndexProfiles, KeepsTheNewest38OfMoreMarkers) {
 }
 
 TEST(IndexProfiles, NoMarkerWritesNoEnd) {
-  SharedState state;
+  UnpackedLogbook state;
   state.ProfileEnd[1] = 77;
   state.ProfileLength = 1;
   IndexProfiles(state);
@@ -182,7 +187,7 @@ struct PairingCase {
 class ProfileOfDiveTest : public ::testing::TestWithParam<PairingCase> {};
 
 TEST_P(ProfileOfDiveTest, ProfilesBelongToTheNewestDives) {
-  SharedState state;
+  UnpackedLogbook state;
   state.DiveCount = GetParam().diveCount;
   state.ProfileCount = GetParam().profileCount;
   std::vector<int> profiles;

@@ -1,0 +1,67 @@
+// The steps of a transfer after the reception, in their one order: check the image, unpack it,
+// relate the device clock to the PC's, refuse an existing file, show the dive list and let the
+// diver merge, write the logbook file. The desktop and yaro-cli run the same sequence; each shows
+// the list and reaches the files its own way.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "transfer/local_date_time.h"
+#include "transfer/memory_image.h"
+#include "transfer/unpacked_logbook.h"
+
+namespace yaro {
+
+// A checked image unpacked, with what the list and the file take from it besides the logbook.
+struct UnpackedTransfer {
+  MemoryImage image{};
+  LocalDateTime transferTime{};
+  std::int64_t clockOffset = 0;
+  UnpackedLogbook logbook{};
+};
+
+// Unpacks a checked image and relates its clock to the transfer time.
+UnpackedTransfer UnpackTransfer(const MemoryImage& image, const LocalDateTime& transferTime);
+
+enum class DiveListResult { Accepted, Cancelled };
+
+// What the sequence leaves to the program that runs it.
+class TransferFrontEnd {
+ public:
+  virtual ~TransferFrontEnd() = default;
+  // True when a file is at the path; a folder does not count.
+  virtual bool FileExists(const std::string& path) = 0;
+  // Shows the computer's data and the dives. The diver's merges (MergeDive) change
+  // transfer.logbook; the file holds the dives as the list leaves them once it is accepted.
+  virtual DiveListResult ShowDiveList(UnpackedTransfer& transfer) = 0;
+  // Writes the bytes complete or not at all and never over an existing file: throws
+  // FileExistsError, FileCreateError when the file cannot be created, FileAccessError when
+  // writing fails.
+  virtual void WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
+};
+
+enum class TransferEnd {
+  Written,         // the logbook file is written
+  Listed,          // the list was accepted; no file was asked for
+  ImageInvalid,    // checksum, synchronisation or end pointer wrong; nothing unpacked
+  FileExists,      // a file at the path, found before the list or when writing
+  FileNotCreated,  // missing folder, no permission; nothing written
+  FileNotWritten,  // writing failed; nothing left at the path
+  ListCancelled,   // nothing written
+};
+
+struct TransferOutcome {
+  TransferEnd end = TransferEnd::Written;
+  std::string reason;  // the error's own message for FileNotCreated and FileNotWritten
+
+  friend bool operator==(const TransferOutcome&, const TransferOutcome&) = default;
+};
+
+// Runs the sequence on a received image. An empty logPath writes no file and looks for none.
+// Throws DecodingError for a dive the list or the file cannot hold; nothing is written then.
+TransferOutcome RunTransferSequence(const MemoryImage& image, const LocalDateTime& transferTime,
+                                    const std::string& logPath, TransferFrontEnd& frontEnd);
+
+}  // namespace yaro
