@@ -42,6 +42,7 @@ void ProgressWindow::SetLabel1(const std::string& text) {
 
 void ProgressWindow::Show() {
   ShowWindow(*this);
+  BringToFront();
 }
 
 void ProgressWindow::Hide() {
@@ -57,6 +58,12 @@ void ProgressWindow::ProcessMessages() {
 
 void ProgressWindow::WaitForByteOrMessage() {
   WaitForMessage();
+}
+
+void ProgressWindow::BringToFront() {
+  raise();
+  activateWindow();
+  ui_->cancelButton->setFocus();
 }
 
 void ProgressWindow::closeEvent(QCloseEvent* event) {

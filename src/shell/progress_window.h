@@ -30,6 +30,10 @@ class ProgressWindow final : public QWidget, public ReceptionFrontEnd {
   void ProcessMessages() override;
   void WaitForByteOrMessage() override;
 
+  // Raises and activates the window with the focus on its cancel button, where a key pressed
+  // during the reception goes.
+  void BringToFront();
+
  protected:
   // No system menu, no close box: Alt+F4 must not close it either.
   void closeEvent(QCloseEvent* event) override;
