@@ -5,16 +5,35 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/restore_when_alone.h"
+
 namespace yaro {
 
 namespace {
 
+// The window the box belongs to, which the window system keeps it above and minimises it with:
+// the open modal window or the active one, unless it has just been hidden (the progress window
+// at the end of a reception), else the program's window that belongs to no other.
+QWidget* Owner() {
+  for (QWidget* window : {QApplication::activeModalWidget(), QApplication::activeWindow()}) {
+    if (window != nullptr && window->isVisible()) {
+      return window;
+    }
+  }
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->parentWidget() == nullptr) {
+      return window;
+    }
+  }
+  return nullptr;
+}
+
 void ShowBox(QMessageBox::Icon icon, const QString& text) {
-  // Over the active window, which gets the focus back when the box is closed. The box blocks
-  // every window of the program.
-  QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::NoButton,
-                  QApplication::activeWindow());
+  // Over its owner, which gets the focus back when the box is closed. The box blocks every
+  // window of the program.
+  QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::NoButton, Owner());
   box.setWindowModality(Qt::ApplicationModal);
+  RestoreWhenMinimisedAlone(box);
   box.setObjectName(icon == QMessageBox::Critical ? "ErrorBox" : "MessageBox");
   QPushButton* ok = box.addButton("OK", QMessageBox::AcceptRole);
   box.setDefaultButton(ok);

@@ -2,6 +2,8 @@
 
 #include <QLayout>
 
+#include "platform/restore_when_alone.h"
+
 namespace yaro {
 
 namespace {
@@ -15,7 +17,9 @@ Qt::WindowFlags FlagsOf(Border border) {
       return Qt::Window | titled | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
              Qt::WindowCloseButtonHint;
     case Border::WithoutControls:
-      return Qt::Window | titled;
+      // A dialog, so that the window system keeps it above the window it belongs to and
+      // minimises it with that one.
+      return Qt::Dialog | titled;
   }
   return Qt::Window;
 }
@@ -24,6 +28,9 @@ Qt::WindowFlags FlagsOf(Border border) {
 
 void SetBorder(QWidget& window, Border border) {
   window.setWindowFlags(FlagsOf(border));
+  if (border != Border::MainWindow) {
+    RestoreWhenMinimisedAlone(window);
+  }
   if (window.layout() != nullptr) {
     // A main window's size follows its menu bar and its central widget.
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -12,7 +12,8 @@ enum class Border {
   WithoutControls,  // a title only: no system menu, no close box
 };
 
-// Sets the window's title-bar buttons and fixes it at its present size.
+// Sets the window's title-bar buttons and fixes it at its present size. A dialog and a window
+// without controls belong to their parent: above it, minimised with it, never minimised alone.
 void SetBorder(QWidget& window, Border border);
 
 }  // namespace yaro

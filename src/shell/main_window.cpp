@@ -14,6 +14,7 @@
 #include "platform/modal_show.h"
 #include "platform/window_border.h"
 #include "shell/information_dialog.h"
+#include "shell/progress_window.h"
 #include "shell/settings_file.h"
 #include "shell/transfer_controller.h"
 #include "transfer/user_messages.h"
@@ -121,8 +122,11 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
-  // During a reception the progress window's cancel button is the way out.
-  if (!transferRunning_) {
+  // During a reception the progress window's cancel button is the way out; it comes to the
+  // front, so that the program does not look frozen.
+  if (transferRunning_) {
+    Guarded([this] { BringProgressWindowToFront(); });
+  } else {
     Guarded([this, event] { onCloseRequested(*event); });
   }
 }
@@ -154,8 +158,13 @@ void MainWindow::onShown() {
   LoadSettings();
 }
 
+// During a reception nothing here takes input; the keys go to the progress window.
 void MainWindow::onActivated() {
-  FocusTransferButton();
+  if (transferRunning_) {
+    BringProgressWindowToFront();
+  } else {
+    FocusTransferButton();
+  }
 }
 
 void MainWindow::onCloseRequested(QCloseEvent& event) {
@@ -285,6 +294,14 @@ void MainWindow::UncheckPortButton(int number) {
 
 void MainWindow::FocusTransferButton() {
   ui_->transferButton->setFocus();
+}
+
+// Only while it is on the screen: after the reception the dive list is in front, and Qt brings
+// that one forward itself.
+void MainWindow::BringProgressWindowToFront() {
+  if (progressWindow_->isVisible()) {
+    progressWindow_->BringToFront();
+  }
 }
 
 void MainWindow::TakePathsFromFields() {

@@ -75,6 +75,7 @@ class MainWindow final : public QMainWindow {
   void ChoosePort(int number);
   void UncheckPortButton(int number);
   void FocusTransferButton();
+  void BringProgressWindowToFront();
   void TakePathsFromFields();
   void ForgetInvalidProgramPath();
   void StartLogbookProgram();

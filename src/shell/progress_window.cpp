@@ -40,6 +40,7 @@ void ProgressWindow::SetStatusText(const std::string& text) {
 
 void ProgressWindow::Show() {
   ShowWindow(*this);
+  BringToFront();
 }
 
 void ProgressWindow::Hide() {
@@ -55,6 +56,12 @@ void ProgressWindow::ProcessMessages() {
 
 void ProgressWindow::WaitForByteOrMessage() {
   WaitForMessage();
+}
+
+void ProgressWindow::BringToFront() {
+  raise();
+  activateWindow();
+  ui_->cancelButton->setFocus();
 }
 
 void ProgressWindow::closeEvent(QCloseEvent* event) {

@@ -29,6 +29,10 @@ class ProgressWindow final : public QWidget, public ReceptionFrontEnd {
   void ProcessMessages() override;
   void WaitForByteOrMessage() override;
 
+  // Raises and activates the window with the focus on its cancel button, where a key pressed
+  // during the reception goes.
+  void BringToFront();
+
  signals:
   // The cancel button: the diver asks to end the reception.
   void cancelClicked();

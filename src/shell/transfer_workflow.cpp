@@ -14,14 +14,20 @@
 namespace yaro {
 
 // While a transfer runs, a second one started from the main window would share the port: the
-// transfer button, the port buttons and the menu are disabled until it is over. The progress
-// window never outlives it.
+// transfer button, the port buttons and the menu are disabled until it is over, and so are the
+// path fields, which the transfer has read already. The progress window never outlives it.
 class MainWindow::ControlsLock {
  public:
   explicit ControlsLock(MainWindow& window)
-      : window_(window), widgets_{window.ui_->transferButton, window.ui_->com1Button,
-                                  window.ui_->com2Button,     window.ui_->com3Button,
-                                  window.ui_->com4Button,     window.ui_->menuBar} {
+      : window_(window), widgets_{window.ui_->transferButton,  window.ui_->com1Button,
+                                  window.ui_->com2Button,      window.ui_->com3Button,
+                                  window.ui_->com4Button,      window.ui_->menuBar,
+                                  window.ui_->logFilePathEdit, window.ui_->logbookProgramPathEdit} {
+    // A disabled focus widget hands the focus on, and a path field would take it with its text
+    // selected for the next key to replace.
+    if (QWidget* focus = window.focusWidget()) {
+      focus->clearFocus();
+    }
     for (QWidget* widget : widgets_) {
       wasEnabled_.push_back(widget->isEnabled());
       widget->setEnabled(false);
@@ -42,6 +48,11 @@ class MainWindow::ControlsLock {
     }
     for (std::size_t i = 0; i < widgets_.size(); ++i) {
       widgets_[i]->setEnabled(wasEnabled_[i]);
+    }
+    // The keys went to the progress window; they come back to the transfer button.
+    window_.FocusTransferButton();
+    if (window_.isVisible()) {
+      window_.activateWindow();
     }
   }
 

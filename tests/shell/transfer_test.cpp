@@ -148,22 +148,24 @@ TEST_F(TransferTest, WhileReceivingTheControlsAreDisabledAndCancelReturnsToTheMa
   std::vector<bool> enabledWhileReceiving;
   bool closedWhileReceiving = true;
   QString prompt;
-  script_.When([this] { return Receiving(); },
-               [&] {
-                 for (QWidget* widget : {static_cast<QWidget*>(&TransferButton()),
-                                         static_cast<QWidget*>(&PortButton(1)),
-                                         static_cast<QWidget*>(Main().menuBar())}) {
-                   enabledWhileReceiving.push_back(widget->isEnabled());
-                 }
-                 closedWhileReceiving = Main().close();
-                 prompt = Control<QLabel>(program_->progressWindow, "statusLabel").text();
-                 CancelButton().click();
-               });
+  script_.When(
+      [this] { return Receiving(); },
+      [&] {
+        for (QWidget* widget :
+             {static_cast<QWidget*>(&TransferButton()), static_cast<QWidget*>(&PortButton(1)),
+              static_cast<QWidget*>(Main().menuBar()), static_cast<QWidget*>(&LogFilePathEdit()),
+              static_cast<QWidget*>(&LogbookProgramPathEdit())}) {
+          enabledWhileReceiving.push_back(widget->isEnabled());
+        }
+        closedWhileReceiving = Main().close();
+        prompt = Control<QLabel>(program_->progressWindow, "statusLabel").text();
+        CancelButton().click();
+      });
   TransferButton().click();
 
   EXPECT_TRUE(script_.Done());
   EXPECT_TRUE(script_.messages.empty()) << "a cancelled reception shows no message";
-  EXPECT_EQ(enabledWhileReceiving, (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(enabledWhileReceiving, (std::vector<bool>{false, false, false, false, false}));
   EXPECT_FALSE(closedWhileReceiving);
   EXPECT_EQ(prompt, "Datenübertragung am Aladin starten!");
   EXPECT_FALSE(script_.GaveUp()) << "the cancel button ended the reception";
@@ -172,6 +174,8 @@ TEST_F(TransferTest, WhileReceivingTheControlsAreDisabledAndCancelReturnsToTheMa
   EXPECT_TRUE(TransferButton().isEnabled());
   EXPECT_TRUE(PortButton(1).isEnabled());
   EXPECT_TRUE(Main().menuBar()->isEnabled());
+  EXPECT_TRUE(LogFilePathEdit().isEnabled());
+  EXPECT_TRUE(LogbookProgramPathEdit().isEnabled());
   EXPECT_FALSE(std::filesystem::exists(LogFile()));
   EXPECT_EQ(Ends(), 0);
 
@@ -186,6 +190,71 @@ TEST_F(TransferTest, WhileReceivingTheControlsAreDisabledAndCancelReturnsToTheMa
   EXPECT_FALSE(std::filesystem::exists(LogFile()));
   EXPECT_EQ(Settings(), settingsBefore);
   EXPECT_EQ(RecordedArguments(0), std::nullopt);
+}
+
+// The diver clicks the main window while the device is awaited and types: the keys go to the
+// progress window, and after the reception the focus is back on the transfer button.
+TEST_F(TransferTest, WhileReceivingTheKeysGoToTheCancelButtonAndLeaveThePathsAlone) {
+  MakeLogFolder();
+  SerialSim computer({"--fast"});
+  StartWith(computer, LogFile(), Recorder());
+  QWidget* focusAtStart = nullptr;
+  QWidget* activeAfterClick = nullptr;
+  QWidget* focusAfterClick = nullptr;
+  script_.When([this] { return Receiving(); },
+               [&] {
+                 focusAtStart = QApplication::focusWidget();
+                 Main().activateWindow();
+                 QTest::qWait(100);
+                 activeAfterClick = QApplication::activeWindow();
+                 focusAfterClick = QApplication::focusWidget();
+                 QTest::keyClicks(QApplication::focusWidget(), "xy");
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+                 CancelButton().click();
+               });
+  TransferButton().click();
+
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(focusAtStart, &CancelButton());
+  EXPECT_EQ(activeAfterClick, &program_->progressWindow);
+  EXPECT_EQ(focusAfterClick, &CancelButton());
+  EXPECT_EQ(LogFilePathEdit().text().toStdString(), LogFile());
+  EXPECT_FALSE(LogFilePathEdit().hasSelectedText());
+  EXPECT_EQ(LogbookProgramPathEdit().text().toStdString(), Recorder());
+  EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &Main(); }));
+  EXPECT_EQ(QApplication::focusWidget(), &TransferButton());
+}
+
+// The diver has turned to another program meanwhile and tries to close the main window.
+TEST_F(TransferTest, ClosingTheMainWindowWhileReceivingBringsTheProgressWindowForward) {
+  MakeLogFolder();
+  SerialSim computer({"--fast"});
+  StartWith(computer, LogFile(), Recorder());
+  QWidget otherProgram;
+  QWidget* activeBefore = nullptr;
+  QWidget* activeAfterClose = nullptr;
+  QWidget* focusAfterClose = nullptr;
+  script_.When(
+      [this] { return Receiving(); },
+      [&] {
+        otherProgram.show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &otherProgram; }));
+        activeBefore = QApplication::activeWindow();
+        Main().close();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return QApplication::activeWindow() != &otherProgram; }, 500));
+        activeAfterClose = QApplication::activeWindow();
+        focusAfterClose = QApplication::focusWidget();
+        CancelButton().click();
+      });
+  TransferButton().click();
+
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(activeBefore, &otherProgram);
+  EXPECT_EQ(activeAfterClose, &program_->progressWindow);
+  EXPECT_EQ(focusAfterClose, &CancelButton());
+  EXPECT_TRUE(Main().isVisible());
+  EXPECT_EQ(Ends(), 0);
 }
 
 TEST_F(TransferTest, AnExistingFileIsReportedAfterTheReceptionAndLeftAsItWas) {

@@ -9,12 +9,15 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
 #include "platform/handler_guard.h"
 #include "platform/message_box.h"
 #include "platform/modal_show.h"
+#include "platform/window_border.h"
 #include "platform/window_placement.h"
 #include "window_script.h"
 
@@ -124,6 +127,100 @@ TEST(ShowMessage, HasTheTextOneOkButtonAndTheApplicationTitle) {
   EXPECT_EQ(script.messages[0].icon, QMessageBox::NoIcon);
   EXPECT_EQ(script.messages[0].buttons, QStringList{"OK"});
 }
+
+// A main window and a window of its own, as the progress window is.
+struct OwnedWindows {
+  OwnedWindows() {
+    main.show();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &main; }));
+  }
+  void ShowOwn() {
+    own.show();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &own; }));
+  }
+  QWidget main;
+  QWidget own{&main, Qt::Dialog};
+};
+
+struct OwnerCase {
+  const char* name;
+  // Sets the windows up and returns the one the box is to belong to.
+  std::function<QWidget*(OwnedWindows&)> arrange;
+};
+
+void PrintTo(const OwnerCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class MessageBoxOwnerTest : public ::testing::TestWithParam<OwnerCase> {};
+
+TEST_P(MessageBoxOwnerTest, IsAWindowOnTheScreen) {
+  OwnedWindows windows;
+  QWidget* const expected = GetParam().arrange(windows);
+  QWidget* owner = nullptr;
+  QWindow* transientParent = nullptr;
+  UiScript script;
+  script.OnModal<QMessageBox>([&](QMessageBox& box) {
+    owner = box.parentWidget();
+    transientParent = box.windowHandle()->transientParent();
+    box.buttons().first()->click();
+  });
+  ShowMessage("Kommunikationsfehler!");
+  EXPECT_EQ(owner, expected);
+  EXPECT_EQ(transientParent, expected->windowHandle());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, MessageBoxOwnerTest,
+    ::testing::Values(OwnerCase{"TheActiveWindow",
+                                [](OwnedWindows& windows) -> QWidget* {
+                                  windows.ShowOwn();
+                                  return &windows.own;
+                                }},
+                      // The progress window at the end of a reception is still the active one.
+                      OwnerCase{"TheMainWindowWhenTheActiveOneHasJustBeenHidden",
+                                [](OwnedWindows& windows) -> QWidget* {
+                                  windows.ShowOwn();
+                                  windows.own.hide();
+                                  return &windows.main;
+                                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct MinimiseCase {
+  const char* name;
+  bool withOwner;
+  bool ownerShown;
+  bool comesBack;
+};
+
+void PrintTo(const MinimiseCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class MinimiseAloneTest : public ::testing::TestWithParam<MinimiseCase> {};
+
+TEST_P(MinimiseAloneTest, ADialogComesBackUnlessItsOwnerIsOnTheScreen) {
+  QWidget owner;
+  if (GetParam().ownerShown) {
+    owner.show();
+  }
+  QDialog dialog(GetParam().withOwner ? &owner : nullptr);
+  SetBorder(dialog, Border::Dialog);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  dialog.showMinimized();
+  ASSERT_TRUE(dialog.isMinimized());
+  EXPECT_EQ(QTest::qWaitFor([&] { return !dialog.isMinimized(); }, 300), GetParam().comesBack);
+  EXPECT_TRUE(dialog.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, MinimiseAloneTest,
+    ::testing::Values(MinimiseCase{"OwnerOnTheScreen", true, true, false},
+                      // The first start's disclaimer, shown before the main window.
+                      MinimiseCase{"OwnerNotYetShown", true, false, true},
+                      MinimiseCase{"NoOwner", false, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Guarded, AnErrorEndsTheHandlerAndShowsTheErrorBox) {
   UiScript script;

@@ -14,6 +14,8 @@ struct WindowCase {
   QString caption;
   QSize clientArea;
   bool closeBox;
+  // Shown over the main window: a dialog, which the window system keeps above its owner.
+  bool owned;
 };
 
 class WindowsTest : public ProgramTest, public ::testing::WithParamInterface<WindowCase> {};
@@ -38,6 +40,9 @@ TEST_P(WindowsTest, HaveTheirCaptionSizeAndBorder) {
             GetParam().closeBox);
   EXPECT_EQ(static_cast<bool>(window.windowFlags() & Qt::WindowSystemMenuHint),
             GetParam().closeBox);
+  EXPECT_EQ(window.windowType(), GetParam().owned ? Qt::Dialog : Qt::Window);
+  EXPECT_EQ(static_cast<bool>(window.windowFlags() & Qt::WindowMinimizeButtonHint),
+            !GetParam().owned);
   window.hide();
 }
 
@@ -47,26 +52,31 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](Program& p) -> QWidget& { return p.mainWindow; },
                                  "YARO",
                                  {486, 305},
-                                 true},
+                                 true,
+                                 false},
                       WindowCase{"AboutBox",
                                  [](Program& p) -> QWidget& { return p.aboutBox; },
                                  "YARO",
                                  {432, 257},
+                                 true,
                                  true},
                       WindowCase{"ProgressWindow",
                                  [](Program& p) -> QWidget& { return p.progressWindow; },
                                  "Datenübertragung",
                                  {387, 160},
-                                 false},
+                                 false,
+                                 true},
                       WindowCase{"DisclaimerDialog",
                                  [](Program& p) -> QWidget& { return p.disclaimerDialog; },
                                  "YARO - Haftungsausschluß",
                                  {432, 269},
+                                 true,
                                  true},
                       WindowCase{"DiveListDialog",
                                  [](Program& p) -> QWidget& { return p.diveListDialog; },
                                  "Computer Info",
                                  {419, 326},
+                                 true,
                                  true}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# The desktop program under a real X server with a window manager (Xvfb and openbox), where the
+# stacking and the minimising happen: the windows over the main window stay above it when the
+# main window is clicked, are minimised and brought back with it, and a first start's disclaimer
+# cannot be minimised away. Arguments: the yaro and yaro-sim executables.
+set -euo pipefail
+
+yaro=$1
+sim=$2
+for tool in Xvfb openbox; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIPPED: $tool is not installed (Debian packages xvfb and openbox)"
+    exit 77
+  fi
+done
+for tool in xdotool xprop; do
+  command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed" >&2; exit 1; }
+done
+
+work=$(mktemp -d -t yaro-window-manager.XXXXXX)
+pids=()
+cleanup() {
+  local i
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+# Waits up to five seconds for the command to succeed.
+eventually() {
+  local _
+  for _ in $(seq 100); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# A display of its own: Xvfb names the first free one.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+eventually test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n 1 "$work/display")"
+answers() {
+  xprop -root >/dev/null 2>&1
+}
+eventually answers || fail "the display $DISPLAY does not answer: $(cat "$work/xvfb.log")"
+# Nothing from the user's own settings, nothing written into the home folder.
+export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work"
+export QT_QPA_PLATFORM=xcb
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+managed() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+eventually managed ||
+  fail "openbox did not start: $(cat "$work/openbox.log")"
+
+mkdir "$work/program"
+cp "$yaro" "$work/program/yaro"
+
+shown_titles() {
+  local id
+  for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    printf '"%s" ' "$(xdotool getwindowname "$id")"
+  done
+}
+
+# The id of the shown window whose title starts with this text (titles matched in ASCII). A
+# search fails outright when a window goes while it looks, so it is tried again.
+found() {
+  { xdotool search --onlyvisible --name "^$1" 2>/dev/null || true; } | tail -n 1 | grep .
+}
+window() {
+  local id _
+  for _ in $(seq 200); do
+    id=$(found "$1") && break
+    sleep 0.05
+  done
+  [ -n "$id" ] || fail "no window \"$1\"; shown: $(shown_titles)"
+  echo "$id"
+}
+
+hex() {
+  printf '0x%x' "$1"
+}
+
+state() {
+  xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'
+}
+
+is_state() {
+  [ "$(state "$1")" = "$2" ]
+}
+
+is_active() {
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
+}
+
+# The window manager's stacking order lists the windows from the bottom up.
+is_above() {
+  local order
+  order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+  local upper lower position=0 window
+  for window in $order; do
+    position=$((position + 1))
+    [ "$window" = "$(hex "$1")" ] && upper=$position
+    [ "$window" = "$(hex "$2")" ] && lower=$position
+  done
+  [ -n "${upper:-}" ] && [ -n "${lower:-}" ] && [ "$upper" -gt "$lower" ]
+}
+
+transient_for() {
+  xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p'
+}
+
+# First start: no settings, so the disclaimer comes before the main window. Minimised, it would
+# leave an empty screen.
+"$work/program/yaro" >"$work/yaro1.log" 2>&1 &
+pids+=($!)
+disclaimer=$(window "YARO - Haftungsaus")
+xdotool windowminimize "$disclaimer"
+sleep 0.2
+eventually is_state "$disclaimer" Normal || fail "the minimised disclaimer stays away"
+kill "${pids[-1]}"
+wait "${pids[-1]}" 2>/dev/null || true
+unset 'pids[-1]'
+
+# Second start: COM1 leads to the simulated dive computer, which sends once it is told to.
+mkfifo "$work/diver"
+"$sim" --fast <"$work/diver" >"$work/sim.txt" 2>"$work/sim.log" &
+pids+=($!)
+exec 4>"$work/diver"
+eventually test -s "$work/sim.txt" || fail "yaro-sim did not start: $(cat "$work/sim.log")"
+ln -s "$(head -n 1 "$work/sim.txt")" "$work/program/COM1"
+printf '%s\r\n\r\n1\r\n' "$work/neu.log" >"$work/program/YARO.CFG"
+"$work/program/yaro" >"$work/yaro2.log" 2>&1 &
+pids+=($!)
+
+main=$(window "YARO\$")
+xdotool windowactivate --sync "$main" key Return
+progress=$(window "Daten")
+[ "$(transient_for "$progress")" = "$(hex "$main")" ] ||
+  fail "the progress window does not belong to the main window"
+eventually is_active "$progress" || fail "the progress window is not the active one"
+
+# A click on the main window where the progress window does not cover it.
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove "$((X + 5))" "$((Y + 5))" click 1
+sleep 0.3
+is_above "$progress" "$main" || fail "a click on the main window buries the progress window"
+eventually is_active "$progress" || fail "after a click on the main window the keys go there"
+
+xdotool windowminimize "$progress"
+eventually is_state "$main" Iconic || fail "the progress window is minimised alone"
+xdotool windowactivate "$main"
+eventually is_state "$progress" Normal || fail "the progress window stays minimised"
+eventually is_above "$progress" "$main" || fail "back from minimising, the progress window is below"
+
+# The diver starts the transfer; the dive list belongs to the main window as well.
+echo >&4
+dives=$(window "Neues Logbuch")
+[ "$(transient_for "$dives")" = "$(hex "$main")" ] ||
+  fail "the dive list does not belong to the main window"
+xdotool mousemove "$((X + 5))" "$((Y + 5))" click 1
+sleep 0.3
+is_above "$dives" "$main" || fail "a click on the main window buries the dive list"
+echo "PASSED"
