@@ -4,8 +4,8 @@
 #include <string>
 
 #include "decoding/calendar.h"
+#include "decoding/decoding_error.h"
 #include "decoding/extended_real.h"
-#include "transfer/errors.h"
 #include "transfer/unpack.h"
 
 namespace yaro {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "decoding/decoding_error.h"
 #include "transfer/local_date_time.h"
 #include "transfer/logbook_entry.h"
 #include "transfer/memory_image.h"

@@ -1,4 +1,5 @@
 #include "decoding/entry_decoders.h"
+#include "decoding/decoding_error.h"
 
 #include <cstdio>
 #include <string>

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "decoding/decoding_error.h"
 #include "decoding/dive.h"
-#include "transfer/errors.h"
 #include "transfer/memory_image.h"
 #include "transfer/unpacked_logbook.h"
 

@@ -3,7 +3,7 @@
 #include <bit>
 #include <utility>
 
-#include "transfer/errors.h"
+#include "decoding/decoding_error.h"
 
 namespace yaro {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "decoding/decoding_error.h"
 #include "decoding/entry_decoders.h"
 #include "export/logbook_format.h"
-#include "transfer/errors.h"
 #include "transfer/logbook_entry.h"
 
 namespace yaro {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "decoding/decoding_error.h"
 #include "decoding/dive.h"
 #include "export/logbook_file.h"
 

@@ -21,7 +21,7 @@
 #include <utility>
 
 #include "platform/system_reason.h"
-#include "transfer/errors.h"
+#include "transfer/reception.h"
 
 namespace yaro {
 

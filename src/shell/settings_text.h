@@ -7,8 +7,15 @@
 #include <string_view>
 
 #include "shell/settings.h"
+#include "transfer/errors.h"
 
 namespace yaro {
+
+// The settings file holds something that is not a number where the port number belongs.
+class InvalidNumberError : public YaroError {
+ public:
+  using YaroError::YaroError;
+};
 
 inline constexpr const char* kSettingsFileName = "YARO.CFG";
 

@@ -4,7 +4,6 @@
 #include "platform/open_port.h"
 #include "shell/dive_list_front_end.h"
 #include "shell/progress_window.h"
-#include "transfer/errors.h"
 
 namespace yaro {
 

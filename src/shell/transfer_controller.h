@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "decoding/decoding_error.h"
 #include "platform/serial_port.h"
 #include "shell/settings.h"
 #include "transfer/reception.h"

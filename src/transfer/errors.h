@@ -1,4 +1,5 @@
-// The error types of YARO. Each carries a German message that is shown to the user as it is.
+// The base of YARO's errors: each carries a German message that is shown to the user as it is.
+// Each layer keeps its own kinds beside the code that throws them.
 #pragma once
 
 #include <stdexcept>
@@ -9,12 +10,6 @@ namespace yaro {
 class YaroError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
-};
-
-// A value in the image or in a logbook entry that the logbook file cannot hold.
-class DecodingError : public YaroError {
- public:
-  using YaroError::YaroError;
 };
 
 // Creating, writing or reading a file failed.
@@ -33,18 +28,6 @@ class FileExistsError : public FileAccessError {
 class FileCreateError : public FileAccessError {
  public:
   using FileAccessError::FileAccessError;
-};
-
-// The settings file holds something that is not a number where the port number belongs.
-class InvalidNumberError : public YaroError {
- public:
-  using YaroError::YaroError;
-};
-
-// The serial port could not be opened or failed while it was in use.
-class SerialPortError : public YaroError {
- public:
-  using YaroError::YaroError;
 };
 
 }  // namespace yaro

@@ -6,10 +6,17 @@
 #include <functional>
 #include <string>
 
+#include "transfer/errors.h"
 #include "transfer/local_date_time.h"
 #include "transfer/memory_image.h"
 
 namespace yaro {
+
+// The serial port could not be opened or failed while it was in use.
+class SerialPortError : public YaroError {
+ public:
+  using YaroError::YaroError;
+};
 
 inline constexpr const char* kStartTransferText = "Datenübertragung am Aladin starten!";
 inline constexpr const char* kReceivingText = "    Empfange Daten vom Aladin !    ";

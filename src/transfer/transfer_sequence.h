@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "decoding/decoding_error.h"
 #include "transfer/local_date_time.h"
 #include "transfer/memory_image.h"
 #include "transfer/unpacked_logbook.h"

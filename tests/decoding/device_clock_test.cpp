@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "decoding/decoding_error.h"
 #include "decoding/entry_decoders.h"
 #include "support/state_builder.h"
-#include "transfer/errors.h"
 
 namespace yaro {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "decoding/decoding_error.h"
 #include "support/state_builder.h"
-#include "transfer/errors.h"
 #include "transfer/logbook_entry.h"
 
 namespace yaro {

@@ -9,7 +9,7 @@
 #include <random>
 #include <sstream>
 
-#include "transfer/errors.h"
+#include "decoding/decoding_error.h"
 
 namespace yaro {
 namespace {

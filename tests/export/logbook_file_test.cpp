@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "decoding/decoding_error.h"
 #include "support/dive_builder.h"
 #include "support/state_builder.h"
-#include "transfer/errors.h"
 
 namespace yaro {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "decoding/decoding_error.h"
 #include "decoding/entry_decoders.h"
 #include "export/logbook_format.h"
-#include "transfer/errors.h"
 
 namespace yaro {
 namespace {

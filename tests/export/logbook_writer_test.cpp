@@ -1,5 +1,6 @@
 // The transfer sequence writing to real files through the logbook writer.
 #include "export/logbook_writer.h"
+#include "decoding/decoding_error.h"
 
 #include <gtest/gtest.h>
 
