@@ -15,6 +15,7 @@
 #include "platform/window_border.h"
 #include "shell/information_dialog.h"
 #include "shell/settings_file.h"
+#include "shell/settings_folder.h"
 #include "shell/transfer_controller.h"
 #include "transfer/user_messages.h"
 #include "ui_main_window.h"
@@ -224,6 +225,7 @@ void MainWindow::onExitTriggered() {
 void MainWindow::LoadSettings() {
   settings_.ExeDir =
       ToString(QDir::toNativeSeparators(QFileInfo(executablePath_).absolutePath() + '/'));
+  settings_.SettingsDir = SettingsFolder(settings_.ExeDir);
   if (SettingsFileExists(settings_)) {
     ReadSettingsFile(settings_);
     ui_->logFilePathEdit->setText(ToQString(settings_.LogFilePath));
