@@ -1,5 +1,6 @@
 // The user's own folder for YARO's files, by the XDG rules: $XDG_CONFIG_HOME/yaro, by default
-// ~/.config/yaro. It holds the settings when the program's folder may not be written.
+// ~/.config/yaro. It holds the settings when the program's folder may not be written, and COM
+// links beside those of the program's folder.
 #pragma once
 
 #include <filesystem>

@@ -244,7 +244,7 @@ void MainWindow::SaveSettings() {
 // Ports above COM4 have no button; no button is disabled here.
 void MainWindow::EnablePortButtons() {
   const std::string folder = ToString(QFileInfo(executablePath_).absolutePath());
-  for (int number : PresentComPorts(folder)) {
+  for (int number : PresentComPorts(ComLinkFolders(folder))) {
     if (QRadioButton* button = PortButton(number)) {
       button->setEnabled(true);
     }

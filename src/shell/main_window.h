@@ -28,8 +28,8 @@ class MainWindow final : public QMainWindow {
   Q_OBJECT
 
  public:
-  // ExeDir is the executable's folder, where the COM links lie; the settings file lies in
-  // SettingsFolder.
+  // ExeDir is the executable's folder; the COM links lie there or in the user's configuration
+  // folder, the settings file in SettingsFolder.
   MainWindow(Settings& settings, QString executablePath);
   ~MainWindow() override;
 

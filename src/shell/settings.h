@@ -1,5 +1,5 @@
 // The desktop's settings: the three that YARO.CFG keeps, the program's folder, where the COM
-// links lie, and the folder of YARO.CFG.
+// links lie first, and the folder of YARO.CFG.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The desktop program in a folder that it may not write, as after an installation into /usr/bin,
 // and in one that it may, as a copy carried around: where YARO.CFG is loaded from and saved to,
-// and when the disclaimer comes.
+// when the disclaimer comes, and where the port buttons find COM links.
 #include <sys/stat.h>
 
 #include <QMessageBox>
@@ -138,6 +138,19 @@ TEST_F(InstalledProgramTest, AConfigFolderThatCannotBeMadeIsReportedAndTheProgra
   EXPECT_EQ(Ends(), 0);
   EXPECT_TRUE(Main().isVisible());
   EXPECT_EQ(testing::ReadText(ConfigFolder().parent_path().string()), "a file, not a folder");
+}
+
+// A link COMn in the configuration folder enables its button, also beside a program folder that
+// may be written; a link beside the program comes first.
+TEST_F(InstalledProgramTest, ThePortButtonsFindLinksInTheConfigFolderToo) {
+  fs::create_directories(ConfigFolder());
+  fs::create_symlink("/dev/null", ConfigFolder() / "COM2");
+  fs::create_symlink("/dev/null", ConfigFolder() / "COM3");
+  Link(3, folder_.File("absent"));  // hides the configuration folder's COM3
+  Link(4, folder_.File("absent"));
+  OnDisclaimer([](InformationDialog& disclaimer) { disclaimer.accept(); });
+  Start();
+  EXPECT_EQ(EnabledPorts(), (std::vector<int>{1, 2})) << "COM1's button is always enabled";
 }
 
 }  // namespace
