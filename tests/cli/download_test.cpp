@@ -115,12 +115,12 @@ TEST_P(CliConfigLinkTest, FindsCOMnInTheConfigurationFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, CliConfigLinkTest,
-                         ::testing::Values(ConfigLinkCase{"XdgConfigHome", "/xdg", "/home",
+                         ::testing::Values(ConfigLinkCase{"XdgConfigHome", "/xdg", "/user",
                                                           "/xdg/yaro"},
                                            ConfigLinkCase{"HomeWhenXdgConfigHomeIsEmpty", "",
-                                                          "/home", "/home/.config/yaro"},
+                                                          "/user", "/user/.config/yaro"},
                                            ConfigLinkCase{"HomeWhenXdgConfigHomeIsRelative", "xdg",
-                                                          "/home", "/home/.config/yaro"}),
+                                                          "/user", "/user/.config/yaro"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliDownload, CtrlCCancelsWithoutAMessageOrAFile) {
