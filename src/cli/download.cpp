@@ -22,12 +22,13 @@ namespace {
 
 constexpr int kSignalExitCodeBase = 128;  // 130 after Ctrl+C, as a shell reports it
 
-// COMn is found beside the program; anything else is a device path.
+// COMn is found beside the program or in the user's configuration folder; anything else is a
+// device path.
 std::string PortDevice(const std::string& port) {
   std::smatch number;
   if (std::regex_match(port, number, std::regex("COM([0-9]{1,5})"))) {
     return ComPortDevice(std::stoi(number[1].str()),
-                         QCoreApplication::applicationDirPath().toStdString());
+                         ComLinkFolders(QCoreApplication::applicationDirPath().toStdString()));
   }
   return port;
 }

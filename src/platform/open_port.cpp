@@ -16,7 +16,8 @@ void OpenPort(SerialPort& port, const std::string& device, const std::string& la
 }
 
 void OpenComPort(SerialPort& port, std::int32_t number, const std::string& programFolder) {
-  OpenPort(port, ComPortDevice(number, programFolder), "COM" + std::to_string(number));
+  OpenPort(port, ComPortDevice(number, ComLinkFolders(programFolder)),
+           "COM" + std::to_string(number));
 }
 
 }  // namespace yaro

@@ -14,7 +14,7 @@ inline constexpr std::int32_t kBaud = 19200;
 // empty).
 void OpenPort(SerialPort& port, const std::string& device, const std::string& label = {});
 
-// The same for COM number, found beside the program in programFolder.
+// The same for COM number, found through ComLinkFolders(programFolder).
 void OpenComPort(SerialPort& port, std::int32_t number, const std::string& programFolder);
 
 }  // namespace yaro

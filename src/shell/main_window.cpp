@@ -16,6 +16,7 @@
 #include "shell/information_dialog.h"
 #include "shell/progress_window.h"
 #include "shell/settings_file.h"
+#include "shell/settings_folder.h"
 #include "shell/transfer_controller.h"
 #include "transfer/user_messages.h"
 #include "ui_main_window.h"
@@ -233,6 +234,7 @@ void MainWindow::onExitTriggered() {
 void MainWindow::LoadSettings() {
   settings_.ExeDir =
       ToString(QDir::toNativeSeparators(QFileInfo(executablePath_).absolutePath() + '/'));
+  settings_.SettingsDir = SettingsFolder(settings_.ExeDir);
   if (SettingsFileExists(settings_)) {
     ReadSettingsFile(settings_);
     ui_->logFilePathEdit->setText(ToQString(settings_.LogFilePath));
@@ -251,7 +253,7 @@ void MainWindow::SaveSettings() {
 // Ports above COM4 have no button; no button is disabled here.
 void MainWindow::EnablePortButtons() {
   const std::string folder = ToString(QFileInfo(executablePath_).absolutePath());
-  for (int number : PresentComPorts(folder)) {
+  for (int number : PresentComPorts(ComLinkFolders(folder))) {
     if (QRadioButton* button = PortButton(number)) {
       button->setEnabled(true);
     }

@@ -28,7 +28,8 @@ class MainWindow final : public QMainWindow {
   Q_OBJECT
 
  public:
-  // ExeDir, the settings file and the COM links are those of the executable's folder.
+  // ExeDir is the executable's folder; the COM links lie there or in the user's configuration
+  // folder, the settings file in SettingsFolder.
   MainWindow(Settings& settings, QString executablePath);
   ~MainWindow() override;
 

@@ -1,5 +1,5 @@
-// The desktop's settings: the three that YARO.CFG keeps, and the program's folder, where
-// YARO.CFG and the COM links lie.
+// The desktop's settings: the three that YARO.CFG keeps, the program's folder, where the COM
+// links lie first, and the folder of YARO.CFG.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,8 @@ struct Settings {
   std::int32_t ComPortNumber = 0;  // 0 when no port is chosen
   std::string LogFilePath;
   std::string LogbookProgramPath;
-  std::string ExeDir;  // ends with the separator
+  std::string ExeDir;       // ends with the separator
+  std::string SettingsDir;  // SettingsFolder, chosen at the start; ends with the separator
 };
 
 }  // namespace yaro

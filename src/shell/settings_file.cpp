@@ -4,13 +4,14 @@
 #include <span>
 
 #include "platform/atomic_file.h"
+#include "platform/private_folder.h"
 #include "platform/regular_file.h"
 #include "shell/settings_text.h"
 
 namespace yaro {
 
 std::string SettingsFilePath(const Settings& settings) {
-  return settings.ExeDir + kSettingsFileName;
+  return settings.SettingsDir + kSettingsFileName;
 }
 
 bool SettingsFileExists(const Settings& settings) {
@@ -32,6 +33,7 @@ void WriteSettingsFile(const Settings& settings) {
   const std::string text = SettingsText(settings);
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
                                             text.size());
+  CreatePrivateFolder(settings.SettingsDir);
   WriteFileAtomically(SettingsFilePath(settings), bytes, ExistingFile::Replace);
 }
 

@@ -1,4 +1,4 @@
-// YARO.CFG in the folder of the executable: read at start, replaced whole on every save.
+// YARO.CFG in its folder (settings_folder.h): read at start, replaced whole on every save.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +8,7 @@
 
 namespace yaro {
 
-// ExeDir followed by the file name.
+// SettingsDir followed by the file name.
 std::string SettingsFilePath(const Settings& settings);
 
 bool SettingsFileExists(const Settings& settings);
@@ -23,7 +23,8 @@ inline constexpr std::size_t kSettingsFileLimit = 16 * 1024 * 1024;
 void ReadSettingsFile(Settings& settings);
 
 // Writes LogFilePath, LogbookProgramPath and ComPortNumber. The file is replaced only once the
-// new one is complete, so a failed save leaves the old settings. Throws FileAccessError.
+// new one is complete, so a failed save leaves the old settings. SettingsDir is created first
+// when it is missing (CreatePrivateFolder). Throws FileAccessError.
 void WriteSettingsFile(const Settings& settings);
 
 }  // namespace yaro

@@ -45,8 +45,9 @@ std::string Write(const TempFolder& folder, const std::string& name, const Bytes
 
 // The diver starts the transfer once yaro-cli asks for it.
 ProcessResult Download(SerialSim& sim, const std::vector<std::string>& args,
-                       const std::string& program = YARO_CLI_PATH) {
-  ChildProcess cli(program, args);
+                       const std::string& program = YARO_CLI_PATH,
+                       testing::ChildOptions options = {}) {
+  ChildProcess cli(program, args, std::move(options));
   EXPECT_TRUE(cli.WaitForErrText(kPrompt));
   sim.Trigger();
   return cli.Finish();
@@ -80,6 +81,47 @@ TEST(CliDownload, FindsCOMnBesideTheProgram) {
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_TRUE(std::filesystem::exists(folder.File("trip.log")));
 }
+
+struct ConfigLinkCase {
+  const char* name;
+  // Absolute paths lie below the test's folder; others are given as they are.
+  std::string xdgConfigHome;
+  std::string home;
+  std::string linkFolder;
+};
+
+class CliConfigLinkTest : public ::testing::TestWithParam<ConfigLinkCase> {};
+
+// An installed yaro-cli, beside which the user cannot put links, finds COMn in the user's
+// configuration folder.
+TEST_P(CliConfigLinkTest, FindsCOMnInTheConfigurationFolder) {
+  const ConfigLinkCase& c = GetParam();
+  TempFolder folder;
+  const auto inFolder = [&](const std::string& path) {
+    return path.starts_with('/') ? folder.path().string() + path : path;
+  };
+  SerialSim sim({"--fast"});
+  const std::string program = folder.File("yaro-cli");
+  std::filesystem::copy_file(YARO_CLI_PATH, program);
+  std::filesystem::create_directories(inFolder(c.linkFolder));
+  std::filesystem::create_symlink(sim.device(), inFolder(c.linkFolder) + "/COM3");
+  testing::ChildOptions options;
+  options.environment = {"XDG_CONFIG_HOME=" + inFolder(c.xdgConfigHome),
+                         "HOME=" + inFolder(c.home)};
+  const ProcessResult result = Download(
+      sim, {"download", "--port", "COM3", "--log", folder.File("trip.log")}, program, options);
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(std::filesystem::exists(folder.File("trip.log")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, CliConfigLinkTest,
+                         ::testing::Values(ConfigLinkCase{"XdgConfigHome", "/xdg", "/user",
+                                                          "/xdg/yaro"},
+                                           ConfigLinkCase{"HomeWhenXdgConfigHomeIsEmpty", "",
+                                                          "/user", "/user/.config/yaro"},
+                                           ConfigLinkCase{"HomeWhenXdgConfigHomeIsRelative", "xdg",
+                                                          "/user", "/user/.config/yaro"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliDownload, CtrlCCancelsWithoutAMessageOrAFile) {
   TempFolder folder;

@@ -1,5 +1,6 @@
 // The desktop program in a folder of its own: the executable's path names the folder, so that
-// YARO.CFG and the COM links are the test's.
+// YARO.CFG and the COM links are the test's. XDG_CONFIG_HOME names a folder of the test's as well,
+// so that the user's own configuration folder plays no part.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "shell/program.h"
+#include "support/scoped_variable.h"
 #include "support/temp_folder.h"
 #include "window_script.h"
 
@@ -116,7 +118,12 @@ class ProgramTest : public ::testing::Test {
     return enabled;
   }
 
+  // The user's configuration folder of YARO: XDG_CONFIG_HOME/yaro, neither of them there yet.
+  std::filesystem::path ConfigFolder() const { return configHome_.path() / "xdg" / "yaro"; }
+
   TempFolder folder_;
+  TempFolder configHome_;
+  ScopedVariable xdgConfigHome_{"XDG_CONFIG_HOME", configHome_.File("xdg")};
   UiScript script_;
   std::unique_ptr<Program> program_;
   std::unique_ptr<QSignalSpy> ends_;

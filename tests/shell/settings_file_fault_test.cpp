@@ -25,7 +25,7 @@ class SettingsDiskFullTest : public ::testing::TestWithParam<DiskFull> {};
 TEST_P(SettingsDiskFullTest, KeepsTheOldFileWhole) {
   TempFolder folder;
   Settings state;
-  state.ExeDir = folder.path().string() + "/";
+  state.SettingsDir = folder.path().string() + "/";
   state.LogFilePath = "/t/" + std::string(5000, 'n') + ".log";
   state.LogbookProgramPath = "/usr/bin/logbuch";
   state.ComPortNumber = 3;
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsDiskFullTest,
 TEST(SettingsDiskFull, WithRoomEnoughTheNewFileReplacesTheOld) {
   TempFolder folder;
   Settings state;
-  state.ExeDir = folder.path().string() + "/";
+  state.SettingsDir = folder.path().string() + "/";
   state.LogFilePath = "/t/2026.log";
   state.LogbookProgramPath = "";
   state.ComPortNumber = 1;
