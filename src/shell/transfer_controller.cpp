@@ -12,8 +12,8 @@ namespace {
 
 // Once the list is answered and the writer has returned, the device is done with.
 bool DeviceDoneWith(TransferEnd end) {
-  return end == TransferEnd::Written || end == TransferEnd::ListCancelled ||
-         end == TransferEnd::FileNotCreated;
+  return end == TransferEnd::Written || end == TransferEnd::UddfNotWritten ||
+         end == TransferEnd::ListCancelled || end == TransferEnd::FileNotCreated;
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ TransferReport TransferController::Run(const Settings& settings) {
   }
   DiveListFrontEnd frontEnd(diveListDialog_);
   report.outcome =
-      RunTransferSequence(image, reception.transferTime, settings.LogFilePath, frontEnd);
+      RunTransferSequence(image, reception.transferTime, {settings.LogFilePath, ""}, frontEnd);
   if (DeviceDoneWith(report.outcome.end)) {
     port_.SetOpen(false);
   }

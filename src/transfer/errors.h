@@ -17,24 +17,6 @@ class DecodingError : public YaroError {
   using YaroError::YaroError;
 };
 
-// Creating, writing or reading a file failed.
-class FileAccessError : public YaroError {
- public:
-  using YaroError::YaroError;
-};
-
-// A file was found at the target path that may not be replaced.
-class FileExistsError : public FileAccessError {
- public:
-  using FileAccessError::FileAccessError;
-};
-
-// The file could not be created at all (missing folder, no permission); nothing was written.
-class FileCreateError : public FileAccessError {
- public:
-  using FileAccessError::FileAccessError;
-};
-
 // The settings file holds something that is not a number where the port number belongs.
 class InvalidNumberError : public YaroError {
  public:
