@@ -1,5 +1,5 @@
-// The desktop's settings: the three that YARO.CFG keeps, and the program's folder, where
-// YARO.CFG and the COM links lie.
+// The desktop's settings: the three that YARO.CFG keeps, the UDDF choice that YARO-UDDF.CFG
+// keeps, and the program's folder, where YARO.CFG and the COM links lie.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,8 @@ struct Settings {
   std::int32_t ComPortNumber = 0;  // 0 when no port is chosen
   std::string LogFilePath;
   std::string LogbookProgramPath;
-  std::string ExeDir;  // ends with the separator
+  std::string ExeDir;       // ends with the separator
+  bool UddfExport = false;  // a UDDF file beside each new logbook file
 };
 
 }  // namespace yaro

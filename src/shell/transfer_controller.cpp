@@ -4,6 +4,7 @@
 #include "platform/open_port.h"
 #include "shell/dive_list_front_end.h"
 #include "shell/progress_window.h"
+#include "shell/uddf_path.h"
 #include "transfer/errors.h"
 
 namespace yaro {
@@ -42,8 +43,9 @@ TransferReport TransferController::Run(const Settings& settings) {
     return report;
   }
   DiveListFrontEnd frontEnd(diveListDialog_);
-  report.outcome =
-      RunTransferSequence(image, reception.transferTime, {settings.LogFilePath, ""}, frontEnd);
+  const TransferFiles files{settings.LogFilePath,
+                            settings.UddfExport ? UddfPathBeside(settings.LogFilePath) : ""};
+  report.outcome = RunTransferSequence(image, reception.transferTime, files, frontEnd);
   if (DeviceDoneWith(report.outcome.end)) {
     port_.SetOpen(false);
   }
