@@ -44,7 +44,12 @@ class MergingFrontEnd final : public yaro::TransferFrontEnd {
     }
     return yaro::DiveListResult::Accepted;
   }
-  void WriteFile(const std::string&, std::span<const std::uint8_t>) override {}
+  yaro::FileWriteResult WriteFile(const std::string&, std::span<const std::uint8_t>) override {
+    return {};
+  }
+  yaro::FileWriteResult WriteUddf(const std::string&, const yaro::UnpackedTransfer&) override {
+    return {};
+  }
 
  private:
   std::span<const std::uint8_t> merges_;
@@ -62,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   yaro::StampChecksum(image);
   MergingFrontEnd frontEnd({data + yaro::kImageSize + kTimeBytes, data + size});
   try {
-    yaro::RunTransferSequence(image, TransferTimeFrom(data + yaro::kImageSize), "fuzz.log",
+    yaro::RunTransferSequence(image, TransferTimeFrom(data + yaro::kImageSize), {"fuzz.log", ""},
                               frontEnd);
   } catch (const yaro::YaroError&) {
     // A value the logbook cannot hold is reported to the user; that is a result.

@@ -46,7 +46,8 @@ bool RefuseExistingFile(const std::string& path, std::ostream& err) {
 }  // namespace
 
 int RunDownload(const Options& options) {
-  if (RefuseExistingFile(options.log, std::cerr) || RefuseExistingFile(options.dump, std::cerr)) {
+  if (RefuseExistingFile(options.log, std::cerr) || RefuseExistingFile(options.uddf, std::cerr) ||
+      RefuseExistingFile(options.dump, std::cerr)) {
     return 1;
   }
 

@@ -82,7 +82,7 @@ class ReportFrontEnd final : public LogbookWriter {
   std::optional<std::string> outputFailure_;
 };
 
-int ExitCode(const TransferOutcome& outcome, std::ostream& err) {
+int ExitCode(const TransferOutcome& outcome, const std::string& logbook, std::ostream& err) {
   switch (outcome.end) {
     case TransferEnd::Written:
     case TransferEnd::Listed:
@@ -91,13 +91,18 @@ int ExitCode(const TransferOutcome& outcome, std::ostream& err) {
       err << kInvalidImageMessage << "\n";
       return 1;
     case TransferEnd::FileExists:
-      err << kFileExistsMessage << "\n";
+      err << kFileExistsMessage << "\n"
+          << "Die Datei " << outcome.path << " wird nicht ersetzt.\n";
       return 1;
     case TransferEnd::FileNotCreated:
       err << kFileAccessMessage << "\n";
       return 1;
     case TransferEnd::FileNotWritten:
       err << outcome.reason << "\n";
+      return 1;
+    case TransferEnd::UddfNotWritten:
+      err << outcome.reason << "\n"
+          << "Das Logbuch " << logbook << " wurde geschrieben.\n";
       return 1;
     case TransferEnd::ListCancelled:
       return 1;  // the refused merge has been reported
@@ -110,17 +115,22 @@ int ExitCode(const TransferOutcome& outcome, std::ostream& err) {
 int RunLogbookJob(const MemoryImage& image, const LocalDateTime& transferTime,
                   const Options& options, std::ostream& out, std::ostream& err) {
   ReportFrontEnd frontEnd(options, out, err);
+  TransferOutcome outcome{TransferEnd::ListCancelled, "", ""};
   int result = 1;
   try {
-    result = ExitCode(RunTransferSequence(image, transferTime, options.log, frontEnd), err);
+    outcome = RunTransferSequence(image, transferTime, {options.log, options.uddf}, frontEnd);
+    result = ExitCode(outcome, options.log, err);
   } catch (const std::exception& error) {
     err << error.what() << "\n";
   }
   if (!frontEnd.OutputFailure()) {
     return result;
   }
-  const bool written = result == 0 && !options.log.empty();
-  err << OutputFailureMessage(*frontEnd.OutputFailure(), written ? options.log : "") << "\n";
+  const bool written = outcome.end == TransferEnd::Written;
+  const bool logbookWritten = written || outcome.end == TransferEnd::UddfNotWritten;
+  err << OutputFailureMessage(*frontEnd.OutputFailure(), logbookWritten ? options.log : "",
+                              written ? options.uddf : "")
+      << "\n";
   return 1;
 }
 

@@ -21,8 +21,8 @@ void PrintReport(std::ostream& out, const ComputerInfoTexts& info,
                  const std::vector<std::string>& lines);
 
 // Runs the transfer sequence on the image received at transferTime: the merges of options.merges
-// in their order, the report, and, unless options.log is empty, the logbook file. A report that
-// cannot be printed fails the job too, once the logbook is written or not.
+// in their order, the report, and the logbook file and the UDDF file, each unless its path is
+// empty. A report that cannot be printed fails the job too, once the files are written or not.
 // Returns the exit code; messages go to err.
 int RunLogbookJob(const MemoryImage& image, const LocalDateTime& transferTime,
                   const Options& options, std::ostream& out, std::ostream& err);

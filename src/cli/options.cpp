@@ -1,6 +1,8 @@
 #include "cli/options.h"
 
+#include <iterator>
 #include <set>
+#include <utility>
 
 #include "cli/option_values.h"
 #include "cli/same_file.h"
@@ -34,6 +36,23 @@ void CheckProfile(const Options& options) {
   }
 }
 
+// The dump is written first, the logbook next, the UDDF file last; two of them at one path would
+// leave the later one no place.
+void CheckDistinctFiles(const Options& options) {
+  const std::pair<const char*, const std::string*> files[] = {
+      {"--dump", &options.dump}, {"--log", &options.log}, {"--uddf", &options.uddf}};
+  for (std::size_t i = 0; i < std::size(files); ++i) {
+    for (std::size_t j = i + 1; j < std::size(files); ++j) {
+      const std::string& first = *files[i].second;
+      const std::string& second = *files[j].second;
+      if (!first.empty() && !second.empty() && NameTheSameFile(first, second)) {
+        throw UsageError(std::string(files[i].first) + " und " + files[j].first +
+                         " nennen dieselbe Datei");
+      }
+    }
+  }
+}
+
 void CheckCombination(const Options& options, const std::vector<std::string>& positional) {
   const std::size_t imageArguments = options.command == "download" ? 0 : 1;
   if (positional.size() != imageArguments) {
@@ -44,8 +63,8 @@ void CheckCombination(const Options& options, const std::vector<std::string>& po
     CheckProfile(options);
     return;
   }
-  if (options.command != "info" && options.log.empty()) {
-    throw UsageError("--log OUT.log fehlt");
+  if (options.command != "info" && options.log.empty() && options.uddf.empty()) {
+    throw UsageError("--log OUT.log oder --uddf OUT.uddf fehlt");
   }
   if (options.command == "info" && !options.log.empty()) {
     throw UsageError("info schreibt keine Datei: --log gehört zu convert");
@@ -53,10 +72,7 @@ void CheckCombination(const Options& options, const std::vector<std::string>& po
   if (options.command == "download" && options.port.empty()) {
     throw UsageError("--port P fehlt");
   }
-  // The dump is written first and would take the logbook's place.
-  if (!options.dump.empty() && NameTheSameFile(options.dump, options.log)) {
-    throw UsageError("--dump und --log nennen dieselbe Datei");
-  }
+  CheckDistinctFiles(options);
 }
 
 }  // namespace
@@ -109,6 +125,12 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
       file = value();
       if (file.empty()) {
         throw UsageError(argument + " erwartet einen Dateinamen");
+      }
+    } else if (argument == "--uddf" &&
+               (options.command == "convert" || options.command == "download")) {
+      options.uddf = value();
+      if (options.uddf.empty()) {
+        throw UsageError("--uddf erwartet einen Dateinamen");
       }
     } else if (argument == "--port" && options.command == "download") {
       options.port = value();

@@ -12,15 +12,18 @@ namespace yaro::cli {
 
 inline constexpr const char* kUsage =
     "Aufruf:\n"
-    "  yaro-cli convert IMAGE --log OUT.log [--transfer-time \"JJJJ-MM-TT HH:MM:SS\"]\n"
-    "                   [--decimal-separator C] [--merge N]...\n"
+    "  yaro-cli convert IMAGE [--log OUT.log] [--uddf OUT.uddf]\n"
+    "                   [--transfer-time \"JJJJ-MM-TT HH:MM:SS\"] [--decimal-separator C]\n"
+    "                   [--merge N]...\n"
     "  yaro-cli info IMAGE [--transfer-time \"JJJJ-MM-TT HH:MM:SS\"] [--decimal-separator C]\n"
-    "  yaro-cli download --port P --log OUT.log [--dump IMAGE] [--decimal-separator C]\n"
+    "  yaro-cli download --port P [--log OUT.log] [--uddf OUT.uddf] [--dump IMAGE]\n"
+    "                   [--decimal-separator C]\n"
     "  yaro-cli profile IMAGE --dive N [--transfer-time \"JJJJ-MM-TT HH:MM:SS\"] [--merge N]...\n"
     "                   [--decimal-separator C] (--csv | --png DATEI | --svg DATEI)\n"
     "  yaro-cli --help\n"
     "\n"
     "IMAGE ist das Speicherabbild des Tauchcomputers (2051 Bytes, wie gespeichert).\n"
+    "convert und download schreiben das Logbuch (--log), eine UDDF-Datei (--uddf) oder beide.\n"
     "P ist ein Gerätepfad oder COMn. --merge N fügt Tauchgang N an den vorigen an.\n"
     "profile gibt das Tiefenprofil von Tauchgang N der Liste (nach den --merge) aus: als\n"
     "CSV (time_s,depth_m) oder als Bild, 800 × 500, in eine neue PNG- oder SVG-Datei.\n";
@@ -35,6 +38,7 @@ struct Options {
   std::string command;  // "convert", "info", "download", "profile" or "help"
   std::string image;
   std::string log;
+  std::string uddf;
   std::string port;
   std::string dump;
   std::optional<LocalDateTime> transferTime;

@@ -17,11 +17,14 @@ std::optional<std::string> PrintWhole(std::ostream& out, const std::string& text
   return errno != 0 ? SystemReason(errno) : "Schreibfehler";
 }
 
-std::string OutputFailureMessage(const std::string& reason, const std::string& writtenLogbook) {
+std::string OutputFailureMessage(const std::string& reason, const std::string& writtenLogbook,
+                                 const std::string& writtenUddf) {
   const std::string logbook = writtenLogbook.empty()
                                   ? "Es wurde kein Logbuch geschrieben."
                                   : "Das Logbuch " + writtenLogbook + " wurde geschrieben.";
-  return "Die Ausgabe kann nicht geschrieben werden: " + reason + ". " + logbook;
+  const std::string uddf =
+      writtenUddf.empty() ? "" : " Die UDDF-Datei " + writtenUddf + " wurde geschrieben.";
+  return "Die Ausgabe kann nicht geschrieben werden: " + reason + ". " + logbook + uddf;
 }
 
 }  // namespace yaro::cli

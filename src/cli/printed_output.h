@@ -12,7 +12,8 @@ namespace yaro::cli {
 std::optional<std::string> PrintWhole(std::ostream& out, const std::string& text);
 
 // "Die Ausgabe kann nicht geschrieben werden: REASON." and whether the logbook at
-// writtenLogbook was written; empty when none was.
-std::string OutputFailureMessage(const std::string& reason, const std::string& writtenLogbook);
+// writtenLogbook was written, and the UDDF file at writtenUddf; each empty when it was not.
+std::string OutputFailureMessage(const std::string& reason, const std::string& writtenLogbook,
+                                 const std::string& writtenUddf = "");
 
 }  // namespace yaro::cli

@@ -1,15 +1,44 @@
 #include "export/logbook_writer.h"
 
+#include <functional>
+
+#include "export/program_version.h"
+#include "export/uddf_writer.h"
 #include "platform/atomic_file.h"
 
 namespace yaro {
+
+namespace {
+
+// The file layer's errors as the sequence takes them.
+FileWriteResult ResultOf(const std::function<void()>& write) {
+  try {
+    write();
+  } catch (const FileExistsError& error) {
+    return {FileWriteEnd::Exists, error.what()};
+  } catch (const FileCreateError& error) {
+    return {FileWriteEnd::NotCreated, error.what()};
+  } catch (const FileAccessError& error) {
+    return {FileWriteEnd::NotWritten, error.what()};
+  }
+  return {FileWriteEnd::Written, ""};
+}
+
+}  // namespace
 
 bool LogbookWriter::FileExists(const std::string& path) {
   return yaro::FileExists(path);
 }
 
-void LogbookWriter::WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-  WriteFileAtomically(path, bytes, ExistingFile::Keep);
+FileWriteResult LogbookWriter::WriteFile(const std::string& path,
+                                         std::span<const std::uint8_t> bytes) {
+  return ResultOf([&] { WriteFileAtomically(path, bytes, ExistingFile::Keep); });
+}
+
+FileWriteResult LogbookWriter::WriteUddf(const std::string& path,
+                                         const UnpackedTransfer& transfer) {
+  const UddfInput input = UddfInputOf(transfer, ProgramVersion());
+  return ResultOf([&] { WriteUddfFile(path, input); });
 }
 
 }  // namespace yaro

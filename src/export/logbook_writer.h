@@ -1,5 +1,6 @@
-// The file steps of the transfer sequence on the real file system: the logbook file appears
-// complete or not at all, and an existing file is never replaced (WriteFileAtomically).
+// The file steps of the transfer sequence on the real file system: the logbook file and the UDDF
+// file appear complete or not at all, and an existing file is never replaced
+// (WriteFileAtomically).
 #pragma once
 
 #include "transfer/transfer_sequence.h"
@@ -9,7 +10,9 @@ namespace yaro {
 class LogbookWriter : public TransferFrontEnd {
  public:
   bool FileExists(const std::string& path) override;
-  void WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) override;
+  FileWriteResult WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) override;
+  // The document of UddfInputOf, with this program's version as its generator.
+  FileWriteResult WriteUddf(const std::string& path, const UnpackedTransfer& transfer) override;
 };
 
 }  // namespace yaro

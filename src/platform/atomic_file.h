@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-#include "transfer/errors.h"
+#include "platform/file_errors.h"
 
 namespace yaro {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/file_errors.h"
 #include "platform/regular_file.h"
-#include "transfer/errors.h"
 
 namespace yaro {
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/file_errors.h"
 #include "transfer/image_layout.h"
 
 namespace yaro {

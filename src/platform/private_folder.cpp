@@ -4,8 +4,8 @@
 
 #include <cerrno>
 
+#include "platform/file_errors.h"
 #include "platform/system_reason.h"
-#include "transfer/errors.h"
 
 namespace yaro {
 

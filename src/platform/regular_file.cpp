@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/file_errors.h"
 #include "platform/system_reason.h"
-#include "transfer/errors.h"
 
 namespace yaro {
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_errors.h"
+
 namespace yaro {
 
 struct FileStart {

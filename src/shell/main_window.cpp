@@ -18,6 +18,7 @@
 #include "shell/settings_file.h"
 #include "shell/settings_folder.h"
 #include "shell/transfer_controller.h"
+#include "shell/uddf_choice_file.h"
 #include "transfer/user_messages.h"
 #include "ui_main_window.h"
 
@@ -86,6 +87,8 @@ MainWindow::MainWindow(Settings& settings, QString executablePath)
           handle(&MainWindow::onLogFilePathTriggered));
   connect(ui_->logbookProgramPathAction, &QAction::triggered, this,
           handle(&MainWindow::onLogbookProgramPathTriggered));
+  connect(ui_->uddfAction, &QAction::triggered, this,
+          [this](bool checked) { Guarded([this, checked] { onUddfTriggered(checked); }); });
   connect(ui_->exitAction, &QAction::triggered, this, handle(&MainWindow::onExitTriggered));
   connect(ui_->aboutAction, &QAction::triggered, this, handle(&MainWindow::onAboutTriggered));
   connect(ui_->disclaimerAction, &QAction::triggered, this,
@@ -214,6 +217,12 @@ void MainWindow::onLogbookProgramPathTriggered() {
   ForgetInvalidProgramPath();
 }
 
+// Saved at once and on its own, so that it holds whatever becomes of YARO.CFG.
+void MainWindow::onUddfTriggered(bool checked) {
+  settings_.UddfExport = checked;
+  WriteUddfChoice(settings_);
+}
+
 void MainWindow::onAboutTriggered() {
   ShowModal(*aboutBox_);
 }
@@ -235,6 +244,8 @@ void MainWindow::LoadSettings() {
   settings_.ExeDir =
       ToString(QDir::toNativeSeparators(QFileInfo(executablePath_).absolutePath() + '/'));
   settings_.SettingsDir = SettingsFolder(settings_.ExeDir);
+  settings_.UddfExport = ReadUddfChoice(settings_);
+  ui_->uddfAction->setChecked(settings_.UddfExport);
   if (SettingsFileExists(settings_)) {
     ReadSettingsFile(settings_);
     ui_->logFilePathEdit->setText(ToQString(settings_.LogFilePath));

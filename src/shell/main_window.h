@@ -61,6 +61,7 @@ class MainWindow final : public QMainWindow {
   void onLogbookProgramPathKeyPressed();
   void onLogFilePathTriggered();
   void onLogbookProgramPathTriggered();
+  void onUddfTriggered(bool checked);
   void onAboutTriggered();
   void onDisclaimerTriggered();
   void onExitTriggered();

@@ -4,6 +4,7 @@
 #include "platform/open_port.h"
 #include "shell/dive_list_front_end.h"
 #include "shell/progress_window.h"
+#include "shell/uddf_path.h"
 
 namespace yaro {
 
@@ -11,8 +12,8 @@ namespace {
 
 // Once the list is answered and the writer has returned, the device is done with.
 bool DeviceDoneWith(TransferEnd end) {
-  return end == TransferEnd::Written || end == TransferEnd::ListCancelled ||
-         end == TransferEnd::FileNotCreated;
+  return end == TransferEnd::Written || end == TransferEnd::UddfNotWritten ||
+         end == TransferEnd::ListCancelled || end == TransferEnd::FileNotCreated;
 }
 
 }  // namespace
@@ -41,8 +42,9 @@ TransferReport TransferController::Run(const Settings& settings) {
     return report;
   }
   DiveListFrontEnd frontEnd(diveListDialog_);
-  report.outcome =
-      RunTransferSequence(image, reception.transferTime, settings.LogFilePath, frontEnd);
+  const TransferFiles files{settings.LogFilePath,
+                            settings.UddfExport ? UddfPathBeside(settings.LogFilePath) : ""};
+  report.outcome = RunTransferSequence(image, reception.transferTime, files, frontEnd);
   if (DeviceDoneWith(report.outcome.end)) {
     port_.SetOpen(false);
   }

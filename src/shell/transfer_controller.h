@@ -32,8 +32,9 @@ class TransferController {
   TransferController& operator=(const TransferController&) = delete;
 
   // Opens COM settings.ComPortNumber, receives the image and runs the sequence into
-  // settings.LogFilePath. A failed or cancelled reception, an invalid image or an existing file
-  // leave the port open for the next transfer. Throws DecodingError for a dive the list or the
+  // settings.LogFilePath, and into the UDDF file beside it when settings.UddfExport is set. A
+  // failed or cancelled reception, an invalid image or an existing file leave the port open for
+  // the next transfer. Throws DecodingError for a dive the list or the
   // file cannot hold.
   TransferReport Run(const Settings& settings);
 

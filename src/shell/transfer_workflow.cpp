@@ -120,6 +120,11 @@ void MainWindow::ShowOutcome(const TransferOutcome& outcome, ControlsLock& lock)
     case TransferEnd::ListCancelled:
       emit programEndRequested();
       return;
+    case TransferEnd::UddfNotWritten:
+      // The logbook is there and the diver wants it in the logbook program; the UDDF file can be
+      // made again from the device.
+      ShowErrorBox(QString::fromStdString(outcome.reason));
+      break;
     case TransferEnd::Written:
     case TransferEnd::Listed:  // not here: the desktop always names a file
       break;

@@ -1,10 +1,7 @@
 #include "transfer/transfer_sequence.h"
 
-#include <vector>
-
 #include "decoding/device_clock.h"
 #include "export/logbook_file.h"
-#include "transfer/errors.h"
 #include "transfer/image_check.h"
 #include "transfer/unpack.h"
 
@@ -12,21 +9,47 @@ namespace yaro {
 
 namespace {
 
-TransferOutcome WriteLogbook(const UnpackedTransfer& transfer, const std::string& logPath,
-                             TransferFrontEnd& frontEnd) {
-  const std::vector<std::uint8_t> bytes =
-      LogbookFileBytes(transfer.image, transfer.logbook, transfer.clockOffset);
-  try {
-    frontEnd.WriteFile(logPath, bytes);
-  } catch (const FileExistsError&) {
-    // Another program put a file there while the list was open; it stays as it is.
-    return {TransferEnd::FileExists, ""};
-  } catch (const FileCreateError& error) {
-    return {TransferEnd::FileNotCreated, error.what()};
-  } catch (const FileAccessError& error) {
-    return {TransferEnd::FileNotWritten, error.what()};
+TransferEnd EndOf(FileWriteEnd end) {
+  switch (end) {
+    case FileWriteEnd::Written:
+      return TransferEnd::Written;
+    case FileWriteEnd::Exists:
+      return TransferEnd::FileExists;
+    case FileWriteEnd::NotCreated:
+      return TransferEnd::FileNotCreated;
+    case FileWriteEnd::NotWritten:
+      break;
   }
-  return {TransferEnd::Written, ""};
+  return TransferEnd::FileNotWritten;
+}
+
+// The outcome of the one file that failed, when nothing else is written.
+TransferOutcome FailedFile(const FileWriteResult& result, const std::string& path) {
+  const TransferEnd end = EndOf(result.end);
+  // Another program put a file there while the list was open; it stays as it is, and the
+  // diver hears the same words as for one found before the list.
+  return {end, end == TransferEnd::FileExists ? "" : result.reason, path};
+}
+
+TransferOutcome WriteFiles(const UnpackedTransfer& transfer, const TransferFiles& files,
+                           TransferFrontEnd& frontEnd) {
+  if (!files.logbook.empty()) {
+    const FileWriteResult logbook = frontEnd.WriteFile(
+        files.logbook, LogbookFileBytes(transfer.image, transfer.logbook, transfer.clockOffset));
+    if (logbook.end != FileWriteEnd::Written) {
+      return FailedFile(logbook, files.logbook);
+    }
+  }
+  if (!files.uddf.empty()) {
+    const FileWriteResult uddf = frontEnd.WriteUddf(files.uddf, transfer);
+    if (uddf.end != FileWriteEnd::Written) {
+      // The logbook stays: it is complete, and the diver is told that it is there.
+      return files.logbook.empty()
+                 ? FailedFile(uddf, files.uddf)
+                 : TransferOutcome{TransferEnd::UddfNotWritten, uddf.reason, files.uddf};
+    }
+  }
+  return {TransferEnd::Written, "", ""};
 }
 
 }  // namespace
@@ -41,21 +64,24 @@ UnpackedTransfer UnpackTransfer(const MemoryImage& image, const LocalDateTime& t
 }
 
 TransferOutcome RunTransferSequence(const MemoryImage& image, const LocalDateTime& transferTime,
-                                    const std::string& logPath, TransferFrontEnd& frontEnd) {
+                                    const TransferFiles& files, TransferFrontEnd& frontEnd) {
   if (!CheckImage(image)) {
-    return {TransferEnd::ImageInvalid, ""};
+    return {TransferEnd::ImageInvalid, "", ""};
   }
   UnpackedTransfer transfer = UnpackTransfer(image, transferTime);
-  const bool writes = !logPath.empty();
   // Only now, after the device has sent its data.
-  if (writes && frontEnd.FileExists(logPath)) {
-    return {TransferEnd::FileExists, ""};
+  for (const std::string* path : {&files.logbook, &files.uddf}) {
+    if (!path->empty() && frontEnd.FileExists(*path)) {
+      return {TransferEnd::FileExists, "", *path};
+    }
   }
   if (frontEnd.ShowDiveList(transfer) == DiveListResult::Cancelled) {
-    return {TransferEnd::ListCancelled, ""};
+    return {TransferEnd::ListCancelled, "", ""};
   }
-  return writes ? WriteLogbook(transfer, logPath, frontEnd)
-                : TransferOutcome{TransferEnd::Listed, ""};
+  if (files.logbook.empty() && files.uddf.empty()) {
+    return {TransferEnd::Listed, "", ""};
+  }
+  return WriteFiles(transfer, files, frontEnd);
 }
 
 }  // namespace yaro

@@ -1,7 +1,7 @@
 // The steps of a transfer after the reception, in their one order: check the image, unpack it,
 // relate the device clock to the PC's, refuse an existing file, show the dive list and let the
-// diver merge, write the logbook file. The desktop and yaro-cli run the same sequence; each shows
-// the list and reaches the files its own way.
+// diver merge, write the logbook file, then the UDDF file. The desktop and yaro-cli run the same
+// sequence; each shows the list and reaches the files its own way.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "decoding/decoding_error.h"
+#include "transfer/file_write_result.h"
 #include "transfer/local_date_time.h"
 #include "transfer/memory_image.h"
 #include "transfer/unpacked_logbook.h"
@@ -37,32 +38,47 @@ class TransferFrontEnd {
   // Shows the computer's data and the dives. The diver's merges (MergeDive) change
   // transfer.logbook; the file holds the dives as the list leaves them once it is accepted.
   virtual DiveListResult ShowDiveList(UnpackedTransfer& transfer) = 0;
-  // Writes the bytes complete or not at all and never over an existing file: throws
-  // FileExistsError, FileCreateError when the file cannot be created, FileAccessError when
-  // writing fails.
-  virtual void WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
+  // Writes the bytes complete or not at all and never over an existing file.
+  virtual FileWriteResult WriteFile(const std::string& path,
+                                    std::span<const std::uint8_t> bytes) = 0;
+  // Writes the dives as the list leaves them as a UDDF document, likewise. The front end makes
+  // the document: its XML writer is no part of the core.
+  virtual FileWriteResult WriteUddf(const std::string& path, const UnpackedTransfer& transfer) = 0;
 };
 
+// The files a transfer writes; an empty path writes no file and looks for none.
+struct TransferFiles {
+  std::string logbook;
+  std::string uddf;
+};
+
+// FileExists, FileNotCreated and FileNotWritten concern the logbook file, or the UDDF file when
+// no logbook is asked for; nothing is written after them.
 enum class TransferEnd {
-  Written,         // the logbook file is written
+  Written,         // every file asked for is written
   Listed,          // the list was accepted; no file was asked for
   ImageInvalid,    // checksum, synchronisation or end pointer wrong; nothing unpacked
   FileExists,      // a file at the path, found before the list or when writing
   FileNotCreated,  // missing folder, no permission; nothing written
   FileNotWritten,  // writing failed; nothing left at the path
+  UddfNotWritten,  // the logbook file is written, the UDDF file is not
   ListCancelled,   // nothing written
 };
 
 struct TransferOutcome {
   TransferEnd end = TransferEnd::Written;
-  std::string reason;  // the error's own message for FileNotCreated and FileNotWritten
+  // The error's own message for FileNotCreated, FileNotWritten and UddfNotWritten.
+  std::string reason;
+  // The file that a FileExists, FileNotCreated, FileNotWritten or UddfNotWritten is about.
+  std::string path;
 
   friend bool operator==(const TransferOutcome&, const TransferOutcome&) = default;
 };
 
-// Runs the sequence on a received image. An empty logPath writes no file and looks for none.
-// Throws DecodingError for a dive the list or the file cannot hold; nothing is written then.
+// Runs the sequence on a received image: both files are looked for before the list, and written
+// after it, the logbook first. Throws DecodingError for a dive the list or a file cannot hold;
+// nothing more is written then.
 TransferOutcome RunTransferSequence(const MemoryImage& image, const LocalDateTime& transferTime,
-                                    const std::string& logPath, TransferFrontEnd& frontEnd);
+                                    const TransferFiles& files, TransferFrontEnd& frontEnd);
 
 }  // namespace yaro

@@ -96,5 +96,61 @@ INSTANTIATE_TEST_SUITE_P(
                    false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The same with a UDDF file asked for: the message names each file that was written.
+struct UddfOutputCase {
+  const char* name;
+  bool log;
+  bool folderAtTheUddfPath;  // the UDDF file then fails after the logbook
+  std::string (*message)(const std::string& log, const std::string& uddf);
+};
+
+class CliUddfOutputTest : public ::testing::TestWithParam<UddfOutputCase> {};
+
+TEST_P(CliUddfOutputTest, SaysWhichFilesWereWritten) {
+  const UddfOutputCase& c = GetParam();
+  TempFolder folder;
+  const std::string log = folder.File("trip.log");
+  const std::string uddf = folder.File("trip.uddf");
+  if (c.folderAtTheUddfPath) {
+    std::filesystem::create_directory(uddf);
+  }
+  std::vector<std::string> args = {"convert",         testing::SampleImagePath(),
+                                   "--transfer-time", "2026-05-03 12:18:00",
+                                   "--uddf",          uddf};
+  if (c.log) {
+    args.insert(args.end(), {"--log", log});
+  }
+  const testing::ProcessResult result = RunInto(Output::FullDisk, args);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, c.message(log, uddf));
+  EXPECT_EQ(std::filesystem::exists(log), c.log);
+  EXPECT_EQ(std::filesystem::is_regular_file(uddf), !c.folderAtTheUddfPath);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliUddfOutputTest,
+    ::testing::Values(UddfOutputCase{"Both", true, false,
+                                     [](const std::string& log, const std::string& uddf) {
+                                       return FailedOutput(Output::FullDisk) + "Das Logbuch " +
+                                              log + " wurde geschrieben. Die UDDF-Datei " + uddf +
+                                              " wurde geschrieben.\n";
+                                     }},
+                      UddfOutputCase{"UddfOnly", false, false,
+                                     [](const std::string&, const std::string& uddf) {
+                                       return FailedOutput(Output::FullDisk) +
+                                              "Es wurde kein Logbuch geschrieben. Die UDDF-Datei " +
+                                              uddf + " wurde geschrieben.\n";
+                                     }},
+                      UddfOutputCase{
+                          "TheUddfFileFailedAfterTheLogbook", true, true,
+                          [](const std::string& log, const std::string& uddf) {
+                            return "Die Datei " + uddf +
+                                   " kann nicht angelegt werden: Ein Ordner steht an ihrer "
+                                   "Stelle\nDas Logbuch " +
+                                   log + " wurde geschrieben.\n" + FailedOutput(Output::FullDisk) +
+                                   "Das Logbuch " + log + " wurde geschrieben.\n";
+                          }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace yaro

@@ -1,16 +1,22 @@
 // yaro-cli run as the built program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "divelist/dive_merge.h"
 #include "export/logbook_file.h"
+#include "export/program_version.h"
+#include "export/uddf_document.h"
+#include "export/uddf_reading.h"
 #include "image_builder.h"
 #include "logbook_entry_builder.h"
 #include "support/child_process.h"
 #include "support/dive_builder.h"
 #include "support/temp_folder.h"
 #include "transfer/image_check.h"
+#include "transfer/transfer_sequence.h"
 #include "transfer/unpack.h"
 
 namespace yaro {
@@ -148,6 +154,100 @@ TEST(CliConvert, EachMergeWorksOnTheListThatTheOneBeforeLeft) {
   EXPECT_EQ(file[6], 1);
 }
 
+// The files that convert is asked for, and the merges; whatever is asked for is written.
+struct UddfConvertCase {
+  const char* name;
+  bool log;
+  std::vector<std::string> merges;
+  int dives;  // in the UDDF file
+};
+
+class CliConvertUddfTest : public ::testing::TestWithParam<UddfConvertCase> {};
+
+TEST_P(CliConvertUddfTest, WritesAValidUddfFileOfTheListedDives) {
+  const UddfConvertCase& c = GetParam();
+  TempFolder folder;
+  const MemoryImage image = tools::BuildImage(Trip());
+  std::vector<std::string> args = {"convert", WriteImage(folder, image), "--uddf",
+                                   folder.File("a.uddf")};
+  if (c.log) {
+    args.insert(args.end(), {"--log", folder.File("a.log")});
+  }
+  for (const std::string& merge : c.merges) {
+    args.insert(args.end(), {"--merge", merge});
+  }
+  const ProcessResult result = Cli(Args(args));
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_NE(result.out.find("Tauchgänge: 3\n"), std::string::npos) << result.out;
+
+  UnpackedTransfer transfer = UnpackTransfer(image, {2000, 6, 0, 15, 14, 30, 20, 0});
+  for (const std::string& merge : c.merges) {
+    ASSERT_EQ(MergeDive(transfer.logbook, std::stoi(merge)), MergeResult::Merged);
+  }
+  const std::vector<std::uint8_t> file = testing::ReadBytes(folder.File("a.uddf"));
+  const QByteArray document(reinterpret_cast<const char*>(file.data()),
+                            static_cast<qsizetype>(file.size()));
+  EXPECT_EQ(document, UddfDocument(UddfInputOf(transfer, ProgramVersion())));
+  std::size_t dives = 0;
+  for (const testing::XmlElement& element : testing::ReadElements(document)) {
+    dives += element.path == "uddf/profiledata/repetitiongroup/dive" ? 1 : 0;
+  }
+  EXPECT_EQ(dives, static_cast<std::size_t>(c.dives));
+  const ProcessResult valid = testing::ValidateAgainstSchema(document);
+  EXPECT_EQ(valid.exitCode, 0) << valid.err;
+
+  std::vector<std::string> names = {"a.uddf", "image.bin"};
+  if (c.log) {
+    EXPECT_EQ(testing::ReadBytes(folder.File("a.log")),
+              LogbookFileBytes(transfer.image, transfer.logbook, transfer.clockOffset));
+    names.insert(names.begin(), "a.log");
+  }
+  std::vector<std::string> present = folder.Names();
+  std::sort(present.begin(), present.end());
+  EXPECT_EQ(present, names) << "no temporary file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliConvertUddfTest,
+                         ::testing::Values(UddfConvertCase{"UddfOnly", false, {}, 3},
+                                           UddfConvertCase{"BesideTheLogbook", true, {}, 3},
+                                           UddfConvertCase{"AfterAMerge", true, {"3"}, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A file at one of the two paths: refused before the list is printed, and nothing is written.
+struct ExistingCase {
+  const char* name;
+  bool log;
+  std::string existing;
+};
+
+class CliConvertExistingFileTest : public ::testing::TestWithParam<ExistingCase> {};
+
+TEST_P(CliConvertExistingFileTest, IsRefusedBeforeTheListAndNothingIsWritten) {
+  TempFolder folder;
+  const std::string existing = folder.File(GetParam().existing);
+  testing::WriteText(existing, "mine");
+  std::vector<std::string> args = {"convert", WriteImage(folder, tools::BuildImage(Trip())),
+                                   "--uddf", folder.File("a.uddf")};
+  if (GetParam().log) {
+    args.insert(args.end(), {"--log", folder.File("a.log")});
+  }
+  const std::vector<std::string> before = folder.Names();
+  const ProcessResult result = Cli(Args(args));
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err,
+            "Fehler: Datei existiert!\nDie Datei " + existing + " wird nicht ersetzt.\n");
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(testing::ReadText(existing), "mine");
+  EXPECT_EQ(folder.Names(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliConvertExistingFileTest,
+                         ::testing::Values(ExistingCase{"UddfOnly", false, "a.uddf"},
+                                           ExistingCase{"UddfBesideTheLogbook", true, "a.uddf"},
+                                           ExistingCase{"LogbookBesideTheUddf", true, "a.log"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(CliInfo, PrintsWithoutWriting) {
   TempFolder folder;
   const std::string image = WriteImage(folder, tools::BuildImage(Trip()));
@@ -235,6 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"Help", {"--help"}, 0}, UsageCase{"HelpAfterCommand", {"convert", "--help"}, 0},
         UsageCase{"NoCommand", {}, 2}, UsageCase{"UnknownCommand", {"dump"}, 2},
         UsageCase{"NoLog", {"convert", "x.bin"}, 2},
+        UsageCase{"NeitherLogNorUddf", {"convert", "x.bin", "--merge", "2"}, 2},
         UsageCase{"NoImage", {"convert", "--log", "a.log"}, 2},
         UsageCase{"UnknownOption", {"info", "x.bin", "--fast"}, 2},
         UsageCase{"BadMergeNumber", {"convert", "x", "--log", "a", "--merge", "2x"}, 2},
@@ -364,6 +465,14 @@ std::vector<std::string> Info(std::vector<std::string> more) {
 }
 
 const std::string kSameFile = "--dump und --log nennen dieselbe Datei";
+const std::string kUddfIsTheLog = "--log und --uddf nennen dieselbe Datei";
+const std::string kDumpIsTheUddf = "--dump und --uddf nennen dieselbe Datei";
+
+std::vector<std::string> Convert(std::vector<std::string> more) {
+  std::vector<std::string> args = {"convert", "{dir}/image.bin"};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
 const std::string kSeparator =
     "--decimal-separator erwartet genau ein Zeichen, keine Ziffer, keinen Zeilenumbruch und kein "
     "Steuerzeichen";
@@ -417,6 +526,30 @@ INSTANTIATE_TEST_SUITE_P(
                      kSameFile},
         ArgumentCase{"EmptyDump", Download({"--log", "{dir}/a.log", "--dump", ""}),
                      "--dump erwartet einen Dateinamen"},
+        ArgumentCase{"ConvertWithoutAFile", Convert({"--merge", "2"}),
+                     "--log OUT.log oder --uddf OUT.uddf fehlt"},
+        ArgumentCase{"DownloadWithoutAFile", Download({"--dump", "{dir}/image.bin"}),
+                     "--log OUT.log oder --uddf OUT.uddf fehlt"},
+        ArgumentCase{"UddfIsTheLog", Convert({"--log", "{dir}/a.log", "--uddf", "{dir}/a.log"}),
+                     kUddfIsTheLog},
+        ArgumentCase{"UddfIsTheLogThroughALinkedFolder",
+                     Convert({"--log", "{dir}/sub/inner/a", "--uddf", "{dir}/link/a"}),
+                     kUddfIsTheLog},
+        ArgumentCase{"UddfIsAHardLinkOfTheLog",
+                     Convert({"--log", "{dir}/sub/old.log", "--uddf", "{dir}/hard.log"}),
+                     kUddfIsTheLog},
+        ArgumentCase{"DownloadsUddfIsTheLog",
+                     Download({"--log", "{dir}/a.log", "--uddf", "{dir}/sub/../a.log"}),
+                     kUddfIsTheLog},
+        ArgumentCase{"DumpIsTheUddf",
+                     Download({"--uddf", "{dir}/a.uddf", "--dump", "{dir}//a.uddf"}),
+                     kDumpIsTheUddf},
+        ArgumentCase{"EmptyUddf", Convert({"--log", "{dir}/a.log", "--uddf", ""}),
+                     "--uddf erwartet einen Dateinamen"},
+        ArgumentCase{"UddfTwice", Convert({"--uddf", "{dir}/1.uddf", "--uddf", "{dir}/2.uddf"}),
+                     "--uddf ist mehrfach angegeben"},
+        ArgumentCase{"InfoWritesNoUddf", Info({"--uddf", "{dir}/a.uddf"}),
+                     "Unbekannte Option \"--uddf\""},
         ArgumentCase{
             "DumpTwice",
             Download({"--log", "{dir}/a.log", "--dump", "{dir}/1.bin", "--dump", "{dir}/2.bin"}),

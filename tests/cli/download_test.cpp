@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "export/uddf_reading.h"
 #include "platform/fault_injection.h"
 #include "support/child_process.h"
 #include "support/sample_image_file.h"
@@ -68,6 +69,29 @@ TEST(CliDownload, WritesTheLogbookAndTheImageAsReceived) {
   ASSERT_GE(log.size(), 12u);
   EXPECT_EQ(log[0], 0xA1);
   EXPECT_EQ(log[6], 8) << "eight dives in the header";
+}
+
+TEST(CliDownload, WritesAValidUddfFileBesideTheLogbook) {
+  TempFolder folder;
+  SerialSim sim({"--fast"});
+  const ProcessResult result =
+      Download(sim, {"download", "--port", sim.device(), "--log", folder.File("trip.log"), "--uddf",
+                     folder.File("trip.uddf")});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const Bytes file = ReadBytes(folder.File("trip.uddf"));
+  const QByteArray document(reinterpret_cast<const char*>(file.data()),
+                            static_cast<qsizetype>(file.size()));
+  const testing::ProcessResult valid = testing::ValidateAgainstSchema(document);
+  EXPECT_EQ(valid.exitCode, 0) << valid.err;
+  const std::vector<testing::XmlElement> elements = testing::ReadElements(document);
+  EXPECT_EQ(testing::AttributesAt(elements, "uddf/profiledata/repetitiongroup/dive", "id").size(),
+            8u);
+  EXPECT_EQ(testing::AttributesAt(elements, "uddf/diver/owner/equipment/divecomputer", "id"),
+            std::vector<std::string>{"dc-034721"})
+      << "the serial number of the device at the other end";
+  const Bytes log = ReadBytes(folder.File("trip.log"));
+  ASSERT_GE(log.size(), 12u);
+  EXPECT_EQ(log[6], 8);
 }
 
 TEST(CliDownload, FindsCOMnBesideTheProgram) {
@@ -280,8 +304,9 @@ TEST_P(CliDownloadExistingFileTest, IsRefusedBeforeThePortIsOpenedAndKept) {
   const std::string existing = folder.File(GetParam());
   testing::WriteText(existing, "older logbook");
   const ProcessResult result = testing::RunProcess(
-      YARO_CLI_PATH, {"download", "--port", folder.File("ttyNONE"), "--log",
-                      folder.File("trip.log"), "--dump", folder.File("image.bin")});
+      YARO_CLI_PATH,
+      {"download", "--port", folder.File("ttyNONE"), "--log", folder.File("trip.log"), "--uddf",
+       folder.File("trip.uddf"), "--dump", folder.File("image.bin")});
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.err,
             "Fehler: Datei existiert!\nDie Datei " + existing + " wird nicht ersetzt.\n");
@@ -291,8 +316,12 @@ TEST_P(CliDownloadExistingFileTest, IsRefusedBeforeThePortIsOpenedAndKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, CliDownloadExistingFileTest,
-                         ::testing::Values("trip.log", "image.bin"), [](const auto& info) {
-                           return std::string(info.param) == "trip.log" ? "Logbook" : "Dump";
+                         ::testing::Values("trip.log", "image.bin", "trip.uddf"),
+                         [](const auto& info) {
+                           const std::string name = info.param;
+                           return name == "trip.log"    ? "Logbook"
+                                  : name == "image.bin" ? "Dump"
+                                                        : "Uddf";
                          });
 
 TEST(CliDownload, ALogbookThatAppearsDuringTheTransferIsReportedAndKept) {

@@ -110,9 +110,14 @@ class RecordingFrontEnd : public TransferFrontEnd {
     lines = DiveListLines(transfer, ",");
     return DiveListResult::Accepted;
   }
-  void WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) override {
+  FileWriteResult WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) override {
     writtenPath = path;
     written.assign(bytes.begin(), bytes.end());
+    return {};
+  }
+  FileWriteResult WriteUddf(const std::string&, const UnpackedTransfer&) override {
+    ADD_FAILURE() << "no UDDF file was asked for";
+    return {};
   }
 
   UnpackedTransfer shown;
@@ -124,7 +129,7 @@ class RecordingFrontEnd : public TransferFrontEnd {
 TEST(EndToEnd, ATripFromImageToLogbookFile) {
   const Trip trip;
   RecordingFrontEnd frontEnd;
-  EXPECT_EQ(RunTransferSequence(trip.Image(), Trip::kTransferTime, "trip.log", frontEnd).end,
+  EXPECT_EQ(RunTransferSequence(trip.Image(), Trip::kTransferTime, {"trip.log", ""}, frontEnd).end,
             TransferEnd::Written);
   const UnpackedLogbook& state = frontEnd.shown.logbook;
 

@@ -75,7 +75,7 @@ TEST_P(LogbookCreateFaultTest, IsFileNotCreatedAndLeavesTheFolderAsItWas) {
       ASSERT_FALSE(testing::MayCreateIn(folder.File("locked")));
     }
     AcceptingWriter writer;
-    outcome = RunTransferSequence(SampleImage(), kTransferTime, path, writer);
+    outcome = RunTransferSequence(SampleImage(), kTransferTime, {path, ""}, writer);
   }
   EXPECT_EQ(outcome.end, TransferEnd::FileNotCreated);
   EXPECT_NE(outcome.reason.find(path), std::string::npos) << outcome.reason;

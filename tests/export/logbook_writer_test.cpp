@@ -47,7 +47,8 @@ TEST(LogbookWriter, WritesTheFileBytes) {
   TempFolder folder;
   AcceptingWriter writer;
   const std::string path = folder.File("new.log");
-  EXPECT_EQ(RunTransferSequence(TwoDives(), kTransferTime, path, writer).end, TransferEnd::Written);
+  EXPECT_EQ(RunTransferSequence(TwoDives(), kTransferTime, {path, ""}, writer).end,
+            TransferEnd::Written);
   const UnpackedTransfer transfer = UnpackTransfer(TwoDives(), kTransferTime);
   EXPECT_EQ(testing::ReadBytes(path),
             LogbookFileBytes(transfer.image, transfer.logbook, transfer.clockOffset));
@@ -57,7 +58,8 @@ TEST(LogbookWriter, AMissingFolderIsFileNotCreated) {
   TempFolder folder;
   AcceptingWriter writer;
   EXPECT_EQ(
-      RunTransferSequence(TwoDives(), kTransferTime, folder.File("missing/new.log"), writer).end,
+      RunTransferSequence(TwoDives(), kTransferTime, {folder.File("missing/new.log"), ""}, writer)
+          .end,
       TransferEnd::FileNotCreated);
   EXPECT_TRUE(folder.Names().empty());
 }
@@ -67,7 +69,7 @@ TEST(LogbookWriter, AFileThatAppearedMeanwhileStays) {
   const std::string path = folder.File("new.log");
   AcceptingWriter writer;
   writer.whileOpen = [&] { testing::WriteText(path, "someone else's"); };
-  EXPECT_EQ(RunTransferSequence(TwoDives(), kTransferTime, path, writer).end,
+  EXPECT_EQ(RunTransferSequence(TwoDives(), kTransferTime, {path, ""}, writer).end,
             TransferEnd::FileExists);
   EXPECT_EQ(testing::ReadBytes(path).size(), 14u);
   EXPECT_EQ(folder.Names().size(), 1u) << "no temporary file is left behind";
@@ -79,7 +81,7 @@ TEST(LogbookWriter, ADecodingErrorWritesNothing) {
   image[kLogbookAreaFirst + kEntrySize + entry::kIntervalMinutes] = 0x6A;  // not a decimal digit
   StampChecksum(image);
   AcceptingWriter writer;
-  EXPECT_THROW(RunTransferSequence(image, kTransferTime, folder.File("new.log"), writer),
+  EXPECT_THROW(RunTransferSequence(image, kTransferTime, {folder.File("new.log"), ""}, writer),
                DecodingError);
   EXPECT_TRUE(folder.Names().empty());
 }

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
+#include "platform/file_errors.h"
 #include "support/temp_folder.h"
-#include "transfer/errors.h"
 
 namespace yaro {
 namespace {

@@ -75,7 +75,7 @@ class DiveListDialogTest : public ::testing::Test {
     script_.OnModal<DiveListDialog>([inWindow](DiveListDialog&) { inWindow(); });
     DiveListFrontEnd frontEnd(dialog_);
     const TransferOutcome outcome =
-        RunTransferSequence(image, sample::kTransferTime, path, frontEnd);
+        RunTransferSequence(image, sample::kTransferTime, {path, ""}, frontEnd);
     EXPECT_TRUE(script_.Done());
     return outcome;
   }

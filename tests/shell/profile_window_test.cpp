@@ -144,7 +144,8 @@ class ProfileWindowTest : public ::testing::Test {
   void WriteWith(const std::function<void()>& inWindow) {
     script_.OnModal<DiveListDialog>([inWindow](DiveListDialog&) { inWindow(); });
     DiveListFrontEnd frontEnd(dialog_);
-    outcome_ = RunTransferSequence(transfer_.image, transfer_.transferTime, logPath_, frontEnd);
+    outcome_ =
+        RunTransferSequence(transfer_.image, transfer_.transferTime, {logPath_, ""}, frontEnd);
     EXPECT_TRUE(script_.Done());
   }
 

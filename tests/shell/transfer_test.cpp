@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "export/uddf_reading.h"
 #include "platform/fault_injection.h"
 #include "platform/open_port.h"
 #include "program_fixture.h"
@@ -137,6 +138,115 @@ TEST_F(TransferTest, AWholeTransferWritesTheMergedDivesSavesTheSettingsAndStarts
   EXPECT_EQ(Settings(), LogFile() + "\r\n" + Recorder() + "\r\n1\r\n");
   EXPECT_EQ(RecordedArguments(), std::vector<std::string>{LogFile()})
       << "one argument, spaces and all";
+  EXPECT_FALSE(Main().isVisible());
+  EXPECT_EQ(Ends(), 1);
+}
+
+// YARO-UDDF.CFG as the menu entry left it, or none.
+struct UddfChoiceCase {
+  const char* name;
+  const char* choice;  // nullptr: no file
+  bool uddf;
+};
+
+void PrintTo(const UddfChoiceCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class UddfTransferTest : public TransferTest,
+                         public ::testing::WithParamInterface<UddfChoiceCase> {};
+
+TEST_P(UddfTransferTest, OkWritesTheUddfFileBesideTheLogbookWhenChosen) {
+  if (GetParam().choice != nullptr) {
+    WriteText(folder_.File("YARO-UDDF.CFG"), GetParam().choice);
+  }
+  MakeLogFolder();
+  SerialSim computer({"--fast"});
+  StartWith(computer, LogFile(), Recorder());
+  SendWhenAsked(computer);
+  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) {
+    testing::DoubleClickLine(Control<QListWidget>(dialog, "diveList"), 0);
+    Press(dialog, "okButton");
+  });
+  TransferButton().click();
+
+  EXPECT_TRUE(script_.Done());
+  EXPECT_TRUE(script_.messages.empty());
+  const std::vector<std::uint8_t> log = ReadBytes(LogFile());
+  ASSERT_GT(log.size(), 12u);
+  EXPECT_EQ(log[6], 7);
+  const std::string uddf = folder_.File("Tauchen 2026/neue Datei.uddf");
+  EXPECT_EQ(std::filesystem::exists(uddf), GetParam().uddf);
+  if (GetParam().uddf) {
+    const std::vector<std::uint8_t> file = ReadBytes(uddf);
+    const QByteArray document(reinterpret_cast<const char*>(file.data()),
+                              static_cast<qsizetype>(file.size()));
+    const testing::ProcessResult valid = testing::ValidateAgainstSchema(document);
+    EXPECT_EQ(valid.exitCode, 0) << valid.err;
+    EXPECT_EQ(testing::AttributesAt(testing::ReadElements(document),
+                                    "uddf/profiledata/repetitiongroup/dive", "id")
+                  .size(),
+              7u)
+        << "the dives as the list left them";
+  }
+  EXPECT_EQ(Settings(), LogFile() + "\r\n" + Recorder() + "\r\n1\r\n");
+  EXPECT_EQ(RecordedArguments(), std::vector<std::string>{LogFile()});
+  EXPECT_EQ(Ends(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(TransferTest, UddfTransferTest,
+                         ::testing::Values(UddfChoiceCase{"Chosen", "1\r\n", true},
+                                           UddfChoiceCase{"NotChosen", "0\r\n", false},
+                                           UddfChoiceCase{"NeverChosen", nullptr, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TransferTest, AnExistingUddfFileIsReportedBeforeTheListAndNothingIsWritten) {
+  WriteText(folder_.File("YARO-UDDF.CFG"), "1\r\n");
+  MakeLogFolder();
+  const std::string uddf = folder_.File("Tauchen 2026/neue Datei.uddf");
+  WriteText(uddf, "alte Tauchgänge");
+  SerialSim computer({"--fast"});
+  StartWith(computer, LogFile(), Recorder());
+  SendWhenAsked(computer);
+  script_.AnswerMessage();
+  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "cancelButton"); });
+  TransferButton().click();
+
+  EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Fehler: Datei existiert!"});
+  EXPECT_EQ(script_.Pending(), 1u) << "no dive list";
+  EXPECT_EQ(testing::ReadText(uddf), "alte Tauchgänge");
+  EXPECT_FALSE(std::filesystem::exists(LogFile()));
+  EXPECT_TRUE(Main().isVisible());
+  EXPECT_EQ(Ends(), 0);
+}
+
+// The logbook is written, the UDDF file is not: the diver reads why, and the transfer ends as
+// after any written logbook.
+TEST_F(TransferTest, AUddfFileThatCannotBeWrittenIsShownAndTheLogbookGoesToTheProgram) {
+  WriteText(folder_.File("YARO-UDDF.CFG"), "1\r\n");
+  MakeLogFolder();
+  const std::string uddf = folder_.File("Tauchen 2026/neue Datei.uddf");
+  SerialSim computer({"--fast"});
+  StartWith(computer, LogFile(), Recorder());
+  SendWhenAsked(computer);
+  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) {
+    std::filesystem::create_directory(uddf);  // another program's, while the list is open
+    Press(dialog, "okButton");
+  });
+  script_.AnswerMessage();
+  TransferButton().click();
+
+  EXPECT_TRUE(script_.Done());
+  ASSERT_EQ(script_.messages.size(), 1u);
+  EXPECT_EQ(script_.messages[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(script_.messages[0].text.toStdString(),
+            "Die Datei " + uddf + " kann nicht angelegt werden: Ein Ordner steht an ihrer Stelle.");
+  const std::vector<std::uint8_t> log = ReadBytes(LogFile());
+  ASSERT_GT(log.size(), 12u);
+  EXPECT_EQ(log[6], 8);
+  EXPECT_TRUE(std::filesystem::is_empty(uddf)) << "the folder as it was";
+  EXPECT_EQ(Settings(), LogFile() + "\r\n" + Recorder() + "\r\n1\r\n");
+  EXPECT_EQ(RecordedArguments(), std::vector<std::string>{LogFile()});
   EXPECT_FALSE(Main().isVisible());
   EXPECT_EQ(Ends(), 1);
 }

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "divelist/dive_merge.h"
 #include "export/logbook_file.h"
 #include "sample_image.h"
-#include "transfer/errors.h"
 #include "transfer/image_check.h"
 
 namespace yaro {
@@ -29,18 +29,20 @@ MemoryImage Sample() {
 
 class RecordingFrontEnd : public TransferFrontEnd {
  public:
-  bool fileThere = false;
+  std::set<std::string> existing;
   DiveListResult answer = DiveListResult::Accepted;
   std::function<void(UnpackedLogbook&)> merges = [](UnpackedLogbook&) {};
-  std::function<void()> write = [] {};  // may throw as the disk does
+  FileWriteResult write;  // what the disk makes of the logbook file
+  FileWriteResult uddf;   // and of the UDDF file
 
   std::vector<std::string> calls;
   int divesShown = 0;
   Bytes written;
+  UnpackedTransfer uddfTransfer;
 
   bool FileExists(const std::string& path) override {
     calls.push_back("exists " + path);
-    return fileThere;
+    return existing.contains(path);
   }
   DiveListResult ShowDiveList(UnpackedTransfer& transfer) override {
     calls.push_back("list");
@@ -48,16 +50,27 @@ class RecordingFrontEnd : public TransferFrontEnd {
     merges(transfer.logbook);
     return answer;
   }
-  void WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) override {
+  FileWriteResult WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) override {
     calls.push_back("write " + path);
-    write();
-    written.assign(bytes.begin(), bytes.end());
+    if (write.end == FileWriteEnd::Written) {
+      written.assign(bytes.begin(), bytes.end());
+    }
+    return write;
+  }
+  FileWriteResult WriteUddf(const std::string& path, const UnpackedTransfer& transfer) override {
+    calls.push_back("uddf " + path);
+    uddfTransfer = transfer;
+    return uddf;
   }
 };
 
+const TransferFiles kLogbook{"a.log", ""};
+const TransferFiles kBoth{"a.log", "a.uddf"};
+const TransferFiles kUddf{"", "a.uddf"};
+
 struct SequenceCase {
   const char* name;
-  std::string path;
+  TransferFiles files;
   bool brokenChecksum;
   std::function<void(RecordingFrontEnd&)> arrange;
   TransferOutcome outcome;
@@ -74,66 +87,135 @@ TEST_P(TransferSequenceTest, RunsTheStepsInTheirOrderAndStopsAtTheFirstThatFails
   }
   RecordingFrontEnd frontEnd;
   c.arrange(frontEnd);
-  EXPECT_EQ(RunTransferSequence(image, kTransferTime, c.path, frontEnd), c.outcome);
+  EXPECT_EQ(RunTransferSequence(image, kTransferTime, c.files, frontEnd), c.outcome);
   EXPECT_EQ(frontEnd.calls, c.calls);
 }
+
+void Nothing(RecordingFrontEnd&) {}
+
+const FileWriteResult kAppeared{FileWriteEnd::Exists, "Fehler: Datei existiert!"};
+const FileWriteResult kNoFolder{FileWriteEnd::NotCreated, "kein Ordner"};
+const FileWriteResult kDiskFull{FileWriteEnd::NotWritten, "Der Datenträger ist voll"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TransferSequenceTest,
     ::testing::Values(
         SequenceCase{"Written",
-                     "a.log",
+                     kLogbook,
                      false,
-                     [](RecordingFrontEnd&) {},
-                     {TransferEnd::Written, ""},
+                     Nothing,
+                     {TransferEnd::Written, "", ""},
                      {"exists a.log", "list", "write a.log"}},
         SequenceCase{"AWrongChecksumComesBeforeAnExistingFile",
-                     "a.log",
+                     kLogbook,
                      true,
-                     [](RecordingFrontEnd& f) { f.fileThere = true; },
-                     {TransferEnd::ImageInvalid, ""},
+                     [](RecordingFrontEnd& f) { f.existing = {"a.log"}; },
+                     {TransferEnd::ImageInvalid, "", ""},
                      {}},
         SequenceCase{"AnExistingFileBeforeTheList",
-                     "a.log",
+                     kLogbook,
                      false,
-                     [](RecordingFrontEnd& f) { f.fileThere = true; },
-                     {TransferEnd::FileExists, ""},
+                     [](RecordingFrontEnd& f) { f.existing = {"a.log"}; },
+                     {TransferEnd::FileExists, "", "a.log"},
                      {"exists a.log"}},
         SequenceCase{"TheListCancelled",
-                     "a.log",
+                     kLogbook,
                      false,
                      [](RecordingFrontEnd& f) { f.answer = DiveListResult::Cancelled; },
-                     {TransferEnd::ListCancelled, ""},
+                     {TransferEnd::ListCancelled, "", ""},
                      {"exists a.log", "list"}},
         SequenceCase{"AFileThatAppearedWhileTheListWasOpen",
-                     "a.log",
+                     kLogbook,
                      false,
-                     [](RecordingFrontEnd& f) {
-                       f.write = [] { throw FileExistsError("Fehler: Datei existiert!"); };
-                     },
-                     {TransferEnd::FileExists, ""},
+                     [](RecordingFrontEnd& f) { f.write = kAppeared; },
+                     {TransferEnd::FileExists, "", "a.log"},
                      {"exists a.log", "list", "write a.log"}},
-        SequenceCase{
-            "AFolderThatIsMissing",
-            "a.log",
-            false,
-            [](RecordingFrontEnd& f) { f.write = [] { throw FileCreateError("kein Ordner"); }; },
-            {TransferEnd::FileNotCreated, "kein Ordner"},
-            {"exists a.log", "list", "write a.log"}},
-        SequenceCase{"AFullDisk",
-                     "a.log",
+        SequenceCase{"AFolderThatIsMissing",
+                     kLogbook,
                      false,
-                     [](RecordingFrontEnd& f) {
-                       f.write = [] { throw FileAccessError("Der Datenträger ist voll"); };
-                     },
-                     {TransferEnd::FileNotWritten, "Der Datenträger ist voll"},
+                     [](RecordingFrontEnd& f) { f.write = kNoFolder; },
+                     {TransferEnd::FileNotCreated, "kein Ordner", "a.log"},
+                     {"exists a.log", "list", "write a.log"}},
+        SequenceCase{"AFullDisk",
+                     kLogbook,
+                     false,
+                     [](RecordingFrontEnd& f) { f.write = kDiskFull; },
+                     {TransferEnd::FileNotWritten, "Der Datenträger ist voll", "a.log"},
                      {"exists a.log", "list", "write a.log"}},
         SequenceCase{"NoPathListsOnly",
-                     "",
+                     {"", ""},
                      false,
-                     [](RecordingFrontEnd& f) { f.fileThere = true; },
-                     {TransferEnd::Listed, ""},
-                     {"list"}}),
+                     [](RecordingFrontEnd& f) {
+                       f.existing = {"a.log", "a.uddf", ""};
+                     },
+                     {TransferEnd::Listed, "", ""},
+                     {"list"}},
+        SequenceCase{"BothWrittenTheLogbookFirst",
+                     kBoth,
+                     false,
+                     Nothing,
+                     {TransferEnd::Written, "", ""},
+                     {"exists a.log", "exists a.uddf", "list", "write a.log", "uddf a.uddf"}},
+        SequenceCase{"AnExistingUddfFileBeforeTheList",
+                     kBoth,
+                     false,
+                     [](RecordingFrontEnd& f) { f.existing = {"a.uddf"}; },
+                     {TransferEnd::FileExists, "", "a.uddf"},
+                     {"exists a.log", "exists a.uddf"}},
+        SequenceCase{"BothCancelled",
+                     kBoth,
+                     false,
+                     [](RecordingFrontEnd& f) { f.answer = DiveListResult::Cancelled; },
+                     {TransferEnd::ListCancelled, "", ""},
+                     {"exists a.log", "exists a.uddf", "list"}},
+        SequenceCase{"ALogbookThatFailsLeavesTheUddfFileUnwritten",
+                     kBoth,
+                     false,
+                     [](RecordingFrontEnd& f) { f.write = kNoFolder; },
+                     {TransferEnd::FileNotCreated, "kein Ordner", "a.log"},
+                     {"exists a.log", "exists a.uddf", "list", "write a.log"}},
+        SequenceCase{"AUddfFileThatFailsAfterTheLogbook",
+                     kBoth,
+                     false,
+                     [](RecordingFrontEnd& f) { f.uddf = kDiskFull; },
+                     {TransferEnd::UddfNotWritten, "Der Datenträger ist voll", "a.uddf"},
+                     {"exists a.log", "exists a.uddf", "list", "write a.log", "uddf a.uddf"}},
+        SequenceCase{"AUddfFileThatAppearedAfterTheLogbook",
+                     kBoth,
+                     false,
+                     [](RecordingFrontEnd& f) { f.uddf = kAppeared; },
+                     {TransferEnd::UddfNotWritten, "Fehler: Datei existiert!", "a.uddf"},
+                     {"exists a.log", "exists a.uddf", "list", "write a.log", "uddf a.uddf"}},
+        SequenceCase{"UddfOnlyWritten",
+                     kUddf,
+                     false,
+                     Nothing,
+                     {TransferEnd::Written, "", ""},
+                     {"exists a.uddf", "list", "uddf a.uddf"}},
+        SequenceCase{"UddfOnlyExistingBeforeTheList",
+                     kUddf,
+                     false,
+                     [](RecordingFrontEnd& f) { f.existing = {"a.uddf"}; },
+                     {TransferEnd::FileExists, "", "a.uddf"},
+                     {"exists a.uddf"}},
+        SequenceCase{"UddfOnlyThatAppeared",
+                     kUddf,
+                     false,
+                     [](RecordingFrontEnd& f) { f.uddf = kAppeared; },
+                     {TransferEnd::FileExists, "", "a.uddf"},
+                     {"exists a.uddf", "list", "uddf a.uddf"}},
+        SequenceCase{"UddfOnlyInAMissingFolder",
+                     kUddf,
+                     false,
+                     [](RecordingFrontEnd& f) { f.uddf = kNoFolder; },
+                     {TransferEnd::FileNotCreated, "kein Ordner", "a.uddf"},
+                     {"exists a.uddf", "list", "uddf a.uddf"}},
+        SequenceCase{"UddfOnlyOnAFullDisk",
+                     kUddf,
+                     false,
+                     [](RecordingFrontEnd& f) { f.uddf = kDiskFull; },
+                     {TransferEnd::FileNotWritten, "Der Datenträger ist voll", "a.uddf"},
+                     {"exists a.uddf", "list", "uddf a.uddf"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TransferSequence, TheListShowsTheUnpackedDivesAndTheFileHoldsThemAsMerged) {
@@ -141,7 +223,7 @@ TEST(TransferSequence, TheListShowsTheUnpackedDivesAndTheFileHoldsThemAsMerged) 
   frontEnd.merges = [](UnpackedLogbook& logbook) {
     ASSERT_EQ(MergeDive(logbook, 8), MergeResult::Merged);
   };
-  ASSERT_EQ(RunTransferSequence(Sample(), kTransferTime, "a.log", frontEnd).end,
+  ASSERT_EQ(RunTransferSequence(Sample(), kTransferTime, kLogbook, frontEnd).end,
             TransferEnd::Written);
   EXPECT_EQ(frontEnd.divesShown, 8);
 
@@ -150,6 +232,23 @@ TEST(TransferSequence, TheListShowsTheUnpackedDivesAndTheFileHoldsThemAsMerged) 
   EXPECT_EQ(frontEnd.written, LogbookFileBytes(merged.image, merged.logbook, merged.clockOffset));
   ASSERT_GE(frontEnd.written.size(), 12u);
   EXPECT_EQ(frontEnd.written[6], 7) << "the header counts the merged dives";
+}
+
+TEST(TransferSequence, TheUddfFileGetsTheTransferAsTheListLeftIt) {
+  RecordingFrontEnd frontEnd;
+  frontEnd.merges = [](UnpackedLogbook& logbook) {
+    ASSERT_EQ(MergeDive(logbook, 8), MergeResult::Merged);
+  };
+  ASSERT_EQ(RunTransferSequence(Sample(), kTransferTime, kBoth, frontEnd).end,
+            TransferEnd::Written);
+
+  UnpackedTransfer merged = UnpackTransfer(Sample(), kTransferTime);
+  ASSERT_EQ(MergeDive(merged.logbook, 8), MergeResult::Merged);
+  EXPECT_EQ(frontEnd.uddfTransfer.logbook.DiveCount, 7);
+  EXPECT_TRUE(frontEnd.uddfTransfer.logbook == merged.logbook) << "the merged tables";
+  EXPECT_EQ(frontEnd.uddfTransfer.image, merged.image);
+  EXPECT_EQ(frontEnd.uddfTransfer.clockOffset, merged.clockOffset);
+  EXPECT_EQ(frontEnd.uddfTransfer.transferTime.minute, kTransferTime.minute);
 }
 
 TEST(UnpackTransfer, KeepsTheImageAndTheTimeAndRelatesTheClock) {

@@ -1,0 +1,50 @@
+#include "shell/uddf_choice_file.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+#include "platform/atomic_file.h"
+#include "platform/private_folder.h"
+#include "platform/regular_file.h"
+#include "shell/settings_file.h"
+
+namespace yaro {
+
+namespace {
+
+// "1" and a line end are all that is read.
+constexpr std::size_t kChoiceReadLimit = 3;
+
+bool IsOn(std::string_view text) {
+  return text == "1" || text.starts_with("1\r") || text.starts_with("1\n");
+}
+
+}  // namespace
+
+std::string UddfChoiceFilePath(const Settings& settings) {
+  return std::filesystem::path(SettingsFilePath(settings))
+      .replace_filename(kUddfChoiceFileName)
+      .string();
+}
+
+bool ReadUddfChoice(const Settings& settings) {
+  try {
+    const FileStart file = ReadRegularFile(UddfChoiceFilePath(settings), kChoiceReadLimit);
+    return IsOn({reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()});
+  } catch (const FileAccessError&) {
+    return false;
+  }
+}
+
+void WriteUddfChoice(const Settings& settings) {
+  const std::string_view text = settings.UddfExport ? "1\r\n" : "0\r\n";
+  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                            text.size());
+  // The choice may be saved before YARO.CFG ever was.
+  CreatePrivateFolder(settings.SettingsDir);
+  WriteFileAtomically(UddfChoiceFilePath(settings), bytes, ExistingFile::Replace);
+}
+
+}  // namespace yaro
