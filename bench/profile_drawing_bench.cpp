@@ -3,17 +3,16 @@
 // each repetition against the goal. The painting happens in the window's paint handler, so it
 // must leave room for a smooth resize.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "collecting_reporter.h"
 #include "decoding/profile_samples.h"
 #include "platform/profile_picture.h"
 #include "summary.h"
@@ -59,24 +58,6 @@ void BM_ProfilePng(benchmark::State& bench, const std::vector<yaro::ProfilePoint
   }
 }
 
-// Collects the time per iteration of every repetition, besides printing as usual.
-class CollectingReporter : public benchmark::ConsoleReporter {
- public:
-  CollectingReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) == 1 ? OO_Defaults : OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& reports) override {
-    for (const Run& run : reports) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
-        milliseconds[run.run_name.function_name].push_back(1000 * run.real_accumulated_time /
-                                                           static_cast<double>(run.iterations));
-      }
-    }
-    ConsoleReporter::ReportRuns(reports);
-  }
-
-  std::map<std::string, std::vector<double>> milliseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,15 +79,21 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 2;
   }
-  CollectingReporter reporter;
+  yaro::bench::CollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
   const yaro::bench::Goal goal{"< 20", [](double ms) { return ms < kGoalMilliseconds; }};
   const auto summary = [&reporter](const char* name) {
-    const auto found = reporter.milliseconds.find(name);
-    return found == reporter.milliseconds.end() ? std::optional<yaro::bench::Summary>()
-                                                : yaro::bench::Summarize(found->second);
+    const auto found = reporter.seconds.find(name);
+    if (found == reporter.seconds.end()) {
+      return std::optional<yaro::bench::Summary>();
+    }
+    std::vector<double> milliseconds;
+    for (double seconds : found->second) {
+      milliseconds.push_back(1000 * seconds);
+    }
+    return std::optional(yaro::bench::Summarize(milliseconds));
   };
   const std::optional<yaro::bench::Summary> drawing = summary("DrawProfile/800x500");
   const std::optional<yaro::bench::Summary> png = summary("ProfilePng/800x500");

@@ -49,4 +49,13 @@ void SetStamp(LogbookEntry& entry, std::uint32_t stamp) {
   WriteBigEndian32(stamp, &entry[entry::kStampFirst]);
 }
 
+LogbookEntry MakeEntry(std::uint32_t stamp, int minutes, int centimetres, int interval) {
+  LogbookEntry entry{};
+  SetStamp(entry, stamp);
+  SetDiveTime(entry, minutes);
+  SetDepthCentimetres(entry, centimetres);
+  SetSurfaceInterval(entry, interval);
+  return entry;
+}
+
 }  // namespace yaro::tools

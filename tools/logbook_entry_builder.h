@@ -24,4 +24,8 @@ void SetSurfaceInterval(LogbookEntry& entry, int minutes);
 // The start in half-second ticks of the device clock.
 void SetStamp(LogbookEntry& entry, std::uint32_t stamp);
 
+// An entry with its start, dive time, depth and surface interval (negative: none); the other
+// bytes 0.
+LogbookEntry MakeEntry(std::uint32_t stamp, int minutes, int centimetres, int interval);
+
 }  // namespace yaro::tools

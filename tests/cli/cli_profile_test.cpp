@@ -23,15 +23,6 @@ ProcessResult Cli(const std::vector<std::string>& args) {
   return testing::RunProcess(YARO_CLI_PATH, args);
 }
 
-LogbookEntry Entry(std::uint32_t stamp, int minutes, int centimetres, int interval) {
-  LogbookEntry entry{};
-  tools::SetStamp(entry, stamp);
-  tools::SetDiveTime(entry, minutes);
-  tools::SetDepthCentimetres(entry, centimetres);
-  tools::SetSurfaceInterval(entry, interval);
-  return entry;
-}
-
 // 22 header bytes, then groups of three depth samples (ten bits: the first byte and the top two
 // bits of the second, in steps of 0.15625 m) and one further byte.
 std::vector<std::uint8_t> Profile(const std::vector<std::uint8_t>& groups) {
@@ -46,8 +37,9 @@ tools::ImageContent Trip() {
   const std::uint32_t clock = 200000000;
   tools::ImageContent content;
   content.deviceClock = clock;
-  content.entries = {Entry(clock - 9000, 31, 1205, 4), Entry(clock - 40100, 45, 2830, 150),
-                     Entry(clock - 14000, 28, 1850, 95)};
+  content.entries = {tools::MakeEntry(clock - 9000, 31, 1205, 4),
+                     tools::MakeEntry(clock - 40100, 45, 2830, 150),
+                     tools::MakeEntry(clock - 14000, 28, 1850, 95)};
   content.profiles = {Profile({0x04, 0x00, 0x0C, 0x40, 0x10, 0x80, 0x00}),
                       Profile({0x08, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00})};
   return content;

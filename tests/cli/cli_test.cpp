@@ -29,12 +29,9 @@ ProcessResult Cli(const std::vector<std::string>& args) {
   return testing::RunProcess(YARO_CLI_PATH, args);
 }
 
+// With 20 bar of air used and 20 °C of water.
 LogbookEntry Entry(std::uint32_t stamp, int minutes, int centimetres, int interval) {
-  LogbookEntry entry{};
-  tools::SetStamp(entry, stamp);
-  tools::SetDiveTime(entry, minutes);
-  tools::SetDepthCentimetres(entry, centimetres);
-  tools::SetSurfaceInterval(entry, interval);
+  LogbookEntry entry = tools::MakeEntry(stamp, minutes, centimetres, interval);
   entry[6] = 20;
   entry[11] = 80;
   return entry;
