@@ -51,18 +51,16 @@ class ReportFrontEnd final : public LogbookWriter {
   DiveListResult ShowDiveList(UnpackedTransfer& transfer) override {
     const std::string separator = options_.decimalSeparator.value_or(LocaleDecimalSeparator());
     UnpackedLogbook& logbook = transfer.logbook;
+    // The list and the panel are filled when the window opens, before any merge: a dive the list
+    // cannot show is reported before a merge is tried.
     std::vector<std::string> lines = DiveListLines(transfer, separator);
-    // The panel is filled when the list window opens, before any merge.
     const ComputerInfoTexts info =
         ComputerInfo(transfer.image, logbook.DiveCount, transfer.transferTime);
-    for (std::size_t n = 0; n < options_.merges.size(); ++n) {
-      const int dive = options_.merges[n];
-      const MergeResult result = MergeDive(logbook, dive);
-      if (result != MergeResult::Merged) {
-        err_ << MergeRefusalMessage(dive, result, logbook.DiveCount, n + 1, options_.merges.size())
-             << "\n";
-        return DiveListResult::Cancelled;
-      }
+    if (const auto refusal = MergeInOrder(logbook, options_.merges)) {
+      err_ << *refusal << "\n";
+      return DiveListResult::Cancelled;
+    }
+    if (!options_.merges.empty()) {
       lines = DiveListLines(transfer, separator);
     }
     std::ostringstream report;

@@ -38,4 +38,14 @@ std::string MergeRefusalMessage(int dive, MergeResult reason, int diveCount, std
          std::to_string(dive) + which + "): " + Reason(reason, diveCount) + ".";
 }
 
+std::optional<std::string> MergeInOrder(UnpackedLogbook& logbook, const std::vector<int>& merges) {
+  for (std::size_t n = 0; n < merges.size(); ++n) {
+    const MergeResult result = MergeDive(logbook, merges[n]);
+    if (result != MergeResult::Merged) {
+      return MergeRefusalMessage(merges[n], result, logbook.DiveCount, n + 1, merges.size());
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace yaro::cli

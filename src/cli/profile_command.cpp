@@ -10,12 +10,11 @@
 #include "cli/printed_output.h"
 #include "decoding/device_clock.h"
 #include "decoding/entry_decoders.h"
-#include "divelist/dive_merge.h"
 #include "divelist/profile_caption.h"
+#include "export/logbook_writer.h"
 #include "platform/atomic_file.h"
 #include "platform/image_file.h"
 #include "platform/local_clock.h"
-#include "transfer/image_check.h"
 #include "transfer/transfer_sequence.h"
 #include "transfer/user_messages.h"
 
@@ -37,28 +36,45 @@ std::string Sentence(const std::string& text) {
   return !text.empty() && (text.back() == '!' || text.back() == '.') ? text : text + ".";
 }
 
-UnpackedTransfer UnpackedImage(const Options& options) {
+// The list of the command line without a report: the --merge numbers are the diver's
+// double-clicks; no file is asked for.
+class MergingFrontEnd final : public LogbookWriter {
+ public:
+  explicit MergingFrontEnd(const std::vector<int>& merges) : merges_(merges) {}
+
+  DiveListResult ShowDiveList(UnpackedTransfer& transfer) override {
+    refusal_ = MergeInOrder(transfer.logbook, merges_);
+    merged_ = transfer;
+    return refusal_ ? DiveListResult::Cancelled : DiveListResult::Accepted;
+  }
+
+  const std::optional<std::string>& Refusal() const { return refusal_; }
+  const UnpackedTransfer& Merged() const { return merged_; }
+
+ private:
+  const std::vector<int>& merges_;
+  std::optional<std::string> refusal_;
+  UnpackedTransfer merged_;
+};
+
+// The transfer of the image as the merges leave it.
+UnpackedTransfer MergedTransfer(const Options& options) {
   MemoryImage image{};
   try {
     image = ReadImageFile(options.image);
   } catch (const FileAccessError& error) {
     throw ProfileFailure(Sentence(error.what()));
   }
-  if (!CheckImage(image)) {
+  MergingFrontEnd frontEnd(options.merges);
+  const TransferOutcome outcome = RunTransferSequence(
+      image, options.transferTime.value_or(LocalNow()), TransferFiles{}, frontEnd);
+  if (outcome.end == TransferEnd::ImageInvalid) {
     throw ProfileFailure(kInvalidImageMessage);
   }
-  return UnpackTransfer(image, options.transferTime.value_or(LocalNow()));
-}
-
-// As convert makes them: each on the list the one before left, the first refused one ends all.
-void Merge(UnpackedLogbook& logbook, const std::vector<int>& merges) {
-  for (std::size_t n = 0; n < merges.size(); ++n) {
-    const MergeResult result = MergeDive(logbook, merges[n]);
-    if (result != MergeResult::Merged) {
-      throw ProfileFailure(
-          MergeRefusalMessage(merges[n], result, logbook.DiveCount, n + 1, merges.size()));
-    }
+  if (frontEnd.Refusal()) {
+    throw ProfileFailure(*frontEnd.Refusal());
   }
+  return frontEnd.Merged();
 }
 
 Dive DiveWithProfile(const UnpackedTransfer& transfer, int n) {
@@ -114,9 +130,7 @@ std::string ProfileCsv(const std::vector<ProfilePoint>& points) {
 
 int RunProfile(const Options& options, std::ostream& out, std::ostream& err) {
   try {
-    UnpackedTransfer transfer = UnpackedImage(options);
-    Merge(transfer.logbook, options.merges);
-    WriteProfile(options, DiveWithProfile(transfer, options.dive.value()), out);
+    WriteProfile(options, DiveWithProfile(MergedTransfer(options), options.dive.value()), out);
     return 0;
   } catch (const std::exception& error) {
     err << error.what() << "\n";
