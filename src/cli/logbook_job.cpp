@@ -1,6 +1,5 @@
 #include "cli/logbook_job.h"
 
-#include <clocale>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -10,17 +9,11 @@
 #include "divelist/dive_list.h"
 #include "divelist/dive_merge.h"
 #include "export/logbook_writer.h"
+#include "platform/regional_settings.h"
 #include "transfer/transfer_sequence.h"
 #include "transfer/user_messages.h"
 
 namespace yaro::cli {
-
-std::string LocaleDecimalSeparator() {
-  std::setlocale(LC_NUMERIC, "");
-  const std::string point = std::localeconv()->decimal_point;
-  std::setlocale(LC_NUMERIC, "C");
-  return point.empty() ? "." : point;
-}
 
 void PrintReport(std::ostream& out, const ComputerInfoTexts& info,
                  const std::vector<std::string>& lines) {
@@ -49,7 +42,7 @@ class ReportFrontEnd final : public LogbookWriter {
       : options_(options), out_(out), err_(err) {}
 
   DiveListResult ShowDiveList(UnpackedTransfer& transfer) override {
-    const std::string separator = options_.decimalSeparator.value_or(LocaleDecimalSeparator());
+    const std::string separator = options_.decimalSeparator.value_or(RegionalDecimalSeparator());
     UnpackedLogbook& logbook = transfer.logbook;
     // The list and the panel are filled when the window opens, before any merge: a dive the list
     // cannot show is reported before a merge is tried.

@@ -13,9 +13,6 @@
 
 namespace yaro::cli {
 
-// The decimal point of the user's locale (LC_NUMERIC).
-std::string LocaleDecimalSeparator();
-
 // The computer info panel, the list's column header and every list line.
 void PrintReport(std::ostream& out, const ComputerInfoTexts& info,
                  const std::vector<std::string>& lines);

@@ -15,6 +15,7 @@
 #include "platform/atomic_file.h"
 #include "platform/image_file.h"
 #include "platform/local_clock.h"
+#include "platform/regional_settings.h"
 #include "transfer/transfer_sequence.h"
 #include "transfer/user_messages.h"
 
@@ -108,7 +109,7 @@ void WriteProfile(const Options& options, const Dive& dive, std::ostream& out) {
     }
     return;
   }
-  const std::string separator = options.decimalSeparator.value_or(LocaleDecimalSeparator());
+  const std::string separator = options.decimalSeparator.value_or(RegionalDecimalSeparator());
   const std::string title = ProfileCaption(dive);
   const bool png = !options.png.empty();
   const PictureRequest request{
