@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,32 @@ class CollectingReporter : public benchmark::ConsoleReporter {
   }
 
   std::map<std::string, std::vector<double>> seconds;  // by benchmark name
+
+  // Each repetition's seconds per iteration of the benchmark, times the factor (1e3 for
+  // milliseconds); none when it did not run.
+  std::optional<std::vector<double>> Times(const std::string& name, double factor) const {
+    const auto found = seconds.find(name);
+    if (found == seconds.end()) {
+      return std::nullopt;
+    }
+    std::vector<double> times;
+    for (double value : found->second) {
+      times.push_back(value * factor);
+    }
+    return times;
+  }
 };
+
+// Runs the registered benchmarks with the options of the command line into the reporter; false
+// after an option Google Benchmark does not know.
+inline bool RunBenchmarks(int argc, char** argv, CollectingReporter& reporter) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return false;
+  }
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return true;
+}
 
 }  // namespace yaro::bench

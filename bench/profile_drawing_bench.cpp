@@ -75,25 +75,17 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("ProfilePng/800x500", BM_ProfilePng, points)
       ->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+  yaro::bench::CollectingReporter reporter;
+  if (!yaro::bench::RunBenchmarks(argc, argv, reporter)) {
     return 2;
   }
-  yaro::bench::CollectingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
 
   const yaro::bench::Goal goal{"< 20", [](double ms) { return ms < kGoalMilliseconds; }};
-  const auto summary = [&reporter](const char* name) {
-    const auto found = reporter.seconds.find(name);
-    if (found == reporter.seconds.end()) {
-      return std::optional<yaro::bench::Summary>();
+  const auto summary = [&reporter](const char* name) -> std::optional<yaro::bench::Summary> {
+    if (const auto milliseconds = reporter.Times(name, 1e3)) {
+      return yaro::bench::Summarize(*milliseconds);
     }
-    std::vector<double> milliseconds;
-    for (double seconds : found->second) {
-      milliseconds.push_back(1000 * seconds);
-    }
-    return std::optional(yaro::bench::Summarize(milliseconds));
+    return std::nullopt;
   };
   const std::optional<yaro::bench::Summary> drawing = summary("DrawProfile/800x500");
   const std::optional<yaro::bench::Summary> png = summary("ProfilePng/800x500");

@@ -64,24 +64,17 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark(kBenchmarkName, BM_UddfExport, transfer)
       ->Unit(benchmark::kMicrosecond);
 
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+  yaro::bench::CollectingReporter reporter;
+  if (!yaro::bench::RunBenchmarks(argc, argv, reporter)) {
     return 2;
   }
-  yaro::bench::CollectingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
 
-  const auto found = reporter.seconds.find(kBenchmarkName);
-  if (found == reporter.seconds.end()) {
+  const std::optional<std::vector<double>> milliseconds = reporter.Times(kBenchmarkName, 1e3);
+  if (!milliseconds) {
     std::fprintf(stderr, "%s: keine Messung\n", kBenchmarkName);
     return 1;
   }
-  std::vector<double> milliseconds;
-  for (double seconds : found->second) {
-    milliseconds.push_back(seconds * 1e3);
-  }
-  const yaro::bench::Summary summary = yaro::bench::Summarize(milliseconds);
+  const yaro::bench::Summary summary = yaro::bench::Summarize(*milliseconds);
   const yaro::bench::Goal goal{"< 2 ms", [](double ms) { return ms < kGoalMilliseconds; }};
   yaro::bench::PrintResult("UDDF export, full image (37 dives, 37 profiles), ms", summary, "%.3f",
                            &goal);

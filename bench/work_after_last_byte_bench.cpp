@@ -95,13 +95,10 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("WorkAfterLastByte/full", BM_WorkAfterLastByte, full)
       ->Unit(benchmark::kMicrosecond);
 
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+  yaro::bench::CollectingReporter reporter;
+  if (!yaro::bench::RunBenchmarks(argc, argv, reporter)) {
     return 2;
   }
-  yaro::bench::CollectingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
 
   bool allMet = true;
   const yaro::bench::Goal goal{"< 0.2",
@@ -110,25 +107,18 @@ int main(int argc, char** argv) {
       {"WorkAfterLastByte/sample", "Work after the last byte, sample image (8 dives, 4 profiles)"},
       {"WorkAfterLastByte/full", "Work after the last byte, full image (37 dives, 37 profiles)"}};
   for (const auto& [name, figure] : figures) {
-    const auto found = reporter.seconds.find(name);
-    if (found == reporter.seconds.end()) {
+    const std::optional<std::vector<double>> byteTimes = reporter.Times(name, 1 / kByteSeconds);
+    if (!byteTimes) {
       std::fprintf(stderr, "%s: keine Messung\n", name);
       allMet = false;
       continue;
     }
-    std::vector<double> byteTimes;
-    for (double seconds : found->second) {
-      byteTimes.push_back(seconds / kByteSeconds);
-    }
-    const yaro::bench::Summary summary = yaro::bench::Summarize(byteTimes);
+    const yaro::bench::Summary summary = yaro::bench::Summarize(*byteTimes);
     allMet = allMet && Met(summary, goal);
     yaro::bench::PrintResult(std::string(figure) + ", byte times (0.52 ms)", summary, "%.4f",
                              &goal);
-    std::vector<double> micros;
-    for (double seconds : found->second) {
-      micros.push_back(seconds * 1e6);
-    }
-    yaro::bench::PrintResult(std::string(figure) + ", µs", yaro::bench::Summarize(micros), "%.1f");
+    yaro::bench::PrintResult(std::string(figure) + ", µs",
+                             yaro::bench::Summarize(*reporter.Times(name, 1e6)), "%.1f");
   }
   return allMet ? 0 : 1;
 }
