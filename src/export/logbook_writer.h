@@ -11,7 +11,7 @@ class LogbookWriter : public TransferFrontEnd {
  public:
   bool FileExists(const std::string& path) override;
   FileWriteResult WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) override;
-  // The document of UddfInputOf, with this program's version as its generator.
+  // The UDDF file of UddfInputOf, with this program's version as its generator.
   FileWriteResult WriteUddf(const std::string& path, const UnpackedTransfer& transfer) override;
 };
 

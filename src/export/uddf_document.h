@@ -1,4 +1,4 @@
-// The accepted dives as a UDDF 3.2.3 document, for logbook programs that read UDDF.
+// The accepted dives as a UDDF 3.2.3 file, for logbook programs that read UDDF.
 #pragma once
 
 #include <QByteArray>
@@ -7,7 +7,7 @@
 
 namespace yaro {
 
-// The whole document in UTF-8: the generator, the owner with the dive computer, and the dives in
+// The whole UDDF text in UTF-8: the generator, the owner with the dive computer, and the dives in
 // repetition groups, each dive with its samples when it has a profile. Without dives there is no
 // profiledata, which would need at least one repetition group.
 QByteArray UddfDocument(const UddfInput& input);

@@ -41,8 +41,8 @@ class TransferFrontEnd {
   // Writes the bytes complete or not at all and never over an existing file.
   virtual FileWriteResult WriteFile(const std::string& path,
                                     std::span<const std::uint8_t> bytes) = 0;
-  // Writes the dives as the list leaves them as a UDDF document, likewise. The front end makes
-  // the document: its XML writer is no part of the core.
+  // Writes the dives as the list leaves them as a UDDF file, likewise. The front end makes the
+  // XML, since Qt's XML writer is no part of the core.
   virtual FileWriteResult WriteUddf(const std::string& path, const UnpackedTransfer& transfer) = 0;
 };
 

@@ -1,4 +1,4 @@
-// A UDDF document read back with Qt's stream reader, and checked by xmllint against the schema
+// A UDDF file read back with Qt's stream reader, and checked by xmllint against the schema
 // that the repository carries.
 #pragma once
 
@@ -24,7 +24,7 @@ struct XmlElement {
   std::string text;  // its own characters, empty for one that holds elements
 };
 
-// Every element in document order; throws when the XML is not well-formed.
+// Every element in the order of the file; throws when the XML is not well-formed.
 inline std::vector<XmlElement> ReadElements(const QByteArray& document) {
   std::vector<XmlElement> elements;
   std::vector<std::size_t> open;
@@ -54,7 +54,7 @@ inline std::vector<XmlElement> ReadElements(const QByteArray& document) {
   return elements;
 }
 
-// The texts of the elements at the path, in document order.
+// The texts of the elements at the path, in the order of the file.
 inline std::vector<std::string> TextsAt(const std::vector<XmlElement>& elements,
                                         const std::string& path) {
   std::vector<std::string> texts;
@@ -66,7 +66,7 @@ inline std::vector<std::string> TextsAt(const std::vector<XmlElement>& elements,
   return texts;
 }
 
-// The values of an attribute of the elements at the path that have it, in document order.
+// The values of an attribute of the elements at the path that have it, in the order of the file.
 inline std::vector<std::string> AttributesAt(const std::vector<XmlElement>& elements,
                                              const std::string& path,
                                              const std::string& attribute) {
