@@ -1,15 +1,21 @@
-// The core's one error kind: a value in the image or in a logbook entry that the logbook file
-// cannot hold, or a computation outside its range.
+// Decoding errors: a value in the image or in a logbook entry that the logbook file cannot hold,
+// or an arithmetic result out of range.
 #pragma once
+
+#include <string>
 
 #include "transfer/errors.h"
 
 namespace yaro {
 
-// A value in the image or in a logbook entry that the logbook file cannot hold.
 class DecodingError : public YaroError {
  public:
   using YaroError::YaroError;
 };
+
+// How a decoding error names the logbook entry it is about: "Logbuch-Eintrag 3: ".
+inline std::string EntryText(int k) {
+  return "Logbuch-Eintrag " + std::to_string(k) + ": ";
+}
 
 }  // namespace yaro

@@ -21,10 +21,6 @@ ExtendedReal Real(std::int64_t value) {
   return ExtendedReal::FromInteger(value);
 }
 
-std::string EntryText(int k) {
-  return "Logbuch-Eintrag " + std::to_string(k) + ": ";
-}
-
 // The logbook record keeps the day number in its bytes 2 to 4 and the start minute in 6 and 7; a
 // value they cannot hold is refused here, where the dive list meets it before the file does.
 constexpr std::size_t kRecordDayNumber = 2;

@@ -20,10 +20,6 @@ std::string Hex(unsigned value) {
   return text;
 }
 
-std::string EntryText(int k) {
-  return "Logbuch-Eintrag " + std::to_string(k) + ": ";
-}
-
 // The device stores the interval as two decimal digits per byte.
 int BcdValue(std::uint8_t byte, int k, const char* what) {
   const int high = byte >> 4;
@@ -46,7 +42,7 @@ std::uint8_t ProfileByteAt(const UnpackedLogbook& logbook, int position) {
 }
 
 int SampleRaw(const UnpackedLogbook& logbook, int position) {
-  return 4 * ProfileByteAt(logbook, position) + (ProfileByteAt(logbook, position + 1) >> 6);
+  return DepthSteps(ProfileByteAt(logbook, position), ProfileByteAt(logbook, position + 1));
 }
 
 }  // namespace

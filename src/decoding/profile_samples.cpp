@@ -2,20 +2,17 @@
 
 #include <cstddef>
 
+#include "transfer/logbook_entry.h"
+
 namespace yaro {
 
 namespace {
 
 // The bytes hold a header, then groups of three two-byte depth samples and one further byte.
-constexpr std::size_t kFirstSampleByte = 22;
-constexpr std::size_t kSamplesPerGroup = 3;
-constexpr std::size_t kBytesPerSample = 2;
-constexpr std::size_t kBytesPerGroup = kSamplesPerGroup * kBytesPerSample + 1;
-
-// Ten bits: the first byte is the high eight, the top two bits of the second the low two.
-std::int32_t DepthSteps(std::uint8_t high, std::uint8_t low) {
-  return 4 * high + (low >> 6);
-}
+constexpr auto kFirstSampleByte = static_cast<std::size_t>(profile::kFirstSample);
+constexpr auto kSamplesPerGroup = static_cast<std::size_t>(profile::kSamplesPerGroup);
+constexpr auto kBytesPerSample = static_cast<std::size_t>(profile::kSampleSize);
+constexpr auto kBytesPerGroup = static_cast<std::size_t>(profile::kGroupSize);
 
 }  // namespace
 

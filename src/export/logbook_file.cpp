@@ -21,10 +21,6 @@ bool IsSampledFlagsByte(std::uint8_t byte) {
   return byte == 0x40 || byte == 0x60;
 }
 
-std::string EntryText(int k) {
-  return "Logbuch-Eintrag " + std::to_string(k) + ": ";
-}
-
 void Put16(ExportRecordBytes& record, std::size_t offset, long value, int k) {
   if (value < 0 || value > 0xFFFF) {
     throw DecodingError(EntryText(k) + "Wert " + std::to_string(value) +

@@ -49,4 +49,10 @@ inline constexpr int kMergeSkippedHeader = 21;
 
 static_assert(profile::kGroupSize == 7);
 
+// A depth sample's ten bits, in steps of 0.15625 m: the first byte is the high eight, the top two
+// bits of the second the low two.
+inline constexpr int DepthSteps(std::uint8_t high, std::uint8_t low) {
+  return 4 * high + (low >> 6);
+}
+
 }  // namespace yaro

@@ -52,8 +52,9 @@ struct TransferFiles {
   std::string uddf;
 };
 
-// FileExists, FileNotCreated and FileNotWritten concern the logbook file, or the UDDF file when
-// no logbook is asked for; nothing is written after them.
+// FileExists names the first existing file found, the logbook's before the UDDF file's;
+// FileNotCreated and FileNotWritten concern the logbook file, or the UDDF file when no logbook is
+// asked for. Nothing is written after them.
 enum class TransferEnd {
   Written,         // every file asked for is written
   Listed,          // the list was accepted; no file was asked for

@@ -30,7 +30,7 @@ static std::optional<int> FirstMarker(const MemoryImage& image, int firstOffset,
 }
 
 void LinearizeProfiles(const MemoryImage& image, UnpackedLogbook& logbook) {
-  // Cleared first, so that no marker of an earlier transfer is indexed as a profile of this one.
+  // Cleared first, so that a reused logbook keeps no earlier marker to be indexed as a profile.
   logbook.ProfileBuffer.Fill(0);
   const int p = EndPointer(image);
   const int last = p + 4;  // the copy always ends with this offset

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MergedDiveTimeTest,
                                            SumCase{"Sum259", 199, 60, 0xF9, true, 259}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MergeDive, TheWorkedExample) {
+TEST(MergeDive, EightIntoSevenOfTen) {
   UnpackedLogbook state;
   std::vector<DiveEntry> dives(10, DiveEntry{30, 1000, 120});
   dives[6] = {40, 1850, 95};

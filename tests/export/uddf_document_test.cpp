@@ -41,9 +41,8 @@ std::int64_t DayNumberOf(int year, int month, int day) {
   return kDayNumber19940101 + DaysFromCivil(year, month, day) - DaysFromCivil(1994, 1, 1);
 }
 
-// The dive of the worked example: 2000-06-15 14:31, 18.50 m, 28 min, 1:35 at the surface
-// before it, 20.00 °C.
-Dive WorkedExampleDive() {
+// A dive on 2000-06-15 at 14:31, 18.50 m, 28 min, 1:35 at the surface before it, 20.00 °C.
+Dive JuneDive() {
   Dive dive;
   dive.number = 1;
   dive.dayNumber = DayNumberOf(2000, 6, 15);
@@ -78,7 +77,7 @@ Dive WithProfile(Dive dive, const Bytes& groups) {
 }
 
 Dive StartingAt(int year, int month, int day, int startMinute, std::optional<int> interval) {
-  Dive dive = WorkedExampleDive();
+  Dive dive = JuneDive();
   dive.dayNumber = DayNumberOf(year, month, day);
   dive.startMinute = startMinute;
   dive.surfaceIntervalMinutes = interval;
@@ -135,9 +134,9 @@ struct DocumentCase {
 
 const DocumentCase kDocuments[] = {
     {"NoDives", [] { return InputWith({}); }},
-    {"OneDiveWithoutProfile", [] { return InputWith({WorkedExampleDive()}); }},
+    {"OneDiveWithoutProfile", [] { return InputWith({JuneDive()}); }},
     {"OneDiveWithProfile",
-     [] { return InputWith({WithProfile(WorkedExampleDive(), kOlderSamples)}); }},
+     [] { return InputWith({WithProfile(JuneDive(), kOlderSamples)}); }},
     {"DiveAtMinute1440", [] { return InputWith({StartingAt(1999, 12, 31, 1440, {})}); }},
     {"MergedDive", [] { return InputWith(MergedDives()); }},
     {"TwoRepetitionGroups",
@@ -219,9 +218,9 @@ TEST(UddfDocument, TheOwnerHasEmptyNamesAndTheDiveComputerOfThePanel) {
   EXPECT_EQ(TextsAt(elements, computer + "/serialnumber"), Strings{"034721"});
 }
 
-TEST(UddfDocument, TheWorkedExampleDive) {
+TEST(UddfDocument, MapsTheJuneDive) {
   const std::vector<XmlElement> elements =
-      ReadElements(UddfDocument(InputWith({WorkedExampleDive()})));
+      ReadElements(UddfDocument(InputWith({JuneDive()})));
   EXPECT_EQ(TextsAt(elements, kBefore + "/datetime"), Strings{"2000-06-15T14:31:00"});
   EXPECT_EQ(TextsAt(elements, kBefore + "/surfaceintervalbeforedive/passedtime"), Strings{"5700"});
   EXPECT_TRUE(TextsAt(elements, kBefore + "/surfaceintervalbeforedive/infinity").empty());
@@ -248,7 +247,7 @@ TEST(UddfDocument, ADiveAtMinute1440BeginsAtMidnightOfTheNextDay) {
 
 TEST(UddfDocument, AProfileGivesAWaypointEveryTwentySecondsFromTheSurface) {
   // 4 * 0x05 + 1 = 21 steps, 128 steps and 4 * 0x0B + 1 = 45 steps.
-  const Dive dive = WithProfile(WorkedExampleDive(), {0x05, 0x40, 0x20, 0x00, 0x0B, 0x40, 0xAA});
+  const Dive dive = WithProfile(JuneDive(), {0x05, 0x40, 0x20, 0x00, 0x0B, 0x40, 0xAA});
   const std::vector<XmlElement> elements = ReadElements(UddfDocument(InputWith({dive})));
   EXPECT_EQ(TextsAt(elements, kWaypoint + "/depth"), (Strings{"0", "3.28125", "20", "7.03125"}));
   EXPECT_EQ(TextsAt(elements, kWaypoint + "/divetime"), (Strings{"0", "20", "40", "60"}));

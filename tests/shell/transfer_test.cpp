@@ -299,7 +299,7 @@ TEST_F(TransferTest, WhileReceivingTheControlsAreDisabledAndCancelReturnsToTheMa
   EXPECT_EQ(Ends(), 1);
   EXPECT_FALSE(std::filesystem::exists(LogFile()));
   EXPECT_EQ(Settings(), settingsBefore);
-  EXPECT_EQ(RecordedArguments(0), std::nullopt);
+  EXPECT_EQ(RecordedArguments(500), std::nullopt) << "no program started";
 }
 
 // The diver clicks the main window while the device is awaited and types: the keys go to the
