@@ -22,7 +22,6 @@
 #include "platform/system_reason.h"
 #include "sample_image.h"
 #include "transfer/bit_reverse.h"
-#include "transfer/errors.h"
 #include "transfer/image_layout.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include "cli/merge_refusal.h"
 #include "cli/printed_output.h"
 #include "divelist/dive_list.h"
-#include "divelist/dive_merge.h"
 #include "export/logbook_writer.h"
 #include "platform/regional_settings.h"
 #include "transfer/transfer_sequence.h"

@@ -16,6 +16,11 @@ std::vector<std::filesystem::path> ModulePlaces() {
   std::error_code error;
   const std::filesystem::path folder =
       std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+  if (error) {
+    // Never a search of the system's library path for a module of this name.
+    throw std::runtime_error("Der Ordner von yaro-cli ist nicht zu finden: " + error.message() +
+                             ".");
+  }
   return {folder / kPictureModuleName,
           (folder / YARO_PICTURE_MODULE_DIR / kPictureModuleName).lexically_normal()};
 }
@@ -28,6 +33,9 @@ RenderPictureFunction LoadRenderFunction() {
       if (void* function = dlsym(module, kRenderPictureSymbol)) {
         return reinterpret_cast<RenderPictureFunction>(function);
       }
+      reasons += std::string(reasons.empty() ? "" : "; ") + dlerror();
+      dlclose(module);
+      continue;
     }
     reasons += std::string(reasons.empty() ? "" : "; ") + dlerror();
   }

@@ -17,6 +17,10 @@ std::optional<std::string> PrintWhole(std::ostream& out, const std::string& text
   return errno != 0 ? SystemReason(errno) : "Schreibfehler";
 }
 
+std::string OutputFailureText(const std::string& reason) {
+  return "Die Ausgabe kann nicht geschrieben werden: " + reason + ".";
+}
+
 std::string OutputFailureMessage(const std::string& reason, const std::string& writtenLogbook,
                                  const std::string& writtenUddf) {
   const std::string logbook = writtenLogbook.empty()
@@ -24,7 +28,7 @@ std::string OutputFailureMessage(const std::string& reason, const std::string& w
                                   : "Das Logbuch " + writtenLogbook + " wurde geschrieben.";
   const std::string uddf =
       writtenUddf.empty() ? "" : " Die UDDF-Datei " + writtenUddf + " wurde geschrieben.";
-  return "Die Ausgabe kann nicht geschrieben werden: " + reason + ". " + logbook + uddf;
+  return OutputFailureText(reason) + " " + logbook + uddf;
 }
 
 }  // namespace yaro::cli

@@ -11,7 +11,10 @@ namespace yaro::cli {
 // Prints the text and flushes it; the system's reason when that failed.
 std::optional<std::string> PrintWhole(std::ostream& out, const std::string& text);
 
-// "Die Ausgabe kann nicht geschrieben werden: REASON." and whether the logbook at
+// "Die Ausgabe kann nicht geschrieben werden: REASON."
+std::string OutputFailureText(const std::string& reason);
+
+// OutputFailureText and whether the logbook at
 // writtenLogbook was written, and the UDDF file at writtenUddf; each empty when it was not.
 std::string OutputFailureMessage(const std::string& reason, const std::string& writtenLogbook,
                                  const std::string& writtenUddf = "");

@@ -1,14 +1,11 @@
 #include "cli/profile_command.h"
 
 #include <ostream>
-#include <span>
 #include <stdexcept>
 
-#include "cli/logbook_job.h"
 #include "cli/merge_refusal.h"
 #include "cli/picture_loader.h"
 #include "cli/printed_output.h"
-#include "decoding/device_clock.h"
 #include "decoding/entry_decoders.h"
 #include "divelist/profile_caption.h"
 #include "export/logbook_writer.h"
@@ -105,7 +102,7 @@ void WriteProfile(const Options& options, const Dive& dive, std::ostream& out) {
   const std::vector<ProfilePoint> points = ProfilePoints(dive.profile->bytes);
   if (options.csv) {
     if (const auto failure = PrintWhole(out, ProfileCsv(points))) {
-      throw ProfileFailure(OutputFailureMessage(*failure, ""));
+      throw ProfileFailure(OutputFailureText(*failure));  // a profile writes no logbook
     }
     return;
   }

@@ -152,5 +152,14 @@ INSTANTIATE_TEST_SUITE_P(
                           }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A profile writes no logbook, so its failed printout says nothing of one.
+TEST(CliOutput, AProfileIntoAFullDiskSaysOnlyThatTheOutputFailed) {
+  const testing::ProcessResult result =
+      RunInto(Output::FullDisk, {"profile", testing::SampleImagePath(), "--dive", "8", "--csv",
+                                 "--transfer-time", "2024-09-01 14:00:00"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "Die Ausgabe kann nicht geschrieben werden: Der Datenträger ist voll.\n");
+}
+
 }  // namespace
 }  // namespace yaro
