@@ -324,37 +324,42 @@ INSTANTIATE_TEST_SUITE_P(Paths, CliDownloadExistingFileTest,
                                                         : "Uddf";
                          });
 
-TEST(CliDownload, ALogbookThatAppearsDuringTheTransferIsReportedAndKept) {
+// Another program puts a file at one of the two paths while the download waits for the device:
+// that file stays as it is, and the other one is written all the same.
+struct AppearingFileCase {
+  const char* name;
+  const char* appearing;
+  const char* other;
+};
+
+class CliAppearingFileTest : public ::testing::TestWithParam<AppearingFileCase> {};
+
+TEST_P(CliAppearingFileTest, IsReportedAndKeptAndTheOtherIsWritten) {
+  const AppearingFileCase& c = GetParam();
   TempFolder folder;
   SerialSim sim({"--fast"});
   ChildProcess cli(YARO_CLI_PATH, {"download", "--port", sim.device(), "--log",
                                    folder.File("trip.log"), "--dump", folder.File("image.bin")});
   ASSERT_TRUE(cli.WaitForErrText(kPrompt));
-  testing::WriteText(folder.File("trip.log"), "older logbook");
+  testing::WriteText(folder.File(c.appearing), "another program's file");
   sim.Trigger();
   const ProcessResult result = cli.Finish();
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_NE(result.err.find("Fehler: Datei existiert!\n"), std::string::npos) << result.err;
-  EXPECT_EQ(testing::ReadText(folder.File("trip.log")), "older logbook");
-  EXPECT_EQ(ReadBytes(folder.File("image.bin")), SampleImage());
+  EXPECT_EQ(testing::ReadText(folder.File(c.appearing)), "another program's file");
+  const Bytes other = ReadBytes(folder.File(c.other));
+  if (std::string(c.other) == "image.bin") {
+    EXPECT_EQ(other, SampleImage()) << "the dump is saved before the logbook is looked for";
+  } else {
+    ASSERT_GE(other.size(), 12u) << "the logbook is written all the same";
+    EXPECT_EQ(other[6], 8);
+  }
 }
 
-TEST(CliDownload, ADumpFileThatAppearsDuringTheTransferIsKept) {
-  TempFolder folder;
-  SerialSim sim({"--fast"});
-  ChildProcess cli(YARO_CLI_PATH, {"download", "--port", sim.device(), "--log",
-                                   folder.File("trip.log"), "--dump", folder.File("image.bin")});
-  ASSERT_TRUE(cli.WaitForErrText(kPrompt));
-  testing::WriteText(folder.File("image.bin"), "another program's file");
-  sim.Trigger();
-  const ProcessResult result = cli.Finish();
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_NE(result.err.find("Fehler: Datei existiert!\n"), std::string::npos) << result.err;
-  EXPECT_EQ(testing::ReadText(folder.File("image.bin")), "another program's file");
-  const Bytes log = ReadBytes(folder.File("trip.log"));
-  ASSERT_GE(log.size(), 12u) << "the logbook is written all the same";
-  EXPECT_EQ(log[6], 8);
-}
+INSTANTIATE_TEST_SUITE_P(CliDownload, CliAppearingFileTest,
+                         ::testing::Values(AppearingFileCase{"Logbook", "trip.log", "image.bin"},
+                                           AppearingFileCase{"Dump", "image.bin", "trip.log"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliDownload, APortThatCannotBeOpenedIsReportedAsBusy) {
   TempFolder folder;
