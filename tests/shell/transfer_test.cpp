@@ -200,26 +200,6 @@ INSTANTIATE_TEST_SUITE_P(TransferTest, UddfTransferTest,
                                            UddfChoiceCase{"NeverChosen", nullptr, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TransferTest, AnExistingUddfFileIsReportedBeforeTheListAndNothingIsWritten) {
-  WriteText(folder_.File("YARO-UDDF.CFG"), "1\r\n");
-  MakeLogFolder();
-  const std::string uddf = folder_.File("Tauchen 2026/neue Datei.uddf");
-  WriteText(uddf, "alte Tauchgänge");
-  SerialSim computer({"--fast"});
-  StartWith(computer, LogFile(), Recorder());
-  SendWhenAsked(computer);
-  script_.AnswerMessage();
-  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "cancelButton"); });
-  TransferButton().click();
-
-  EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Fehler: Datei existiert!"});
-  EXPECT_EQ(script_.Pending(), 1u) << "no dive list";
-  EXPECT_EQ(testing::ReadText(uddf), "alte Tauchgänge");
-  EXPECT_FALSE(std::filesystem::exists(LogFile()));
-  EXPECT_TRUE(Main().isVisible());
-  EXPECT_EQ(Ends(), 0);
-}
-
 // The logbook is written, the UDDF file is not: the diver reads why, and the transfer ends as
 // after any written logbook.
 TEST_F(TransferTest, AUddfFileThatCannotBeWrittenIsShownAndTheLogbookGoesToTheProgram) {
@@ -367,9 +347,25 @@ TEST_F(TransferTest, ClosingTheMainWindowWhileReceivingBringsTheProgressWindowFo
   EXPECT_EQ(Ends(), 0);
 }
 
-TEST_F(TransferTest, AnExistingFileIsReportedAfterTheReceptionAndLeftAsItWas) {
+// A file at the logbook path, or at the UDDF path when the UDDF file is chosen, is found once the
+// device has sent its data and before the list: reported, left as it was, nothing written.
+struct ExistingFileCase {
+  const char* name;
+  bool uddfChosen;
+  const char* existing;  // in the test's folder
+};
+
+class ExistingFileTransferTest : public TransferTest,
+                                 public ::testing::WithParamInterface<ExistingFileCase> {};
+
+TEST_P(ExistingFileTransferTest, IsReportedAfterTheReceptionAndLeftAsItWas) {
+  const ExistingFileCase& c = GetParam();
+  if (c.uddfChosen) {
+    WriteText(folder_.File("YARO-UDDF.CFG"), "1\r\n");
+  }
   MakeLogFolder();
-  WriteText(LogFile(), "altes Logbuch");
+  const std::string existing = folder_.File(c.existing);
+  WriteText(existing, "altes Logbuch");
   SerialSim computer({"--fast"});
   StartWith(computer, LogFile(), Recorder());
   SendWhenAsked(computer);
@@ -380,11 +376,17 @@ TEST_F(TransferTest, AnExistingFileIsReportedAfterTheReceptionAndLeftAsItWas) {
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Fehler: Datei existiert!"});
   EXPECT_EQ(script_.Pending(), 1u) << "no dive list";
   EXPECT_FALSE(script_.GaveUp()) << "the whole image was received first";
-  const std::vector<std::uint8_t> file = ReadBytes(LogFile());
-  EXPECT_EQ(std::string(file.begin(), file.end()), "altes Logbuch");
+  EXPECT_EQ(testing::ReadText(existing), "altes Logbuch");
+  EXPECT_EQ(std::filesystem::exists(LogFile()), existing == LogFile()) << "no logbook written";
   EXPECT_TRUE(Main().isVisible());
   EXPECT_EQ(Ends(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    TransferTest, ExistingFileTransferTest,
+    ::testing::Values(ExistingFileCase{"Logbook", false, "Tauchen 2026/neue Datei.log"},
+                      ExistingFileCase{"Uddf", true, "Tauchen 2026/neue Datei.uddf"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TransferTest, AMissingFolderIsAnAccessErrorAndTheCorrectedPathThenSucceeds) {
   SerialSim computer({"--fast", "--repeat"});
