@@ -15,24 +15,19 @@
 #include "platform/fault_injection.h"
 #include "sample_image.h"
 #include "support/child_process.h"
+#include "support/sample_transfer.h"
 #include "support/temp_folder.h"
 #include "transfer/transfer_sequence.h"
 
 namespace yaro {
 namespace {
 
+using testing::SampleImage;
+
 using testing::ReadBytes;
 using testing::TempFolder;
 
 constexpr LocalDateTime kTransferTime{2026, 5, 0, 3, 12, 18, 0, 0};
-
-// The sample image with its eight dives.
-MemoryImage SampleImage() {
-  MemoryImage image{};
-  const auto sample = sample::BundledSampleImage();
-  std::copy(sample.begin(), sample.end(), image.begin());
-  return image;
-}
 
 // The eight dives of the sample image, ready to be written.
 UnpackedTransfer SampleDives() {

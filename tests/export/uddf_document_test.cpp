@@ -18,6 +18,7 @@
 #include "sample_image.h"
 #include "sample_image_builder.h"
 #include "support/dive_builder.h"
+#include "support/sample_transfer.h"
 #include "transfer/image_check.h"
 #include "transfer/transfer_sequence.h"
 #include "transfer/unpack.h"
@@ -117,10 +118,7 @@ std::vector<Dive> MergedDives() {
 
 // The bundled sample image as a transfer leaves it, and its input as the info panel shows it.
 UddfInput SampleImageInput() {
-  MemoryImage image{};
-  const std::span<const std::uint8_t> sample = sample::BundledSampleImage();
-  std::copy(sample.begin(), sample.end(), image.begin());
-  const UddfInput fromTransfer = UddfInputOf(UnpackTransfer(image, sample::kTransferTime), "");
+  const UddfInput fromTransfer = UddfInputOf(testing::SampleTransfer(), "");
   UddfInput input = InputWith(fromTransfer.dives);
   input.modelName = fromTransfer.modelName;
   input.serialNumber = fromTransfer.serialNumber;
@@ -135,8 +133,7 @@ struct DocumentCase {
 const DocumentCase kDocuments[] = {
     {"NoDives", [] { return InputWith({}); }},
     {"OneDiveWithoutProfile", [] { return InputWith({JuneDive()}); }},
-    {"OneDiveWithProfile",
-     [] { return InputWith({WithProfile(JuneDive(), kOlderSamples)}); }},
+    {"OneDiveWithProfile", [] { return InputWith({WithProfile(JuneDive(), kOlderSamples)}); }},
     {"DiveAtMinute1440", [] { return InputWith({StartingAt(1999, 12, 31, 1440, {})}); }},
     {"MergedDive", [] { return InputWith(MergedDives()); }},
     {"TwoRepetitionGroups",
@@ -219,8 +216,7 @@ TEST(UddfDocument, TheOwnerHasEmptyNamesAndTheDiveComputerOfThePanel) {
 }
 
 TEST(UddfDocument, MapsTheJuneDive) {
-  const std::vector<XmlElement> elements =
-      ReadElements(UddfDocument(InputWith({JuneDive()})));
+  const std::vector<XmlElement> elements = ReadElements(UddfDocument(InputWith({JuneDive()})));
   EXPECT_EQ(TextsAt(elements, kBefore + "/datetime"), Strings{"2000-06-15T14:31:00"});
   EXPECT_EQ(TextsAt(elements, kBefore + "/surfaceintervalbeforedive/passedtime"), Strings{"5700"});
   EXPECT_TRUE(TextsAt(elements, kBefore + "/surfaceintervalbeforedive/infinity").empty());

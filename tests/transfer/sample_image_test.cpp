@@ -9,6 +9,7 @@
 #include "divelist/dive_merge.h"
 #include "sample_image.h"
 #include "sample_image_builder.h"
+#include "support/sample_transfer.h"
 #include "support/temp_folder.h"
 #include "transfer/image_check.h"
 #include "transfer/transfer_sequence.h"
@@ -18,14 +19,6 @@ namespace yaro {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-UnpackedTransfer Unpacked() {
-  MemoryImage image{};
-  const auto sample = sample::BundledSampleImage();
-  std::copy(sample.begin(), sample.end(), image.begin());
-  EXPECT_TRUE(CheckImage(image));
-  return UnpackTransfer(image, sample::kTransferTime);
-}
 
 TEST(SampleImage, TheCommittedFileIsWhatTheGeneratorMakes) {
   const char* source = std::getenv("YARO_SOURCE_DIR");
@@ -39,7 +32,7 @@ TEST(SampleImage, TheCommittedFileIsWhatTheGeneratorMakes) {
 }
 
 TEST(SampleImage, ListsTheWeekEndTripAsPlanned) {
-  const UnpackedTransfer transfer = Unpacked();
+  const UnpackedTransfer transfer = testing::SampleTransfer();
   EXPECT_EQ(DiveListLines(transfer, ","), (std::vector<std::string>{
                                               "08* 01.09.2024  12:20  08,40m   19min  00:04#",
                                               "07* 01.09.2024  11:40  17,60m   36min  01:38",
@@ -54,7 +47,7 @@ TEST(SampleImage, ListsTheWeekEndTripAsPlanned) {
 }
 
 TEST(SampleImage, ShowsAnAirXNitroxWithItsClockBehindThePc) {
-  const UnpackedTransfer transfer = Unpacked();
+  const UnpackedTransfer transfer = testing::SampleTransfer();
   const ComputerInfoTexts info =
       ComputerInfo(transfer.image, transfer.logbook.DiveCount, transfer.transferTime);
   EXPECT_EQ(info.model, "Aladin Air X Nitrox");
@@ -70,7 +63,7 @@ TEST(SampleImage, ShowsAnAirXNitroxWithItsClockBehindThePc) {
 // Each profile is its marker, 22 header bytes and one 7-byte group per minute of its dive; an
 // end pointer that cut the newest short or let old ring data in would change the lengths.
 TEST(SampleImage, HoldsWholeProfilesOfTheNewestFourDivesAcrossTheRingsEnd) {
-  const UnpackedTransfer transfer = Unpacked();
+  const UnpackedTransfer transfer = testing::SampleTransfer();
   const UnpackedLogbook& state = transfer.logbook;
   ASSERT_EQ(state.DiveCount, 8);
   ASSERT_EQ(state.ProfileCount, 4);
@@ -88,7 +81,7 @@ TEST(SampleImage, HoldsWholeProfilesOfTheNewestFourDivesAcrossTheRingsEnd) {
 }
 
 TEST(SampleImage, TheLastTwoDivesMergeWithTheirProfiles) {
-  UnpackedTransfer transfer = Unpacked();
+  UnpackedTransfer transfer = testing::SampleTransfer();
   ASSERT_EQ(MergeDive(transfer.logbook, 8), MergeResult::Merged);
   EXPECT_EQ(transfer.logbook.DiveCount, 7);
   EXPECT_EQ(transfer.logbook.ProfileCount, 3);
@@ -101,7 +94,7 @@ TEST(SampleImage, TheLastTwoDivesMergeWithTheirProfiles) {
 TEST(SampleImage, NoOtherDiveIsCloseEnoughToMerge) {
   for (int dive = 2; dive <= 7; ++dive) {
     SCOPED_TRACE(dive);
-    UnpackedTransfer transfer = Unpacked();
+    UnpackedTransfer transfer = testing::SampleTransfer();
     EXPECT_EQ(MergeDive(transfer.logbook, dive), MergeResult::IntervalTooLong);
   }
 }

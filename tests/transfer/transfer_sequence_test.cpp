@@ -1,6 +1,7 @@
 // The one order of the steps after the reception, against a front end that records what it is
 // asked, on the bundled sample image.
 #include "transfer/transfer_sequence.h"
+#include "support/sample_transfer.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,6 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr LocalDateTime kTransferTime{2024, 9, 1, 2, 19, 30, 0, 0};
-
-MemoryImage Sample() {
-  MemoryImage image{};
-  const auto sample = sample::BundledSampleImage();
-  std::copy(sample.begin(), sample.end(), image.begin());
-  return image;
-}
 
 class RecordingFrontEnd : public TransferFrontEnd {
  public:
@@ -81,7 +75,7 @@ class TransferSequenceTest : public ::testing::TestWithParam<SequenceCase> {};
 
 TEST_P(TransferSequenceTest, RunsTheStepsInTheirOrderAndStopsAtTheFirstThatFails) {
   const SequenceCase& c = GetParam();
-  MemoryImage image = Sample();
+  MemoryImage image = testing::SampleImage();
   if (c.brokenChecksum) {
     image[kChecksumLow] ^= 0x01;
   }
@@ -223,11 +217,11 @@ TEST(TransferSequence, TheListShowsTheUnpackedDivesAndTheFileHoldsThemAsMerged) 
   frontEnd.merges = [](UnpackedLogbook& logbook) {
     ASSERT_EQ(MergeDive(logbook, 8), MergeResult::Merged);
   };
-  ASSERT_EQ(RunTransferSequence(Sample(), kTransferTime, kLogbook, frontEnd).end,
+  ASSERT_EQ(RunTransferSequence(testing::SampleImage(), kTransferTime, kLogbook, frontEnd).end,
             TransferEnd::Written);
   EXPECT_EQ(frontEnd.divesShown, 8);
 
-  UnpackedTransfer merged = UnpackTransfer(Sample(), kTransferTime);
+  UnpackedTransfer merged = UnpackTransfer(testing::SampleImage(), kTransferTime);
   ASSERT_EQ(MergeDive(merged.logbook, 8), MergeResult::Merged);
   EXPECT_EQ(frontEnd.written, LogbookFileBytes(merged.image, merged.logbook, merged.clockOffset));
   ASSERT_GE(frontEnd.written.size(), 12u);
@@ -239,10 +233,10 @@ TEST(TransferSequence, TheUddfFileGetsTheTransferAsTheListLeftIt) {
   frontEnd.merges = [](UnpackedLogbook& logbook) {
     ASSERT_EQ(MergeDive(logbook, 8), MergeResult::Merged);
   };
-  ASSERT_EQ(RunTransferSequence(Sample(), kTransferTime, kBoth, frontEnd).end,
+  ASSERT_EQ(RunTransferSequence(testing::SampleImage(), kTransferTime, kBoth, frontEnd).end,
             TransferEnd::Written);
 
-  UnpackedTransfer merged = UnpackTransfer(Sample(), kTransferTime);
+  UnpackedTransfer merged = UnpackTransfer(testing::SampleImage(), kTransferTime);
   ASSERT_EQ(MergeDive(merged.logbook, 8), MergeResult::Merged);
   EXPECT_EQ(frontEnd.uddfTransfer.logbook.DiveCount, 7);
   EXPECT_TRUE(frontEnd.uddfTransfer.logbook == merged.logbook) << "the merged tables";
@@ -252,8 +246,8 @@ TEST(TransferSequence, TheUddfFileGetsTheTransferAsTheListLeftIt) {
 }
 
 TEST(UnpackTransfer, KeepsTheImageAndTheTimeAndRelatesTheClock) {
-  const UnpackedTransfer transfer = UnpackTransfer(Sample(), kTransferTime);
-  EXPECT_EQ(transfer.image, Sample());
+  const UnpackedTransfer transfer = UnpackTransfer(testing::SampleImage(), kTransferTime);
+  EXPECT_EQ(transfer.image, testing::SampleImage());
   EXPECT_EQ(transfer.transferTime.hour, kTransferTime.hour);
   EXPECT_EQ(transfer.logbook.DiveCount, 8);
   EXPECT_EQ(transfer.logbook.ProfileCount, 4);
