@@ -9,7 +9,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
 set(CPACK_PACKAGE_DESCRIPTION
   "YARO reads the complete memory of an Aladin-family dive computer over its serial cable, \
 shows the computer's data and its dives, lets the diver merge a dive into the one before it, \
-and writes the dives into a .log logbook file for a logbook program. German user interface.")
+and writes the dives into a .log logbook file for a logbook program and, on request, a UDDF \
+3.2.3 file; it shows each dive's depth profile. German user interface.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL programs)

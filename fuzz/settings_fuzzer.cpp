@@ -9,21 +9,21 @@
 #include "transfer/errors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  yaro::Settings state;
+  yaro::Settings settings;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
-    yaro::ReadSettingsText(state, text);
+    yaro::ReadSettingsText(settings, text);
   } catch (const yaro::InvalidNumberError&) {
     return 0;
   }
   // What was read is written back and read again unchanged.
   yaro::Settings again;
-  if (state.LogFilePath.find('\n') == std::string::npos &&
-      state.LogbookProgramPath.find('\n') == std::string::npos) {
-    yaro::ReadSettingsText(again, yaro::SettingsText(state));
-    if (again.LogFilePath != state.LogFilePath ||
-        again.LogbookProgramPath != state.LogbookProgramPath ||
-        again.ComPortNumber != state.ComPortNumber) {
+  if (settings.LogFilePath.find('\n') == std::string::npos &&
+      settings.LogbookProgramPath.find('\n') == std::string::npos) {
+    yaro::ReadSettingsText(again, yaro::SettingsText(settings));
+    if (again.LogFilePath != settings.LogFilePath ||
+        again.LogbookProgramPath != settings.LogbookProgramPath ||
+        again.ComPortNumber != settings.ComPortNumber) {
       std::abort();
     }
   }

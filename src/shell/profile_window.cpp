@@ -21,7 +21,7 @@ ProfileWindow::~ProfileWindow() = default;
 void ProfileWindow::ShowDive(const Dive& dive) {
   setWindowTitle(QString::fromStdString(ProfileCaption(dive)));
   if (!dive.profile) {
-    ShowMessage(kNoProfileText);
+    ShowTextPage(kNoProfileText);
     return;
   }
   ui_->profileView->SetProfile(ProfilePoints(dive.profile->bytes),
@@ -31,7 +31,7 @@ void ProfileWindow::ShowDive(const Dive& dive) {
 
 void ProfileWindow::ShowNoDive() {
   setWindowTitle(kProfileCaption);
-  ShowMessage(kNoDiveText);
+  ShowTextPage(kNoDiveText);
 }
 
 const ProfileView& ProfileWindow::view() const {
@@ -46,7 +46,7 @@ void ProfileWindow::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void ProfileWindow::ShowMessage(const char* text) {
+void ProfileWindow::ShowTextPage(const char* text) {
   ui_->profileView->SetProfile({}, {});
   ui_->messageLabel->setText(QString::fromUtf8(text));
   ui_->pages->setCurrentWidget(ui_->messagePage);

@@ -33,7 +33,7 @@ class ProfileWindow final : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void ShowMessage(const char* text);
+  void ShowTextPage(const char* text);
 
   std::unique_ptr<Ui::ProfileWindow> ui_;
 };

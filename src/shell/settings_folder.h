@@ -3,16 +3,16 @@
 // in the user's configuration folder.
 #pragma once
 
+#include <filesystem>
 #include <string>
-#include <string_view>
 
 namespace yaro {
 
-// exeDir when programFolderWritable, otherwise UserConfigFolder(xdgConfigHome, home). exeDir
-// also when there is no configuration folder: the save then fails there with its reason. The
-// folder ends with the separator, as exeDir does.
+// exeDir when programFolderWritable, otherwise the configuration folder (UserConfigFolder).
+// exeDir also when there is none (empty): the save then fails there with its reason. The folder
+// ends with the separator, as exeDir does.
 std::string SettingsFolder(const std::string& exeDir, bool programFolderWritable,
-                           std::string_view xdgConfigHome, std::string_view home);
+                           const std::filesystem::path& configFolder);
 
 // The same for this thread, the program's folder and the environment now.
 std::string SettingsFolder(const std::string& exeDir);

@@ -1,7 +1,6 @@
 #include "shell/uddf_choice_file.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <string_view>
 
@@ -24,9 +23,7 @@ bool IsOn(std::string_view text) {
 }  // namespace
 
 std::string UddfChoiceFilePath(const Settings& settings) {
-  return std::filesystem::path(SettingsFilePath(settings))
-      .replace_filename(kUddfChoiceFileName)
-      .string();
+  return settings.SettingsDir + kUddfChoiceFileName;
 }
 
 bool ReadUddfChoice(const Settings& settings) {

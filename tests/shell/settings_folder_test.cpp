@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/user_config_folder.h"
+
 namespace yaro {
 namespace {
 
@@ -18,7 +20,8 @@ class SettingsFolderTest : public ::testing::TestWithParam<FolderCase> {};
 
 TEST_P(SettingsFolderTest, IsBesideAWritableProgramOtherwiseTheUsersConfigurationFolder) {
   const FolderCase& c = GetParam();
-  EXPECT_EQ(SettingsFolder("/opt/yaro/", c.programFolderWritable, c.xdgConfigHome, c.home),
+  EXPECT_EQ(SettingsFolder("/opt/yaro/", c.programFolderWritable,
+                           UserConfigFolder(c.xdgConfigHome, c.home)),
             c.folder);
 }
 
