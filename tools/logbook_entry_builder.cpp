@@ -1,5 +1,8 @@
 #include "logbook_entry_builder.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "big_endian.h"
 
 namespace yaro::tools {
@@ -39,7 +42,12 @@ void SetSurfaceInterval(LogbookEntry& entry, int minutes) {
     return;
   }
   flags = static_cast<std::uint8_t>(flags | entry::kHasIntervalBit);
-  // The hours byte holds two digits; beyond 99 hours the minutes byte takes the rest.
+  // The hours byte holds two digits; beyond 99 hours the minutes byte takes the rest, up to its
+  // own two digits.
+  if (minutes > 99 * 60 + 99) {
+    throw std::invalid_argument(
+        "a surface interval the entry cannot hold: " + std::to_string(minutes) + " min");
+  }
   const int hours = minutes / 60 > 99 ? 99 : minutes / 60;
   entry[entry::kIntervalHours] = Bcd(hours);
   entry[entry::kIntervalMinutes] = Bcd(minutes - 60 * hours);

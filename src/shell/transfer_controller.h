@@ -35,7 +35,7 @@ class TransferController {
   // settings.LogFilePath, and into the UDDF file beside it when settings.UddfExport is set. A
   // failed or cancelled reception, an invalid image, an existing file, a failed write and a
   // thrown DecodingError leave the port open for the next transfer; it is closed once the
-  // logbook is written (DeviceDoneWith), the list cancelled or the file could not be created. Throws
+  // logbook is written, the list cancelled or the file could not be created. Throws
   // DecodingError for a dive the list or the file cannot hold.
   TransferReport Run(const Settings& settings);
 
