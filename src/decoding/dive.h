@@ -12,8 +12,9 @@ struct DiveProfile {
   std::vector<std::uint8_t> bytes;  // behind the 0xFF marker, up to the next profile's marker
   int markerPosition = 0;           // in ProfileBuffer, for messages
   // The byte at the first sample's second byte, whose low bits the nitrox models use as flags.
-  // A profile shorter than that has it from behind its own bytes, as the device's program read
-  // it; none when that position lies outside the profile buffer.
+  // The position is counted from the marker even when the profile is shorter than that: the
+  // byte then lies behind the profile's own bytes. None when that position lies outside the
+  // profile buffer.
   std::optional<std::uint8_t> firstSampleFlagsByte;
 
   friend bool operator==(const DiveProfile&, const DiveProfile&) = default;

@@ -1,5 +1,5 @@
-// Enter on a focused push button presses it, in every window, as on the program's home platform
-// (Qt on Linux presses a button with the space bar only).
+// Windows-style Enter: Enter on a focused push button presses it, in every window (Qt on Linux
+// presses a button with the space bar only).
 #pragma once
 
 #include <QApplication>

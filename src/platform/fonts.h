@@ -1,5 +1,5 @@
-// The windows name the fonts of the program's home platform; where those are missing, fonts of
-// the same build stand in for them.
+// The windows name Windows fonts (MS Sans Serif, Comic Sans MS, Courier New); where those are
+// missing, fonts of the same build stand in for them.
 #pragma once
 
 namespace yaro {

@@ -240,8 +240,8 @@ TEST(DecodeProfile, ADiveWithoutProfileHasNone) {
   EXPECT_TRUE(DecodeDive(state, 0, 0, 2).profile);
 }
 
-// The device's program read the flags 24 places behind the marker even when the profile ends
-// before: the byte there belongs to what follows.
+// The flags byte is taken 24 places behind the marker even when the profile ends before: the
+// byte there belongs to what follows.
 TEST(DecodeProfile, AShortProfileHasItsFlagsByteFromBehindIt) {
   UnpackedLogbook state = TwoProfiles(0x41);
   testing::SetProfiles(state, {50, 60}, 100);  // profile 1: 9 data bytes

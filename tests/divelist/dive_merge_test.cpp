@@ -228,6 +228,37 @@ TEST(MergeDive, TwoMergesInARowKeepBothMergedProfiles) {
   EXPECT_EQ(ProfileData(state, 2), first);
 }
 
+// The first merge puts its profile behind the newest one; a second merge must go behind that
+// merged profile, not behind the newest profile, which now lies below it.
+TEST(MergeDive, ASecondMergeGoesBehindTheFirstMergedProfile) {
+  UnpackedLogbook state;
+  SetDives(state, {{30, 1000}, {30, 1000, 1}, {30, 1000, 60}, {30, 1000, 2}, {30, 1000, 60}});
+  // Five profiles of a marker and 29 data bytes: markers at 1, 31, 61, 91 and 121, the newest
+  // ending at 151.
+  SetProfileData(state, {29, 29, 29, 29, 29});
+  const std::vector<std::uint8_t> third = ProfileData(state, 3);
+  const std::vector<std::uint8_t> fourth = ProfileData(state, 4);
+  const std::vector<std::uint8_t> newest = ProfileData(state, 5);
+
+  ASSERT_EQ(MergeDive(state, 2), MergeResult::Merged);  // profiles 1 and 2
+  // Behind position 151: the marker at 152, 29 + 13 + 9 bytes up to 203.
+  ASSERT_EQ(state.ProfileStart[1], 152);
+  ASSERT_EQ(state.ProfileEnd[1], 203);
+  const std::vector<std::uint8_t> firstMerged = ProfileData(state, 1);
+
+  ASSERT_EQ(MergeDive(state, 3), MergeResult::Merged);  // the former profiles 3 and 4
+  EXPECT_EQ(state.ProfileCount, 3);
+  EXPECT_EQ(ProfileData(state, 1), firstMerged) << "the first merged profile is overwritten";
+  EXPECT_EQ(state.ProfileStart[2], 204);
+  EXPECT_EQ(state.ProfileBuffer[204], kProfileMarker);
+  // 29 data bytes and 2 minutes at the surface: 6 + 14 zero bytes.
+  std::vector<std::uint8_t> expected = third;
+  expected.insert(expected.end(), 20, 0);
+  expected.insert(expected.end(), fourth.begin() + 21, fourth.end());
+  EXPECT_EQ(ProfileData(state, 2), expected);
+  EXPECT_EQ(ProfileData(state, 3), newest);
+}
+
 TEST(MergeDive, MergingTheNewestDiveDropsTheLastIndexEntry) {
   UnpackedLogbook state;
   SetDives(state, {{30, 1000}, {30, 1000}, {30, 1000, 5}});

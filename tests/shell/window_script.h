@@ -29,17 +29,19 @@ struct ShownMessage {
 
 class UiScript {
  public:
-  UiScript() {
+  // A step that never comes true must not hang the test: after this long the test fails, naming
+  // the message boxes open at that moment, every modal window is closed as it comes up, and the
+  // fallback (say, the progress window's cancel button) is pressed, so that the code under test
+  // returns.
+  static constexpr qint64 kGiveUpMilliseconds = 60000;
+
+  explicit UiScript(qint64 giveUpMilliseconds = kGiveUpMilliseconds)
+      : giveUpMilliseconds_(giveUpMilliseconds) {
     timer_.setInterval(5);
     QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
     timer_.start();
     clock_.start();
   }
-
-  // A step that never comes true must not hang the test: after this long the test fails, every
-  // modal window is closed as it comes up, and the fallback (say, the progress window's cancel
-  // button) is pressed, so that the code under test returns.
-  static constexpr qint64 kGiveUpMilliseconds = 60000;
 
   UiScript& OnGiveUp(std::function<void()> fallback) {
     fallback_ = std::move(fallback);
@@ -115,7 +117,7 @@ class UiScript {
   };
 
   void Poll() {
-    if (gaveUp_ || clock_.elapsed() > kGiveUpMilliseconds) {
+    if (gaveUp_ || clock_.elapsed() > giveUpMilliseconds_) {
       GiveUp();
       return;
     }
@@ -132,8 +134,8 @@ class UiScript {
 
   void GiveUp() {
     if (!gaveUp_) {
-      ADD_FAILURE() << "the window script gave up after " << kGiveUpMilliseconds << " ms with "
-                    << next_ << " of " << steps_.size() << " steps taken";
+      ADD_FAILURE() << "the window script gave up after " << giveUpMilliseconds_ << " ms with "
+                    << next_ << " of " << steps_.size() << " steps taken; " << OpenMessageBoxes();
     }
     gaveUp_ = true;
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
@@ -143,6 +145,22 @@ class UiScript {
     }
   }
 
+  // Caption and text of each message box on screen, which often tell why a step never came.
+  static std::string OpenMessageBoxes() {
+    QStringList boxes;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      const auto* box = qobject_cast<QMessageBox*>(window);
+      if (box != nullptr && box->isVisible()) {
+        boxes.push_back("\"" + box->windowTitle() + "\": \"" + box->text() + "\"");
+      }
+    }
+    if (boxes.isEmpty()) {
+      return "no message box is open";
+    }
+    return "open message boxes: " + boxes.join("; ").toStdString();
+  }
+
+  const qint64 giveUpMilliseconds_;
   QTimer timer_;
   QElapsedTimer clock_;
   std::function<void()> fallback_;

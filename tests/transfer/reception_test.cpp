@@ -253,6 +253,21 @@ TEST(ReceiveImage, CancelAfter100BytesKeepsTheRestOfTheBuffer) {
   EXPECT_FALSE(r.window.visible);
 }
 
+// The press comes in while the messages of the 2051st byte are processed: the image is whole,
+// but the diver asked to stop, so nothing of it may be taken.
+TEST(ReceiveImage, ACancelDuringTheLastByteStaysACancel) {
+  Reception r;
+  r.window.cancelAtCount = 2051;
+  Bytes wire(kImageSize, 0x01);
+  wire[0] = 0x55;
+  Queue(r.port.incoming, wire);
+  r.Run();
+
+  EXPECT_EQ(r.result.storedBytes, 2051u);
+  EXPECT_EQ(r.result.end, ReceptionEnd::Cancelled);
+  EXPECT_EQ(r.window.hides, 1);
+}
+
 TEST(ReceiveImage, ACancelWhileTheWindowComesUpIsKept) {
   Reception r;
   r.image.fill(0x5A);

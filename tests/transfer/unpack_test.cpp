@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LinearizeCase{"NoMarkerCopiesNothing", 100, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LinearizeProfiles, WorkedFigures) {
+// The profile length is the first free position: the bytes copied plus one.
+TEST(LinearizeProfiles, TheLengthIsOnePastTheLastCopiedByte) {
   MemoryImage forward = ImageWithEndPointer(100);
   forward[50] = forward[200] = kProfileMarker;
   UnpackedLogbook forwardCopy;
