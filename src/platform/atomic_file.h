@@ -1,6 +1,7 @@
 // Files that appear complete or not at all: written to a temporary file in the same folder
-// (".yaro-" and six letters), flushed to the disk, then moved into place. A SIGINT, SIGTERM or
-// SIGHUP that ends the program meanwhile removes the temporary file first.
+// (".yaro-" and six letters), flushed to the disk, then moved into place. A signal that ends the
+// program meanwhile removes the temporary file first (RemovedOnSignal); a write past the file
+// size limit fails like one onto a full disk. Only SIGKILL, a crash or a power loss can leave it.
 #pragma once
 
 #include <cstddef>

@@ -4,12 +4,14 @@
 // inside the write every time.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 
 #include "platform/atomic_file.h"
+#include "platform/fault_injection.h"
 #include "support/temp_folder.h"
 
 namespace yaro {
@@ -25,6 +27,8 @@ int WriteInAChild(const std::string& path, ExistingFile existing, int signal,
                   void (*prepare)(int signal)) {
   const pid_t pid = ::fork();
   if (pid == 0) {
+    const rlimit noCore{0, 0};  // SIGQUIT and SIGXCPU would leave a core file in the folder
+    ::setrlimit(RLIMIT_CORE, &noCore);
     prepare(signal);
     try {
       WriteFileAtomically(path, kBytes, existing,
@@ -85,7 +89,20 @@ INSTANTIATE_TEST_SUITE_P(
                       SignalCase{"HangUpWhileWritingALogbook", SIGHUP, ExistingFile::Keep},
                       SignalCase{"SigtermWhileReplacingTheSettings", SIGTERM,
                                  ExistingFile::Replace},
-                      SignalCase{"HangUpWhileReplacingTheSettings", SIGHUP, ExistingFile::Replace}),
+                      SignalCase{"HangUpWhileReplacingTheSettings", SIGHUP, ExistingFile::Replace},
+                      SignalCase{"QuitFromTheKeyboard", SIGQUIT, ExistingFile::Keep},
+                      SignalCase{"FirstUserSignal", SIGUSR1, ExistingFile::Keep},
+                      SignalCase{"SecondUserSignal", SIGUSR2, ExistingFile::Replace},
+                      SignalCase{"Alarm", SIGALRM, ExistingFile::Keep},
+                      SignalCase{"BrokenPipe", SIGPIPE, ExistingFile::Keep},
+                      SignalCase{"CpuTimeLimit", SIGXCPU, ExistingFile::Keep},
+                      SignalCase{"VirtualTimer", SIGVTALRM, ExistingFile::Keep},
+                      SignalCase{"ProfilingTimer", SIGPROF, ExistingFile::Keep},
+                      SignalCase{"InputPossible", SIGIO, ExistingFile::Keep},
+                      SignalCase{"PowerFailure", SIGPWR, ExistingFile::Replace},
+                      SignalCase{"StackFault", SIGSTKFLT, ExistingFile::Keep},
+                      SignalCase{"FirstRealTimeSignal", SIGRTMIN, ExistingFile::Keep},
+                      SignalCase{"LastRealTimeSignal", SIGRTMAX, ExistingFile::Replace}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Started with nohup, the program is meant to outlive the terminal: the write goes on.
@@ -97,6 +114,17 @@ TEST(SignalWhileWriting, AnIgnoredHangUpStaysIgnoredAndTheFileIsWritten) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(testing::ReadBytes(path), kBytes);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"trip.log"});
+}
+
+// A file size limit (ulimit -f) is a full disk to the program: the kernel's SIGXFSZ, whose
+// default would end it silently, must not.
+TEST(SignalWhileWriting, AWriteBeyondTheFileSizeLimitFailsLikeAFullDisk) {
+  TempFolder folder;
+  const std::string path = folder.File("trip.log");
+  const std::string error = testing::WithFileSizeLimit(
+      100, [&] { WriteFileAtomically(path, kBytes, ExistingFile::Keep); });
+  EXPECT_EQ(error, "Fehler beim Schreiben der Datei " + path + ": Die Datei ist zu groß");
+  EXPECT_TRUE(folder.Names().empty()) << "no temporary file";
 }
 
 }  // namespace
