@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 
+#include "platform/file_behind_links.h"
 #include "platform/removed_on_signal.h"
 #include "platform/system_reason.h"
 #include "transfer/user_messages.h"
@@ -199,21 +200,23 @@ void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
 
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          ExistingFile existing, const FileCalls& calls) {
+  // A link to the file replaced stays: the file is written where it leads.
+  const std::string target = existing == ExistingFile::Replace ? FileBehindLinks(path) : path;
   TemporaryFile temporary;
-  CreateTemporaryBeside(path, temporary);
+  CreateTemporaryBeside(target, temporary);
   if (const int error = WriteSyncClose(temporary.descriptor, bytes, calls.write); error != 0) {
     ::unlink(temporary.path.c_str());
-    ThrowWriteError(path, error);
+    ThrowWriteError(target, error);
   }
 
   const int error = existing == ExistingFile::Keep
-                        ? PlaceWithoutReplacing(temporary, path, bytes, calls)
-                        : (::rename(temporary.path.c_str(), path.c_str()) == 0 ? 0 : errno);
+                        ? PlaceWithoutReplacing(temporary, target, bytes, calls)
+                        : (::rename(temporary.path.c_str(), target.c_str()) == 0 ? 0 : errno);
   if (error != 0) {
     ::unlink(temporary.path.c_str());
-    ThrowNotPlaced(path, error);
+    ThrowNotPlaced(target, error);
   }
-  SyncFolderOf(path);
+  SyncFolderOf(target);
 }
 
 bool FileExists(const std::string& path) {

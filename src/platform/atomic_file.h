@@ -14,6 +14,8 @@
 
 namespace yaro {
 
+// Replace: a symbolic link at the path stays, and the file it leads to is replaced
+// (FileBehindLinks).
 enum class ExistingFile { Keep, Replace };
 
 // Throws FileExistsError when the path is taken and existing is Keep (that file stays as it is),
