@@ -2,6 +2,7 @@
 // (".yaro-" and six letters), flushed to the disk, then moved into place. A signal that ends the
 // program meanwhile removes the temporary file first (RemovedOnSignal); a write past the file
 // size limit fails like one onto a full disk. Only SIGKILL, a crash or a power loss can leave it.
+// Where the file system can link neither way, the file is written in place instead (FileCalls).
 #pragma once
 
 #include <cstddef>

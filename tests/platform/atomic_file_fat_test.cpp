@@ -127,5 +127,14 @@ TEST_F(FatThroughFuseTest, AnExistingLogbookStaysAsItWas) {
   EXPECT_EQ(NamesOnTheStick(), std::vector<std::string>{"trip.log"}) << "no temporary file";
 }
 
+// The settings are replaced by a plain rename, which FAT has.
+TEST_F(FatThroughFuseTest, TheSettingsAreReplacedWhole) {
+  const std::string path = stick_ + "/YARO.CFG";
+  testing::WriteText(path, "alt.log\r\nalt\r\n2\r\n");
+  WriteFileAtomically(path, kBytes, ExistingFile::Replace);
+  EXPECT_EQ(ReadBytes(path), kBytes);
+  EXPECT_EQ(NamesOnTheStick(), std::vector<std::string>{"YARO.CFG"}) << "no temporary file";
+}
+
 }  // namespace
 }  // namespace yaro
