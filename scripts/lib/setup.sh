@@ -7,6 +7,7 @@ YARO_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev qt6-translations-l10n qt6-svg-dev
   clang-14 libclang-rt-14-dev
   dpkg-dev file libxml2-utils
+  dosfstools fusefat
   libxkbcommon-dev xvfb xauth
   fonts-liberation2 fonts-comic-neue openbox xdotool imagemagick
 )

@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 
+#include "platform/file_behind_links.h"
 #include "platform/removed_on_signal.h"
 #include "platform/system_reason.h"
 #include "transfer/user_messages.h"
@@ -35,19 +36,27 @@ std::string TemporaryName(std::random_device& random) {
   return name;
 }
 
-// A new file beside the target, so that the final move stays inside one file system. From its
-// creation on, a signal that ends the program removes it.
+// Creates a file where none is; from its creation on, a signal that ends the program removes it.
+// Returns the descriptor, or -1 with errno.
+int CreateRemovedOnSignal(const std::string& path, std::optional<RemovedOnSignal>& removed) {
+  const SignalsHeld held;
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (descriptor >= 0) {
+    removed.emplace(path);
+  }
+  return descriptor;
+}
+
+// A new file beside the target, so that the final move stays inside one file system.
 void CreateTemporaryBeside(const std::string& target, TemporaryFile& temporary) {
   const std::filesystem::path folder = std::filesystem::path(target).parent_path();
   std::random_device random;
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string candidate = (folder / TemporaryName(random)).string();
-    const SignalsHeld held;
-    const int descriptor = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int descriptor = CreateRemovedOnSignal(candidate, temporary.removedOnSignal);
     if (descriptor >= 0) {
       temporary.path = candidate;
       temporary.descriptor = descriptor;
-      temporary.removedOnSignal.emplace(candidate);
       return;
     }
     if (errno != EEXIST) {
@@ -82,26 +91,71 @@ int WriteSyncClose(int descriptor, std::span<const std::uint8_t> bytes,
   return ::close(descriptor) == 0 ? 0 : errno;
 }
 
-// Moves the finished file into place; never replaces what appeared at the target meanwhile.
-int MoveWithoutReplacing(const std::string& from, const std::string& to) {
-#ifdef __linux__
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-    return 0;
-  }
-  if (errno != EINVAL && errno != ENOSYS) {
-    return errno;
-  }
-#endif
-  if (::link(from.c_str(), to.c_str()) != 0) {
-    return errno;
-  }
-  ::unlink(from.c_str());
-  return 0;
+[[noreturn]] void ThrowWriteError(const std::string& path, int error) {
+  throw FileAccessError("Fehler beim Schreiben der Datei " + path + ": " + SystemReason(error));
 }
 
 bool FolderExists(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+[[noreturn]] void ThrowNotPlaced(const std::string& path, int error) {
+  if (error == EEXIST && FolderExists(path)) {
+    throw FileCreateError("Die Datei " + path +
+                          " kann nicht angelegt werden: Ein Ordner steht an ihrer Stelle");
+  }
+  if (error == EEXIST) {
+    throw FileExistsError(kFileExistsMessage);
+  }
+  throw FileAccessError("Die Datei " + path +
+                        " kann nicht abgelegt werden: " + SystemReason(error));
+}
+
+// Where the file system cannot link: the file itself, created only where none is, written and
+// synced; removed again when a step fails.
+void WriteInPlace(const std::string& path, std::span<const std::uint8_t> bytes,
+                  const FileWriteFunction& write) {
+  std::optional<RemovedOnSignal> removedOnSignal;
+  const int descriptor = CreateRemovedOnSignal(path, removedOnSignal);
+  if (descriptor < 0) {
+    ThrowNotPlaced(path, errno);
+  }
+  if (const int error = WriteSyncClose(descriptor, bytes, write); error != 0) {
+    ::unlink(path.c_str());
+    ThrowWriteError(path, error);
+  }
+}
+
+// What a file system says when it lacks a way of linking, rather than refusing this one.
+bool Unsupported(int error) {
+  return error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+// Links the finished file into place; never replaces what appeared at the path meanwhile. Where
+// the file system has no way of linking without replacing, the file is written in place instead.
+// Returns 0 or the error that left the temporary file where it is.
+int PlaceWithoutReplacing(TemporaryFile& temporary, const std::string& path,
+                          std::span<const std::uint8_t> bytes, const FileCalls& calls) {
+  const char* from = temporary.path.c_str();
+  if (calls.renameWithoutReplacing(from, path.c_str()) == 0) {
+    return 0;
+  }
+  if (!Unsupported(errno)) {
+    return errno;
+  }
+  if (calls.link(from, path.c_str()) == 0) {
+    ::unlink(from);
+    return 0;
+  }
+  // Refused for a file of our own, just made: EPERM says that there are no hard links at all.
+  if (!Unsupported(errno) && errno != EPERM) {
+    return errno;
+  }
+  ::unlink(from);
+  temporary.removedOnSignal.reset();
+  WriteInPlace(path, bytes, calls.write);
+  return 0;
 }
 
 void SyncFolderOf(const std::string& path) {
@@ -115,39 +169,54 @@ void SyncFolderOf(const std::string& path) {
 
 }  // namespace
 
+FileCalls SystemFileCalls() {
+  return {
+      .write = [](int descriptor, const std::uint8_t* bytes,
+                  std::size_t count) { return ::write(descriptor, bytes, count); },
+      .renameWithoutReplacing =
+          [](const char* from, const char* to) {
+#ifdef __linux__
+            return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+#else
+            errno = ENOSYS;
+            return -1;
+#endif
+          },
+      .link = [](const char* from, const char* to) { return ::link(from, to); },
+  };
+}
+
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          ExistingFile existing) {
-  WriteFileAtomically(path, bytes, existing,
-                      [](int descriptor, const std::uint8_t* data, std::size_t count) {
-                        return ::write(descriptor, data, count);
-                      });
+  WriteFileAtomically(path, bytes, existing, SystemFileCalls());
 }
 
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          ExistingFile existing, const FileWriteFunction& write) {
+  FileCalls calls = SystemFileCalls();
+  calls.write = write;
+  WriteFileAtomically(path, bytes, existing, calls);
+}
+
+void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                         ExistingFile existing, const FileCalls& calls) {
+  // A link to the file replaced stays: the file is written where it leads.
+  const std::string target = existing == ExistingFile::Replace ? FileBehindLinks(path) : path;
   TemporaryFile temporary;
-  CreateTemporaryBeside(path, temporary);
-  if (const int error = WriteSyncClose(temporary.descriptor, bytes, write); error != 0) {
+  CreateTemporaryBeside(target, temporary);
+  if (const int error = WriteSyncClose(temporary.descriptor, bytes, calls.write); error != 0) {
     ::unlink(temporary.path.c_str());
-    throw FileAccessError("Fehler beim Schreiben der Datei " + path + ": " + SystemReason(error));
+    ThrowWriteError(target, error);
   }
 
   const int error = existing == ExistingFile::Keep
-                        ? MoveWithoutReplacing(temporary.path, path)
-                        : (::rename(temporary.path.c_str(), path.c_str()) == 0 ? 0 : errno);
+                        ? PlaceWithoutReplacing(temporary, target, bytes, calls)
+                        : (::rename(temporary.path.c_str(), target.c_str()) == 0 ? 0 : errno);
   if (error != 0) {
     ::unlink(temporary.path.c_str());
-    if (error == EEXIST && FolderExists(path)) {
-      throw FileCreateError("Die Datei " + path +
-                            " kann nicht angelegt werden: Ein Ordner steht an ihrer Stelle");
-    }
-    if (error == EEXIST) {
-      throw FileExistsError(kFileExistsMessage);
-    }
-    throw FileAccessError("Die Datei " + path +
-                          " kann nicht abgelegt werden: " + SystemReason(error));
+    ThrowNotPlaced(target, error);
   }
-  SyncFolderOf(path);
+  SyncFolderOf(target);
 }
 
 bool FileExists(const std::string& path) {

@@ -10,7 +10,20 @@ namespace yaro {
 
 namespace {
 
-constexpr std::array<int, 3> kEndingSignals = {SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default action ends the program, but the crashes: their handler would run on
+// memory that may be broken, and unlink whatever path it then holds.
+sigset_t EndingSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
+                           SIGSTKFLT, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO, SIGPWR}) {
+    sigaddset(&set, signal);
+  }
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) {
+    sigaddset(&set, signal);
+  }
+  return set;
+}
 
 // Read by the handler: the path is complete before armed is set.
 char removedPath[PATH_MAX];
@@ -27,13 +40,10 @@ extern "C" void RemoveAndEnd(int signal) {
   ::raise(signal);
 }
 
-sigset_t EndingSignals() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (const int signal : kEndingSignals) {
-    sigaddset(&set, signal);
-  }
-  return set;
+bool HasDefaultAction(int signal) {
+  struct sigaction current {};
+  ::sigaction(signal, nullptr, &current);
+  return (current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler == SIG_DFL;
 }
 
 }  // namespace
@@ -45,18 +55,21 @@ RemovedOnSignal::RemovedOnSignal(const std::string& path) {
   std::memcpy(removedPath, path.c_str(), path.size() + 1);
   armed.store(true);
   armed_ = true;
-  for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
-    struct sigaction previous {};
-    ::sigaction(kEndingSignals[i], nullptr, &previous);
-    if ((previous.sa_flags & SA_SIGINFO) != 0 || previous.sa_handler != SIG_DFL) {
+  const sigset_t ending = EndingSignals();
+  for (int signal = 1; signal < NSIG; ++signal) {
+    if (sigismember(&ending, signal) != 1 || !HasDefaultAction(signal)) {
       continue;
     }
     struct sigaction action {};
     action.sa_handler = RemoveAndEnd;
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;
-    ::sigaction(kEndingSignals[i], &action, nullptr);
-    installed_[i] = true;
+    ::sigaction(signal, &action, nullptr);
+    installed_[static_cast<std::size_t>(signal)] = true;
+  }
+  if (HasDefaultAction(SIGXFSZ)) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    sizeSignalIgnored_ = true;
   }
 }
 
@@ -64,10 +77,13 @@ RemovedOnSignal::~RemovedOnSignal() {
   if (!armed_) {
     return;
   }
-  for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
-    if (installed_[i]) {
-      ::signal(kEndingSignals[i], SIG_DFL);
+  for (int signal = 1; signal < NSIG; ++signal) {
+    if (installed_[static_cast<std::size_t>(signal)]) {
+      ::signal(signal, SIG_DFL);
     }
+  }
+  if (sizeSignalIgnored_) {
+    ::signal(SIGXFSZ, SIG_DFL);
   }
   armed.store(false);
   taken.store(false);

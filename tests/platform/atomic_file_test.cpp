@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 
 #include "platform/fault_injection.h"
@@ -169,6 +171,131 @@ INSTANTIATE_TEST_SUITE_P(Lengths, LongNameTest,
                                            NameLength{"Bytes255Replacing", 255,
                                                       ExistingFile::Replace}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Everything in the folder and below, links not followed, as paths from the folder on.
+std::vector<std::string> AllBelow(const TempFolder& folder) {
+  std::vector<std::string> names;
+  for (const auto& item : std::filesystem::recursive_directory_iterator(folder.path())) {
+    names.push_back(item.path().lexically_relative(folder.path()).string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A settings file kept elsewhere and linked into place, as a dotfiles folder does it.
+struct LinkedFile {
+  const char* name;
+  void (*arrange)(const TempFolder& folder);  // config/YARO.CFG is the link
+  const char* end;                            // where the link leads, from the folder on
+};
+
+class LinkedFileTest : public ::testing::TestWithParam<LinkedFile> {};
+
+TEST_P(LinkedFileTest, StaysALinkAndTheFileItLeadsToIsReplaced) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.File("config"));
+  std::filesystem::create_directory(folder.File("dotfiles"));
+  GetParam().arrange(folder);
+  const std::string link = folder.File("config/YARO.CFG");
+  const std::filesystem::path linked = std::filesystem::read_symlink(link);
+  std::vector<std::string> expected = AllBelow(folder);
+  expected.push_back(GetParam().end);
+  std::sort(expected.begin(), expected.end());
+  expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+
+  WriteFileAtomically(link, kBytes, ExistingFile::Replace);
+  ASSERT_TRUE(std::filesystem::is_symlink(link)) << "still a link";
+  EXPECT_EQ(std::filesystem::read_symlink(link), linked) << "to the same place";
+  EXPECT_EQ(ReadBytes(folder.File(GetParam().end)), kBytes);
+  EXPECT_EQ(AllBelow(folder), expected) << "no temporary file beside the link or the file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, LinkedFileTest,
+    ::testing::Values(LinkedFile{"InTheSameFolder",
+                                 [](const TempFolder& f) {
+                                   testing::WriteText(f.File("config/real.cfg"), "old");
+                                   std::filesystem::create_symlink("real.cfg",
+                                                                   f.File("config/YARO.CFG"));
+                                 },
+                                 "config/real.cfg"},
+                      LinkedFile{"ToAnotherFolder",
+                                 [](const TempFolder& f) {
+                                   testing::WriteText(f.File("dotfiles/YARO.CFG"), "old");
+                                   std::filesystem::create_symlink(f.File("dotfiles/YARO.CFG"),
+                                                                   f.File("config/YARO.CFG"));
+                                 },
+                                 "dotfiles/YARO.CFG"},
+                      LinkedFile{"RelativeUpwards",
+                                 [](const TempFolder& f) {
+                                   testing::WriteText(f.File("dotfiles/YARO.CFG"), "old");
+                                   std::filesystem::create_symlink("../dotfiles/YARO.CFG",
+                                                                   f.File("config/YARO.CFG"));
+                                 },
+                                 "dotfiles/YARO.CFG"},
+                      LinkedFile{"ThroughTwoLinks",
+                                 [](const TempFolder& f) {
+                                   testing::WriteText(f.File("dotfiles/YARO.CFG"), "old");
+                                   std::filesystem::create_symlink("YARO.CFG",
+                                                                   f.File("dotfiles/current"));
+                                   std::filesystem::create_symlink("../dotfiles/current",
+                                                                   f.File("config/YARO.CFG"));
+                                 },
+                                 "dotfiles/YARO.CFG"},
+                      LinkedFile{"ToAFileNotYetThere",
+                                 [](const TempFolder& f) {
+                                   std::filesystem::create_symlink("../dotfiles/YARO.CFG",
+                                                                   f.File("config/YARO.CFG"));
+                                 },
+                                 "dotfiles/YARO.CFG"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A link whose end a file may not take the place of: refused, and the link and its end stay.
+struct RefusedLink {
+  const char* name;
+  const char* end;  // what the link names
+  const char* reason;
+};
+
+class RefusedLinkTest : public ::testing::TestWithParam<RefusedLink> {};
+
+TEST_P(RefusedLinkTest, LeavesTheLinkAndItsEnd) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.File("folder"));
+  const std::string link = folder.File("YARO.CFG");
+  std::filesystem::create_symlink(GetParam().end, link);
+  const std::vector<std::string> before = AllBelow(folder);
+  std::string message;
+  try {
+    WriteFileAtomically(link, kBytes, ExistingFile::Replace);
+    ADD_FAILURE() << "wrote " << link;
+  } catch (const FileCreateError& error) {
+    message = error.what();
+  }
+  EXPECT_EQ(message, "Die Datei " + link + " kann nicht angelegt werden: " + GetParam().reason);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(AllBelow(folder), before) << "no temporary file";
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null")) << "the device untouched";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, RefusedLinkTest,
+    ::testing::Values(
+        RefusedLink{"ToADevice", "/dev/null",
+                    "Die Verknüpfung führt zu einem Gerät, nicht zu einer gewöhnlichen Datei"},
+        RefusedLink{"ToAFolder", "folder",
+                    "Die Verknüpfung führt zu einem Ordner, nicht zu einer gewöhnlichen Datei"},
+        RefusedLink{"ToItself", "YARO.CFG", "Der Pfad enthält zu viele symbolische Verknüpfungen"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Keeping a file never writes through a link: a link, even one to nothing, is a file there.
+TEST(WriteFileAtomically, ALinkToNothingIsAFileThatIsKept) {
+  TempFolder folder;
+  std::filesystem::create_symlink("none.log", folder.File("a.log"));
+  EXPECT_THROW(WriteFileAtomically(folder.File("a.log"), kBytes, ExistingFile::Keep),
+               FileExistsError);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"a.log"});
+}
 
 TEST(FileExists, CountsFilesButNotFolders) {
   TempFolder folder;

@@ -91,7 +91,8 @@ struct Restrictions {
 // cannot be had here.
 inline bool Restrict(const Restrictions& restrictions) {
   if (restrictions.fileSizeLimit) {
-    ::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of the program being killed
+    // As a shell leaves it: the program itself must turn the signal into a failed write.
+    ::signal(SIGXFSZ, SIG_DFL);
     const rlimit limit{*restrictions.fileSizeLimit, *restrictions.fileSizeLimit};
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
       return false;

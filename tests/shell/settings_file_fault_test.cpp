@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/fault_injection.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
@@ -56,6 +58,37 @@ TEST(SettingsDiskFull, WithRoomEnoughTheNewFileReplacesTheOld) {
   testing::WriteText(SettingsFilePath(state), kOldSettings);
   EXPECT_EQ(testing::WithFileSizeLimit(1000, [&] { WriteSettingsFile(state); }), "");
   EXPECT_EQ(testing::ReadText(SettingsFilePath(state)), "/t/2026.log\r\n\r\n1\r\n");
+}
+
+std::vector<std::string> NamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& item : std::filesystem::directory_iterator(folder)) {
+    names.push_back(item.path().filename().string());
+  }
+  return names;
+}
+
+// YARO.CFG kept in a dotfiles folder and linked into the configuration folder: a save writes
+// the file there, and the link stays.
+TEST(SettingsLink, ALinkedSettingsFileStaysALinkAndItsFileGetsTheNewSettings) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.File("config"));
+  std::filesystem::create_directory(folder.File("dotfiles"));
+  testing::WriteText(folder.File("dotfiles/YARO.CFG"), kOldSettings);
+  Settings state;
+  state.SettingsDir = folder.File("config") + "/";
+  state.LogFilePath = "/t/2026.log";
+  state.LogbookProgramPath = "";
+  state.ComPortNumber = 1;
+  std::filesystem::create_symlink("../dotfiles/YARO.CFG", SettingsFilePath(state));
+
+  WriteSettingsFile(state);
+  ASSERT_TRUE(std::filesystem::is_symlink(SettingsFilePath(state)));
+  EXPECT_EQ(std::filesystem::read_symlink(SettingsFilePath(state)), "../dotfiles/YARO.CFG");
+  EXPECT_EQ(testing::ReadText(folder.File("dotfiles/YARO.CFG")), "/t/2026.log\r\n\r\n1\r\n");
+  EXPECT_EQ(testing::ReadText(SettingsFilePath(state)), "/t/2026.log\r\n\r\n1\r\n");
+  EXPECT_EQ(NamesIn(folder.File("dotfiles")), std::vector<std::string>{"YARO.CFG"})
+      << "no temporary file";
 }
 
 }  // namespace

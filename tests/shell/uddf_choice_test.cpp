@@ -128,6 +128,28 @@ INSTANTIATE_TEST_SUITE_P(
                    false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// YARO-UDDF.CFG linked from a dotfiles folder, as YARO.CFG may be: saved there, the link stays.
+TEST(WriteUddfChoice, ALinkedChoiceFileStaysALinkAndItsFileGetsTheChoice) {
+  testing::TempFolder folder;
+  std::filesystem::create_directory(folder.File("config"));
+  std::filesystem::create_directory(folder.File("dotfiles"));
+  WriteText(folder.File("dotfiles/YARO-UDDF.CFG"), "0\r\n");
+  yaro::Settings state;
+  state.SettingsDir = folder.File("config") + "/";
+  state.UddfExport = true;
+  std::filesystem::create_symlink(folder.File("dotfiles/YARO-UDDF.CFG"), UddfChoiceFilePath(state));
+
+  WriteUddfChoice(state);
+  ASSERT_TRUE(std::filesystem::is_symlink(UddfChoiceFilePath(state)));
+  EXPECT_EQ(ReadText(folder.File("dotfiles/YARO-UDDF.CFG")), "1\r\n");
+  EXPECT_TRUE(ReadUddfChoice(state));
+  std::vector<std::string> names;
+  for (const auto& item : std::filesystem::directory_iterator(folder.File("dotfiles"))) {
+    names.push_back(item.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"YARO-UDDF.CFG"}) << "no temporary file";
+}
+
 TEST(UddfChoiceFilePath, IsBesideTheSettingsFile) {
   yaro::Settings state;
   state.ExeDir = "/opt/yaro/";
