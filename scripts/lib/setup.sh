@@ -1,21 +1,33 @@
 # Shared set-up of the scripts: Debian packages, then a CMake preset configured and built.
 # Sourced, not run.
 
-YARO_PACKAGES=(
+# Configuring and building any preset: the compiler, Qt, and what the configuration of the tests
+# and benchmarks looks for (GoogleTest, Google Benchmark, xmllint).
+YARO_BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev qt6-translations-l10n qt6-svg-dev
-  clang-14 libclang-rt-14-dev
-  dpkg-dev file libxml2-utils
-  dosfstools fusefat
-  libxkbcommon-dev xvfb xauth
-  fonts-liberation2 fonts-comic-neue openbox xdotool imagemagick
+  libxkbcommon-dev
 )
+# The Debian package: cpack's list of dependencies and its look at the files.
+YARO_PACKAGING_PACKAGES=(dpkg-dev file)
+# ./scripts/test besides: the sanitizer compiler, lintian, the window tests under Xvfb with the
+# windows' fonts, a FAT image through FUSE.
+YARO_TEST_PACKAGES=(clang-14 libclang-rt-14-dev lintian xvfb xauth openbox xdotool
+  fonts-liberation2 fonts-comic-neue dosfstools fusefat)
+# ./scripts/screenshots besides: the windows under Xvfb, their fonts, the pictures' tools.
+YARO_SCREENSHOT_PACKAGES=(xvfb xauth openbox xdotool fonts-liberation2 fonts-comic-neue imagemagick)
+# A script that names no set gets them all.
+YARO_PACKAGES=("${YARO_BUILD_PACKAGES[@]}" "${YARO_PACKAGING_PACKAGES[@]}"
+  "${YARO_TEST_PACKAGES[@]}" "${YARO_SCREENSHOT_PACKAGES[@]}")
 
+# Installs those of the given packages (all of YARO_PACKAGES when none is given) that are missing.
 yaro_install_packages() {
+  local wanted=("$@")
+  [ ${#wanted[@]} -gt 0 ] || wanted=("${YARO_PACKAGES[@]}")
   local missing=()
   local package
-  for package in "${YARO_PACKAGES[@]}" "$@"; do
+  for package in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$package")
     fi
@@ -34,8 +46,12 @@ yaro_install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# Configures the preset and builds it, or only the given targets.
 yaro_build() {
   local preset=$1
+  shift
+  local targets=()
+  [ $# -eq 0 ] || targets=(--target "$@")
   cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset"
+  cmake --build --preset "$preset" "${targets[@]}"
 }

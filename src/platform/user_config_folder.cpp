@@ -1,6 +1,11 @@
 #include "platform/user_config_folder.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace yaro {
 
@@ -11,6 +16,23 @@ constexpr const char* kFolderName = "yaro";
 std::string_view Variable(const char* name) {
   const char* value = std::getenv(name);
   return value == nullptr ? std::string_view{} : std::string_view{value};
+}
+
+// HOME, or the user database's home folder when HOME is unset or not absolute, as in a program
+// started with a cleared environment: an installed program has no other place for its settings.
+std::string HomeFolder() {
+  const std::string_view home = Variable("HOME");
+  if (std::filesystem::path(home).is_absolute()) {
+    return std::string(home);
+  }
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
+      found == nullptr || found->pw_dir == nullptr) {
+    return {};
+  }
+  return found->pw_dir;
 }
 
 }  // namespace
@@ -28,7 +50,7 @@ std::filesystem::path UserConfigFolder(std::string_view xdgConfigHome, std::stri
 }
 
 std::filesystem::path UserConfigFolder() {
-  return UserConfigFolder(Variable("XDG_CONFIG_HOME"), Variable("HOME"));
+  return UserConfigFolder(Variable("XDG_CONFIG_HOME"), HomeFolder());
 }
 
 }  // namespace yaro

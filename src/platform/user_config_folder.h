@@ -13,7 +13,7 @@ namespace yaro {
 // is passed as empty.
 std::filesystem::path UserConfigFolder(std::string_view xdgConfigHome, std::string_view home);
 
-// The same from XDG_CONFIG_HOME and HOME.
+// The same from XDG_CONFIG_HOME and HOME, or the user database's home folder without HOME.
 std::filesystem::path UserConfigFolder();
 
 }  // namespace yaro

@@ -5,16 +5,22 @@
 
 namespace yaro {
 
-std::string SettingsFolder(const std::string& exeDir, bool programFolderWritable,
+std::filesystem::path InstallationMark(const std::filesystem::path& exeDir) {
+  return (exeDir / YARO_INSTALLATION_MARK).lexically_normal();
+}
+
+std::string SettingsFolder(const std::string& exeDir, bool installed, bool programFolderWritable,
                            const std::filesystem::path& configFolder) {
-  if (programFolderWritable || configFolder.empty()) {
+  if ((programFolderWritable && !installed) || configFolder.empty()) {
     return exeDir;
   }
   return (configFolder / "").string();
 }
 
 std::string SettingsFolder(const std::string& exeDir) {
-  return SettingsFolder(exeDir, IsWritableFolder(exeDir), UserConfigFolder());
+  std::error_code ignored;
+  const bool installed = std::filesystem::is_regular_file(InstallationMark(exeDir), ignored);
+  return SettingsFolder(exeDir, installed, IsWritableFolder(exeDir), UserConfigFolder());
 }
 
 }  // namespace yaro

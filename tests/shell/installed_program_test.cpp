@@ -1,6 +1,7 @@
-// The desktop program in a folder that it may not write, as after an installation into /usr/bin,
-// and in one that it may, as a copy carried around: where YARO.CFG is loaded from and saved to,
-// when the disclaimer comes, and where the port buttons find COM links.
+// The desktop program installed, with the installation's mark beside it, in a folder that root may
+// write as well; and a copy without the mark, in a folder that it may or may not write: where
+// YARO.CFG is loaded from and saved to, when the disclaimer comes, and where the port buttons
+// find COM links.
 #include <sys/stat.h>
 
 #include <QMessageBox>
@@ -10,6 +11,7 @@
 #include "platform/fault_injection.h"
 #include "program_fixture.h"
 #include "shell/information_dialog.h"
+#include "shell/settings_folder.h"
 
 namespace yaro {
 namespace {
@@ -22,6 +24,7 @@ enum class Place { BesideTheProgram, ConfigFolder };
 
 struct PlaceCase {
   const char* name;
+  bool installed;
   bool programFolderWritable;
   std::optional<std::string> besideTheProgram;  // YARO.CFG there before the start
   std::optional<std::string> inTheConfigFolder;
@@ -31,10 +34,23 @@ struct PlaceCase {
 
 class InstalledProgramTest : public testing::ProgramTest {
  protected:
+  // The program in a bin folder of a tree of its own, where an installation puts its mark.
+  InstalledProgramTest() {
+    programFolder_ = folder_.path() / "usr" / "bin";
+    fs::create_directories(programFolder_);
+  }
+
+  // The mark that cmake --install and the Debian package put into the installed tree.
+  void MarkAsInstalled() {
+    const fs::path mark = InstallationMark(programFolder_);
+    fs::create_directories(mark.parent_path());
+    testing::WriteText(mark.string(), "installed\n");
+  }
+
   // The program's folder refuses new files from now on, to root as well while the object lives;
   // skips the test where the override cannot be given up.
   void MakeProgramFolderReadOnly() {
-    fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec |
+    fs::permissions(programFolder_, fs::perms::owner_read | fs::perms::owner_exec |
                                         fs::perms::group_read | fs::perms::group_exec |
                                         fs::perms::others_read | fs::perms::others_exec);
     try {
@@ -42,7 +58,7 @@ class InstalledProgramTest : public testing::ProgramTest {
     } catch (const std::runtime_error& error) {
       GTEST_SKIP() << "root's permission override cannot be given up here: " << error.what();
     }
-    ASSERT_FALSE(testing::MayCreateIn(folder_.path().string()));
+    ASSERT_FALSE(testing::MayCreateIn(programFolder_.string()));
   }
 
   std::string ConfigFile() const { return (ConfigFolder() / "YARO.CFG").string(); }
@@ -63,6 +79,9 @@ class SettingsPlaceTest : public InstalledProgramTest,
 
 TEST_P(SettingsPlaceTest, LoadsAndSavesTheFileOfTheChosenFolder) {
   const PlaceCase& c = GetParam();
+  if (c.installed) {
+    MarkAsInstalled();
+  }
   if (c.besideTheProgram) {
     WriteSettings(*c.besideTheProgram);
   }
@@ -104,19 +123,44 @@ TEST_P(SettingsPlaceTest, LoadsAndSavesTheFileOfTheChosenFolder) {
 INSTANTIATE_TEST_SUITE_P(
     Folders, SettingsPlaceTest,
     ::testing::Values(
-        PlaceCase{"ReadOnlyProgramFolderTakesTheConfigFolders", false, "/t/beside.log\r\n\r\n2\r\n",
-                  "/t/config.log\r\n\r\n0\r\n", "/t/config.log", Place::ConfigFolder},
-        PlaceCase{"ReadOnlyProgramFolderFirstStartDespiteAFileBesideIt", false,
-                  "/t/beside.log\r\n\r\n2\r\n", std::nullopt, kLogPrompt, Place::ConfigFolder},
-        PlaceCase{"ReadOnlyProgramFolderFirstStart", false, std::nullopt, std::nullopt, kLogPrompt,
+        // Root may write /usr/bin, and the installed program still keeps out of it.
+        PlaceCase{"InstalledInAWritableFolderTakesTheConfigFolders", true, true,
+                  "/t/beside.log\r\n\r\n2\r\n", "/t/config.log\r\n\r\n0\r\n", "/t/config.log",
                   Place::ConfigFolder},
-        PlaceCase{"WritableProgramFolderKeepsItsOwn", true, "/t/beside.log\r\n\r\n0\r\n",
+        PlaceCase{"InstalledInAWritableFolderFirstStartDespiteAFileBesideIt", true, true,
+                  "/t/beside.log\r\n\r\n2\r\n", std::nullopt, kLogPrompt, Place::ConfigFolder},
+        PlaceCase{"InstalledInAReadOnlyFolderTakesTheConfigFolders", true, false,
+                  "/t/beside.log\r\n\r\n2\r\n", "/t/config.log\r\n\r\n0\r\n", "/t/config.log",
+                  Place::ConfigFolder},
+        PlaceCase{"ReadOnlyProgramFolderTakesTheConfigFolders", false, false,
+                  "/t/beside.log\r\n\r\n2\r\n", "/t/config.log\r\n\r\n0\r\n", "/t/config.log",
+                  Place::ConfigFolder},
+        PlaceCase{"ReadOnlyProgramFolderFirstStartDespiteAFileBesideIt", false, false,
+                  "/t/beside.log\r\n\r\n2\r\n", std::nullopt, kLogPrompt, Place::ConfigFolder},
+        PlaceCase{"ReadOnlyProgramFolderFirstStart", false, false, std::nullopt, std::nullopt,
+                  kLogPrompt, Place::ConfigFolder},
+        PlaceCase{"WritableProgramFolderKeepsItsOwn", false, true, "/t/beside.log\r\n\r\n0\r\n",
                   "/t/config.log\r\n\r\n0\r\n", "/t/beside.log", Place::BesideTheProgram},
-        PlaceCase{"WritableProgramFolderFirstStartDespiteAConfigFile", true, std::nullopt,
+        PlaceCase{"WritableProgramFolderFirstStartDespiteAConfigFile", false, true, std::nullopt,
                   "/t/config.log\r\n\r\n0\r\n", kLogPrompt, Place::BesideTheProgram},
-        PlaceCase{"WritableProgramFolderFirstStart", true, std::nullopt, std::nullopt, kLogPrompt,
-                  Place::BesideTheProgram}),
+        PlaceCase{"WritableProgramFolderFirstStart", false, true, std::nullopt, std::nullopt,
+                  kLogPrompt, Place::BesideTheProgram}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The UDDF choice follows YARO.CFG into the configuration folder; the program's folder, which
+// root may write, gets neither file.
+TEST_F(InstalledProgramTest, KeepsTheUddfChoiceInTheConfigFolderToo) {
+  MarkAsInstalled();
+  OnDisclaimer([](InformationDialog& disclaimer) { disclaimer.accept(); });
+  Start();
+  MenuItem("uddfAction").trigger();
+  LogFilePathEdit().setText("/t/neu.log");
+  MenuItem("exitAction").trigger();
+  EXPECT_EQ(Contents((ConfigFolder() / "YARO-UDDF.CFG").string()), "1\r\n");
+  EXPECT_TRUE(fs::exists(ConfigFile()));
+  EXPECT_FALSE(fs::exists(programFolder_ / "YARO-UDDF.CFG"));
+  EXPECT_FALSE(fs::exists(SettingsPath()));
+}
 
 // Something in the way of the configuration folder: the save fails with the folder's name and
 // the reason, and the program stays open, as for any save that fails.

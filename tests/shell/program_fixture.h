@@ -27,7 +27,8 @@ class ProgramTest : public ::testing::Test {
  protected:
   // Creates the windows, hidden, as the start-up does.
   void Create() {
-    program_ = std::make_unique<Program>(QString::fromStdString(folder_.File("yaro")));
+    program_ =
+        std::make_unique<Program>(QString::fromStdString((programFolder_ / "yaro").string()));
     ends_ = std::make_unique<QSignalSpy>(&program_->mainWindow, &MainWindow::programEndRequested);
   }
 
@@ -53,13 +54,13 @@ class ProgramTest : public ::testing::Test {
   }
 
   void Link(int number, const std::string& target) {
-    const std::filesystem::path link = folder_.path() / ("COM" + std::to_string(number));
+    const std::filesystem::path link = programFolder_ / ("COM" + std::to_string(number));
     std::filesystem::remove(link);
     std::filesystem::create_symlink(target, link);
   }
 
   void WriteSettings(const std::string& text) { WriteText(SettingsPath(), text); }
-  std::string SettingsPath() const { return folder_.File("YARO.CFG"); }
+  std::string SettingsPath() const { return (programFolder_ / "YARO.CFG").string(); }
   bool SettingsWritten() const { return std::filesystem::exists(SettingsPath()); }
   std::string Settings() const {
     const std::vector<std::uint8_t> bytes = ReadBytes(SettingsPath());
@@ -122,6 +123,7 @@ class ProgramTest : public ::testing::Test {
   std::filesystem::path ConfigFolder() const { return configHome_.path() / "xdg" / "yaro"; }
 
   TempFolder folder_;
+  std::filesystem::path programFolder_ = folder_.path();  // a test may put the program deeper
   TempFolder configHome_;
   ScopedVariable xdgConfigHome_{"XDG_CONFIG_HOME", configHome_.File("xdg")};
   UiScript script_;
