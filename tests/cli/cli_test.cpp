@@ -1,5 +1,6 @@
 // yaro-cli run as the built program.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -432,12 +433,17 @@ std::vector<std::string> InFolder(std::vector<std::string> args, const TempFolde
   return args;
 }
 
-TEST_P(CliArgumentTest, IsAUsageErrorThatTouchesNoFile) {
-  TempFolder folder;
+// The folders, links and files that the cases' paths lead through.
+void MakeLinkedFolders(const TempFolder& folder) {
   std::filesystem::create_directories(folder.File("sub/inner"));
   testing::WriteText(folder.File("sub/old.log"), "mine");
   std::filesystem::create_directory_symlink("sub/inner", folder.File("link"));
   std::filesystem::create_hard_link(folder.File("sub/old.log"), folder.File("hard.log"));
+}
+
+TEST_P(CliArgumentTest, IsAUsageErrorThatTouchesNoFile) {
+  TempFolder folder;
+  MakeLinkedFolders(folder);
   const std::vector<std::string> namesBefore = folder.Names();
 
   const ProcessResult result = Cli(InFolder(GetParam().args, folder));
@@ -592,6 +598,65 @@ INSTANTIATE_TEST_SUITE_P(
         Merge("MergeWithAPlus", "+5"), Merge("MergeNegative", "-5"), Merge("MergeEmpty", ""),
         Merge("MergeInHex", "0x5"), Merge("MergeBeyondInt", "99999999999"),
         Merge("MergeArabicIndicDigit", "\xD9\xA5")),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The same paths given relative to the working folder, which is the test's folder, or mixed with
+// absolute ones: two spellings of one file that does not exist yet are one file as well.
+class CliRelativeSameFileTest : public ::testing::TestWithParam<ArgumentCase> {};
+
+TEST_P(CliRelativeSameFileTest, IsAUsageErrorThatTouchesNoFile) {
+  TempFolder folder;
+  MakeLinkedFolders(folder);
+  const std::vector<std::string> namesBefore = folder.Names();
+
+  testing::ChildOptions options;
+  const std::string workingFolder = folder.path().string();
+  options.beforeExec = [workingFolder] {
+    if (::chdir(workingFolder.c_str()) != 0) {
+      ::_exit(127);
+    }
+  };
+  const ProcessResult result =
+      testing::ChildProcess(YARO_CLI_PATH, InFolder(GetParam().args, folder), options).Finish();
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.err.rfind("yaro-cli: " + GetParam().message + "\n\nAufruf:\n", 0), 0u)
+      << result.err;
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(folder.Names(), namesBefore);
+  EXPECT_EQ(testing::ReadText(folder.File("sub/old.log")), "mine");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliRelativeSameFileTest,
+    ::testing::Values(
+        ArgumentCase{"DumpIsTheLogWithDotSlash",
+                     {"download", "--port", "ttyNONE", "--log", "a.log", "--dump", "./a.log"},
+                     kSameFile},
+        ArgumentCase{"UddfIsTheLogWithDotSlash",
+                     {"convert", "image.bin", "--log", "a.log", "--uddf", "./a.log"},
+                     kUddfIsTheLog},
+        ArgumentCase{"UddfIsTheLogGivenAbsolute",
+                     {"convert", "image.bin", "--log", "a.log", "--uddf", "{dir}/a.log"},
+                     kUddfIsTheLog},
+        ArgumentCase{
+            "DumpIsTheLogGivenAbsoluteWithDotSegments",
+            {"download", "--port", "ttyNONE", "--log", "{dir}/sub/../a.log", "--dump", "a.log"},
+            kSameFile},
+        ArgumentCase{
+            "DumpIsTheUddfWithDotDot",
+            {"download", "--port", "ttyNONE", "--uddf", "sub/../a.uddf", "--dump", "a.uddf"},
+            kDumpIsTheUddf},
+        ArgumentCase{
+            "DumpIsTheLogThroughALinkedFolder",
+            {"download", "--port", "ttyNONE", "--log", "sub/inner/a.log", "--dump", "link/a.log"},
+            kSameFile},
+        ArgumentCase{
+            "DumpIsTheLogBehindALinkAndDotDot",
+            {"download", "--port", "ttyNONE", "--log", "sub/a.log", "--dump", "link/../a.log"},
+            kSameFile},
+        ArgumentCase{"UddfIsAHardLinkOfTheLog",
+                     {"convert", "image.bin", "--log", "sub/old.log", "--uddf", "hard.log"},
+                     kUddfIsTheLog}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct AcceptedCase {
