@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "cli/logbook_job.h"
+#include "cli/output_folder.h"
 #include "platform/atomic_file.h"
 #include "platform/com_ports.h"
 #include "platform/local_clock.h"
@@ -46,7 +47,8 @@ bool RefuseExistingFile(const std::string& path, std::ostream& err) {
 }  // namespace
 
 int RunDownload(const Options& options) {
-  if (RefuseExistingFile(options.log, std::cerr) || RefuseExistingFile(options.uddf, std::cerr) ||
+  if (RefuseOutputsWithoutAFolder(options, std::cerr) ||
+      RefuseExistingFile(options.log, std::cerr) || RefuseExistingFile(options.uddf, std::cerr) ||
       RefuseExistingFile(options.dump, std::cerr)) {
     return 1;
   }

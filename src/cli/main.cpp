@@ -5,6 +5,7 @@
 #include "cli/download.h"
 #include "cli/logbook_job.h"
 #include "cli/options.h"
+#include "cli/output_folder.h"
 #include "cli/profile_command.h"
 #include "platform/image_file.h"
 #include "platform/local_clock.h"
@@ -24,6 +25,9 @@ bool ReadImage(const std::string& path, yaro::MemoryImage& image, std::ostream& 
 }
 
 int RunConvert(const yaro::cli::Options& options) {
+  if (yaro::cli::RefuseOutputsWithoutAFolder(options, std::cerr)) {
+    return 1;
+  }
   yaro::MemoryImage image{};
   if (!ReadImage(options.image, image, std::cerr)) {
     return 1;

@@ -46,6 +46,7 @@ struct OutputCase {
   const char* log;  // "" for info; a name in the test's folder, or one in a missing folder
   std::string (*message)(const std::string& log);
   bool written;
+  bool folderAtTheLogbooksPath = false;  // the logbook then fails after the list
 };
 
 std::string FailedOutput(Output output) {
@@ -61,6 +62,9 @@ TEST_P(CliOutputTest, IsAnErrorThatSaysWhetherTheLogbookWasWritten) {
   const OutputCase& c = GetParam();
   TempFolder folder;
   const std::string log = *c.log == '\0' ? "" : folder.File(c.log);
+  if (c.folderAtTheLogbooksPath) {
+    std::filesystem::create_directory(log);
+  }
   std::vector<std::string> args = {c.command, testing::SampleImagePath(), "--transfer-time",
                                    "2026-05-03 12:18:00"};
   if (!log.empty()) {
@@ -71,7 +75,7 @@ TEST_P(CliOutputTest, IsAnErrorThatSaysWhetherTheLogbookWasWritten) {
   EXPECT_EQ(result.err, c.message(log) + FailedOutput(c.output) +
                             (c.written ? "Das Logbuch " + log + " wurde geschrieben.\n"
                                        : std::string("Es wurde kein Logbuch geschrieben.\n")));
-  EXPECT_EQ(std::filesystem::exists(log), c.written);
+  EXPECT_EQ(std::filesystem::is_regular_file(log), c.written);
   if (c.written) {
     EXPECT_GT(std::filesystem::file_size(log), 12u) << "the whole logbook";
   }
@@ -90,10 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         OutputCase{"ConvertIntoAClosedPipe", Output::ClosedPipe, "convert", "trip.log",
                    NoOtherMessage, true},
-        OutputCase{"ConvertIntoAClosedPipeAndAMissingFolder", Output::ClosedPipe, "convert",
-                   "none/trip.log",
+        OutputCase{"ConvertIntoAClosedPipeAndAFolderAtTheLogbooksPath", Output::ClosedPipe,
+                   "convert", "trip.log",
                    [](const std::string&) { return std::string("Fehler bei Dateizugriff !\n"); },
-                   false}),
+                   false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The same with a UDDF file asked for: the message names each file that was written.

@@ -293,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](MemoryImage&, const TempFolder& f) { testing::WriteText(f.File("a.log"), "mine"); },
             "a.log", "Fehler: Datei existiert!\n", false},
         FailureCase{"MissingFolder", [](MemoryImage&, const TempFolder&) {}, "none/a.log",
-                    "Fehler bei Dateizugriff !\n", true},
+                    "Fehler bei Dateizugriff !\nDie Datei ", false},
         FailureCase{"NotADecimalInterval",
                     [](MemoryImage& s, const TempFolder&) {
                       s[kLogbookAreaFirst + 5] = 0x4A;
