@@ -49,11 +49,13 @@ struct OutputCase {
   bool folderAtTheLogbooksPath = false;  // the logbook then fails after the list
 };
 
+std::string Reason(Output output) {
+  return output == Output::FullDisk ? "Der Datenträger ist voll"
+                                    : "Der Empfänger hat die Verbindung geschlossen";
+}
+
 std::string FailedOutput(Output output) {
-  return std::string("Die Ausgabe kann nicht geschrieben werden: ") +
-         (output == Output::FullDisk ? "Der Datenträger ist voll"
-                                     : "Der Empfänger hat die Verbindung geschlossen") +
-         ". ";
+  return "Die Ausgabe kann nicht geschrieben werden: " + Reason(output) + ". ";
 }
 
 class CliOutputTest : public ::testing::TestWithParam<OutputCase> {};
@@ -154,6 +156,32 @@ INSTANTIATE_TEST_SUITE_P(
                                    log + " wurde geschrieben.\n" + FailedOutput(Output::FullDisk) +
                                    "Das Logbuch " + log + " wurde geschrieben.\n";
                           }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The usage and the version fail like every other printout: exit code 1 and the reason.
+struct OwnPrintoutCase {
+  const char* name;
+  Output output;
+  std::vector<std::string> args;
+};
+
+class CliOwnPrintoutTest : public ::testing::TestWithParam<OwnPrintoutCase> {};
+
+TEST_P(CliOwnPrintoutTest, IsAnErrorWithTheReason) {
+  const OwnPrintoutCase& c = GetParam();
+  const testing::ProcessResult result = RunInto(c.output, c.args);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "Die Ausgabe kann nicht geschrieben werden: " + Reason(c.output) + ".\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliOwnPrintoutTest,
+    ::testing::Values(
+        OwnPrintoutCase{"HelpIntoAFullDisk", Output::FullDisk, {"--help"}},
+        OwnPrintoutCase{"HelpIntoAClosedPipe", Output::ClosedPipe, {"--help"}},
+        OwnPrintoutCase{"HelpAfterACommandIntoAFullDisk", Output::FullDisk, {"convert", "--help"}},
+        OwnPrintoutCase{"VersionIntoAFullDisk", Output::FullDisk, {"--version"}},
+        OwnPrintoutCase{"VersionIntoAClosedPipe", Output::ClosedPipe, {"--version"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A profile writes no logbook, so its failed printout says nothing of one.

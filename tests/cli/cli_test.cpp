@@ -340,6 +340,13 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"BadTransferTime", {"info", "x", "--transfer-time", "2000-02-30 10:00:00"}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(CliVersion, IsTheProjectsVersion) {
+  const ProcessResult result = Cli({"--version"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, std::string("yaro-cli ") + YARO_PROJECT_VERSION + "\n");
+  EXPECT_EQ(result.err, "");
+}
+
 struct MergeRefusalCase {
   const char* name;
   void (*change)(tools::ImageContent&);
