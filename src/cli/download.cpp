@@ -97,7 +97,9 @@ int RunDownload(const Options& options) {
       dumped = false;
     }
   }
-  const int result = RunLogbookJob(image, reception.transferTime, options, std::cout, std::cerr);
+  const std::string writtenDump = dumped ? options.dump : "";
+  const int result =
+      RunLogbookJob(image, reception.transferTime, options, writtenDump, std::cout, std::cerr);
   return result == 0 && !dumped ? 1 : result;
 }
 

@@ -44,7 +44,7 @@ int RunConvert(const yaro::cli::Options& options) {
     return 1;
   }
   return yaro::cli::RunLogbookJob(image, options.transferTime.value_or(yaro::LocalNow()), options,
-                                  std::cout, std::cerr);
+                                  "", std::cout, std::cerr);
 }
 
 }  // namespace

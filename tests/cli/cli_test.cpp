@@ -90,7 +90,9 @@ TEST(CliConvert, PrintsThePanelAndTheListAndWritesTheFile) {
             "03* 15.06.2000  13:16  12,05m   31min  00:04#\n"
             "02* 15.06.2000  12:34  18,50m   28min  01:35\n"
             "01  15.06.2000  08:57  28,30m   45min  02:30\n"
-            "---------------------------------------------\n");
+            "---------------------------------------------\n"
+            "Das Logbuch " +
+                folder.File("a.log") + " wurde geschrieben.\n");
   EXPECT_EQ(result.err, "");
 
   const MemoryImage expected = tools::BuildImage(Trip());
@@ -664,6 +666,56 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"UddfIsAHardLinkOfTheLog",
                      {"convert", "image.bin", "--log", "sub/old.log", "--uddf", "hard.log"},
                      kUddfIsTheLog}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// After the list, a line for each file written, in the order written; info writes none.
+struct ClosingCase {
+  const char* name;
+  const char* command;
+  std::vector<std::string> outputs;  // --log and --uddf with a name in the test's folder
+  std::vector<std::string> lines;    // "{dir}" stands for the test's folder
+};
+
+class CliClosingLinesTest : public ::testing::TestWithParam<ClosingCase> {};
+
+TEST_P(CliClosingLinesTest, NameEachFileWritten) {
+  const ClosingCase& c = GetParam();
+  TempFolder folder;
+  std::vector<std::string> args = {c.command, WriteImage(folder, tools::BuildImage(Trip()))};
+  for (std::size_t i = 0; i + 1 < c.outputs.size(); i += 2) {
+    args.insert(args.end(), {c.outputs[i], folder.File(c.outputs[i + 1])});
+  }
+  const ProcessResult result = Cli(Args(args));
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  const std::string list =
+      "01  15.06.2000  08:57  28,30m   45min  02:30\n"
+      "---------------------------------------------\n";
+  std::string closing;
+  for (const std::string& line : c.lines) {
+    closing += line + "\n";
+  }
+  const std::string tail = InFolder({list + closing}, folder).front();
+  ASSERT_GE(result.out.size(), tail.size()) << result.out;
+  EXPECT_EQ(result.out.substr(result.out.size() - tail.size()), tail);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliClosingLinesTest,
+    ::testing::Values(ClosingCase{"Logbook",
+                                  "convert",
+                                  {"--log", "a.log"},
+                                  {"Das Logbuch {dir}/a.log wurde geschrieben."}},
+                      ClosingCase{"UddfFile",
+                                  "convert",
+                                  {"--uddf", "a.uddf"},
+                                  {"Die UDDF-Datei {dir}/a.uddf wurde geschrieben."}},
+                      ClosingCase{"Both",
+                                  "convert",
+                                  {"--uddf", "a.uddf", "--log", "a.log"},
+                                  {"Das Logbuch {dir}/a.log wurde geschrieben.",
+                                   "Die UDDF-Datei {dir}/a.uddf wurde geschrieben."}},
+                      ClosingCase{"InfoWritesNone", "info", {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct AcceptedCase {
