@@ -41,7 +41,7 @@ bool IsRealTime(const yaro::LocalDateTime& t) {
 void CheckPromises(const yaro::cli::Options& options) {
   const std::string& command = options.command;
   Require(command == "convert" || command == "info" || command == "download" ||
-          command == "profile" || command == "help");
+          command == "profile" || command == "help" || command == "version");
   if (options.transferTime) {
     Require(IsRealTime(*options.transferTime));
   }

@@ -7,14 +7,20 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <climits>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -43,6 +49,9 @@ constexpr const char* kUsage =
 
 constexpr double kBytesPerSecond = 19200.0 / 10.0;  // 8N1: ten bits a byte
 
+// The longest delay that the wait for the trigger can hold, in whole milliseconds of an int.
+constexpr double kLongestDelaySeconds = INT_MAX / 1000;
+
 struct Options {
   std::string image;
   std::optional<double> delay;
@@ -64,11 +73,29 @@ struct Options {
   std::exit(2);
 }
 
+// Decimal digits only, no sign or blank, within a long.
 long Count(const std::string& option, const std::string& text) {
+  long value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  const bool digitsOnly = !text.empty() && text[0] >= '0' && text[0] <= '9' && stop == end;
+  if (!digitsOnly || error != std::errc()) {
+    UsageError(option + " erwartet eine Zahl von 0 bis " + std::to_string(LONG_MAX) + ", nicht \"" +
+               text + "\"");
+  }
+  return value;
+}
+
+double Seconds(const std::string& text) {
   char* end = nullptr;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || value < 0) {
-    UsageError(option + " erwartet eine Zahl ab 0, nicht \"" + text + "\"");
+  const double value = std::strtod(text.c_str(), &end);
+  const bool plainNumber = !text.empty() && text[0] >= '0' && text[0] <= '9' &&
+                           text.find_first_not_of("0123456789.") == std::string::npos &&
+                           *end == '\0';
+  if (!plainNumber || !std::isfinite(value) || value > kLongestDelaySeconds) {
+    UsageError("--delay erwartet Sekunden von 0 bis " +
+               std::to_string(static_cast<long>(kLongestDelaySeconds)) + ", nicht \"" + text +
+               "\"");
   }
   return value;
 }
@@ -87,12 +114,7 @@ Options Parse(int argc, char** argv) {
       std::cout << kUsage;
       std::exit(0);
     } else if (argument == "--delay") {
-      const std::string text = value();
-      char* end = nullptr;
-      options.delay = std::strtod(text.c_str(), &end);
-      if (text.empty() || *end != '\0' || *options.delay < 0) {
-        UsageError("--delay erwartet Sekunden ab 0, nicht \"" + text + "\"");
-      }
+      options.delay = Seconds(value());
     } else if (argument == "--fast") {
       options.fast = true;
     } else if (argument == "--noise") {
@@ -111,6 +133,10 @@ Options Parse(int argc, char** argv) {
       options.image = argument;
     }
   }
+  // Beyond this the count of bytes on the line would not fit in a long.
+  if (options.noise > LONG_MAX - static_cast<long>(yaro::kImageSize) - options.trailing) {
+    UsageError("--noise und --trailing zusammen sind mehr Bytes, als yaro-sim senden kann");
+  }
   return options;
 }
 
@@ -128,32 +154,62 @@ std::vector<std::uint8_t> StoredImage(const std::string& path) {
 }
 
 // What one transfer puts on the line: noise, the image as the device sends it (each stored byte
-// bit-reversed back), the trailing bytes. An image cut short ends the transfer there.
-std::vector<std::uint8_t> Transfer(const Options& options,
-                                   const std::vector<std::uint8_t>& stored) {
-  std::vector<std::uint8_t> line;
-  unsigned state = 12345;
-  while (static_cast<long>(line.size()) < options.noise) {
-    state = state * 1103515245u + 12345u;
-    const auto noise = static_cast<std::uint8_t>(state >> 16);
-    if (noise != yaro::kSyncOnWire) {
-      line.push_back(noise);
+// bit-reversed back), the trailing bytes. An image cut short ends the transfer there. Made as it
+// is sent, a piece at a time, so that any count of noise or trailing bytes fits in memory.
+class TransferLine {
+ public:
+  TransferLine(const Options& options, const std::vector<std::uint8_t>& stored)
+      : stored_(stored), noise_(options.noise), imageBytes_(static_cast<long>(stored.size())) {
+    for (const auto& cut : {options.stopAfter, options.hangupAfter}) {
+      if (cut) {
+        imageBytes_ = std::min(imageBytes_, *cut);
+      }
+    }
+    trailing_ = imageBytes_ == static_cast<long>(stored.size()) ? options.trailing : 0;
+  }
+
+  // The parse refuses counts whose sum a long cannot hold.
+  long Size() const { return noise_ + imageBytes_ + trailing_; }
+
+  // Fills the buffer with the next bytes; fewer, or none, at the end of the line.
+  std::size_t Next(std::span<std::uint8_t> buffer) {
+    std::size_t filled = 0;
+    for (; filled < buffer.size() && position_ < Size(); ++filled, ++position_) {
+      buffer[filled] = ByteAtPosition();
+    }
+    return filled;
+  }
+
+ private:
+  std::uint8_t ByteAtPosition() {
+    if (position_ < noise_) {
+      return NextNoise();
+    }
+    const long inImage = position_ - noise_;
+    if (inImage < imageBytes_) {
+      return yaro::BitReverseTable[stored_[static_cast<std::size_t>(inImage)]];
+    }
+    return yaro::kSyncOnWire;
+  }
+
+  // Never the sync byte, which would start the image early.
+  std::uint8_t NextNoise() {
+    while (true) {
+      noiseState_ = noiseState_ * 1103515245u + 12345u;
+      const auto noise = static_cast<std::uint8_t>(noiseState_ >> 16);
+      if (noise != yaro::kSyncOnWire) {
+        return noise;
+      }
     }
   }
-  long imageBytes = static_cast<long>(stored.size());
-  for (const auto& cut : {options.stopAfter, options.hangupAfter}) {
-    if (cut) {
-      imageBytes = std::min(imageBytes, *cut);
-    }
-  }
-  for (long i = 0; i < imageBytes; ++i) {
-    line.push_back(yaro::BitReverseTable[stored[static_cast<std::size_t>(i)]]);
-  }
-  if (imageBytes == static_cast<long>(stored.size())) {
-    line.insert(line.end(), static_cast<std::size_t>(options.trailing), yaro::kSyncOnWire);
-  }
-  return line;
-}
+
+  const std::vector<std::uint8_t>& stored_;
+  long noise_;
+  long imageBytes_;
+  long trailing_ = 0;
+  long position_ = 0;
+  unsigned noiseState_ = 12345;
+};
 
 void WriteAll(int fd, const std::uint8_t* bytes, std::size_t count) {
   while (count > 0) {
@@ -176,26 +232,32 @@ struct SendTimes {
 };
 
 // Paced: every byte leaves when the line would have carried it.
-SendTimes Send(int master, const std::vector<std::uint8_t>& line, bool fast) {
+SendTimes Send(int master, TransferLine& line, bool fast) {
   using Clock = std::chrono::steady_clock;
+  std::array<std::uint8_t, 65536> piece{};
   const Clock::time_point start = Clock::now();
   if (fast) {
-    WriteAll(master, line.data(), line.size());
+    while (const std::size_t count = line.Next(piece)) {
+      WriteAll(master, piece.data(), count);
+    }
     return {start, Clock::now()};
   }
   SendTimes times{start, start};
-  std::size_t sent = 0;
-  while (sent < line.size()) {
+  long sent = 0;
+  while (sent < line.Size()) {
     const Clock::time_point now = Clock::now();
     const double elapsed = std::chrono::duration<double>(now - start).count();
-    const std::size_t due =
-        std::min(line.size(), static_cast<std::size_t>(elapsed * kBytesPerSecond) + 1);
+    const long due = std::min(line.Size(), static_cast<long>(elapsed * kBytesPerSecond) + 1);
     if (sent == 0) {
       times.first = now;
     }
     times.last = now;
-    WriteAll(master, line.data() + sent, due - sent);
-    sent = due;
+    while (sent < due) {
+      const auto wanted = static_cast<std::size_t>(std::min<long>(due - sent, piece.size()));
+      const std::size_t count = line.Next(std::span(piece.data(), wanted));
+      WriteAll(master, piece.data(), count);
+      sent += static_cast<long>(count);
+    }
     std::this_thread::sleep_until(
         start + std::chrono::duration_cast<Clock::duration>(
                     std::chrono::duration<double>(static_cast<double>(sent) / kBytesPerSecond)));
@@ -293,7 +355,6 @@ void WaitUntilTaken(int slave) {
 int main(int argc, char** argv) {
   const Options options = Parse(argc, argv);
   const std::vector<std::uint8_t> stored = StoredImage(options.image);
-  const std::vector<std::uint8_t> line = Transfer(options, stored);
   std::signal(SIGPIPE, SIG_IGN);
 
   const Terminal terminal = OpenTerminal();
@@ -306,7 +367,8 @@ int main(int argc, char** argv) {
     if (!sending) {
       continue;
     }
-    std::cerr << "yaro-sim: sende " << line.size() << " Bytes\n";
+    TransferLine line(options, stored);
+    std::cerr << "yaro-sim: sende " << line.Size() << " Bytes\n";
     const SendTimes times = Send(terminal.master, line, options.fast);
     // On the monotonic clock, so that a benchmark can time the receiver from the first byte.
     std::cerr << "yaro-sim: erstes Byte bei " << std::fixed << std::setprecision(6)

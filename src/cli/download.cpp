@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "cli/logbook_job.h"
+#include "cli/output_folder.h"
 #include "platform/atomic_file.h"
 #include "platform/com_ports.h"
 #include "platform/local_clock.h"
@@ -46,7 +47,8 @@ bool RefuseExistingFile(const std::string& path, std::ostream& err) {
 }  // namespace
 
 int RunDownload(const Options& options) {
-  if (RefuseExistingFile(options.log, std::cerr) || RefuseExistingFile(options.uddf, std::cerr) ||
+  if (RefuseOutputsWithoutAFolder(options, std::cerr) ||
+      RefuseExistingFile(options.log, std::cerr) || RefuseExistingFile(options.uddf, std::cerr) ||
       RefuseExistingFile(options.dump, std::cerr)) {
     return 1;
   }
@@ -95,7 +97,9 @@ int RunDownload(const Options& options) {
       dumped = false;
     }
   }
-  const int result = RunLogbookJob(image, reception.transferTime, options, std::cout, std::cerr);
+  const std::string writtenDump = dumped ? options.dump : "";
+  const int result =
+      RunLogbookJob(image, reception.transferTime, options, writtenDump, std::cout, std::cerr);
   return result == 0 && !dumped ? 1 : result;
 }
 

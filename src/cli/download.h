@@ -6,7 +6,8 @@
 
 namespace yaro::cli {
 
-// Opens the port, waits for the image (Ctrl+C, SIGTERM or SIGHUP cancels), saves it to
+// Refuses first an output whose folder cannot take it or whose path is taken. Then opens the
+// port, waits for the image (Ctrl+C, SIGTERM or SIGHUP cancels), saves it to
 // options.dump when asked, then checks, shows and writes it like convert. Returns the exit code:
 // 0 when the logbook file and the UDDF file asked for were written, 1 after a failure, 128 + the
 // signal after a cancel (130 after Ctrl+C).

@@ -72,7 +72,7 @@ class ReportFrontEnd final : public LogbookWriter {
   std::optional<std::string> outputFailure_;
 };
 
-int ExitCode(const TransferOutcome& outcome, const std::string& logbook, std::ostream& err) {
+int ExitCode(const TransferOutcome& outcome, std::ostream& err) {
   switch (outcome.end) {
     case TransferEnd::Written:
     case TransferEnd::Listed:
@@ -91,8 +91,7 @@ int ExitCode(const TransferOutcome& outcome, const std::string& logbook, std::os
       err << outcome.reason << "\n";
       return 1;
     case TransferEnd::UddfNotWritten:
-      err << outcome.reason << "\n"
-          << "Das Logbuch " << logbook << " wurde geschrieben.\n";
+      err << outcome.reason << "\n";  // the closing lines say that the logbook is written
       return 1;
     case TransferEnd::ListCancelled:
       return 1;  // the refused merge has been reported
@@ -103,24 +102,32 @@ int ExitCode(const TransferOutcome& outcome, const std::string& logbook, std::os
 }  // namespace
 
 int RunLogbookJob(const MemoryImage& image, const LocalDateTime& transferTime,
-                  const Options& options, std::ostream& out, std::ostream& err) {
+                  const Options& options, const std::string& writtenDump, std::ostream& out,
+                  std::ostream& err) {
   ReportFrontEnd frontEnd(options, out, err);
   TransferOutcome outcome{TransferEnd::ListCancelled, "", ""};
   int result = 1;
   try {
     outcome = RunTransferSequence(image, transferTime, {options.log, options.uddf}, frontEnd);
-    result = ExitCode(outcome, options.log, err);
+    result = ExitCode(outcome, err);
   } catch (const std::exception& error) {
     err << error.what() << "\n";
   }
-  if (!frontEnd.OutputFailure()) {
-    return result;
-  }
   const bool written = outcome.end == TransferEnd::Written;
   const bool logbookWritten = written || outcome.end == TransferEnd::UddfNotWritten;
-  err << OutputFailureMessage(*frontEnd.OutputFailure(), logbookWritten ? options.log : "",
-                              written ? options.uddf : "")
-      << "\n";
+  const WrittenFiles files{writtenDump, logbookWritten ? options.log : "",
+                           written ? options.uddf : ""};
+  // After a failure the lines follow its message; after a success, the report.
+  std::optional<std::string> outputFailure = frontEnd.OutputFailure();
+  if (result != 0) {
+    err << WrittenFileLines(files);
+  } else if (!outputFailure) {
+    outputFailure = PrintWhole(out, WrittenFileLines(files));
+  }
+  if (!outputFailure) {
+    return result;
+  }
+  err << OutputFailureMessage(*outputFailure, files) << "\n";
   return 1;
 }
 

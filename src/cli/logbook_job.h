@@ -19,9 +19,12 @@ void PrintReport(std::ostream& out, const ComputerInfoTexts& info,
 
 // Runs the transfer sequence on the image received at transferTime: the merges of options.merges
 // in their order, the report, and the logbook file and the UDDF file, each unless its path is
-// empty. A report that cannot be printed fails the job too, once the files are written or not.
+// empty. It ends with a line for each file written, writtenDump first when the download saved
+// the image there (empty when not): on out after a success, on err after a failure. A report
+// that cannot be printed fails the job too, once the files are written or not.
 // Returns the exit code; messages go to err.
 int RunLogbookJob(const MemoryImage& image, const LocalDateTime& transferTime,
-                  const Options& options, std::ostream& out, std::ostream& err);
+                  const Options& options, const std::string& writtenDump, std::ostream& out,
+                  std::ostream& err);
 
 }  // namespace yaro::cli

@@ -5,7 +5,10 @@
 #include "cli/download.h"
 #include "cli/logbook_job.h"
 #include "cli/options.h"
+#include "cli/output_folder.h"
+#include "cli/printed_output.h"
 #include "cli/profile_command.h"
+#include "export/program_version.h"
 #include "platform/image_file.h"
 #include "platform/local_clock.h"
 #include "transfer/errors.h"
@@ -23,13 +26,25 @@ bool ReadImage(const std::string& path, yaro::MemoryImage& image, std::ostream& 
   }
 }
 
+// The usage or the version: a printout that fails is an error like any other.
+int PrintOnly(const std::string& text) {
+  if (const auto failure = yaro::cli::PrintWhole(std::cout, text)) {
+    std::cerr << yaro::cli::OutputFailureText(*failure) << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 int RunConvert(const yaro::cli::Options& options) {
+  if (yaro::cli::RefuseOutputsWithoutAFolder(options, std::cerr)) {
+    return 1;
+  }
   yaro::MemoryImage image{};
   if (!ReadImage(options.image, image, std::cerr)) {
     return 1;
   }
   return yaro::cli::RunLogbookJob(image, options.transferTime.value_or(yaro::LocalNow()), options,
-                                  std::cout, std::cerr);
+                                  "", std::cout, std::cerr);
 }
 
 }  // namespace
@@ -45,8 +60,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.command == "help") {
-    std::cout << yaro::cli::kUsage;
-    return 0;
+    return PrintOnly(yaro::cli::kUsage);
+  }
+  if (options.command == "version") {
+    return PrintOnly("yaro-cli " + yaro::ProgramVersion() + "\n");
   }
   if (options.command == "download") {
     return yaro::cli::RunDownload(options);

@@ -87,6 +87,10 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     options.command = "help";
     return options;
   }
+  if (options.command == "--version" && arguments.size() == 1) {
+    options.command = "version";
+    return options;
+  }
   if (options.command != "convert" && options.command != "info" && options.command != "download" &&
       options.command != "profile") {
     throw UsageError("Unbekannter Befehl \"" + options.command + "\"");

@@ -21,6 +21,7 @@ inline constexpr const char* kUsage =
     "  yaro-cli profile IMAGE --dive N [--transfer-time \"JJJJ-MM-TT HH:MM:SS\"] [--merge N]...\n"
     "                   [--decimal-separator C] (--csv | --png DATEI | --svg DATEI)\n"
     "  yaro-cli --help\n"
+    "  yaro-cli --version\n"
     "\n"
     "IMAGE ist das Speicherabbild des Tauchcomputers (2051 Bytes, wie gespeichert).\n"
     "convert und download schreiben das Logbuch (--log), eine UDDF-Datei (--uddf) oder beide.\n"
@@ -35,7 +36,7 @@ class UsageError : public std::runtime_error {
 };
 
 struct Options {
-  std::string command;  // "convert", "info", "download", "profile" or "help"
+  std::string command;  // "convert", "info", "download", "profile", "help" or "version"
   std::string image;
   std::string log;
   std::string uddf;

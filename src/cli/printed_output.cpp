@@ -21,14 +21,47 @@ std::string OutputFailureText(const std::string& reason) {
   return "Die Ausgabe kann nicht geschrieben werden: " + reason + ".";
 }
 
-std::string OutputFailureMessage(const std::string& reason, const std::string& writtenLogbook,
-                                 const std::string& writtenUddf) {
-  const std::string logbook = writtenLogbook.empty()
-                                  ? "Es wurde kein Logbuch geschrieben."
-                                  : "Das Logbuch " + writtenLogbook + " wurde geschrieben.";
-  const std::string uddf =
-      writtenUddf.empty() ? "" : " Die UDDF-Datei " + writtenUddf + " wurde geschrieben.";
-  return OutputFailureText(reason) + " " + logbook + uddf;
+namespace {
+
+std::string WrittenDump(const std::string& path) {
+  return "Das Speicherabbild " + path + " wurde geschrieben.";
+}
+
+std::string WrittenLogbook(const std::string& path) {
+  return "Das Logbuch " + path + " wurde geschrieben.";
+}
+
+std::string WrittenUddf(const std::string& path) {
+  return "Die UDDF-Datei " + path + " wurde geschrieben.";
+}
+
+}  // namespace
+
+std::string WrittenFileLines(const WrittenFiles& files) {
+  std::string lines;
+  if (!files.dump.empty()) {
+    lines += WrittenDump(files.dump) + "\n";
+  }
+  if (!files.logbook.empty()) {
+    lines += WrittenLogbook(files.logbook) + "\n";
+  }
+  if (!files.uddf.empty()) {
+    lines += WrittenUddf(files.uddf) + "\n";
+  }
+  return lines;
+}
+
+std::string OutputFailureMessage(const std::string& reason, const WrittenFiles& files) {
+  std::string message = OutputFailureText(reason);
+  if (!files.dump.empty()) {
+    message += " " + WrittenDump(files.dump);
+  }
+  message += files.logbook.empty() ? " Es wurde kein Logbuch geschrieben."
+                                   : " " + WrittenLogbook(files.logbook);
+  if (!files.uddf.empty()) {
+    message += " " + WrittenUddf(files.uddf);
+  }
+  return message;
 }
 
 }  // namespace yaro::cli

@@ -14,9 +14,19 @@ std::optional<std::string> PrintWhole(std::ostream& out, const std::string& text
 // "Die Ausgabe kann nicht geschrieben werden: REASON."
 std::string OutputFailureText(const std::string& reason);
 
-// OutputFailureText and whether the logbook at
-// writtenLogbook was written, and the UDDF file at writtenUddf; each empty when it was not.
-std::string OutputFailureMessage(const std::string& reason, const std::string& writtenLogbook,
-                                 const std::string& writtenUddf = "");
+// The files that a run has written, each path empty when it was not.
+struct WrittenFiles {
+  std::string dump;
+  std::string logbook;
+  std::string uddf;
+};
+
+// The closing lines of a run, one for each file written: "Das Speicherabbild … wurde
+// geschrieben.", "Das Logbuch … wurde geschrieben.", "Die UDDF-Datei … wurde geschrieben.".
+std::string WrittenFileLines(const WrittenFiles& files);
+
+// OutputFailureText and the files that were written, in one line; whether the logbook was
+// written is said either way.
+std::string OutputFailureMessage(const std::string& reason, const WrittenFiles& files);
 
 }  // namespace yaro::cli

@@ -7,12 +7,18 @@ namespace yaro::cli {
 
 namespace {
 
+// Made absolute first: of a relative path whose file does not exist yet, weakly_canonical keeps
+// the text as given, so "a.log" and "./a.log" would look like two files.
 std::filesystem::path Resolved(const std::string& path) {
   std::error_code error;
-  std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error) {
+    return std::filesystem::path(path).lexically_normal();
+  }
+  std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, error);
   if (error) {
     // A folder on the way that may not be searched: the text alone has to decide.
-    resolved = std::filesystem::absolute(path, error).lexically_normal();
+    resolved = absolute.lexically_normal();
   }
   return resolved;
 }

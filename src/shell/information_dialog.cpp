@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "export/program_version.h"
 #include "platform/auto_size_labels.h"
 #include "platform/window_border.h"
 #include "ui_about_box.h"
@@ -19,11 +20,21 @@ QPushButton* SetUpForm(QDialog& dialog) {
   return form.okButton;
 }
 
+// The form holds the label's text around the version, which comes from the build, as the one
+// that --version prints and the UDDF file names.
+QPushButton* SetUpAboutBox(QDialog& dialog) {
+  Ui::AboutBox form;
+  form.setupUi(&dialog);
+  form.versionLabel->setText(
+      form.versionLabel->text().arg(QString::fromStdString(ProgramVersion())));
+  return form.okButton;
+}
+
 }  // namespace
 
 InformationDialog::InformationDialog(Form form, QWidget* parent) : QDialog(parent) {
-  QPushButton* okButton = form == Form::AboutBox ? SetUpForm<Ui::AboutBox>(*this)
-                                                 : SetUpForm<Ui::DisclaimerDialog>(*this);
+  QPushButton* okButton =
+      form == Form::AboutBox ? SetUpAboutBox(*this) : SetUpForm<Ui::DisclaimerDialog>(*this);
   SetBorder(*this, Border::Dialog);
   AutoSizeLabels(*this);
   connect(okButton, &QPushButton::clicked, this, &QDialog::accept);

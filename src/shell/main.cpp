@@ -1,10 +1,34 @@
 // yaro: the desktop program.
 #include <QApplication>
+#include <cerrno>
+#include <iostream>
+#include <string_view>
 
+#include "export/program_version.h"
 #include "platform/application_setup.h"
+#include "platform/system_reason.h"
 #include "shell/program.h"
 
+namespace {
+
+// Printed without a window, so that it works where no display is; a failed write is an error.
+int PrintVersion() {
+  errno = 0;
+  std::cout << "yaro " << yaro::ProgramVersion() << "\n" << std::flush;
+  if (std::cout) {
+    return 0;
+  }
+  std::cerr << "Die Ausgabe kann nicht geschrieben werden: "
+            << (errno != 0 ? yaro::SystemReason(errno) : "Schreibfehler") << ".\n";
+  return 1;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    return PrintVersion();
+  }
   QApplication application(argc, argv);
   yaro::PrepareApplication(application);
 

@@ -28,8 +28,6 @@ struct Fault {
   const char* name;
   testing::Restrictions restrictions;
   std::function<std::string(const std::string& log)> message;
-  // Only the folder's fault takes away the right to write there; a full disk needs that right.
-  bool readOnlyFolder = false;
 };
 
 class CliLogbookFaultTest : public ::testing::TestWithParam<Fault> {};
@@ -39,9 +37,6 @@ TEST_P(CliLogbookFaultTest, ReportsAfterTheListAndLeavesTheFolderAsItWas) {
   const std::string logbooks = folder.File("logbooks");
   std::filesystem::create_directory(logbooks);
   testing::WriteText(logbooks + "/older.log", "last year's dives");
-  if (GetParam().readOnlyFolder) {
-    ::chmod(logbooks.c_str(), 0555);
-  }
   const std::string log = logbooks + "/trip.log";
 
   testing::ChildProcess cli(YARO_CLI_PATH,
@@ -63,10 +58,6 @@ TEST_P(CliLogbookFaultTest, ReportsAfterTheListAndLeavesTheFolderAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliLogbookFaultTest,
     ::testing::Values(
-        Fault{"ReadOnlyFolder",
-              {.withoutCapabilities = true, .fileSizeLimit = {}},
-              [](const std::string&) { return std::string("Fehler bei Dateizugriff !\n"); },
-              true},
         // The file size limit fails the write at that byte, as a full disk does.
         Fault{"DiskFullAtTheFirstByte",
               {.withoutCapabilities = false, .fileSizeLimit = 0},
@@ -137,6 +128,106 @@ INSTANTIATE_TEST_SUITE_P(
                                   return "Fehler beim Schreiben der Datei " + uddf +
                                          ": Die Datei ist zu groß";
                                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An output whose folder cannot take the file: refused before the image is read or the port is
+// opened, with the path and the reason, and nothing is written, not even the other outputs.
+// The test's folder holds "plain", a file, "locked", a folder that may not be written, and
+// "shut", a folder that may not be searched, with a folder "inner" in it.
+struct FolderCase {
+  const char* name;
+  const char* command;  // "convert" or "download"
+  const char* option;   // the output that goes to the bad path; the others go beside "plain"
+  const char* path;     // in the test's folder
+  const char* folder;   // the one the message names, in the test's folder
+  std::string (*reason)(const std::string& folder);
+  bool withoutCapabilities;
+};
+
+class CliOutputFolderTest : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(CliOutputFolderTest, IsRefusedBeforeAnythingIsReadOrWaitedFor) {
+  const FolderCase& c = GetParam();
+  TempFolder folder;
+  testing::WriteText(folder.File("plain"), "a file");
+  std::filesystem::create_directory(folder.File("locked"));
+  ::chmod(folder.File("locked").c_str(), 0555);
+  std::filesystem::create_directories(folder.File("shut/inner"));
+  ::chmod(folder.File("shut").c_str(), 0000);
+  std::vector<std::string> before = Names(folder.path().string());
+  std::sort(before.begin(), before.end());
+
+  // A port that does not exist: a download that got as far as the port would say so instead.
+  std::vector<std::string> args =
+      std::string(c.command) == "convert"
+          ? std::vector<std::string>{"convert", testing::SampleImagePath(), "--transfer-time",
+                                     "2026-05-03 12:18:00"}
+          : std::vector<std::string>{"download", "--port", folder.File("ttyNONE")};
+  const std::string path = folder.File(c.path);
+  const std::vector<std::pair<std::string, std::string>> outputs = {
+      {"--log", "trip.log"}, {"--uddf", "trip.uddf"}, {"--dump", "image.bin"}};
+  for (const auto& [option, name] : outputs) {
+    if (option == c.option) {
+      args.insert(args.end(), {option, path});
+    } else if (option != "--dump" || std::string(c.command) == "download") {
+      args.insert(args.end(), {option, folder.File(name)});
+    }
+  }
+
+  testing::ChildProcess cli(
+      YARO_CLI_PATH, args,
+      testing::Restricted({.withoutCapabilities = c.withoutCapabilities, .fileSizeLimit = {}}));
+  const testing::ProcessResult result = cli.Finish();
+  if (result.exitCode == testing::kNotRestricted) {
+    GTEST_SKIP() << result.err;
+  }
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "Fehler bei Dateizugriff !\nDie Datei " + path +
+                            " kann nicht angelegt werden: " + c.reason(folder.File(c.folder)) +
+                            ".\n");
+  EXPECT_EQ(result.out, "");
+  std::vector<std::string> after = Names(folder.path().string());
+  std::sort(after.begin(), after.end());
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(Names(folder.File("locked")), std::vector<std::string>{});
+}
+
+std::string Missing(const std::string& folder) {
+  return "Der Ordner " + folder + " ist nicht vorhanden";
+}
+
+std::string NoFolder(const std::string& folder) {
+  return folder + " ist kein Ordner";
+}
+
+std::string ReadOnly(const std::string& folder) {
+  return "In den Ordner " + folder +
+         " darf nicht geschrieben werden (Der Zugriff ist nicht erlaubt)";
+}
+
+std::string NotSearchable(const std::string& folder) {
+  return "Der Ordner " + folder + " ist nicht zu erreichen (Der Zugriff ist nicht erlaubt)";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliOutputFolderTest,
+    ::testing::Values(FolderCase{"ConvertsLogbookInAMissingFolder", "convert", "--log",
+                                 "none/trip.log", "none", Missing, false},
+                      FolderCase{"ConvertsUddfFileBelowAFile", "convert", "--uddf",
+                                 "plain/trip.uddf", "plain", NoFolder, false},
+                      FolderCase{"ConvertsLogbookInAReadOnlyFolder", "convert", "--log",
+                                 "locked/trip.log", "locked", ReadOnly, true},
+                      FolderCase{"DownloadsLogbookInAMissingFolder", "download", "--log",
+                                 "none/trip.log", "none", Missing, false},
+                      FolderCase{"DownloadsLogbookTwoMissingFoldersDown", "download", "--log",
+                                 "none/deeper/trip.log", "none/deeper", Missing, false},
+                      FolderCase{"DownloadsUddfFileInAReadOnlyFolder", "download", "--uddf",
+                                 "locked/trip.uddf", "locked", ReadOnly, true},
+                      FolderCase{"DownloadsDumpInAMissingFolder", "download", "--dump",
+                                 "none/image.bin", "none", Missing, false},
+                      FolderCase{"DownloadsDumpBelowAFolderThatMayNotBeSearched", "download",
+                                 "--dump", "shut/inner/image.bin", "shut/inner", NotSearchable,
+                                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -46,13 +46,16 @@ struct OutputCase {
   const char* log;  // "" for info; a name in the test's folder, or one in a missing folder
   std::string (*message)(const std::string& log);
   bool written;
+  bool folderAtTheLogbooksPath = false;  // the logbook then fails after the list
 };
 
+std::string Reason(Output output) {
+  return output == Output::FullDisk ? "Der Datenträger ist voll"
+                                    : "Der Empfänger hat die Verbindung geschlossen";
+}
+
 std::string FailedOutput(Output output) {
-  return std::string("Die Ausgabe kann nicht geschrieben werden: ") +
-         (output == Output::FullDisk ? "Der Datenträger ist voll"
-                                     : "Der Empfänger hat die Verbindung geschlossen") +
-         ". ";
+  return "Die Ausgabe kann nicht geschrieben werden: " + Reason(output) + ". ";
 }
 
 class CliOutputTest : public ::testing::TestWithParam<OutputCase> {};
@@ -61,6 +64,9 @@ TEST_P(CliOutputTest, IsAnErrorThatSaysWhetherTheLogbookWasWritten) {
   const OutputCase& c = GetParam();
   TempFolder folder;
   const std::string log = *c.log == '\0' ? "" : folder.File(c.log);
+  if (c.folderAtTheLogbooksPath) {
+    std::filesystem::create_directory(log);
+  }
   std::vector<std::string> args = {c.command, testing::SampleImagePath(), "--transfer-time",
                                    "2026-05-03 12:18:00"};
   if (!log.empty()) {
@@ -71,7 +77,7 @@ TEST_P(CliOutputTest, IsAnErrorThatSaysWhetherTheLogbookWasWritten) {
   EXPECT_EQ(result.err, c.message(log) + FailedOutput(c.output) +
                             (c.written ? "Das Logbuch " + log + " wurde geschrieben.\n"
                                        : std::string("Es wurde kein Logbuch geschrieben.\n")));
-  EXPECT_EQ(std::filesystem::exists(log), c.written);
+  EXPECT_EQ(std::filesystem::is_regular_file(log), c.written);
   if (c.written) {
     EXPECT_GT(std::filesystem::file_size(log), 12u) << "the whole logbook";
   }
@@ -90,10 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         OutputCase{"ConvertIntoAClosedPipe", Output::ClosedPipe, "convert", "trip.log",
                    NoOtherMessage, true},
-        OutputCase{"ConvertIntoAClosedPipeAndAMissingFolder", Output::ClosedPipe, "convert",
-                   "none/trip.log",
+        OutputCase{"ConvertIntoAClosedPipeAndAFolderAtTheLogbooksPath", Output::ClosedPipe,
+                   "convert", "trip.log",
                    [](const std::string&) { return std::string("Fehler bei Dateizugriff !\n"); },
-                   false}),
+                   false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The same with a UDDF file asked for: the message names each file that was written.
@@ -150,6 +156,32 @@ INSTANTIATE_TEST_SUITE_P(
                                    log + " wurde geschrieben.\n" + FailedOutput(Output::FullDisk) +
                                    "Das Logbuch " + log + " wurde geschrieben.\n";
                           }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The usage and the version fail like every other printout: exit code 1 and the reason.
+struct OwnPrintoutCase {
+  const char* name;
+  Output output;
+  std::vector<std::string> args;
+};
+
+class CliOwnPrintoutTest : public ::testing::TestWithParam<OwnPrintoutCase> {};
+
+TEST_P(CliOwnPrintoutTest, IsAnErrorWithTheReason) {
+  const OwnPrintoutCase& c = GetParam();
+  const testing::ProcessResult result = RunInto(c.output, c.args);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "Die Ausgabe kann nicht geschrieben werden: " + Reason(c.output) + ".\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliOwnPrintoutTest,
+    ::testing::Values(
+        OwnPrintoutCase{"HelpIntoAFullDisk", Output::FullDisk, {"--help"}},
+        OwnPrintoutCase{"HelpIntoAClosedPipe", Output::ClosedPipe, {"--help"}},
+        OwnPrintoutCase{"HelpAfterACommandIntoAFullDisk", Output::FullDisk, {"convert", "--help"}},
+        OwnPrintoutCase{"VersionIntoAFullDisk", Output::FullDisk, {"--version"}},
+        OwnPrintoutCase{"VersionIntoAClosedPipe", Output::ClosedPipe, {"--version"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A profile writes no logbook, so its failed printout says nothing of one.

@@ -1,5 +1,6 @@
 // yaro-cli run as the built program.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -89,7 +90,9 @@ TEST(CliConvert, PrintsThePanelAndTheListAndWritesTheFile) {
             "03* 15.06.2000  13:16  12,05m   31min  00:04#\n"
             "02* 15.06.2000  12:34  18,50m   28min  01:35\n"
             "01  15.06.2000  08:57  28,30m   45min  02:30\n"
-            "---------------------------------------------\n");
+            "---------------------------------------------\n"
+            "Das Logbuch " +
+                folder.File("a.log") + " wurde geschrieben.\n");
   EXPECT_EQ(result.err, "");
 
   const MemoryImage expected = tools::BuildImage(Trip());
@@ -292,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](MemoryImage&, const TempFolder& f) { testing::WriteText(f.File("a.log"), "mine"); },
             "a.log", "Fehler: Datei existiert!\n", false},
         FailureCase{"MissingFolder", [](MemoryImage&, const TempFolder&) {}, "none/a.log",
-                    "Fehler bei Dateizugriff !\n", true},
+                    "Fehler bei Dateizugriff !\nDie Datei ", false},
         FailureCase{"NotADecimalInterval",
                     [](MemoryImage& s, const TempFolder&) {
                       s[kLogbookAreaFirst + 5] = 0x4A;
@@ -338,6 +341,13 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"BadMergeNumber", {"convert", "x", "--log", "a", "--merge", "2x"}, 2},
         UsageCase{"BadTransferTime", {"info", "x", "--transfer-time", "2000-02-30 10:00:00"}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliVersion, IsTheProjectsVersion) {
+  const ProcessResult result = Cli({"--version"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, std::string("yaro-cli ") + YARO_PROJECT_VERSION + "\n");
+  EXPECT_EQ(result.err, "");
+}
 
 struct MergeRefusalCase {
   const char* name;
@@ -432,12 +442,17 @@ std::vector<std::string> InFolder(std::vector<std::string> args, const TempFolde
   return args;
 }
 
-TEST_P(CliArgumentTest, IsAUsageErrorThatTouchesNoFile) {
-  TempFolder folder;
+// The folders, links and files that the cases' paths lead through.
+void MakeLinkedFolders(const TempFolder& folder) {
   std::filesystem::create_directories(folder.File("sub/inner"));
   testing::WriteText(folder.File("sub/old.log"), "mine");
   std::filesystem::create_directory_symlink("sub/inner", folder.File("link"));
   std::filesystem::create_hard_link(folder.File("sub/old.log"), folder.File("hard.log"));
+}
+
+TEST_P(CliArgumentTest, IsAUsageErrorThatTouchesNoFile) {
+  TempFolder folder;
+  MakeLinkedFolders(folder);
   const std::vector<std::string> namesBefore = folder.Names();
 
   const ProcessResult result = Cli(InFolder(GetParam().args, folder));
@@ -592,6 +607,115 @@ INSTANTIATE_TEST_SUITE_P(
         Merge("MergeWithAPlus", "+5"), Merge("MergeNegative", "-5"), Merge("MergeEmpty", ""),
         Merge("MergeInHex", "0x5"), Merge("MergeBeyondInt", "99999999999"),
         Merge("MergeArabicIndicDigit", "\xD9\xA5")),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The same paths given relative to the working folder, which is the test's folder, or mixed with
+// absolute ones: two spellings of one file that does not exist yet are one file as well.
+class CliRelativeSameFileTest : public ::testing::TestWithParam<ArgumentCase> {};
+
+TEST_P(CliRelativeSameFileTest, IsAUsageErrorThatTouchesNoFile) {
+  TempFolder folder;
+  MakeLinkedFolders(folder);
+  const std::vector<std::string> namesBefore = folder.Names();
+
+  testing::ChildOptions options;
+  const std::string workingFolder = folder.path().string();
+  options.beforeExec = [workingFolder] {
+    if (::chdir(workingFolder.c_str()) != 0) {
+      ::_exit(127);
+    }
+  };
+  const ProcessResult result =
+      testing::ChildProcess(YARO_CLI_PATH, InFolder(GetParam().args, folder), options).Finish();
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.err.rfind("yaro-cli: " + GetParam().message + "\n\nAufruf:\n", 0), 0u)
+      << result.err;
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(folder.Names(), namesBefore);
+  EXPECT_EQ(testing::ReadText(folder.File("sub/old.log")), "mine");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliRelativeSameFileTest,
+    ::testing::Values(
+        ArgumentCase{"DumpIsTheLogWithDotSlash",
+                     {"download", "--port", "ttyNONE", "--log", "a.log", "--dump", "./a.log"},
+                     kSameFile},
+        ArgumentCase{"UddfIsTheLogWithDotSlash",
+                     {"convert", "image.bin", "--log", "a.log", "--uddf", "./a.log"},
+                     kUddfIsTheLog},
+        ArgumentCase{"UddfIsTheLogGivenAbsolute",
+                     {"convert", "image.bin", "--log", "a.log", "--uddf", "{dir}/a.log"},
+                     kUddfIsTheLog},
+        ArgumentCase{
+            "DumpIsTheLogGivenAbsoluteWithDotSegments",
+            {"download", "--port", "ttyNONE", "--log", "{dir}/sub/../a.log", "--dump", "a.log"},
+            kSameFile},
+        ArgumentCase{
+            "DumpIsTheUddfWithDotDot",
+            {"download", "--port", "ttyNONE", "--uddf", "sub/../a.uddf", "--dump", "a.uddf"},
+            kDumpIsTheUddf},
+        ArgumentCase{
+            "DumpIsTheLogThroughALinkedFolder",
+            {"download", "--port", "ttyNONE", "--log", "sub/inner/a.log", "--dump", "link/a.log"},
+            kSameFile},
+        ArgumentCase{
+            "DumpIsTheLogBehindALinkAndDotDot",
+            {"download", "--port", "ttyNONE", "--log", "sub/a.log", "--dump", "link/../a.log"},
+            kSameFile},
+        ArgumentCase{"UddfIsAHardLinkOfTheLog",
+                     {"convert", "image.bin", "--log", "sub/old.log", "--uddf", "hard.log"},
+                     kUddfIsTheLog}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// After the list, a line for each file written, in the order written; info writes none.
+struct ClosingCase {
+  const char* name;
+  const char* command;
+  std::vector<std::string> outputs;  // --log and --uddf with a name in the test's folder
+  std::vector<std::string> lines;    // "{dir}" stands for the test's folder
+};
+
+class CliClosingLinesTest : public ::testing::TestWithParam<ClosingCase> {};
+
+TEST_P(CliClosingLinesTest, NameEachFileWritten) {
+  const ClosingCase& c = GetParam();
+  TempFolder folder;
+  std::vector<std::string> args = {c.command, WriteImage(folder, tools::BuildImage(Trip()))};
+  for (std::size_t i = 0; i + 1 < c.outputs.size(); i += 2) {
+    args.insert(args.end(), {c.outputs[i], folder.File(c.outputs[i + 1])});
+  }
+  const ProcessResult result = Cli(Args(args));
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  const std::string list =
+      "01  15.06.2000  08:57  28,30m   45min  02:30\n"
+      "---------------------------------------------\n";
+  std::string closing;
+  for (const std::string& line : c.lines) {
+    closing += line + "\n";
+  }
+  const std::string tail = InFolder({list + closing}, folder).front();
+  ASSERT_GE(result.out.size(), tail.size()) << result.out;
+  EXPECT_EQ(result.out.substr(result.out.size() - tail.size()), tail);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliClosingLinesTest,
+    ::testing::Values(ClosingCase{"Logbook",
+                                  "convert",
+                                  {"--log", "a.log"},
+                                  {"Das Logbuch {dir}/a.log wurde geschrieben."}},
+                      ClosingCase{"UddfFile",
+                                  "convert",
+                                  {"--uddf", "a.uddf"},
+                                  {"Die UDDF-Datei {dir}/a.uddf wurde geschrieben."}},
+                      ClosingCase{"Both",
+                                  "convert",
+                                  {"--uddf", "a.uddf", "--log", "a.log"},
+                                  {"Das Logbuch {dir}/a.log wurde geschrieben.",
+                                   "Die UDDF-Datei {dir}/a.uddf wurde geschrieben."}},
+                      ClosingCase{"InfoWritesNone", "info", {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct AcceptedCase {

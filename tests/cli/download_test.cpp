@@ -94,6 +94,61 @@ TEST(CliDownload, WritesAValidUddfFileBesideTheLogbook) {
   EXPECT_EQ(log[6], 8);
 }
 
+// The download ends with a line for each file written, in the order written: after a success on
+// the standard output, below the report.
+TEST(CliDownload, EndsWithALineForEachFileWritten) {
+  TempFolder folder;
+  SerialSim sim({"--fast"});
+  const std::string dump = folder.File("image.bin");
+  const std::string log = folder.File("trip.log");
+  const std::string uddf = folder.File("trip.uddf");
+  const ProcessResult result = Download(
+      sim, {"download", "--port", sim.device(), "--log", log, "--uddf", uddf, "--dump", dump});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(
+      result.out.ends_with("---------------------------------------------\n"
+                           "Das Speicherabbild " +
+                           dump + " wurde geschrieben.\nDas Logbuch " + log +
+                           " wurde geschrieben.\nDie UDDF-Datei " + uddf + " wurde geschrieben.\n"))
+      << result.out;
+}
+
+// After a failure the line goes below its message: the image kept as received is the diver's
+// way to try again.
+TEST(CliDownload, AnImageThatFailsItsCheckNamesTheDumpBelowTheMessage) {
+  TempFolder folder;
+  Bytes bad = SampleImage();
+  bad[1000] ^= 0x01;  // a ring byte: the checksum no longer matches
+  SerialSim sim({Write(folder, "bad.bin", bad), "--fast"});
+  const std::string dump = folder.File("image.bin");
+  const ProcessResult result = Download(
+      sim, {"download", "--port", sim.device(), "--log", folder.File("trip.log"), "--dump", dump});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_TRUE(result.err.ends_with("Fehler bei der Datenübertragung!\nDas Speicherabbild " + dump +
+                                   " wurde geschrieben.\n"))
+      << result.err;
+  EXPECT_EQ(result.out, "");
+}
+
+// A report that cannot be printed: the message names the dump as well.
+TEST(CliDownload, AReportIntoAFullDiskNamesEachFileWritten) {
+  TempFolder folder;
+  SerialSim sim({"--fast"});
+  const std::string dump = folder.File("image.bin");
+  const std::string log = folder.File("trip.log");
+  testing::ChildOptions options;
+  options.out = testing::Stream::File("/dev/full");
+  const ProcessResult result =
+      Download(sim, {"download", "--port", sim.device(), "--log", log, "--dump", dump},
+               YARO_CLI_PATH, options);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_TRUE(result.err.ends_with(
+      "Die Ausgabe kann nicht geschrieben werden: Der Datenträger ist voll. Das Speicherabbild " +
+      dump + " wurde geschrieben. Das Logbuch " + log + " wurde geschrieben.\n"))
+      << result.err;
+  EXPECT_EQ(ReadBytes(dump), SampleImage());
+}
+
 TEST(CliDownload, FindsCOMnBesideTheProgram) {
   TempFolder folder;
   SerialSim sim({"--fast"});
