@@ -52,6 +52,8 @@ int RunConvert(const yaro::cli::Options& options) {
 int main(int argc, char** argv) {
   // A reader that went away is a failed write, reported like any other, not a silent end.
   std::signal(SIGPIPE, SIG_IGN);
+  // A file past the size limit (ulimit -f) is a failed write too, reported like a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
   yaro::cli::Options options;
   try {
     options = yaro::cli::ParseOptions({argv + 1, argv + argc});

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -191,6 +192,25 @@ TEST(CliOutput, AProfileIntoAFullDiskSaysOnlyThatTheOutputFailed) {
                                  "--transfer-time", "2024-09-01 14:00:00"});
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.err, "Die Ausgabe kann nicht geschrieben werden: Der Datenträger ist voll.\n");
+}
+
+// Printed into a file past the size limit (ulimit -f), with SIGXFSZ at its default action as a
+// shell leaves it: a failed write like a full disk, not an end by the signal.
+TEST(CliOutput, AReportPastTheFileSizeLimitIsAFailedWrite) {
+  TempFolder folder;
+  testing::ChildOptions options;
+  options.out = testing::Stream::File(folder.File("report.txt"));
+  options.beforeExec = [] {
+    const rlimit limit{16, 16};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::signal(SIGXFSZ, SIG_DFL);
+  };
+  const testing::ProcessResult result =
+      testing::ChildProcess(YARO_CLI_PATH, {"info", testing::SampleImagePath()}, options).Finish();
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err,
+            "Die Ausgabe kann nicht geschrieben werden: Die Datei ist zu groß. "
+            "Es wurde kein Logbuch geschrieben.\n");
 }
 
 }  // namespace
