@@ -278,8 +278,9 @@ std::string TakeLockFile(const std::vector<std::string>& folders, const std::str
     }
   }
   throw SerialPortError("Für " + PortWithDevice(label, device) +
-                        " lässt sich keine Sperrdatei anlegen: Keiner der Ordner " +
-                        Joined(folders) + " nimmt eine Datei auf.");
+                        " lässt sich keine Sperrdatei anlegen: Kein Sperrordner nimmt eine Datei "
+                        "auf (" +
+                        Joined(folders) + ").");
 }
 
 }  // namespace

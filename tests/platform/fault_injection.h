@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "support/child_process.h"
+#include "support/private_lock_folder.h"
 #include "transfer/bit_reverse.h"
 
 namespace yaro::testing {
@@ -160,7 +161,8 @@ inline std::string WithFileSizeLimit(std::uint64_t limit, const std::function<vo
 }
 
 // A pseudo-terminal whose other end the test holds: it plays the dive computer, byte by byte. The
-// test keeps the port side open as well, so that the raw line settings stay.
+// test keeps the port side open as well, so that the raw line settings stay. Its lock folder is
+// its own.
 class TestTerminal {
  public:
   TestTerminal() {
@@ -236,6 +238,7 @@ class TestTerminal {
   }
 
  private:
+  PrivateLockFolder lockFolder_;
   int master_ = -1;
   int port_ = -1;
   std::string device_;

@@ -135,7 +135,10 @@ kill "${pids[-1]}"
 wait "${pids[-1]}" 2>/dev/null || true
 unset 'pids[-1]'
 
-# Second start: COM1 leads to the simulated dive computer, which sends once it is told to.
+# Second start: COM1 leads to the simulated dive computer, which sends once it is told to. The
+# port consults a lock folder of the test's own, away from the other programs' lock files.
+mkdir "$work/locks"
+export YARO_LOCK_FOLDER="$work/locks"
 mkfifo "$work/diver"
 "$sim" --fast <"$work/diver" >"$work/sim.txt" 2>"$work/sim.log" &
 pids+=($!)
