@@ -189,6 +189,7 @@ class TestTerminal {
   TestTerminal& operator=(const TestTerminal&) = delete;
 
   const std::string& device() const { return device_; }
+  const PrivateLockFolder& lockFolder() const { return lockFolder_; }
   int master() const { return master_; }
   int port() const { return port_; }  // the test's own descriptor of the port side
 
