@@ -516,12 +516,22 @@ TEST_P(CliEndedProgramLockFileTest, IsNoObstacle) {
       }
     };
   }
-  const ProcessResult result =
-      Download(sim, {"download", "--port", sim.device(), "--log", folder.File("trip.log")}, program,
-               std::move(options));
-  if (result.exitCode == testing::kNotRestricted) {
-    GTEST_SKIP() << "the download cannot run as user " << kDiver;
+  ChildProcess cli(program, {"download", "--port", sim.device(), "--log", folder.File("trip.log")},
+                   std::move(options));
+  if (!cli.WaitForErrText(kPrompt)) {
+    const ProcessResult refused = cli.Finish();
+    if (refused.exitCode == testing::kNotRestricted) {
+      GTEST_SKIP() << "the download cannot run as user " << kDiver;
+    }
+    FAIL() << refused.err;
   }
+  // While it waits, the device is its own, also against root.
+  const ProcessResult second = testing::RunProcess(
+      program, {"download", "--port", sim.device(), "--log", folder.File("second.log")});
+  EXPECT_EQ(second.err, "COM-Port bereits belegt!\n" + sim.device() +
+                            " wird von einem anderen Programm benutzt.\n");
+  sim.Trigger();
+  const ProcessResult result = cli.Finish();
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_TRUE(std::filesystem::exists(folder.File("trip.log")));
   if (GetParam().ofAnotherUser) {
