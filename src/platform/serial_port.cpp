@@ -144,7 +144,8 @@ void SerialPort::Open() {
   failure_.clear();
   try {
     if (::tcgetattr(descriptor, &restored_) != 0 || !ApplyLineSettings()) {
-      throw SerialPortError(port + " lässt sich nicht öffnen: " + SystemReason(errno) + ".");
+      const int error = errno;
+      throw SerialPortError(port + " lässt sich nicht öffnen: " + SystemReason(error) + ".");
     }
 #ifdef TIOCEXCL
     // Keeps out every later program but root's, which the device lock's check refuses.
@@ -206,11 +207,14 @@ void SerialPort::ApplyModemLines() {
   const int dtr = TIOCM_DTR;
   const int rts = TIOCM_RTS;
   const int descriptor = lock_.Descriptor();
-  if ((::ioctl(descriptor, dtr_ ? TIOCMBIS : TIOCMBIC, &dtr) != 0 ||
-       ::ioctl(descriptor, TIOCMBIC, &rts) != 0) &&
-      errno != ENOTTY && errno != EINVAL) {
+  if (::ioctl(descriptor, dtr_ ? TIOCMBIS : TIOCMBIC, &dtr) == 0 &&
+      ::ioctl(descriptor, TIOCMBIC, &rts) == 0) {
+    return;
+  }
+  const int error = errno;
+  if (error != ENOTTY && error != EINVAL) {
     throw SerialPortError("Der Port " + device_ +
-                          " lässt DTR und RTS nicht setzen: " + SystemReason(errno) + ".");
+                          " lässt DTR und RTS nicht setzen: " + SystemReason(error) + ".");
   }
 }
 
