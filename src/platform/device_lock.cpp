@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "platform/system_reason.h"
 #include "transfer/reception.h"
@@ -45,16 +47,16 @@ DeviceLock::~DeviceLock() {
 }
 
 DeviceLock::DeviceLock(DeviceLock&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1)), device_(std::move(other.device_)) {
-  other.device_.clear();
-}
+    : descriptor_(std::exchange(other.descriptor_, -1)),
+      device_(std::exchange(other.device_, {})),
+      lockFile_(std::exchange(other.lockFile_, {})) {}
 
 DeviceLock& DeviceLock::operator=(DeviceLock&& other) noexcept {
   if (this != &other) {
     Release();
     descriptor_ = std::exchange(other.descriptor_, -1);
-    device_ = std::move(other.device_);
-    other.device_.clear();
+    device_ = std::exchange(other.device_, {});
+    lockFile_ = std::exchange(other.lockFile_, {});
   }
   return *this;
 }
@@ -74,10 +76,16 @@ void DeviceLock::Release() {
 
 namespace {
 
-// Where Qt SerialPort and the UUCP programs put their lock files, in Qt's order.
-constexpr const char* kLockFolders[] = {"/var/lock",         "/etc/locks", "/var/spool/locks",
-                                        "/var/spool/uucp",   "/tmp",       "/var/tmp",
-                                        "/var/lock/lockdev", "/run/lock"};
+// Where the UUCP programs put their lock files, in the order Qt SerialPort looks for them. A test
+// names a folder of its own in YARO_LOCK_FOLDER, so that the lock files of other programs on the
+// machine stay out of its way.
+std::vector<std::string> LockFolders() {
+  if (const char* folder = std::getenv("YARO_LOCK_FOLDER"); folder != nullptr && *folder != '\0') {
+    return {folder};
+  }
+  return {"/var/lock", "/etc/locks", "/var/spool/locks",  "/var/spool/uucp",
+          "/tmp",      "/var/tmp",   "/var/lock/lockdev", "/run/lock"};
+}
 
 // The device a dangling link was meant for, to name it in the message.
 std::string LinkTarget(const std::string& path) {
@@ -94,7 +102,7 @@ std::string LinkTarget(const std::string& path) {
 }
 
 // The pid in a lock file: ten digits with leading blanks (HDB), Qt's pid line, or the old binary
-// form of four bytes. 0 when there is none.
+// form of four bytes. 0 when there is none or the file cannot be read.
 long LockFilePid(const std::string& path) {
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) {
@@ -115,17 +123,39 @@ long LockFilePid(const std::string& path) {
   return got > 0 ? std::strtol(text, nullptr, 10) : 0;
 }
 
-// A lock file of another program that still runs. One of this process's own is left to Qt,
-// which replaces a stale one; two ports of this process are kept apart by the flock.
-bool HeldByALockFile(const std::string& device) {
-  for (const char* folder : kLockFolders) {
-    const long pid = LockFilePid(std::string(folder) + "/" + LockFileName(device));
-    if (pid > 0 && pid <= INT_MAX && pid != ::getpid() &&
-        (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) {
-      return true;
-    }
+enum class LockFileState {
+  Absent,
+  HeldByARunningProgram,
+  LeftByAProgramThatEnded,  // holds nothing; this process's own pid counts here too
+  WithoutAPid,              // empty, unreadable, or garbage: who holds the port is unknown
+  Folder,
+};
+
+// Two ports of this process are kept apart by the flock, so a lock file with this process's pid
+// is one left behind by an earlier process of the same number.
+LockFileState InspectLockFile(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) {
+    return LockFileState::Absent;
   }
-  return false;
+  if (S_ISDIR(info.st_mode)) {
+    return LockFileState::Folder;
+  }
+  const long pid = LockFilePid(path);
+  if (pid <= 0 || pid > INT_MAX) {
+    return LockFileState::WithoutAPid;
+  }
+  const bool running =
+      pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+  return running ? LockFileState::HeldByARunningProgram : LockFileState::LeftByAProgramThatEnded;
+}
+
+std::string Joined(const std::vector<std::string>& folders) {
+  std::string text;
+  for (const std::string& folder : folders) {
+    text += (text.empty() ? "" : ", ") + folder;
+  }
+  return text;
 }
 
 // Who may open the device, when its group may: membership in that group mends the refusal.
@@ -161,6 +191,98 @@ std::string AccessDenied(const std::string& device) {
   }
 }
 
+// Refuses the port for a lock file that another program may hold it by. One whose program has
+// ended is let be.
+void RefuseForLockFile(LockFileState state, const std::string& path, const std::string& label,
+                       const std::string& device) {
+  switch (state) {
+    case LockFileState::HeldByARunningProgram:
+      Refuse(EBUSY, label, device);
+    case LockFileState::WithoutAPid:
+      throw SerialPortError(PortWithDevice(label, device) + " ist durch die Sperrdatei " + path +
+                            " gesperrt, die kein Programm nennt. Benutzt kein Programm den Port, "
+                            "löschen Sie die Datei.");
+    case LockFileState::Folder:
+      throw SerialPortError(PortWithDevice(label, device) +
+                            " ist gesperrt: An der Stelle der Sperrdatei " + path +
+                            " liegt ein Ordner. Entfernen Sie ihn.");
+    case LockFileState::Absent:
+    case LockFileState::LeftByAProgramThatEnded:
+      break;
+  }
+}
+
+// A file with this process's pid, as the UUCP programs write it, under a passing name in folder;
+// empty when the folder takes no file.
+std::string WritePidFile(const std::string& folder) {
+  std::string path = folder + "/LTMP.XXXXXX";
+  const int descriptor = ::mkostemp(path.data(), O_CLOEXEC);
+  if (descriptor < 0) {
+    return {};
+  }
+  char text[16];
+  const int length = std::snprintf(text, sizeof text, "%10d\n", static_cast<int>(::getpid()));
+  const bool written = ::fchmod(descriptor, 0644) == 0 &&
+                       ::write(descriptor, text, static_cast<std::size_t>(length)) == length;
+  ::close(descriptor);
+  if (!written) {
+    ::unlink(path.c_str());
+    return {};
+  }
+  return path;
+}
+
+enum class Placement { Taken, LeftInTheWay, NotHere };
+
+// Links the pid file into place, so that no other program ever reads it half written. A lock
+// file left by an ended program is replaced; where the folder keeps it (another user's, with the
+// sticky bit), it stays, and the port goes without a lock file: it holds nothing.
+Placement PlaceLockFile(const std::string& pidFile, const std::string& path,
+                        const std::string& label, const std::string& device) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (::link(pidFile.c_str(), path.c_str()) == 0) {
+      return Placement::Taken;
+    }
+    if (errno != EEXIST) {
+      return Placement::NotHere;
+    }
+    const LockFileState state = InspectLockFile(path);
+    RefuseForLockFile(state, path, label, device);
+    if (state == LockFileState::LeftByAProgramThatEnded && ::unlink(path.c_str()) != 0) {
+      return Placement::LeftInTheWay;
+    }
+  }
+  Refuse(EBUSY, label, device);
+}
+
+// This process's lock file in the first folder that takes one; empty when one left by an ended
+// program is in the way.
+std::string TakeLockFile(const std::vector<std::string>& folders, const std::string& label,
+                         const std::string& device) {
+  for (const std::string& folder : folders) {
+    const std::string pidFile = WritePidFile(folder);
+    if (pidFile.empty()) {
+      continue;
+    }
+    const std::string path = folder + "/" + LockFileName(device);
+    Placement placement = Placement::NotHere;
+    try {
+      placement = PlaceLockFile(pidFile, path, label, device);
+    } catch (...) {
+      ::unlink(pidFile.c_str());
+      throw;
+    }
+    ::unlink(pidFile.c_str());
+    if (placement != Placement::NotHere) {
+      return placement == Placement::Taken ? path : std::string();
+    }
+  }
+  throw SerialPortError("Für " + PortWithDevice(label, device) +
+                        " lässt sich keine Sperrdatei anlegen: Kein Sperrordner nimmt eine Datei "
+                        "auf (" +
+                        Joined(folders) + ").");
+}
+
 }  // namespace
 
 DeviceLock DeviceLock::Claim(const std::string& path, const std::string& label) {
@@ -170,9 +292,11 @@ DeviceLock DeviceLock::Claim(const std::string& path, const std::string& label) 
     Refuse(error, label, LinkTarget(path));
   }
   const std::string device = resolved;
+  const std::vector<std::string> folders = LockFolders();
   // Before the device is opened: opening a terminal line raises its modem lines.
-  if (HeldByALockFile(device)) {
-    Refuse(EBUSY, label, device);
+  for (const std::string& folder : folders) {
+    const std::string lockFile = folder + "/" + LockFileName(device);
+    RefuseForLockFile(InspectLockFile(lockFile), lockFile, label, device);
   }
   const int descriptor = ::open(device.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) {
@@ -194,10 +318,15 @@ DeviceLock DeviceLock::Claim(const std::string& path, const std::string& label) 
     const int error = errno;
     Refuse(error, label, device);
   }
+  lock.lockFile_ = TakeLockFile(folders, label, device);
   return lock;
 }
 
 void DeviceLock::Release() {
+  if (!lockFile_.empty()) {
+    ::unlink(lockFile_.c_str());
+    lockFile_.clear();
+  }
   if (descriptor_ >= 0) {
     ::close(descriptor_);
     descriptor_ = -1;

@@ -1,7 +1,8 @@
 // One reader per serial device. Two programs that read the same line split its bytes between
-// them, and both transfers fail, so a port is claimed before Qt SerialPort opens it: the device
-// behind any links, then the UUCP lock files of other programs, then an exclusive flock on the
-// device itself, which also binds root and a second link to the same device.
+// them, and both transfers fail, so a port is claimed before it is used: the device behind any
+// links, then the UUCP lock files of other programs, then an exclusive flock on the device
+// itself, which also binds root and a second link to the same device. Last, a UUCP lock file of
+// this process tells the other programs.
 #pragma once
 
 #include <string>
@@ -19,11 +20,15 @@ class DeviceLock {
 
   // Resolves path to its device and holds that device for this process until Release. label is
   // how the diver knows the port (COMn, or the path given). Throws SerialPortError with the
-  // cause in German when the device is absent, forbidden, or held by another program.
+  // cause in German when the device is absent, forbidden, or held by another program, and when
+  // a lock file cannot be read as one or none can be written.
   static DeviceLock Claim(const std::string& path, const std::string& label);
 
   // The device behind the links; empty when nothing is claimed.
   const std::string& Device() const { return device_; }
+
+  // The device opened for reading, without blocking; -1 when nothing is claimed.
+  int Descriptor() const { return descriptor_; }
 
   void Release();
 
@@ -32,6 +37,7 @@ class DeviceLock {
 
   int descriptor_ = -1;
   std::string device_;
+  std::string lockFile_;  // this process's UUCP lock file; empty when it has none
 };
 
 // "COM1 (/dev/ttyUSB0)", or the device alone when the diver named it so.

@@ -1,38 +1,63 @@
 #include "platform/serial_port.h"
 
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/system_reason.h"
 #include "transfer/errors.h"
 
 namespace yaro {
 
 namespace {
 
-QSerialPort::DataBits ToQt(int bits) {
-  return static_cast<QSerialPort::DataBits>(bits);
+// B0, which no line runs at, for a rate the terminal interface does not name.
+speed_t Speed(std::int32_t baud) {
+  switch (baud) {
+    case 1200:
+      return B1200;
+    case 2400:
+      return B2400;
+    case 4800:
+      return B4800;
+    case 9600:
+      return B9600;
+    case 19200:
+      return B19200;
+    case 38400:
+      return B38400;
+    case 57600:
+      return B57600;
+    case 115200:
+      return B115200;
+    default:
+      return B0;
+  }
 }
 
-QSerialPort::Parity ToQt(Parity parity) {
-  switch (parity) {
-    case Parity::Even:
-      return QSerialPort::EvenParity;
-    case Parity::Odd:
-      return QSerialPort::OddParity;
-    case Parity::None:
-      break;
+tcflag_t CharacterSize(int bits) {
+  switch (bits) {
+    case 5:
+      return CS5;
+    case 6:
+      return CS6;
+    case 7:
+      return CS7;
+    default:
+      return CS8;
   }
-  return QSerialPort::NoParity;
 }
 
 }  // namespace
 
-SerialPort::SerialPort() : port_(std::make_unique<QSerialPort>()) {
-  port_->setReadBufferSize(kInSize);
-  port_->setFlowControl(QSerialPort::NoFlowControl);
-  QObject::connect(port_.get(), &QSerialPort::errorOccurred,
-                   [this](QSerialPort::SerialPortError error) { OnError(error); });
+SerialPort::SerialPort() {
+  QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { ReadReceived(); });
 }
 
 SerialPort::~SerialPort() {
-  port_->disconnect();
+  Close();
 }
 
 void SerialPort::SetPortName(const std::string& device) {
@@ -47,31 +72,40 @@ void SerialPort::SetPortName(const std::string& device) {
 }
 
 void SerialPort::SetBaud(std::int32_t baud) {
-  if (port_->baudRate() != baud && !port_->setBaudRate(baud)) {
+  const std::int32_t before = baud_;
+  baud_ = baud;
+  if (Speed(baud) == B0 || !ApplyLineSettings()) {
+    baud_ = before;
     throw SerialPortError("Der Port " + device_ + " nimmt die Baudrate " + std::to_string(baud) +
                           " nicht an.");
   }
 }
 
 void SerialPort::SetDataBits(int bits) {
-  const bool known = bits >= QSerialPort::Data5 && bits <= QSerialPort::Data8;
-  if (!known || (port_->dataBits() != ToQt(bits) && !port_->setDataBits(ToQt(bits)))) {
+  const int before = dataBits_;
+  dataBits_ = bits;
+  if (bits < 5 || bits > 8 || !ApplyLineSettings()) {
+    dataBits_ = before;
     throw SerialPortError("Der Port " + device_ + " nimmt " + std::to_string(bits) +
                           " Datenbits nicht an.");
   }
 }
 
 void SerialPort::SetStopBits(int bits) {
-  const QSerialPort::StopBits stopBits = bits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop;
-  const bool known = bits == 1 || bits == 2;
-  if (!known || (port_->stopBits() != stopBits && !port_->setStopBits(stopBits))) {
+  const int before = stopBits_;
+  stopBits_ = bits;
+  if ((bits != 1 && bits != 2) || !ApplyLineSettings()) {
+    stopBits_ = before;
     throw SerialPortError("Der Port " + device_ + " nimmt " + std::to_string(bits) +
                           " Stoppbits nicht an.");
   }
 }
 
 void SerialPort::SetParity(Parity parity) {
-  if (port_->parity() != ToQt(parity) && !port_->setParity(ToQt(parity))) {
+  const Parity before = parity_;
+  parity_ = parity;
+  if (!ApplyLineSettings()) {
+    parity_ = before;
     throw SerialPortError("Der Port " + device_ + " nimmt die Parität nicht an.");
   }
 }
@@ -94,60 +128,117 @@ void SerialPort::SetOpen(bool open) {
     Open();
   } else {
     Close();
+    received_.clear();
   }
 }
 
 bool SerialPort::IsOpen() const {
-  return port_->isOpen();
+  return lock_.Descriptor() >= 0;
 }
 
 void SerialPort::Open() {
-  DeviceLock lock = DeviceLock::Claim(device_, label_);
-  // Named after the device, not the link, so that Qt's lock file is the same for every link.
-  port_->setPortName(QString::fromStdString(lock.Device()));
-  if (!port_->open(QIODevice::ReadOnly)) {
-    const std::string reason = port_->errorString().toStdString();
-    port_->clearError();
-    throw SerialPortError(PortWithDevice(label_, lock.Device()) +
-                          " lässt sich nicht öffnen: " + reason + ".");
-  }
-  lock_ = std::move(lock);
+  lock_ = DeviceLock::Claim(device_, label_);
+  const int descriptor = lock_.Descriptor();
+  const std::string port = PortWithDevice(label_, lock_.Device());
+  received_.clear();
   failure_.clear();
-  receivedBeforeFailure_.clear();
-  ApplyModemLines();
+  try {
+    if (::tcgetattr(descriptor, &restored_) != 0 || !ApplyLineSettings()) {
+      const int error = errno;
+      throw SerialPortError(port + " lässt sich nicht öffnen: " + SystemReason(error) + ".");
+    }
+#ifdef TIOCEXCL
+    // Keeps out every later program but root's, which the device lock's check refuses.
+    ::ioctl(descriptor, TIOCEXCL);
+#endif
+    ApplyModemLines();
+  } catch (...) {
+    Close();
+    throw;
+  }
+  notifier_.setSocket(descriptor);
+  notifier_.setEnabled(true);
 }
 
 void SerialPort::Close() {
-  port_->close();
+  if (!IsOpen()) {
+    return;
+  }
+  notifier_.setEnabled(false);
+  const int descriptor = lock_.Descriptor();
+  ::tcsetattr(descriptor, TCSANOW, &restored_);
+#ifdef TIOCNXCL
+  ::ioctl(descriptor, TIOCNXCL);
+#endif
   lock_.Release();
+}
+
+// Raw bytes, the asked character format and rate, no flow control. Without O_NONBLOCK's EAGAIN
+// for an empty line, a read of 0 bytes would not tell the hang-up apart: hence VMIN 1. True as
+// well while the port is closed: the settings wait for the opening.
+bool SerialPort::ApplyLineSettings() {
+  if (!IsOpen()) {
+    return true;
+  }
+  termios settings{};
+  if (::tcgetattr(lock_.Descriptor(), &settings) != 0) {
+    return false;
+  }
+  ::cfmakeraw(&settings);
+  settings.c_cflag &= ~(CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS);
+  settings.c_cflag |= CLOCAL | CREAD | CharacterSize(dataBits_);
+  if (parity_ != Parity::None) {
+    settings.c_cflag |= PARENB | (parity_ == Parity::Odd ? PARODD : 0);
+  }
+  if (stopBits_ == 2) {
+    settings.c_cflag |= CSTOPB;
+  }
+  settings.c_iflag &= ~(IXON | IXOFF | IXANY);
+  settings.c_cc[VMIN] = 1;
+  settings.c_cc[VTIME] = 0;
+  return ::cfsetispeed(&settings, Speed(baud_)) == 0 &&
+         ::cfsetospeed(&settings, Speed(baud_)) == 0 &&
+         ::tcsetattr(lock_.Descriptor(), TCSANOW, &settings) == 0;
 }
 
 // DTR on and RTS off power the interface cable. A pseudo-terminal has no modem lines; the port
 // works without them.
 void SerialPort::ApplyModemLines() {
-  const auto check = [this](bool done) {
-    if (done) {
-      return;
-    }
-    if (port_->error() != QSerialPort::UnsupportedOperationError) {
-      throw SerialPortError("Der Port " + device_ + " lässt DTR und RTS nicht setzen: " +
-                            port_->errorString().toStdString());
-    }
-    port_->clearError();
-  };
-  check(port_->setDataTerminalReady(dtr_));
-  check(port_->setRequestToSend(false));
+  const int dtr = TIOCM_DTR;
+  const int rts = TIOCM_RTS;
+  const int descriptor = lock_.Descriptor();
+  if (::ioctl(descriptor, dtr_ ? TIOCMBIS : TIOCMBIC, &dtr) == 0 &&
+      ::ioctl(descriptor, TIOCMBIC, &rts) == 0) {
+    return;
+  }
+  const int error = errno;
+  if (error != ENOTTY && error != EINVAL) {
+    throw SerialPortError("Der Port " + device_ +
+                          " lässt DTR und RTS nicht setzen: " + SystemReason(error) + ".");
+  }
 }
 
-void SerialPort::OnError(QSerialPort::SerialPortError error) {
-  if ((error == QSerialPort::ReadError || error == QSerialPort::ResourceError) && IsOpen()) {
-    // A broken line keeps reporting; closing it once makes the next opening start afresh. Closing
-    // discards Qt's buffer, yet what arrived before the hang-up is the device's data all the
-    // same: an adapter pulled right after the last byte still delivered a whole image.
-    const QByteArray received = port_->readAll();
-    receivedBeforeFailure_.insert(receivedBeforeFailure_.end(), received.begin(), received.end());
-    failure_ = "Die Verbindung über " + device_ + " ist abgebrochen.";
-    Close();
+// Takes what the device has sent, as much as the buffer holds. While the buffer is full the
+// notifier rests, or the event loop would wake again and again for bytes it cannot take.
+void SerialPort::ReadReceived() {
+  std::uint8_t chunk[4096];
+  while (IsOpen() && received_.size() < kInSize) {
+    const std::size_t room = std::min(sizeof chunk, kInSize - received_.size());
+    const ssize_t got = ::read(lock_.Descriptor(), chunk, room);
+    if (got > 0) {
+      received_.insert(received_.end(), chunk, chunk + got);
+    } else if (got < 0 && errno == EAGAIN) {
+      break;
+    } else if (got == 0 || errno != EINTR) {
+      // A broken line keeps reporting; closing it once makes the next opening start afresh. What
+      // arrived before the hang-up is the device's data all the same: an adapter pulled right
+      // after the last byte still delivered a whole image.
+      failure_ = "Die Verbindung über " + device_ + " ist abgebrochen.";
+      Close();
+    }
+  }
+  if (IsOpen()) {
+    notifier_.setEnabled(received_.size() < kInSize);
   }
 }
 
@@ -163,31 +254,28 @@ void SerialPort::CheckUsable() {
 }
 
 void SerialPort::FlushInBuffer() {
-  receivedBeforeFailure_.clear();
+  received_.clear();
   CheckUsable();
-  port_->clear(QSerialPort::Input);
+  ::tcflush(lock_.Descriptor(), TCIFLUSH);
 }
 
 bool SerialPort::CharReady() {
-  if (!receivedBeforeFailure_.empty()) {
-    return true;
+  if (received_.empty()) {
+    ReadReceived();
   }
-  CheckUsable();
-  return port_->bytesAvailable() > 0;
+  if (received_.empty()) {
+    CheckUsable();
+  }
+  return !received_.empty();
 }
 
 std::uint8_t SerialPort::GetChar() {
-  if (!receivedBeforeFailure_.empty()) {
-    const std::uint8_t c = receivedBeforeFailure_.front();
-    receivedBeforeFailure_.pop_front();
-    return c;
-  }
-  CheckUsable();
-  char c = 0;
-  if (!port_->getChar(&c)) {
+  if (!CharReady()) {
     throw SerialPortError("Am Port " + device_ + " wartet kein Byte.");
   }
-  return static_cast<std::uint8_t>(c);
+  const std::uint8_t c = received_.front();
+  received_.pop_front();
+  return c;
 }
 
 }  // namespace yaro

@@ -1,11 +1,15 @@
-// The serial port on Qt SerialPort, with what the reception needs: the line settings, DTR, Open
-// and the three receive operations. Receive only; RTS is off and there is no flow control.
+// The serial port on the descriptor that its device lock holds, with what the reception needs:
+// the line settings, DTR, Open and the three receive operations. Receive only; RTS is off and
+// there is no flow control. No lock of Qt's stands between the diver and the port: the device
+// lock alone decides.
 #pragma once
 
-#include <QSerialPort>
+#include <termios.h>
+
+#include <QSocketNotifier>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <string>
 
 #include "platform/device_lock.h"
@@ -18,21 +22,22 @@ enum class Parity { None, Even, Odd };
 class SerialPort final : public ReceptionPort {
  public:
   // Holds up to this many received bytes, more than a whole image.
-  static constexpr qint64 kInSize = 10000;
+  static constexpr std::size_t kInSize = 10000;
 
   SerialPort();
   ~SerialPort() override;
   SerialPort(const SerialPort&) = delete;
   SerialPort& operator=(const SerialPort&) = delete;
 
-  // The device path (on Windows the name, COMn). Changing it while the port is open closes it and
-  // opens the new device at once.
+  // The device path. Changing it while the port is open closes it and opens the new device at
+  // once.
   void SetPortName(const std::string& device);
   const std::string& PortName() const { return device_; }
 
   // How the messages of a failed opening name the port, such as COM1; the device path when empty.
   void SetLabel(const std::string& label) { label_ = label; }
 
+  // The line settings are kept while the port is closed and set when it opens.
   void SetBaud(std::int32_t baud);
   void SetDataBits(int bits);
   void SetStopBits(int bits);
@@ -59,17 +64,23 @@ class SerialPort final : public ReceptionPort {
  private:
   void Open();
   void Close();
+  bool ApplyLineSettings();
   void ApplyModemLines();
+  void ReadReceived();
   void CheckUsable();
-  void OnError(QSerialPort::SerialPortError error);
 
-  std::unique_ptr<QSerialPort> port_;
   std::string device_;
   std::string label_;
-  DeviceLock lock_;  // the device behind the links, held while the port is open
+  std::int32_t baud_ = 9600;
+  int dataBits_ = 8;
+  int stopBits_ = 1;
+  Parity parity_ = Parity::None;
   bool dtr_ = false;
+  DeviceLock lock_;  // the device behind the links and its descriptor, held while the port is open
+  termios restored_{};  // the line settings the port found, given back when it closes
+  QSocketNotifier notifier_{QSocketNotifier::Read};  // wakes the event loop when bytes arrive
+  std::deque<std::uint8_t> received_;                // read from the device, not yet taken
   std::string failure_;  // why the line failed, until a receive operation has reported it
-  std::deque<std::uint8_t> receivedBeforeFailure_;  // kept from the buffer that closing discards
 };
 
 }  // namespace yaro

@@ -216,21 +216,6 @@ TEST(CliDownload, CtrlCCancelsWithoutAMessageOrAFile) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{});
 }
 
-// The lock file that the serial port writes for the device, in the first of the system's lock
-// folders that holds one; empty when none does.
-std::string PortLockFile(const std::string& device) {
-  std::string name = device.substr(std::string("/dev/").size());
-  std::replace(name.begin(), name.end(), '/', '_');
-  for (const char* folder : {"/var/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp",
-                             "/tmp", "/var/tmp", "/var/lock/lockdev", "/run/lock"}) {
-    const std::string path = std::string(folder) + "/LCK.." + name;
-    if (std::filesystem::exists(path)) {
-      return path;
-    }
-  }
-  return "";
-}
-
 struct EndCase {
   const char* name;
   int signal;
@@ -248,10 +233,8 @@ TEST_P(CliDownloadEndTest, EndsTheWaitLikeCtrlCAndLeavesNoLockFile) {
   ChildProcess cli(YARO_CLI_PATH, {"download", "--port", sim.device(), "--log",
                                    folder.File("trip.log"), "--dump", folder.File("image.bin")});
   ASSERT_TRUE(cli.WaitForErrText(kPrompt));
-  const std::string lock = PortLockFile(sim.device());
-  if (lock.empty()) {
-    GTEST_SKIP() << "no lock file for " << sim.device() << " in the system's lock folders";
-  }
+  const std::string lock = sim.LockFile();
+  ASSERT_TRUE(std::filesystem::exists(lock)) << lock;
   cli.Signal(GetParam().signal);
   const ProcessResult result = cli.Finish();
   EXPECT_EQ(result.exitCode, GetParam().exitCode);
@@ -437,7 +420,7 @@ TEST(CliDownload, TwoLinksToOneDeviceLetOnlyTheFirstDownloadRead) {
   std::filesystem::create_symlink(sim.device(), folder.File("COM2"));
   ChildProcess first(program, {"download", "--port", "COM1", "--log", folder.File("first.log")});
   ASSERT_TRUE(first.WaitForErrText(kPrompt));
-  EXPECT_NE(PortLockFile(sim.device()), "") << "the lock file is named after the device";
+  EXPECT_TRUE(std::filesystem::exists(sim.LockFile())) << "the lock file is named after the device";
 
   testing::ChildProcess second(program,
                                {"download", "--port", "COM2", "--log", folder.File("second.log")});
@@ -461,9 +444,6 @@ class PortObstacle {
     if (holder_ >= 0) {
       ::close(holder_);
     }
-    if (!lockFile_.empty()) {
-      std::filesystem::remove(lockFile_);
-    }
   }
   PortObstacle(const PortObstacle&) = delete;
   PortObstacle& operator=(const PortObstacle&) = delete;
@@ -483,28 +463,33 @@ class PortObstacle {
     return holder_;
   }
 
-  // A UUCP lock file, as a terminal program writes it: the pid in ten places, in the first lock
-  // folder that takes it.
+  // A UUCP lock file, as a terminal program writes it: the pid in ten places.
   void WriteLockFile(pid_t pid, std::chrono::seconds age) {
-    std::string name = device().substr(std::string("/dev/").size());
-    std::replace(name.begin(), name.end(), '/', '_');
-    for (const char* folder : {"/var/lock", "/tmp"}) {
-      if (testing::MayCreateIn(folder)) {
-        lockFile_ = std::string(folder) + "/LCK.." + name;
-        break;
-      }
-    }
     char text[16];
     std::snprintf(text, sizeof text, "%10d\n", static_cast<int>(pid));
-    testing::WriteText(lockFile_, text);
-    std::filesystem::last_write_time(lockFile_, std::filesystem::last_write_time(lockFile_) - age);
+    const std::string lockFile = PutLockFile(text);
+    std::filesystem::last_write_time(lockFile, std::filesystem::last_write_time(lockFile) - age);
   }
+
+  // Whatever the text, in the place of the device's lock file; returns that place.
+  std::string PutLockFile(const std::string& text) {
+    testing::WriteText(sim_.LockFile(), text);
+    return sim_.LockFile();
+  }
+
+  // A folder in the place of the device's lock file; returns that place.
+  std::string PutFolderAtTheLockFile() {
+    std::filesystem::create_directory(sim_.LockFile());
+    return sim_.LockFile();
+  }
+
+  // The one folder that the port consults for lock files.
+  std::string LockFolder() const { return sim_.lockFolder().path(); }
 
  private:
   TempFolder folder_;
   SerialSim sim_;
   int holder_ = -1;
-  std::string lockFile_;
 };
 
 struct PortCauseCase {
@@ -538,6 +523,83 @@ TEST_P(CliPortCauseTest, IsNamedUnderThePortBusyMessage) {
   EXPECT_EQ(result.out, "");
   EXPECT_FALSE(std::filesystem::exists(log));
 }
+
+// The pid of a program that has ended.
+pid_t PidOfAnEndedProgram() {
+  ChildProcess ended(YARO_CLI_PATH, {"--help"});
+  const pid_t pid = ended.Pid();
+  ended.Finish();
+  return pid;
+}
+
+struct EndedProgramCase {
+  const char* name;
+  bool ofAnotherUser;  // left in a sticky folder, where the diver may not remove it
+};
+
+void PrintTo(const EndedProgramCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class CliEndedProgramLockFileTest : public ::testing::TestWithParam<EndedProgramCase> {};
+
+// A lock file whose program no longer runs holds nothing: the download goes ahead. One of the
+// diver's own is replaced; one of another user, in a folder with the sticky bit as /run/lock is,
+// stays, and the flock and the exclusive mode guard the port without it.
+TEST_P(CliEndedProgramLockFileTest, IsNoObstacle) {
+  constexpr uid_t kOwner = 65534;
+  constexpr uid_t kDiver = 65533;
+  if (GetParam().ofAnotherUser && ::geteuid() != 0) {
+    GTEST_SKIP() << "only root can leave a lock file of another user and download as a third";
+  }
+  TempFolder folder;
+  SerialSim sim({"--fast"});
+  const std::string program = folder.File("yaro-cli");
+  std::filesystem::copy_file(YARO_CLI_PATH, program);
+  char text[16];
+  std::snprintf(text, sizeof text, "%10d\n", static_cast<int>(PidOfAnEndedProgram()));
+  testing::WriteText(sim.LockFile(), text);
+  testing::ChildOptions options;
+  if (GetParam().ofAnotherUser) {
+    ASSERT_EQ(::chmod(sim.lockFolder().path().c_str(), 01777), 0);
+    ASSERT_EQ(::chown(sim.LockFile().c_str(), kOwner, kOwner), 0);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(sim.device().c_str(), 0666), 0);
+    options.beforeExec = [] {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(kDiver) != 0 || ::setuid(kDiver) != 0) {
+        ::_exit(testing::kNotRestricted);
+      }
+    };
+  }
+  ChildProcess cli(program, {"download", "--port", sim.device(), "--log", folder.File("trip.log")},
+                   std::move(options));
+  if (!cli.WaitForErrText(kPrompt)) {
+    const ProcessResult refused = cli.Finish();
+    if (refused.exitCode == testing::kNotRestricted) {
+      GTEST_SKIP() << "the download cannot run as user " << kDiver;
+    }
+    FAIL() << refused.err;
+  }
+  // While it waits, the device is its own, also against root.
+  const ProcessResult second = testing::RunProcess(
+      program, {"download", "--port", sim.device(), "--log", folder.File("second.log")});
+  EXPECT_EQ(second.err, "COM-Port bereits belegt!\n" + sim.device() +
+                            " wird von einem anderen Programm benutzt.\n");
+  sim.Trigger();
+  const ProcessResult result = cli.Finish();
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(std::filesystem::exists(folder.File("trip.log")));
+  if (GetParam().ofAnotherUser) {
+    EXPECT_EQ(testing::ReadText(sim.LockFile()), text) << "another user's lock file is kept";
+  } else {
+    EXPECT_FALSE(std::filesystem::exists(sim.LockFile())) << "replaced, and removed at the end";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CliDownload, CliEndedProgramLockFileTest,
+                         ::testing::Values(EndedProgramCase{"OfTheDiver", false},
+                                           EndedProgramCase{"OfAnotherUser", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The group that may open the device, as the system names it.
 std::string GroupOf(const std::string& device) {
@@ -605,6 +667,55 @@ INSTANTIATE_TEST_SUITE_P(
                             "COM1 (" + o.device() + ") wird von einem anderen Programm benutzt."};
                       },
                       false},
+        // Who holds the port is unknown: the diver decides whether the file may go.
+        PortCauseCase{"LockFileWithoutAPid",
+                      [](PortObstacle& o) {
+                        const std::string lockFile = o.PutLockFile("minicom\n");
+                        return std::pair{o.device(), o.device() + " ist durch die Sperrdatei " +
+                                                         lockFile +
+                                                         " gesperrt, die kein Programm nennt. "
+                                                         "Benutzt kein Programm den Port, löschen "
+                                                         "Sie die Datei."};
+                      },
+                      false},
+        PortCauseCase{"EmptyLockFile",
+                      [](PortObstacle& o) {
+                        const std::string lockFile = o.PutLockFile("");
+                        return std::pair{o.device(), o.device() + " ist durch die Sperrdatei " +
+                                                         lockFile +
+                                                         " gesperrt, die kein Programm nennt. "
+                                                         "Benutzt kein Programm den Port, löschen "
+                                                         "Sie die Datei."};
+                      },
+                      false},
+        PortCauseCase{"FolderAtTheLockFile",
+                      [](PortObstacle& o) {
+                        o.Link("COM1", o.device());
+                        const std::string lockFile = o.PutFolderAtTheLockFile();
+                        return std::pair{std::string("COM1"),
+                                         "COM1 (" + o.device() +
+                                             ") ist gesperrt: An der Stelle der Sperrdatei " +
+                                             lockFile + " liegt ein Ordner. Entfernen Sie ihn."};
+                      },
+                      false},
+        PortCauseCase{"NoLockFolder",
+                      [](PortObstacle& o) {
+                        std::filesystem::remove_all(o.LockFolder());
+                        return std::pair{o.device(), "Für " + o.device() +
+                                                         " lässt sich keine Sperrdatei anlegen: "
+                                                         "Kein Sperrordner nimmt eine Datei auf (" +
+                                                         o.LockFolder() + ")."};
+                      },
+                      false},
+        PortCauseCase{"ReadOnlyLockFolder",
+                      [](PortObstacle& o) {
+                        ::chmod(o.LockFolder().c_str(), 0555);
+                        return std::pair{o.device(), "Für " + o.device() +
+                                                         " lässt sich keine Sperrdatei anlegen: "
+                                                         "Kein Sperrordner nimmt eine Datei auf (" +
+                                                         o.LockFolder() + ")."};
+                      },
+                      true},
         PortCauseCase{"NoTerminal",
                       [](PortObstacle& o) {
                         const std::string file = o.folder().File("plain");

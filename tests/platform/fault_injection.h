@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "support/child_process.h"
+#include "support/private_lock_folder.h"
 #include "transfer/bit_reverse.h"
 
 namespace yaro::testing {
@@ -161,7 +162,8 @@ inline std::string WithFileSizeLimit(std::uint64_t limit, const std::function<vo
 }
 
 // A pseudo-terminal whose other end the test holds: it plays the dive computer, byte by byte. The
-// test keeps the port side open as well, so that the raw line settings stay.
+// test keeps the port side open as well, so that the raw line settings stay. Its lock folder is
+// its own.
 class TestTerminal {
  public:
   TestTerminal() {
@@ -188,6 +190,7 @@ class TestTerminal {
   TestTerminal& operator=(const TestTerminal&) = delete;
 
   const std::string& device() const { return device_; }
+  const PrivateLockFolder& lockFolder() const { return lockFolder_; }
   int master() const { return master_; }
   int port() const { return port_; }  // the test's own descriptor of the port side
 
@@ -237,6 +240,7 @@ class TestTerminal {
   }
 
  private:
+  PrivateLockFolder lockFolder_;
   int master_ = -1;
   int port_ = -1;
   std::string device_;

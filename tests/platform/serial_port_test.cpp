@@ -4,13 +4,16 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 
 #include <QCoreApplication>
 #include <QTimer>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 
 #include "platform/fault_injection.h"
@@ -223,6 +226,27 @@ TEST(OpenPort, APortHeldByAnotherProgramIsAPortError) {
   EXPECT_THROW(OpenPort(second, sim.device()), SerialPortError);
   EXPECT_FALSE(second.IsOpen());
   EXPECT_TRUE(holder.IsOpen());
+}
+
+// The open port tells the UUCP programs that it is taken: its lock file holds the pid in ten
+// places, readable by every user, and goes with the closing, as does the file it was written in
+// first.
+TEST(OpenPort, HoldsAUucpLockFileWhileOpen) {
+  EnsureApplication();
+  testing::TestTerminal terminal;
+  const std::string lockFile = terminal.lockFolder().LockFile(terminal.device());
+  SerialPort port;
+  OpenPort(port, terminal.device());
+  char expected[16];
+  std::snprintf(expected, sizeof expected, "%10d\n", static_cast<int>(::getpid()));
+  EXPECT_EQ(testing::ReadText(lockFile), expected);
+  struct stat info {};
+  ASSERT_EQ(::stat(lockFile.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0644u);
+  EXPECT_EQ(std::filesystem::directory_iterator(terminal.lockFolder().path())->path(), lockFile)
+      << "the lock file alone";
+  port.SetOpen(false);
+  EXPECT_TRUE(std::filesystem::is_empty(terminal.lockFolder().path()));
 }
 
 TEST(OpenPort, OpensAPseudoTerminalWithoutModemLines) {

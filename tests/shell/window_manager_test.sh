@@ -44,9 +44,10 @@ eventually() {
   return 1
 }
 
-# A display of its own: Xvfb names the first free one.
+# A display of its own: Xvfb names the first free one. Without -noreset it starts afresh each time
+# its last client leaves, and a program that connects just then finds no display.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 eventually test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n 1 "$work/display")"
@@ -135,7 +136,10 @@ kill "${pids[-1]}"
 wait "${pids[-1]}" 2>/dev/null || true
 unset 'pids[-1]'
 
-# Second start: COM1 leads to the simulated dive computer, which sends once it is told to.
+# Second start: COM1 leads to the simulated dive computer, which sends once it is told to. The
+# port consults a lock folder of the test's own, away from the other programs' lock files.
+mkdir "$work/locks"
+export YARO_LOCK_FOLDER="$work/locks"
 mkfifo "$work/diver"
 "$sim" --fast <"$work/diver" >"$work/sim.txt" 2>"$work/sim.log" &
 pids+=($!)

@@ -1,4 +1,5 @@
-// yaro-sim run by a test: its pseudo-terminal, Enter on its input, ended with the test.
+// yaro-sim run by a test: its pseudo-terminal with a lock folder of its own, Enter on its input,
+// ended with the test.
 #pragma once
 
 #include <signal.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "support/child_process.h"
+#include "support/private_lock_folder.h"
 
 namespace yaro::testing {
 
@@ -34,11 +36,14 @@ class SerialSim {
   SerialSim& operator=(const SerialSim&) = delete;
 
   const std::string& device() const { return device_; }
+  const PrivateLockFolder& lockFolder() const { return lockFolder_; }
+  std::string LockFile() const { return lockFolder_.LockFile(device_); }
 
   // The diver starts the transfer on the device.
   void Trigger() { sim_.Write("\n"); }
 
  private:
+  PrivateLockFolder lockFolder_;
   ChildProcess sim_;
   std::string device_;
 };
