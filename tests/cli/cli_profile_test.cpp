@@ -234,7 +234,9 @@ TEST_P(CliProfileUsageTest, IsAUsageErrorThatWritesNothing) {
   TempFolder folder;
   std::vector<std::string> args = {"profile", WriteImage(folder, Trip())};
   for (const std::string& arg : GetParam().args) {
-    args.push_back(arg == "{png}" ? folder.File("p.png") : arg);
+    args.push_back(arg == "{png}"   ? folder.File("p.png")
+                   : arg == "{svg}" ? folder.File("p.svg")
+                                    : arg);
   }
   const ProcessResult result = Cli(args);
   EXPECT_EQ(result.exitCode, 2);
@@ -260,6 +262,11 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"DiveNotANumber",
                   {"--dive", "2x", "--csv"},
                   "--dive erwartet eine Tauchgangsnummer, nicht \"2x\""},
+        // XML has no place for U+FFFF: the SVG would not be read.
+        UsageCase{"SvgWithASeparatorXmlCannotHold",
+                  {"--dive", "2", "--decimal-separator", "\xEF\xBF\xBF", "--svg", "{svg}"},
+                  "--decimal-separator erwartet genau ein Zeichen, keine Ziffer, keinen "
+                  "Zeilenumbruch und kein Steuerzeichen"},
         UsageCase{"WithALog",
                   {"--dive", "2", "--csv", "--log", "a.log"},
                   "profile schreibt kein Logbuch: --log gehört zu convert"}),
