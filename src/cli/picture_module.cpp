@@ -1,17 +1,36 @@
-// The module behind yaro-cli's PNG and SVG pictures, on the offscreen platform unless
-// QT_QPA_PLATFORM names another: yaro-cli runs without a display.
+// The module behind yaro-cli's PNG and SVG pictures, always on the offscreen platform: drawing
+// into a file needs no window system, whatever QT_QPA_PLATFORM names.
 #include "cli/picture_module.h"
 
 #include <QGuiApplication>
 #include <QString>
+#include <cstdio>
 
 #include "platform/profile_picture.h"
 
-extern "C" __attribute__((visibility("default"))) void YaroRenderProfilePicture(
-    const yaro::cli::PictureRequest& request, std::vector<std::uint8_t>& bytes) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+namespace {
+
+// Qt's notes (such as a missing XDG_RUNTIME_DIR) are English words for developers; the diver sees
+// none of them. Only the message that Qt ends the program with is still printed.
+void HoldBackQtNote(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
   }
+}
+
+class QtNotesHeldBack {
+ public:
+  QtNotesHeldBack() : previous_(qInstallMessageHandler(HoldBackQtNote)) {}
+  ~QtNotesHeldBack() { qInstallMessageHandler(previous_); }
+  QtNotesHeldBack(const QtNotesHeldBack&) = delete;
+  QtNotesHeldBack& operator=(const QtNotesHeldBack&) = delete;
+
+ private:
+  QtMessageHandler previous_;
+};
+
+QByteArray Paint(const yaro::cli::PictureRequest& request) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
   // Text needs the application object; it keeps references to these while it lives.
   int argc = 1;
   char name[] = "yaro-cli";
@@ -21,9 +40,16 @@ extern "C" __attribute__((visibility("default"))) void YaroRenderProfilePicture(
   const std::vector<yaro::ProfilePoint> points(request.points, request.points + request.pointCount);
   const QSize size(request.width, request.height);
   const QString separator = QString::fromUtf8(request.decimalSeparator);
-  const QByteArray picture =
-      request.format == yaro::cli::PictureFormat::Png
-          ? yaro::ProfilePng(points, size, separator)
-          : yaro::ProfileSvg(points, size, separator, QString::fromUtf8(request.title));
+  return request.format == yaro::cli::PictureFormat::Png
+             ? yaro::ProfilePng(points, size, separator)
+             : yaro::ProfileSvg(points, size, separator, QString::fromUtf8(request.title));
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) void YaroRenderProfilePicture(
+    const yaro::cli::PictureRequest& request, std::vector<std::uint8_t>& bytes) {
+  const QtNotesHeldBack heldBack;
+  const QByteArray picture = Paint(request);
   bytes.assign(picture.begin(), picture.end());
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "image_builder.h"
 #include "logbook_entry_builder.h"
@@ -158,6 +159,7 @@ class CliProfilePictureTest : public ::testing::Test {
     unsetenv("QT_QPA_PLATFORM");
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
+    unsetenv("XDG_RUNTIME_DIR");  // Qt notes its absence on the standard error
   }
 
   TempFolder folder_;
@@ -198,14 +200,17 @@ TEST_F(CliProfilePictureTest, AnSvgWithTheDivesCaptionAndTheDiversSeparator) {
   EXPECT_NE(svg.find("Tiefe (m)"), std::string::npos);
 }
 
-struct ExistingCase {
+struct FormatCase {
   const char* name;
   const char* option;
   const char* file;
 };
 
+const auto kFormats =
+    ::testing::Values(FormatCase{"Png", "--png", "p.png"}, FormatCase{"Svg", "--svg", "p.svg"});
+
 class CliProfileExistingFileTest : public CliProfilePictureTest,
-                                   public ::testing::WithParamInterface<ExistingCase> {};
+                                   public ::testing::WithParamInterface<FormatCase> {};
 
 TEST_P(CliProfileExistingFileTest, IsNeverReplaced) {
   const std::string path = folder_.File(GetParam().file);
@@ -217,10 +222,60 @@ TEST_P(CliProfileExistingFileTest, IsNeverReplaced) {
   EXPECT_EQ(folder_.Names().size(), 2u) << "no temporary file is left";
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, CliProfileExistingFileTest,
-                         ::testing::Values(ExistingCase{"Png", "--png", "p.png"},
-                                           ExistingCase{"Svg", "--svg", "p.svg"}),
+INSTANTIATE_TEST_SUITE_P(Formats, CliProfileExistingFileTest, kFormats,
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The picture of dive 2 in the file: its size and labels, or its deepest point's text.
+void ExpectTheProfileOfDive2(const std::string& path, const FormatCase& format) {
+  if (std::string(format.option) == "--png") {
+    const QImage picture(QString::fromStdString(path), "PNG");
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(800, 500));
+    EXPECT_GT(InkLeftOfThePlot(picture), 50) << "the depth labels are drawn";
+  } else {
+    EXPECT_NE(testing::ReadText(path).find("max. 10.31 m"), std::string::npos);
+  }
+}
+
+std::vector<std::string> PictureOfDive2(const std::string& image, const std::string& option,
+                                        const std::string& path) {
+  return Profile(image, {"--dive", "2", "--decimal-separator", ".", option, path});
+}
+
+struct PlatformCase {
+  const char* name;
+  std::vector<std::string> environment;
+};
+
+class CliProfilePlatformTest
+    : public CliProfilePictureTest,
+      public ::testing::WithParamInterface<std::tuple<PlatformCase, FormatCase>> {};
+
+TEST_P(CliProfilePlatformTest, DrawsOffscreenAndPrintsNoneOfQtsNotes) {
+  const auto& [platform, format] = GetParam();
+  testing::ChildOptions options;
+  options.environment = platform.environment;
+  const std::string path = folder_.File(format.file);
+  const ProcessResult result =
+      testing::ChildProcess(YARO_CLI_PATH, PictureOfDive2(image_, format.option, path), options)
+          .Finish();
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.err, "") << "not even the missing XDG_RUNTIME_DIR";
+  EXPECT_EQ(result.out, "");
+  ExpectTheProfileOfDive2(path, format);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Platforms, CliProfilePlatformTest,
+    ::testing::Combine(
+        ::testing::Values(PlatformCase{"NoneNamed", {}},
+                          PlatformCase{"XcbWithoutADisplay", {"QT_QPA_PLATFORM=xcb"}},
+                          PlatformCase{"WaylandWithoutItsServer", {"QT_QPA_PLATFORM=wayland"}},
+                          PlatformCase{"NoSuchPlatform", {"QT_QPA_PLATFORM=none-such"}}),
+        kFormats),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
 struct UsageCase {
   const char* name;
