@@ -1,8 +1,14 @@
 // yaro-cli profile run as the built program, on a hand-built image whose profiles are known.
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QImage>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <tuple>
@@ -276,6 +282,74 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
+
+// Exit code of a child that cannot be kept from starting threads here; its reason on the standard
+// error.
+constexpr int kNoThreadLimitHere = 125;
+
+[[noreturn]] void NoThreadLimitHere(const char* reason) {
+  [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, reason, std::strlen(reason));
+  ::_exit(kNoThreadLimitHere);
+}
+
+// In the child just forked: from now on it can start no further thread or process. For an ordinary
+// user that is a limit of one process, which his own processes already fill. The limit does not
+// bind root, so a child of root first becomes a user that runs nothing else.
+void AllowNoFurtherThread(uid_t stranger) {
+  const rlimit one{1, 1};
+  if (::setrlimit(RLIMIT_NPROC, &one) != 0) {
+    NoThreadLimitHere("the process limit cannot be lowered\n");
+  }
+  if (::getuid() == 0 &&
+      (::setgroups(0, nullptr) != 0 || ::setgid(stranger) != 0 || ::setuid(stranger) != 0)) {
+    NoThreadLimitHere("root cannot become a user that runs nothing else\n");
+  }
+  if (::access(YARO_CLI_PATH, X_OK) != 0) {
+    NoThreadLimitHere("that user may not run yaro-cli where it was built\n");
+  }
+  const pid_t probe = ::fork();
+  if (probe == 0) {
+    ::_exit(0);
+  }
+  if (probe > 0) {
+    ::waitpid(probe, nullptr, 0);
+    NoThreadLimitHere("the process limit does not hold here\n");
+  }
+}
+
+class CliProfileThreadLimitTest : public CliProfilePictureTest,
+                                  public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(CliProfileThreadLimitTest, DrawsOnTheOneThreadItHas) {
+  // Far above the ids of the system and of people, and one for each run, so that runs side by
+  // side do not count each other's processes.
+  const uid_t stranger = 1'900'000'000u + static_cast<uid_t>(::getpid());
+  const std::filesystem::path runtime = folder_.path() / "runtime";
+  std::filesystem::create_directory(runtime);
+  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+  if (::getuid() == 0) {
+    ASSERT_EQ(::chown(folder_.path().c_str(), stranger, stranger), 0);
+    ASSERT_EQ(::chown(runtime.c_str(), stranger, stranger), 0);
+  }
+  testing::ChildOptions options;
+  // LeakSanitizer's check at the end needs a thread of its own.
+  options.environment = {"XDG_RUNTIME_DIR=" + runtime.string(), "HOME=" + folder_.path().string(),
+                         "ASAN_OPTIONS=detect_leaks=0"};
+  options.beforeExec = [stranger] { AllowNoFurtherThread(stranger); };
+  const std::string path = folder_.File(GetParam().file);
+  const ProcessResult result =
+      testing::ChildProcess(YARO_CLI_PATH, PictureOfDive2(image_, GetParam().option, path), options)
+          .Finish();
+  if (result.exitCode == kNoThreadLimitHere) {
+    GTEST_SKIP() << result.err;
+  }
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  ExpectTheProfileOfDive2(path, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, CliProfileThreadLimitTest, kFormats,
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct UsageCase {
   const char* name;
