@@ -5,16 +5,19 @@
 #include <QGuiApplication>
 #include <QString>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/profile_picture.h"
 
 namespace {
 
 // Qt's notes (such as a missing XDG_RUNTIME_DIR) are English words for developers; the diver sees
-// none of them. Only the message that Qt ends the program with is still printed.
-void HoldBackQtNote(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+// none of them. A fatal one, Qt's plugins missing or too little memory, would abort the program:
+// it ends with our message instead, before any file is written.
+void HoldBackQtNote(QtMsgType type, const QMessageLogContext&, const QString&) {
   if (type == QtFatalMsg) {
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    std::fputs("Das Bild kann nicht gezeichnet werden: Qt lässt sich nicht starten.\n", stderr);
+    std::_Exit(1);
   }
 }
 

@@ -206,6 +206,23 @@ TEST_F(CliProfilePictureTest, AnSvgWithTheDivesCaptionAndTheDiversSeparator) {
   EXPECT_NE(svg.find("Tiefe (m)"), std::string::npos);
 }
 
+// yaro-cli and its module in a folder of their own, with a qt.conf that sends Qt to look for its
+// plugins where there are none: as an installation without Qt's platform plugins.
+TEST_F(CliProfilePictureTest, QtWithoutItsPluginsIsAMessageAndNoPicture) {
+  const std::filesystem::path built = std::filesystem::path(YARO_CLI_PATH).parent_path();
+  std::filesystem::create_directory(folder_.path() / "bin");
+  for (const char* file : {"yaro-cli", "yaro-picture.so"}) {
+    std::filesystem::copy_file(built / file, folder_.path() / "bin" / file);
+  }
+  testing::WriteText(folder_.File("bin/qt.conf"), "[Paths]\nPlugins = no-plugins-here\n");
+  const ProcessResult result =
+      testing::RunProcess(folder_.File("bin/yaro-cli"),
+                          Profile(image_, {"--dive", "2", "--png", folder_.File("p.png")}));
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "Das Bild kann nicht gezeichnet werden: Qt lässt sich nicht starten.\n");
+  EXPECT_FALSE(std::filesystem::exists(folder_.File("p.png")));
+}
+
 struct FormatCase {
   const char* name;
   const char* option;
