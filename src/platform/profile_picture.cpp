@@ -149,6 +149,9 @@ void PaintProfile(QPainter& painter, const QRectF& area, const std::vector<Profi
 QByteArray ProfilePng(const std::vector<ProfilePoint>& points, QSize size,
                       const QString& decimalSeparator) {
   QImage image(size, QImage::Format_RGB32);
+  if (image.isNull()) {
+    return {};  // no memory for the pixels
+  }
   {
     QPainter painter(&image);
     PaintProfile(painter, QRectF(QPointF(0, 0), size), points, decimalSeparator);
@@ -156,7 +159,9 @@ QByteArray ProfilePng(const std::vector<ProfilePoint>& points, QSize size,
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
+  if (!image.save(&buffer, "PNG")) {
+    return {};  // the encoder ran out of memory; what it wrote is cut short
+  }
   return bytes;
 }
 

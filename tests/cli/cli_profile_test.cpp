@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -299,6 +300,49 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
+
+// AddressSanitizer reserves terabytes of address space at the start: no limit on it leaves room.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// A limit on the address space, from ample down to too little to load Qt, in steps of 512 KiB:
+// somewhere on the way each allocation of the drawing fails. At every limit the picture is
+// written whole, or there is none.
+TEST_F(CliProfilePictureTest, UnderAnyMemoryLimitThePictureIsWholeOrNotThere) {
+  if (kAddressSanitizer) {
+    GTEST_SKIP() << "AddressSanitizer needs more address space than any limit leaves";
+  }
+  const std::string path = folder_.File("p.png");
+  std::vector<bool> written;
+  for (rlim_t kib = 128 * 1024; kib >= 48 * 1024; kib -= 512) {
+    testing::ChildOptions options;
+    options.beforeExec = [kib] {
+      const rlimit limit{kib * 1024, kib * 1024};
+      ::setrlimit(RLIMIT_AS, &limit);
+    };
+    testing::ChildProcess child(YARO_CLI_PATH, PictureOfDive2(image_, "--png", path), options);
+    const auto deadline = child.Started() + std::chrono::seconds(30);
+    const ProcessResult result = child.Finish(deadline);
+    EXPECT_LT(result.at, deadline) << kib << " KiB: it ends by itself";
+    if (std::filesystem::exists(path)) {
+      EXPECT_EQ(result.exitCode, 0) << kib << " KiB";
+      EXPECT_EQ(QImage(QString::fromStdString(path), "PNG").size(), QSize(800, 500))
+          << kib << " KiB: a picture written is whole";
+      std::filesystem::remove(path);
+    } else {
+      EXPECT_NE(result.exitCode, 0) << kib << " KiB: no picture is no success";
+    }
+    EXPECT_EQ(folder_.Names(), std::vector<std::string>{"image.bin"}) << kib << " KiB";
+    written.push_back(result.exitCode == 0);
+  }
+  EXPECT_TRUE(written.front()) << "the largest limit leaves room for the drawing";
+  EXPECT_FALSE(written.back()) << "the smallest does not";
+}
 
 // Exit code of a child that cannot be kept from starting threads here; its reason on the standard
 // error.
