@@ -103,6 +103,12 @@ bool IsControlOrLineBreak(char32_t code) {
   return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029;
 }
 
+// The characters an XML document may hold: the SVG picture carries the separator in its text.
+bool IsXmlCharacter(char32_t code) {
+  return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
+         (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+}
+
 }  // namespace
 
 LocalDateTime ParseTransferTime(const std::string& text) {
@@ -144,7 +150,8 @@ int ParseDiveNumber(const std::string& text, const std::string& option) {
 
 std::string ParseDecimalSeparator(const std::string& text) {
   const std::optional<char32_t> code = SingleCodePoint(text);
-  if (!code || IsControlOrLineBreak(*code) || (*code >= U'0' && *code <= U'9')) {
+  if (!code || IsControlOrLineBreak(*code) || !IsXmlCharacter(*code) ||
+      (*code >= U'0' && *code <= U'9')) {
     throw UsageError(
         "--decimal-separator erwartet genau ein Zeichen, keine Ziffer, keinen Zeilenumbruch und "
         "kein Steuerzeichen");

@@ -15,7 +15,7 @@ LocalDateTime ParseTransferTime(const std::string& text);
 int ParseDiveNumber(const std::string& text, const std::string& option);
 
 // One character, in UTF-8: not a digit, a line break or a control character, which would make the
-// depth unreadable or break the list's lines.
+// depth unreadable or break the list's lines, and none that XML cannot hold (U+FFFE, U+FFFF).
 std::string ParseDecimalSeparator(const std::string& text);
 
 }  // namespace yaro::cli

@@ -90,6 +90,15 @@ Dive DiveWithProfile(const UnpackedTransfer& transfer, int n) {
   return dive;
 }
 
+std::vector<std::uint8_t> Picture(const PictureRequest& request) {
+  std::vector<std::uint8_t> bytes = RenderPicture(request);
+  if (bytes.empty()) {
+    throw ProfileFailure(
+        "Das Bild kann nicht gezeichnet werden: Der Arbeitsspeicher reicht nicht.");
+  }
+  return bytes;
+}
+
 void WritePicture(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   try {
     WriteFileAtomically(path, bytes, ExistingFile::Keep);
@@ -113,7 +122,7 @@ void WriteProfile(const Options& options, const Dive& dive, std::ostream& out) {
       points.data(), points.size(),  png ? PictureFormat::Png : PictureFormat::Svg,
       kPictureWidth, kPictureHeight, separator.c_str(),
       title.c_str()};
-  WritePicture(png ? options.png : options.svg, RenderPicture(request));
+  WritePicture(png ? options.png : options.svg, Picture(request));
 }
 
 }  // namespace

@@ -11,10 +11,13 @@ namespace yaro {
 
 namespace {
 
+// Every colour is opaque. Qt's raster engine hands a translucent fill to its thread pool and
+// waits for it, for ever when no thread can be started (a process limit, little memory); opaque
+// colours it fills on the painting thread.
 const QColor kBackground(255, 255, 255);
 const QColor kGrid(218, 222, 228);
 const QColor kAxisText(60, 64, 72);
-const QColor kWater(150, 200, 235, 150);
+const QColor kWater(193, 223, 243);  // a light blue, as if seen over the white background
 const QColor kLine(20, 90, 160);
 const QColor kDeepest(200, 60, 40);
 
@@ -79,17 +82,25 @@ void PaintGrid(QPainter& painter, const Plot& plot, const ProfileScale& scale) {
                    "Tiefe (m)");
 }
 
-void PaintCurve(QPainter& painter, const Plot& plot, const std::vector<ProfilePoint>& points) {
+QPainterPath Curve(const Plot& plot, const std::vector<ProfilePoint>& points) {
   QPainterPath curve(plot.At(points.front()));
   for (std::size_t k = 1; k < points.size(); ++k) {
     curve.lineTo(plot.At(points[k]));
   }
-  QPainterPath water = curve;
+  return curve;
+}
+
+// The water above the curve, under the grid lines: an opaque fill would hide them.
+void PaintWater(QPainter& painter, const Plot& plot, const std::vector<ProfilePoint>& points) {
+  QPainterPath water = Curve(plot, points);
   water.lineTo(plot.At(points.back().seconds, 0));
   water.closeSubpath();
   painter.fillPath(water, kWater);
+}
+
+void PaintCurve(QPainter& painter, const Plot& plot, const std::vector<ProfilePoint>& points) {
   painter.setPen(QPen(kLine, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter.drawPath(curve);
+  painter.drawPath(Curve(plot, points));
 }
 
 void PaintDeepest(QPainter& painter, const Plot& plot, const ProfilePoint& deepest,
@@ -121,6 +132,9 @@ void PaintProfile(QPainter& painter, const QRectF& area, const std::vector<Profi
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.fillRect(area, kBackground);
+  if (!points.empty()) {
+    PaintWater(painter, plot, points);
+  }
   PaintGrid(painter, plot, scale);
   if (!points.empty()) {
     PaintCurve(painter, plot, points);
@@ -135,6 +149,9 @@ void PaintProfile(QPainter& painter, const QRectF& area, const std::vector<Profi
 QByteArray ProfilePng(const std::vector<ProfilePoint>& points, QSize size,
                       const QString& decimalSeparator) {
   QImage image(size, QImage::Format_RGB32);
+  if (image.isNull()) {
+    return {};  // no memory for the pixels
+  }
   {
     QPainter painter(&image);
     PaintProfile(painter, QRectF(QPointF(0, 0), size), points, decimalSeparator);
@@ -142,7 +159,9 @@ QByteArray ProfilePng(const std::vector<ProfilePoint>& points, QSize size,
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
+  if (!image.save(&buffer, "PNG")) {
+    return {};  // the encoder ran out of memory; what it wrote is cut short
+  }
   return bytes;
 }
 

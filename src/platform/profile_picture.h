@@ -17,6 +17,7 @@ namespace yaro {
 void PaintProfile(QPainter& painter, const QRectF& area, const std::vector<ProfilePoint>& points,
                   const QString& decimalSeparator);
 
+// Empty when the memory does not suffice for the pixels or for the PNG encoder.
 QByteArray ProfilePng(const std::vector<ProfilePoint>& points, QSize size,
                       const QString& decimalSeparator);
 QByteArray ProfileSvg(const std::vector<ProfilePoint>& points, QSize size,

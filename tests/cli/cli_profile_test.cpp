@@ -1,10 +1,18 @@
 // yaro-cli profile run as the built program, on a hand-built image whose profiles are known.
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QImage>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "image_builder.h"
 #include "logbook_entry_builder.h"
@@ -158,6 +166,7 @@ class CliProfilePictureTest : public ::testing::Test {
     unsetenv("QT_QPA_PLATFORM");
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
+    unsetenv("XDG_RUNTIME_DIR");  // Qt notes its absence on the standard error
   }
 
   TempFolder folder_;
@@ -198,14 +207,34 @@ TEST_F(CliProfilePictureTest, AnSvgWithTheDivesCaptionAndTheDiversSeparator) {
   EXPECT_NE(svg.find("Tiefe (m)"), std::string::npos);
 }
 
-struct ExistingCase {
+// yaro-cli and its module in a folder of their own, with a qt.conf that sends Qt to look for its
+// plugins where there are none: as an installation without Qt's platform plugins.
+TEST_F(CliProfilePictureTest, QtWithoutItsPluginsIsAMessageAndNoPicture) {
+  const std::filesystem::path built = std::filesystem::path(YARO_CLI_PATH).parent_path();
+  std::filesystem::create_directory(folder_.path() / "bin");
+  for (const char* file : {"yaro-cli", "yaro-picture.so"}) {
+    std::filesystem::copy_file(built / file, folder_.path() / "bin" / file);
+  }
+  testing::WriteText(folder_.File("bin/qt.conf"), "[Paths]\nPlugins = no-plugins-here\n");
+  const ProcessResult result =
+      testing::RunProcess(folder_.File("bin/yaro-cli"),
+                          Profile(image_, {"--dive", "2", "--png", folder_.File("p.png")}));
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "Das Bild kann nicht gezeichnet werden: Qt lässt sich nicht starten.\n");
+  EXPECT_FALSE(std::filesystem::exists(folder_.File("p.png")));
+}
+
+struct FormatCase {
   const char* name;
   const char* option;
   const char* file;
 };
 
+const auto kFormats =
+    ::testing::Values(FormatCase{"Png", "--png", "p.png"}, FormatCase{"Svg", "--svg", "p.svg"});
+
 class CliProfileExistingFileTest : public CliProfilePictureTest,
-                                   public ::testing::WithParamInterface<ExistingCase> {};
+                                   public ::testing::WithParamInterface<FormatCase> {};
 
 TEST_P(CliProfileExistingFileTest, IsNeverReplaced) {
   const std::string path = folder_.File(GetParam().file);
@@ -217,9 +246,170 @@ TEST_P(CliProfileExistingFileTest, IsNeverReplaced) {
   EXPECT_EQ(folder_.Names().size(), 2u) << "no temporary file is left";
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, CliProfileExistingFileTest,
-                         ::testing::Values(ExistingCase{"Png", "--png", "p.png"},
-                                           ExistingCase{"Svg", "--svg", "p.svg"}),
+INSTANTIATE_TEST_SUITE_P(Formats, CliProfileExistingFileTest, kFormats,
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The picture of dive 2 in the file: its size and labels, or its deepest point's text.
+void ExpectTheProfileOfDive2(const std::string& path, const FormatCase& format) {
+  if (std::string(format.option) == "--png") {
+    const QImage picture(QString::fromStdString(path), "PNG");
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(800, 500));
+    EXPECT_GT(InkLeftOfThePlot(picture), 50) << "the depth labels are drawn";
+  } else {
+    EXPECT_NE(testing::ReadText(path).find("max. 10.31 m"), std::string::npos);
+  }
+}
+
+std::vector<std::string> PictureOfDive2(const std::string& image, const std::string& option,
+                                        const std::string& path) {
+  return Profile(image, {"--dive", "2", "--decimal-separator", ".", option, path});
+}
+
+struct PlatformCase {
+  const char* name;
+  std::vector<std::string> environment;
+};
+
+class CliProfilePlatformTest
+    : public CliProfilePictureTest,
+      public ::testing::WithParamInterface<std::tuple<PlatformCase, FormatCase>> {};
+
+TEST_P(CliProfilePlatformTest, DrawsOffscreenAndPrintsNoneOfQtsNotes) {
+  const auto& [platform, format] = GetParam();
+  testing::ChildOptions options;
+  options.environment = platform.environment;
+  const std::string path = folder_.File(format.file);
+  const ProcessResult result =
+      testing::ChildProcess(YARO_CLI_PATH, PictureOfDive2(image_, format.option, path), options)
+          .Finish();
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.err, "") << "not even the missing XDG_RUNTIME_DIR";
+  EXPECT_EQ(result.out, "");
+  ExpectTheProfileOfDive2(path, format);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Platforms, CliProfilePlatformTest,
+    ::testing::Combine(
+        ::testing::Values(PlatformCase{"NoneNamed", {}},
+                          PlatformCase{"XcbWithoutADisplay", {"QT_QPA_PLATFORM=xcb"}},
+                          PlatformCase{"WaylandWithoutItsServer", {"QT_QPA_PLATFORM=wayland"}},
+                          PlatformCase{"NoSuchPlatform", {"QT_QPA_PLATFORM=none-such"}}),
+        kFormats),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+// AddressSanitizer reserves terabytes of address space at the start: no limit on it leaves room.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// A limit on the address space, from ample down to too little to load Qt, in steps of 512 KiB:
+// somewhere on the way each allocation of the drawing fails. At every limit the picture is
+// written whole, or there is none.
+TEST_F(CliProfilePictureTest, UnderAnyMemoryLimitThePictureIsWholeOrNotThere) {
+  if (kAddressSanitizer) {
+    GTEST_SKIP() << "AddressSanitizer needs more address space than any limit leaves";
+  }
+  const std::string path = folder_.File("p.png");
+  std::vector<bool> written;
+  for (rlim_t kib = 128 * 1024; kib >= 48 * 1024; kib -= 512) {
+    testing::ChildOptions options;
+    options.beforeExec = [kib] {
+      const rlimit limit{kib * 1024, kib * 1024};
+      ::setrlimit(RLIMIT_AS, &limit);
+    };
+    testing::ChildProcess child(YARO_CLI_PATH, PictureOfDive2(image_, "--png", path), options);
+    const auto deadline = child.Started() + std::chrono::seconds(30);
+    const ProcessResult result = child.Finish(deadline);
+    EXPECT_LT(result.at, deadline) << kib << " KiB: it ends by itself";
+    if (std::filesystem::exists(path)) {
+      EXPECT_EQ(result.exitCode, 0) << kib << " KiB";
+      EXPECT_EQ(QImage(QString::fromStdString(path), "PNG").size(), QSize(800, 500))
+          << kib << " KiB: a picture written is whole";
+      std::filesystem::remove(path);
+    } else {
+      EXPECT_NE(result.exitCode, 0) << kib << " KiB: no picture is no success";
+    }
+    EXPECT_EQ(folder_.Names(), std::vector<std::string>{"image.bin"}) << kib << " KiB";
+    written.push_back(result.exitCode == 0);
+  }
+  EXPECT_TRUE(written.front()) << "the largest limit leaves room for the drawing";
+  EXPECT_FALSE(written.back()) << "the smallest does not";
+}
+
+// Exit code of a child that cannot be kept from starting threads here; its reason on the standard
+// error.
+constexpr int kNoThreadLimitHere = 125;
+
+[[noreturn]] void NoThreadLimitHere(const char* reason) {
+  [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, reason, std::strlen(reason));
+  ::_exit(kNoThreadLimitHere);
+}
+
+// In the child just forked: from now on it can start no further thread or process. For an ordinary
+// user that is a limit of one process, which his own processes already fill. The limit does not
+// bind root, so a child of root first becomes a user that runs nothing else.
+void AllowNoFurtherThread(uid_t stranger) {
+  const rlimit one{1, 1};
+  if (::setrlimit(RLIMIT_NPROC, &one) != 0) {
+    NoThreadLimitHere("the process limit cannot be lowered\n");
+  }
+  if (::getuid() == 0 &&
+      (::setgroups(0, nullptr) != 0 || ::setgid(stranger) != 0 || ::setuid(stranger) != 0)) {
+    NoThreadLimitHere("root cannot become a user that runs nothing else\n");
+  }
+  if (::access(YARO_CLI_PATH, X_OK) != 0) {
+    NoThreadLimitHere("that user may not run yaro-cli where it was built\n");
+  }
+  const pid_t probe = ::fork();
+  if (probe == 0) {
+    ::_exit(0);
+  }
+  if (probe > 0) {
+    ::waitpid(probe, nullptr, 0);
+    NoThreadLimitHere("the process limit does not hold here\n");
+  }
+}
+
+class CliProfileThreadLimitTest : public CliProfilePictureTest,
+                                  public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(CliProfileThreadLimitTest, DrawsOnTheOneThreadItHas) {
+  // Far above the ids of the system and of people, and one for each run, so that runs side by
+  // side do not count each other's processes.
+  const uid_t stranger = 1'900'000'000u + static_cast<uid_t>(::getpid());
+  const std::filesystem::path runtime = folder_.path() / "runtime";
+  std::filesystem::create_directory(runtime);
+  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+  if (::getuid() == 0) {
+    ASSERT_EQ(::chown(folder_.path().c_str(), stranger, stranger), 0);
+    ASSERT_EQ(::chown(runtime.c_str(), stranger, stranger), 0);
+  }
+  testing::ChildOptions options;
+  // LeakSanitizer's check at the end needs a thread of its own.
+  options.environment = {"XDG_RUNTIME_DIR=" + runtime.string(), "HOME=" + folder_.path().string(),
+                         "ASAN_OPTIONS=detect_leaks=0"};
+  options.beforeExec = [stranger] { AllowNoFurtherThread(stranger); };
+  const std::string path = folder_.File(GetParam().file);
+  const ProcessResult result =
+      testing::ChildProcess(YARO_CLI_PATH, PictureOfDive2(image_, GetParam().option, path), options)
+          .Finish();
+  if (result.exitCode == kNoThreadLimitHere) {
+    GTEST_SKIP() << result.err;
+  }
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  ExpectTheProfileOfDive2(path, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, CliProfileThreadLimitTest, kFormats,
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct UsageCase {
@@ -234,7 +424,9 @@ TEST_P(CliProfileUsageTest, IsAUsageErrorThatWritesNothing) {
   TempFolder folder;
   std::vector<std::string> args = {"profile", WriteImage(folder, Trip())};
   for (const std::string& arg : GetParam().args) {
-    args.push_back(arg == "{png}" ? folder.File("p.png") : arg);
+    args.push_back(arg == "{png}"   ? folder.File("p.png")
+                   : arg == "{svg}" ? folder.File("p.svg")
+                                    : arg);
   }
   const ProcessResult result = Cli(args);
   EXPECT_EQ(result.exitCode, 2);
@@ -260,6 +452,11 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"DiveNotANumber",
                   {"--dive", "2x", "--csv"},
                   "--dive erwartet eine Tauchgangsnummer, nicht \"2x\""},
+        // XML has no place for U+FFFF: the SVG would not be read.
+        UsageCase{"SvgWithASeparatorXmlCannotHold",
+                  {"--dive", "2", "--decimal-separator", "\xEF\xBF\xBF", "--svg", "{svg}"},
+                  "--decimal-separator erwartet genau ein Zeichen, keine Ziffer, keinen "
+                  "Zeilenumbruch und kein Steuerzeichen"},
         UsageCase{"WithALog",
                   {"--dive", "2", "--csv", "--log", "a.log"},
                   "profile schreibt kein Logbuch: --log gehört zu convert"}),

@@ -586,6 +586,9 @@ INSTANTIATE_TEST_SUITE_P(
         Separator("SeparatorLineSeparator", "\xE2\x80\xA8"), Separator("SeparatorDigit", "5"),
         Separator("SeparatorNotUtf8", "\xE9"), Separator("SeparatorOverlongComma", "\xC0\xAC"),
         Separator("SeparatorCutShort", "\xE2\x80"), Separator("SeparatorSurrogate", "\xED\xA0\x80"),
+        Separator("SeparatorLastSurrogate", "\xED\xBF\xBF"),
+        Separator("SeparatorNoncharacterFFFE", "\xEF\xBF\xBE"),
+        Separator("SeparatorNoncharacterFFFF", "\xEF\xBF\xBF"),
         Time("TimeWithASignedYear", "+026-06-15 14:30:20", NotATime("+026-06-15 14:30:20")),
         Time("TimeWithABlankInAField", "2000- 6-15 14:30:20", NotATime("2000- 6-15 14:30:20")),
         Time("TimeWithAOneDigitMonth", "2000-6-15 14:30:20", NotATime("2000-6-15 14:30:20")),
@@ -745,6 +748,17 @@ INSTANTIATE_TEST_SUITE_P(
                      {"--transfer-time", "2000-06-15 14:30:20", "--decimal-separator", "\xC2\xB7"},
                      "13:16  12\xC2\xB7"
                      "05m   31min"},
+        // The last character below U+FFFE and one beyond the 16-bit range: XML takes both.
+        AcceptedCase{
+            "ReplacementCharacter",
+            {"--transfer-time", "2000-06-15 14:30:20", "--decimal-separator", "\xEF\xBF\xBD"},
+            "13:16  12\xEF\xBF\xBD"
+            "05m   31min"},
+        AcceptedCase{
+            "DropletBeyondSixteenBits",
+            {"--transfer-time", "2000-06-15 14:30:20", "--decimal-separator", "\xF0\x9F\x92\xA7"},
+            "13:16  12\xF0\x9F\x92\xA7"
+            "05m   31min"},
         AcceptedCase{"ArabicDecimalSeparator",
                      {"--transfer-time", "2000-06-15 14:30:20", "--decimal-separator", "\xD9\xAB"},
                      "13:16  12\xD9\xAB"
