@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <stdexcept>
+#include <string_view>
 
 #include "cli/merge_refusal.h"
 #include "cli/picture_loader.h"

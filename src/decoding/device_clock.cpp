@@ -42,7 +42,8 @@ TimeOfDay TimeOfDayInYear(const ExtendedReal& ticks, StoreFunction store) {
   const ExtendedReal hours = store((days - Real(dayOfYear)) * Real(24));
   const std::int32_t hour = TruncateToInt32(hours);  // H
   const ExtendedReal minutes = store((hours - Real(hour)) * Real(60));
-  return {hour, TruncateToInt32(minutes), minutes};  // M
+  const std::int32_t minute = TruncateToInt32(minutes);  // M
+  return {hour, minute, minutes};
 }
 
 // The PC's local time in seconds since 1993-12-31 00:00, a minute ahead.
