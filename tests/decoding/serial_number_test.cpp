@@ -7,7 +7,7 @@ namespace {
 
 TEST(SerialNumber, IsTheThreeBytesFrom2033MostSignificantFirst) {
   MemoryImage image{};
-  image[2032] = 0xEE;  // the bytes around it are no part of it
+  image[2032] = 0xEE;  // the bytes beside it do not belong to it
   image[2033] = 0x12;
   image[2034] = 0x34;
   image[2035] = 0x56;
