@@ -1,5 +1,6 @@
 // The command line of yaro-cli: any arguments end in options that keep their promises or in a
 // usage error with a message, never in another exception.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -38,10 +39,35 @@ bool IsRealTime(const yaro::LocalDateTime& t) {
          t.second < 60;
 }
 
-void CheckPromises(const yaro::cli::Options& options) {
-  const std::string& command = options.command;
-  Require(command == "convert" || command == "info" || command == "download" ||
-          command == "profile" || command == "help" || command == "version");
+bool Contains(const std::vector<std::string>& arguments, const std::string& argument) {
+  return std::find(arguments.begin(), arguments.end(), argument) != arguments.end();
+}
+
+// The command is the one the first argument names; help may also be asked for among the options.
+bool IsTheNamedCommand(yaro::cli::Command command, const std::vector<std::string>& arguments) {
+  using yaro::cli::Command;
+  const std::string& first = arguments[0];
+  switch (command) {
+    case Command::Convert:
+      return first == "convert";
+    case Command::Info:
+      return first == "info";
+    case Command::Download:
+      return first == "download";
+    case Command::Profile:
+      return first == "profile";
+    case Command::Version:
+      return arguments.size() == 1 && first == "--version";
+    case Command::Help:
+      return first == "help" || Contains(arguments, "--help") || Contains(arguments, "-h");
+  }
+  return false;
+}
+
+void CheckPromises(const yaro::cli::Options& options, const std::vector<std::string>& arguments) {
+  using yaro::cli::Command;
+  const Command command = options.command;
+  Require(IsTheNamedCommand(command, arguments));
   if (options.transferTime) {
     Require(IsRealTime(*options.transferTime));
   }
@@ -56,10 +82,10 @@ void CheckPromises(const yaro::cli::Options& options) {
   for (int dive : options.merges) {
     Require(dive >= 0);
   }
-  if (command == "convert") {
+  if (command == Command::Convert) {
     Require(!options.log.empty() || !options.uddf.empty());
   }
-  if (command == "profile") {
+  if (command == Command::Profile) {
     Require(options.dive.has_value());
     Require((options.csv ? 1 : 0) + (options.png.empty() ? 0 : 1) + (options.svg.empty() ? 0 : 1) ==
             1);
@@ -72,8 +98,9 @@ void CheckPromises(const yaro::cli::Options& options) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::vector<std::string> arguments = Arguments(data, size);
   try {
-    CheckPromises(yaro::cli::ParseOptions(Arguments(data, size)));
+    CheckPromises(yaro::cli::ParseOptions(arguments), arguments);
   } catch (const yaro::cli::UsageError& error) {
     Require(std::string(error.what()).size() > 0);
   }

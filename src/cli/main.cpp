@@ -61,17 +61,18 @@ int main(int argc, char** argv) {
     std::cerr << "yaro-cli: " << error.what() << "\n\n" << yaro::cli::kUsage;
     return 2;
   }
-  if (options.command == "help") {
-    return PrintOnly(yaro::cli::kUsage);
-  }
-  if (options.command == "version") {
-    return PrintOnly("yaro-cli " + yaro::ProgramVersion() + "\n");
-  }
-  if (options.command == "download") {
-    return yaro::cli::RunDownload(options);
-  }
-  if (options.command == "profile") {
-    return yaro::cli::RunProfile(options, std::cout, std::cerr);
+  switch (options.command) {
+    case yaro::cli::Command::Help:
+      return PrintOnly(yaro::cli::kUsage);
+    case yaro::cli::Command::Version:
+      return PrintOnly("yaro-cli " + yaro::ProgramVersion() + "\n");
+    case yaro::cli::Command::Download:
+      return yaro::cli::RunDownload(options);
+    case yaro::cli::Command::Profile:
+      return yaro::cli::RunProfile(options, std::cout, std::cerr);
+    case yaro::cli::Command::Convert:
+    case yaro::cli::Command::Info:
+      break;
   }
   return RunConvert(options);
 }

@@ -15,11 +15,118 @@ bool IsHelp(const std::string& argument) {
   return argument == "--help" || argument == "-h" || argument == "help";
 }
 
-// Everything but --merge takes one value; a second one would silently win over the first.
-void TakeOnce(std::set<std::string>& given, const std::string& option) {
-  if (option != "--merge" && !given.insert(option).second) {
-    throw UsageError(option + " ist mehrfach angegeben");
+// The first argument: a command, or help or the version, which take nothing more.
+Command ReadCommand(const std::vector<std::string>& arguments) {
+  const std::string& name = arguments[0];
+  if (IsHelp(name)) {
+    return Command::Help;
   }
+  if (name == "--version" && arguments.size() == 1) {
+    return Command::Version;
+  }
+  if (name == "convert") {
+    return Command::Convert;
+  }
+  if (name == "info") {
+    return Command::Info;
+  }
+  if (name == "download") {
+    return Command::Download;
+  }
+  if (name == "profile") {
+    return Command::Profile;
+  }
+  throw UsageError("Unbekannter Befehl \"" + name + "\"");
+}
+
+// The arguments behind the command, one at a time; an option's value is the argument after it.
+class ArgumentReader {
+ public:
+  explicit ArgumentReader(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+
+  bool AtEnd() const { return next_ >= arguments_.size(); }
+  const std::string& Next() { return arguments_[next_++]; }
+
+  const std::string& ValueOf(const std::string& option) {
+    if (AtEnd()) {
+      throw UsageError(option + " erwartet einen Wert");
+    }
+    TakeOnce(option);
+    return Next();
+  }
+
+  // A value that names a file to write.
+  const std::string& FileNameOf(const std::string& option) {
+    const std::string& file = ValueOf(option);
+    if (file.empty()) {
+      throw UsageError(option + " erwartet einen Dateinamen");
+    }
+    return file;
+  }
+
+  // Everything but --merge is given once; a second one would silently win over the first.
+  void TakeOnce(const std::string& option) {
+    if (option != "--merge" && !given_.insert(option).second) {
+      throw UsageError(option + " ist mehrfach angegeben");
+    }
+  }
+
+ private:
+  const std::vector<std::string>& arguments_;
+  std::size_t next_ = 1;
+  std::set<std::string> given_;
+};
+
+// The options of more than one command; false when the argument is none of them.
+bool ReadSharedOption(const std::string& option, ArgumentReader& reader, Options& options) {
+  const Command command = options.command;
+  if (option == "--log") {
+    options.log = reader.ValueOf(option);
+  } else if (option == "--transfer-time" && command != Command::Download) {
+    options.transferTime = ParseTransferTime(reader.ValueOf(option));
+  } else if (option == "--decimal-separator") {
+    options.decimalSeparator = ParseDecimalSeparator(reader.ValueOf(option));
+  } else if (option == "--merge" && (command == Command::Convert || command == Command::Profile)) {
+    options.merges.push_back(ParseDiveNumber(reader.ValueOf(option), option));
+  } else if (option == "--uddf" && (command == Command::Convert || command == Command::Download)) {
+    options.uddf = reader.FileNameOf(option);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool ReadProfileOption(const std::string& option, ArgumentReader& reader, Options& options) {
+  if (option == "--dive") {
+    options.dive = ParseDiveNumber(reader.ValueOf(option), option);
+  } else if (option == "--csv") {
+    reader.TakeOnce(option);
+    options.csv = true;
+  } else if (option == "--png") {
+    options.png = reader.FileNameOf(option);
+  } else if (option == "--svg") {
+    options.svg = reader.FileNameOf(option);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool ReadDownloadOption(const std::string& option, ArgumentReader& reader, Options& options) {
+  if (option == "--port") {
+    options.port = reader.ValueOf(option);
+  } else if (option == "--dump") {
+    options.dump = reader.FileNameOf(option);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool ReadOption(const std::string& option, ArgumentReader& reader, Options& options) {
+  return ReadSharedOption(option, reader, options) ||
+         (options.command == Command::Profile && ReadProfileOption(option, reader, options)) ||
+         (options.command == Command::Download && ReadDownloadOption(option, reader, options));
 }
 
 void CheckProfile(const Options& options) {
@@ -54,22 +161,22 @@ void CheckDistinctFiles(const Options& options) {
 }
 
 void CheckCombination(const Options& options, const std::vector<std::string>& positional) {
-  const std::size_t imageArguments = options.command == "download" ? 0 : 1;
+  const std::size_t imageArguments = options.command == Command::Download ? 0 : 1;
   if (positional.size() != imageArguments) {
     throw UsageError(imageArguments == 1 ? "Genau eine Datei IMAGE erwartet"
                                          : "Unerwartetes Argument \"" + positional[0] + "\"");
   }
-  if (options.command == "profile") {
+  if (options.command == Command::Profile) {
     CheckProfile(options);
     return;
   }
-  if (options.command != "info" && options.log.empty() && options.uddf.empty()) {
+  if (options.command != Command::Info && options.log.empty() && options.uddf.empty()) {
     throw UsageError("--log OUT.log oder --uddf OUT.uddf fehlt");
   }
-  if (options.command == "info" && !options.log.empty()) {
+  if (options.command == Command::Info && !options.log.empty()) {
     throw UsageError("info schreibt keine Datei: --log gehört zu convert");
   }
-  if (options.command == "download" && options.port.empty()) {
+  if (options.command == Command::Download && options.port.empty()) {
     throw UsageError("--port P fehlt");
   }
   CheckDistinctFiles(options);
@@ -78,80 +185,34 @@ void CheckCombination(const Options& options, const std::vector<std::string>& po
 }  // namespace
 
 Options ParseOptions(const std::vector<std::string>& arguments) {
-  Options options;
   if (arguments.empty()) {
     throw UsageError("Kein Befehl angegeben");
   }
-  options.command = arguments[0];
-  if (IsHelp(options.command)) {
-    options.command = "help";
+  Options options;
+  options.command = ReadCommand(arguments);
+  if (options.command == Command::Help || options.command == Command::Version) {
     return options;
-  }
-  if (options.command == "--version" && arguments.size() == 1) {
-    options.command = "version";
-    return options;
-  }
-  if (options.command != "convert" && options.command != "info" && options.command != "download" &&
-      options.command != "profile") {
-    throw UsageError("Unbekannter Befehl \"" + options.command + "\"");
   }
 
   std::vector<std::string> positional;
-  std::set<std::string> given;
-  for (std::size_t i = 1; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    auto value = [&]() -> const std::string& {
-      if (i + 1 >= arguments.size()) {
-        throw UsageError(argument + " erwartet einen Wert");
-      }
-      TakeOnce(given, argument);
-      return arguments[++i];
-    };
+  ArgumentReader reader(arguments);
+  while (!reader.AtEnd()) {
+    const std::string& argument = reader.Next();
     if (argument == "--help" || argument == "-h") {
-      options.command = "help";
+      options.command = Command::Help;
       return options;
-    } else if (argument == "--log") {
-      options.log = value();
-    } else if (argument == "--transfer-time" && options.command != "download") {
-      options.transferTime = ParseTransferTime(value());
-    } else if (argument == "--decimal-separator") {
-      options.decimalSeparator = ParseDecimalSeparator(value());
-    } else if (argument == "--merge" &&
-               (options.command == "convert" || options.command == "profile")) {
-      options.merges.push_back(ParseDiveNumber(value(), argument));
-    } else if (argument == "--dive" && options.command == "profile") {
-      options.dive = ParseDiveNumber(value(), argument);
-    } else if (argument == "--csv" && options.command == "profile") {
-      TakeOnce(given, argument);
-      options.csv = true;
-    } else if ((argument == "--png" || argument == "--svg") && options.command == "profile") {
-      std::string& file = argument == "--png" ? options.png : options.svg;
-      file = value();
-      if (file.empty()) {
-        throw UsageError(argument + " erwartet einen Dateinamen");
-      }
-    } else if (argument == "--uddf" &&
-               (options.command == "convert" || options.command == "download")) {
-      options.uddf = value();
-      if (options.uddf.empty()) {
-        throw UsageError("--uddf erwartet einen Dateinamen");
-      }
-    } else if (argument == "--port" && options.command == "download") {
-      options.port = value();
-    } else if (argument == "--dump" && options.command == "download") {
-      options.dump = value();
-      if (options.dump.empty()) {
-        throw UsageError("--dump erwartet einen Dateinamen");
-      }
-    } else if (!argument.empty() && argument[0] == '-') {
-      throw UsageError("Unbekannte Option \"" + argument + "\"");
-    } else {
-      positional.push_back(argument);
     }
+    if (ReadOption(argument, reader, options)) {
+      continue;
+    }
+    if (!argument.empty() && argument[0] == '-') {
+      throw UsageError("Unbekannte Option \"" + argument + "\"");
+    }
+    positional.push_back(argument);
   }
 
   CheckCombination(options, positional);
-  if (!positional.empty() && options.command != "download") {
+  if (!positional.empty() && options.command != Command::Download) {
     options.image = positional[0];
   }
   return options;

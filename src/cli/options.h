@@ -35,8 +35,11 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The command: the first argument, or help or the version alone.
+enum class Command { Convert, Info, Download, Profile, Help, Version };
+
 struct Options {
-  std::string command;  // "convert", "info", "download", "profile", "help" or "version"
+  Command command = Command::Help;
   std::string image;
   std::string log;
   std::string uddf;

@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <stdexcept>
+#include <string_view>
 
 #include "cli/merge_refusal.h"
 #include "cli/picture_loader.h"
@@ -13,6 +14,7 @@
 #include "platform/image_file.h"
 #include "platform/local_clock.h"
 #include "platform/regional_settings.h"
+#include "transfer/sentence.h"
 #include "transfer/transfer_sequence.h"
 #include "transfer/user_messages.h"
 
@@ -30,9 +32,7 @@ class ProfileFailure : public std::runtime_error {
 };
 
 // The system's messages come without a full stop; ours end in "!" already.
-std::string Sentence(const std::string& text) {
-  return !text.empty() && (text.back() == '!' || text.back() == '.') ? text : text + ".";
-}
+constexpr std::string_view kSentenceEnds = ".!";
 
 // The list of the command line without a report: the --merge numbers are the diver's
 // double-clicks; no file is asked for.
@@ -61,7 +61,7 @@ UnpackedTransfer MergedTransfer(const Options& options) {
   try {
     image = ReadImageFile(options.image);
   } catch (const FileAccessError& error) {
-    throw ProfileFailure(Sentence(error.what()));
+    throw ProfileFailure(Sentence(error.what(), kSentenceEnds));
   }
   MergingFrontEnd frontEnd(options.merges);
   const TransferOutcome outcome = RunTransferSequence(
@@ -103,7 +103,7 @@ void WritePicture(const std::string& path, const std::vector<std::uint8_t>& byte
   try {
     WriteFileAtomically(path, bytes, ExistingFile::Keep);
   } catch (const FileAccessError& error) {
-    throw ProfileFailure(Sentence(error.what()));
+    throw ProfileFailure(Sentence(error.what(), kSentenceEnds));
   }
 }
 

@@ -21,6 +21,50 @@ ExtendedReal Real(std::int64_t value) {
   return ExtendedReal::FromInteger(value);
 }
 
+// How an intermediate value is kept between two steps: as a double or as a six-byte real.
+using StoreFunction = ExtendedReal (*)(const ExtendedReal&);
+
+// The time of day of a count of ticks, taken from its place in a 365-day year rather than from the
+// ticks modulo a day. Every step is stored before the next one uses it; that rounding decides the
+// minute at the edges.
+struct TimeOfDay {
+  std::int32_t hour = 0;
+  std::int32_t minute = 0;
+  ExtendedReal minutes;  // the minute with its fraction, as stored, for the seconds
+};
+
+TimeOfDay TimeOfDayInYear(const ExtendedReal& ticks, StoreFunction store) {
+  const std::int32_t wholeYears = TruncateToInt32(ticks * Kyear);  // Y
+  const ExtendedReal years = store(ticks * Kyear);
+  const ExtendedReal fractionOfYear = years - Real(wholeYears);
+  const std::int32_t dayOfYear = TruncateToInt32(fractionOfYear * Real(kDaysPerYear));  // D
+  const ExtendedReal days = store(fractionOfYear * Real(kDaysPerYear));
+  const ExtendedReal hours = store((days - Real(dayOfYear)) * Real(24));
+  const std::int32_t hour = TruncateToInt32(hours);  // H
+  const ExtendedReal minutes = store((hours - Real(hour)) * Real(60));
+  const std::int32_t minute = TruncateToInt32(minutes);  // M
+  return {hour, minute, minutes};
+}
+
+// The PC's local time in seconds since 1993-12-31 00:00, a minute ahead.
+std::int64_t PcSeconds(const LocalDateTime& time) {
+  const std::int64_t pcDays =
+      DaysFromCivil(time.year, time.month, time.day) - DaysFromCivil(1993, 12, 31);
+  return pcDays * kSecondsPerDay + time.hour * 3600 + time.minute * 60 + time.second +
+         kLeadSeconds;  // P
+}
+
+// The device clock in seconds counted as the PC's: days from 1993-12-31, so that 1994-01-01 is
+// day 1, and the time of day from the year's fraction, stored as doubles on the way.
+std::int64_t DeviceSeconds(std::uint32_t clockTicks) {
+  const ExtendedReal ticks = Real(clockTicks);                        // C
+  const std::int64_t deviceDays = TruncateToInt32(ticks * Kday) + 1;  // N
+  const TimeOfDay time = TimeOfDayInYear(ticks, RoundToDouble);
+  const ExtendedReal seconds = RoundToDouble((time.minutes - Real(time.minute)) * Real(60));
+  const std::int32_t second = TruncateToInt32(seconds);  // S
+  return deviceDays * kSecondsPerDay + time.hour * 3600 + time.minute * 60 + second;
+}
+
 // The logbook record keeps the day number in its bytes 2 to 4 and the start minute in 6 and 7; a
 // value they cannot hold is refused here, where the dive list meets it before the file does.
 constexpr std::size_t kRecordDayNumber = 2;
@@ -33,6 +77,17 @@ void CheckRecordByte(std::int64_t value, std::size_t offset, int k) {
   }
 }
 
+void CheckDayNumberFitsTheRecord(std::int64_t dayNumber, int k) {
+  CheckRecordByte(dayNumber / 65536, kRecordDayNumber + 2, k);
+  CheckRecordByte((dayNumber / 256) % 256, kRecordDayNumber + 1, k);
+  CheckRecordByte(dayNumber % 256, kRecordDayNumber, k);
+}
+
+void CheckStartMinuteFitsTheRecord(std::int32_t startMinute, int k) {
+  CheckRecordByte(startMinute / 256, kRecordStartMinute + 1, k);
+  CheckRecordByte(startMinute % 256, kRecordStartMinute, k);
+}
+
 }  // namespace
 
 std::uint32_t DeviceClock(const MemoryImage& image) {
@@ -42,55 +97,22 @@ std::uint32_t DeviceClock(const MemoryImage& image) {
 // The intermediate values are stored as doubles on the way; that decides the second at its edges,
 // and at some whole days even the day.
 std::int64_t ComputeClockOffset(const MemoryImage& image, const LocalDateTime& time) {
-  const std::int64_t DaysPC =
-      DaysFromCivil(time.year, time.month, time.day) - DaysFromCivil(1993, 12, 31);
-  const std::int64_t P =
-      DaysPC * kSecondsPerDay + time.hour * 3600 + time.minute * 60 + time.second + kLeadSeconds;
-
-  const ExtendedReal C = Real(DeviceClock(image));
-  const std::int32_t Y = TruncateToInt32(C * Kyear);
-  const ExtendedReal q = RoundToDouble(C * Kyear);
-  const std::int32_t D = TruncateToInt32((q - Real(Y)) * Real(kDaysPerYear));
-  const std::int32_t N = TruncateToInt32(C * Kday) + 1;
-  const ExtendedReal hd = RoundToDouble((q - Real(Y)) * Real(kDaysPerYear));
-  const ExtendedReal hh = RoundToDouble((hd - Real(D)) * Real(24));
-  const std::int32_t H = TruncateToInt32(hh);
-  const ExtendedReal mm = RoundToDouble((hh - Real(H)) * Real(60));
-  const std::int32_t M = TruncateToInt32(mm);
-  const ExtendedReal ss = RoundToDouble((mm - Real(M)) * Real(60));
-  const std::int32_t S = TruncateToInt32(ss);
-
-  return 2 * (P - (N * kSecondsPerDay + H * 3600 + M * 60 + S));
+  return 2 * (PcSeconds(time) - DeviceSeconds(DeviceClock(image)));
 }
 
-// The time of day comes from the fraction of a 365-day year, stored as six-byte reals on the way,
-// not from v modulo a day: that decides the minute at the edges.
+// The intermediate values are stored as six-byte reals on the way.
 DiveDateTime DecodeDiveDateTime(const LogbookEntry& entry, std::int64_t clockOffset, int k) {
-  const std::uint32_t T = EntryTimeStamp(entry);
-  const std::int64_t v = std::int64_t{T} + clockOffset;
-  if (v < 0) {
-    throw DecodingError(EntryText(k) + "Zeitstempel ergibt negative Zeit (" + std::to_string(v) +
-                        ")");
+  const std::int64_t ticks = std::int64_t{EntryTimeStamp(entry)} + clockOffset;  // v
+  if (ticks < 0) {
+    throw DecodingError(EntryText(k) + "Zeitstempel ergibt negative Zeit (" +
+                        std::to_string(ticks) + ")");
   }
-  const std::int32_t Y = TruncateToInt32(Real(v) * Kyear);
-  const ExtendedReal r = RoundToSixByteReal(Real(v) * Kyear);
-  const std::int32_t D = TruncateToInt32((r - Real(Y)) * Real(kDaysPerYear));
-
-  const std::int64_t DayNumber = TruncateToInt32(Real(v) * Kday) + kDayNumber19940101;
-  CheckRecordByte(DayNumber / 65536, kRecordDayNumber + 2, k);
-  CheckRecordByte((DayNumber / 256) % 256, kRecordDayNumber + 1, k);
-  CheckRecordByte(DayNumber % 256, kRecordDayNumber, k);
-
-  const ExtendedReal r2 = RoundToSixByteReal((r - Real(Y)) * Real(kDaysPerYear));
-  const ExtendedReal r3 = RoundToSixByteReal((r2 - Real(D)) * Real(24));
-  const std::int32_t H = TruncateToInt32(r3);
-  const ExtendedReal r4 = RoundToSixByteReal((r3 - Real(H)) * Real(60));
-  const std::int32_t M = TruncateToInt32(r4);
-
-  const std::int32_t StartMinute = H * 60 + M;
-  CheckRecordByte(StartMinute / 256, kRecordStartMinute + 1, k);
-  CheckRecordByte(StartMinute % 256, kRecordStartMinute, k);
-  return {DayNumber, StartMinute};
+  const TimeOfDay start = TimeOfDayInYear(Real(ticks), RoundToSixByteReal);
+  const std::int64_t dayNumber = TruncateToInt32(Real(ticks) * Kday) + kDayNumber19940101;
+  CheckDayNumberFitsTheRecord(dayNumber, k);
+  const std::int32_t startMinute = start.hour * 60 + start.minute;
+  CheckStartMinuteFitsTheRecord(startMinute, k);
+  return {dayNumber, startMinute};
 }
 
 }  // namespace yaro

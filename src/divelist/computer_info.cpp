@@ -1,9 +1,11 @@
 #include "divelist/computer_info.h"
 
+#include <array>
 #include <cstdio>
 
 #include "decoding/calendar.h"
 #include "decoding/device_clock.h"
+#include "decoding/serial_number.h"
 
 namespace yaro {
 
@@ -53,8 +55,8 @@ std::string BatteryText(std::uint8_t battery) {
 
 std::string SerialNumberText(const MemoryImage& image) {
   char text[16];
-  std::snprintf(text, sizeof text, "%02X %02X %02X", image[kSerialNumberFirst + 2],
-                image[kSerialNumberFirst + 1], image[kSerialNumberFirst]);
+  const std::array<std::uint8_t, 3> number = SerialNumber(image);
+  std::snprintf(text, sizeof text, "%02X %02X %02X", number[0], number[1], number[2]);
   return text;
 }
 

@@ -14,6 +14,68 @@ namespace {
 
 constexpr int kMaxMergeInterval = 10;    // minutes
 constexpr int kMaxMergedDiveTime = 259;  // the most the dive-time digits and the 100 bit hold
+constexpr int kMaxMergedAirUsed = 255;   // bar, one byte
+
+// Why a dive with this surface interval before it cannot be merged, nothing when it can.
+std::optional<MergeResult> RefusalOfTheInterval(const std::optional<int>& interval) {
+  if (!interval) {
+    return MergeResult::NoSurfaceInterval;
+  }
+  if (*interval > kMaxMergeInterval) {
+    return MergeResult::IntervalTooLong;
+  }
+  return std::nullopt;
+}
+
+// The entry of the merged dive as numbers, decoded before anything is changed.
+struct MergedEntry {
+  int diveTime = 0;  // minutes, the sum of both (s)
+  int airUsed = 0;   // bar, the sum of both
+  bool newerIsDeeper = false;
+};
+
+MergedEntry MergedEntryOf(const UnpackedLogbook& logbook, int newerDive) {
+  const LogbookEntry& older = logbook.LogbookTable[newerDive - 1];
+  const LogbookEntry& newer = logbook.LogbookTable[newerDive];
+  MergedEntry merged;
+  const int newerDiveTime = DecodeDiveTime(logbook, newerDive);
+  merged.diveTime = newerDiveTime + DecodeDiveTime(logbook, newerDive - 1);
+  const int newerDepth = DecodeDepth(newer);
+  merged.newerIsDeeper = newerDepth > DecodeDepth(older);
+  merged.airUsed = older[entry::kAirUsed] + newer[entry::kAirUsed];
+  return merged;
+}
+
+// Why the sums do not fit the entry, nothing when they do.
+std::optional<MergeResult> RefusalOfTheSums(const MergedEntry& merged) {
+  if (merged.diveTime > kMaxMergedDiveTime) {
+    return MergeResult::DiveTimeTooLong;
+  }
+  if (merged.airUsed > kMaxMergedAirUsed) {
+    return MergeResult::AirUsedTooLarge;
+  }
+  return std::nullopt;
+}
+
+// The older entry takes the sums, the deeper depth, the colder water and the flags both share.
+void WriteMergedEntry(LogbookEntry& older, const LogbookEntry& newer, const MergedEntry& merged) {
+  const bool hundredMinutes = merged.diveTime >= 100;
+  const int minutesBelowHundred = hundredMinutes ? merged.diveTime - 100 : merged.diveTime;  // r
+  older[entry::kDiveTime] =
+      static_cast<std::uint8_t>(16 * (minutesBelowHundred / 10) + minutesBelowHundred % 10);
+  if (merged.newerIsDeeper) {
+    older[entry::kDepthHigh] = newer[entry::kDepthHigh];
+    older[entry::kDepthLow] = newer[entry::kDepthLow];
+  }
+  if (newer[entry::kColdestWater] < older[entry::kColdestWater]) {
+    older[entry::kColdestWater] = newer[entry::kColdestWater];
+  }
+  older[entry::kAirUsed] = static_cast<std::uint8_t>(merged.airUsed);
+  std::uint8_t& flags = older[entry::kFlags];
+  flags = static_cast<std::uint8_t>(flags & newer[entry::kFlags]);
+  flags = static_cast<std::uint8_t>(hundredMinutes ? flags | entry::kHundredMinutesBit
+                                                   : flags & ~entry::kHundredMinutesBit);
+}
 
 // The merged profile: the older profile with its marker, zeros that pad its samples to whole
 // minutes plus one minute of zeros per minute at the surface, then the newer profile's samples.
@@ -23,114 +85,99 @@ struct MergedProfile {
   int end = 0;
 };
 
-MergedProfile BuildMergedProfile(const UnpackedLogbook& logbook, int p, int interval) {
-  const int s1 = logbook.ProfileStart[p - 1];
-  const int e1 = logbook.ProfileEnd[p - 1];
-  const int s2 = logbook.ProfileStart[p];
-  const int e2 = logbook.ProfileEnd[p];
-  const int d1 = e1 - s1 - 1;
-  int b = 0;
+// The last position any profile uses; a merged profile goes behind it.
+int LastPositionInUse(const UnpackedLogbook& logbook) {
+  int last = 0;
   for (int k = 1; k <= logbook.ProfileCount; ++k) {
-    b = std::max(b, logbook.ProfileEnd[k]);
+    last = std::max(last, logbook.ProfileEnd[k]);
   }
+  return last;
+}
+
+MergedProfile BuildMergedProfile(const UnpackedLogbook& logbook, int newerProfile, int interval) {
+  const int olderStart = logbook.ProfileStart[newerProfile - 1];  // s1
+  const int olderEnd = logbook.ProfileEnd[newerProfile - 1];      // e1
+  const int newerStart = logbook.ProfileStart[newerProfile];
+  const int newerEnd = logbook.ProfileEnd[newerProfile];
+  const int olderBytes = olderEnd - olderStart - 1;  // behind the marker (d1)
   // Pads the older samples to whole groups (its % keeps the sign of a profile shorter than its
   // header), then one group of zeros per minute at the surface.
-  const int z = profile::kGroupSize - 1 - ((d1 - profile::kFirstSample) % profile::kGroupSize) +
-                profile::kGroupSize * interval;
-  const int l2 = std::max(e2 - s2 - profile::kMergeSkippedHeader, 0);
+  const int paddingZeros = profile::kGroupSize - 1 -
+                           ((olderBytes - profile::kFirstSample) % profile::kGroupSize) +
+                           profile::kGroupSize * interval;  // z
+  const int newerKeptBytes =
+      std::max(newerEnd - newerStart - profile::kMergeSkippedHeader, 0);  // l2
 
   MergedProfile merged;
-  for (int position = s1; position <= e1 - 1; ++position) {
+  for (int position = olderStart; position <= olderEnd - 1; ++position) {
     merged.block.push_back(logbook.ProfileBuffer[position]);
   }
-  merged.block.insert(merged.block.end(), static_cast<std::size_t>(z), 0);
-  for (int position = s2 + 1 + profile::kMergeSkippedHeader; position <= e2; ++position) {
+  merged.block.insert(merged.block.end(), static_cast<std::size_t>(paddingZeros), 0);
+  for (int position = newerStart + 1 + profile::kMergeSkippedHeader; position <= newerEnd;
+       ++position) {
     merged.block.push_back(logbook.ProfileBuffer[position]);
   }
-  merged.start = b + 1;
-  merged.end = b + 1 + d1 + z + l2;
+  merged.start = LastPositionInUse(logbook) + 1;
+  merged.end = merged.start + olderBytes + paddingZeros + newerKeptBytes;
   return merged;
 }
 
-void PlaceMergedProfile(UnpackedLogbook& logbook, int p, const MergedProfile& merged) {
+void PlaceMergedProfile(UnpackedLogbook& logbook, int newerProfile, const MergedProfile& merged) {
   int position = merged.start;
   for (std::uint8_t byte : merged.block) {
     logbook.ProfileBuffer[position++] = byte;
   }
-  logbook.ProfileStart[p - 1] = merged.start;
-  logbook.ProfileEnd[p - 1] = merged.end;
-  for (int k = p; k <= logbook.ProfileCount - 1; ++k) {
+  logbook.ProfileStart[newerProfile - 1] = merged.start;
+  logbook.ProfileEnd[newerProfile - 1] = merged.end;
+  for (int k = newerProfile; k <= logbook.ProfileCount - 1; ++k) {
     logbook.ProfileStart[k] = logbook.ProfileStart[k + 1];
     logbook.ProfileEnd[k] = logbook.ProfileEnd[k + 1];
   }
   --logbook.ProfileCount;
 }
 
+void RemoveDive(UnpackedLogbook& logbook, int dive) {
+  for (int k = dive + 1; k <= logbook.DiveCount; ++k) {
+    logbook.LogbookTable[k - 1] = logbook.LogbookTable[k];
+  }
+  --logbook.DiveCount;
+}
+
 }  // namespace
 
-MergeResult MergeDive(UnpackedLogbook& logbook, int a) {
-  if (a < 1 || a > logbook.DiveCount) {
+MergeResult MergeDive(UnpackedLogbook& logbook, int newerDive) {
+  if (newerDive < 1 || newerDive > logbook.DiveCount) {
     return MergeResult::NoSuchDive;
   }
-  if (a == 1) {
+  if (newerDive == 1) {
     return MergeResult::FirstDive;
   }
-  LogbookEntry& older = logbook.LogbookTable[a - 1];
-  const LogbookEntry& newer = logbook.LogbookTable[a];
-  const std::optional<int> interval = DecodeSurfaceInterval(newer, a);
-  if (!interval) {
-    return MergeResult::NoSurfaceInterval;
+  const std::optional<int> interval =
+      DecodeSurfaceInterval(logbook.LogbookTable[newerDive], newerDive);
+  if (const std::optional<MergeResult> refusal = RefusalOfTheInterval(interval)) {
+    return *refusal;
   }
-  if (*interval > kMaxMergeInterval) {
-    return MergeResult::IntervalTooLong;
-  }
-
-  const int timeA = DecodeDiveTime(logbook, a);
-  const int s = timeA + DecodeDiveTime(logbook, a - 1);
-  const int depthA = DecodeDepth(newer);
-  const int depthBefore = DecodeDepth(older);
-
-  const int airSum = older[entry::kAirUsed] + newer[entry::kAirUsed];
   // A merge whose sums the entry cannot hold is refused as a whole, never half made.
-  if (s > kMaxMergedDiveTime) {
-    return MergeResult::DiveTimeTooLong;
+  const MergedEntry entry = MergedEntryOf(logbook, newerDive);
+  if (const std::optional<MergeResult> refusal = RefusalOfTheSums(entry)) {
+    return *refusal;
   }
-  if (airSum > 255) {
-    return MergeResult::AirUsedTooLarge;
-  }
-  // The older dive has no profile when p is 1: the index stays, so the merged dive keeps dive
-  // a's profile.
-  const int p = ProfileOfDive(logbook, a);
-  MergedProfile merged;
-  if (p >= 2) {
-    merged = BuildMergedProfile(logbook, p, *interval);
-    if (merged.end > kProfileBufferSize) {
+  // The older dive has no profile when the newer one's is the first: the index stays, so the
+  // merged dive keeps the newer dive's profile.
+  const int newerProfile = ProfileOfDive(logbook, newerDive);  // p
+  std::optional<MergedProfile> profile;
+  if (newerProfile >= 2) {
+    profile = BuildMergedProfile(logbook, newerProfile, *interval);
+    if (profile->end > kProfileBufferSize) {
       return MergeResult::ProfileBufferFull;
     }
   }
 
-  const int r = s >= 100 ? s - 100 : s;
-  older[entry::kDiveTime] = static_cast<std::uint8_t>(16 * (r / 10) + r % 10);
-  if (depthA > depthBefore) {
-    older[entry::kDepthHigh] = newer[entry::kDepthHigh];
-    older[entry::kDepthLow] = newer[entry::kDepthLow];
+  WriteMergedEntry(logbook.LogbookTable[newerDive - 1], logbook.LogbookTable[newerDive], entry);
+  if (profile) {
+    PlaceMergedProfile(logbook, newerProfile, *profile);
   }
-  if (newer[entry::kColdestWater] < older[entry::kColdestWater]) {
-    older[entry::kColdestWater] = newer[entry::kColdestWater];
-  }
-  older[entry::kAirUsed] = static_cast<std::uint8_t>(airSum);
-  std::uint8_t& flags = older[entry::kFlags];
-  flags = static_cast<std::uint8_t>(flags & newer[entry::kFlags]);
-  flags = static_cast<std::uint8_t>(s >= 100 ? flags | entry::kHundredMinutesBit
-                                             : flags & ~entry::kHundredMinutesBit);
-
-  if (p >= 2) {
-    PlaceMergedProfile(logbook, p, merged);
-  }
-  for (int k = a + 1; k <= logbook.DiveCount; ++k) {
-    logbook.LogbookTable[k - 1] = logbook.LogbookTable[k];
-  }
-  --logbook.DiveCount;
+  RemoveDive(logbook, newerDive);
   return MergeResult::Merged;
 }
 

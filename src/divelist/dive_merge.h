@@ -16,8 +16,8 @@ enum class MergeResult {
   ProfileBufferFull,  // the merged profile would not fit behind the data in use
 };
 
-// Merges dive a into dive a - 1 when the surface interval before dive a is at most 10 minutes.
-// Anything but Merged leaves everything as it was.
-MergeResult MergeDive(UnpackedLogbook& logbook, int a);
+// Merges dive newerDive into the one before it when the surface interval between them is at most
+// 10 minutes. Anything but Merged leaves everything as it was.
+MergeResult MergeDive(UnpackedLogbook& logbook, int newerDive);
 
 }  // namespace yaro

@@ -1,9 +1,11 @@
 #include "export/logbook_file.h"
 
+#include <algorithm>
 #include <string>
 
 #include "decoding/decoding_error.h"
 #include "decoding/entry_decoders.h"
+#include "decoding/serial_number.h"
 #include "export/logbook_format.h"
 #include "transfer/logbook_entry.h"
 
@@ -45,9 +47,8 @@ ExportHeaderBytes EncodeHeader(const LogbookFacts& facts, int diveCount) {
   ExportHeaderBytes bytes = kExportHeaderTemplate;
   bytes[header::kDiveCount] = static_cast<std::uint8_t>(diveCount % 256);
   bytes[header::kDiveCount + 1] = static_cast<std::uint8_t>(diveCount / 256);
-  bytes[header::kSerial2033] = facts.serialNumber[0];
-  bytes[header::kSerial2034] = facts.serialNumber[1];
-  bytes[header::kSerial2035] = facts.serialNumber[2];
+  std::copy(facts.serialNumber.begin(), facts.serialNumber.end(),
+            bytes.begin() + header::kSerialNumber);
   return bytes;
 }
 
@@ -96,9 +97,7 @@ std::vector<std::uint8_t> EncodeProfile(const DiveProfile& profile, std::uint8_t
 
 LogbookFacts LogbookFactsOf(const MemoryImage& image) {
   LogbookFacts facts;
-  for (std::size_t i = 0; i < facts.serialNumber.size(); ++i) {
-    facts.serialNumber[i] = image[kSerialNumberFirst + i];
-  }
+  facts.serialNumber = SerialNumber(image);
   facts.model = ModelByte(image);
   return facts;
 }

@@ -12,7 +12,7 @@ namespace yaro {
 
 // What the file takes from the image besides the dives.
 struct LogbookFacts {
-  std::array<std::uint8_t, 3> serialNumber{};  // image offsets 2033, 2034, 2035
+  std::array<std::uint8_t, 3> serialNumber{};  // most significant first, as SerialNumber gives it
   std::uint8_t model = 0;
 };
 

@@ -22,10 +22,8 @@ using ExportRecordBytes = std::array<std::uint8_t, kRecordSize>;
 
 // Header byte offsets.
 namespace header {
-inline constexpr std::size_t kSerial2035 = 2;
-inline constexpr std::size_t kSerial2034 = 3;
-inline constexpr std::size_t kSerial2033 = 4;
-inline constexpr std::size_t kDiveCount = 6;  // 16-bit
+inline constexpr std::size_t kSerialNumber = 2;  // 3 bytes, most significant first
+inline constexpr std::size_t kDiveCount = 6;     // 16-bit
 }  // namespace header
 
 // Record byte offsets; 16-bit fields are little-endian.

@@ -1,6 +1,7 @@
 #include "export/uddf_input.h"
 
 #include "decoding/entry_decoders.h"
+#include "decoding/serial_number.h"
 #include "divelist/computer_info.h"
 
 namespace yaro {
@@ -11,8 +12,7 @@ UddfInput UddfInputOf(const UnpackedTransfer& transfer, const std::string& progr
   UddfInput input;
   input.dives = DecodeDives(transfer.logbook, transfer.clockOffset, ModelByte(image));
   input.modelName = ComputerInfo(image, transfer.logbook.DiveCount, transfer.transferTime).model;
-  input.serialNumber = {image[kSerialNumberFirst + 2], image[kSerialNumberFirst + 1],
-                        image[kSerialNumberFirst]};
+  input.serialNumber = SerialNumber(image);
   input.transferTime = {t.year, t.month, t.day, t.hour, t.minute, t.second};
   input.programVersion = programVersion;
   return input;

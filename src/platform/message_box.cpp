@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "platform/restore_when_alone.h"
+#include "transfer/sentence.h"
 
 namespace yaro {
 
@@ -52,16 +53,12 @@ QString ApplicationTitle() {
   return ApplicationTitleOf(QCoreApplication::applicationFilePath());
 }
 
-QString WithFullStop(const QString& message) {
-  return message.endsWith('.') ? message : message + '.';
-}
-
 void ShowMessage(const QString& text) {
   ShowBox(QMessageBox::NoIcon, text);
 }
 
 void ShowErrorBox(const QString& message) {
-  ShowBox(QMessageBox::Critical, WithFullStop(message));
+  ShowBox(QMessageBox::Critical, QString::fromStdString(Sentence(message.toStdString())));
 }
 
 }  // namespace yaro

@@ -14,9 +14,6 @@ QString ApplicationTitleOf(const QString& executablePath);
 // The title of the running program.
 QString ApplicationTitle();
 
-// The message with a full stop added when it does not end with one already.
-QString WithFullStop(const QString& message);
-
 // The text and one "OK" button; returns when the user has closed the box.
 void ShowMessage(const QString& text);
 

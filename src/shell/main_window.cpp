@@ -70,6 +70,7 @@ MainWindow::MainWindow(Settings& settings, QString executablePath)
       logFileDialog_(new QFileDialog(this)),
       logbookProgramDialog_(new QFileDialog(this)) {
   ui_->setupUi(this);
+  ui_->logFilePathEdit->setText(kLogFilePrompt);
   SetBorder(*this, Border::MainWindow);
   AutoSizeLabels(*ui_->centralwidget);
   logFileDialog_->setObjectName("logFileDialog");

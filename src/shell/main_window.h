@@ -22,6 +22,7 @@ class InformationDialog;
 class ProgressWindow;
 class TransferController;
 
+// The log path field's text until a path is given; a transfer takes it for no path.
 inline constexpr const char* kLogFilePrompt = "Pfad zur .log Datei eingeben !";
 
 class MainWindow final : public QMainWindow {

@@ -71,16 +71,24 @@ struct FullStopCase {
 class FullStopTest : public ::testing::TestWithParam<FullStopCase> {};
 
 TEST_P(FullStopTest, IsAddedUnlessTheMessageEndsWithOne) {
-  EXPECT_EQ(WithFullStop(GetParam().message), GetParam().shown);
+  QString shown;
+  UiScript script;
+  script.OnModal<QMessageBox>([&](QMessageBox& box) {
+    shown = box.text();
+    box.buttons().first()->click();
+  });
+  ShowErrorBox(QString::fromUtf8(GetParam().message));
+  EXPECT_EQ(shown, QString::fromUtf8(GetParam().shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, FullStopTest,
-    ::testing::Values(FullStopCase{"Plain", "Zugriff verweigert", "Zugriff verweigert."},
-                      FullStopCase{"EndsWithFullStop", "Zugriff verweigert.",
-                                   "Zugriff verweigert."},
-                      FullStopCase{"ExclamationMarkGetsOneToo", "Kaputt!", "Kaputt!."},
-                      FullStopCase{"QuoteAtTheEnd", "Ungültig: \"x\"", "Ungültig: \"x\"."}),
+    ::testing::Values(
+        FullStopCase{"Plain", "Zugriff verweigert", "Zugriff verweigert."},
+        FullStopCase{"EndsWithFullStop", "Zugriff verweigert.", "Zugriff verweigert."},
+        FullStopCase{"ExclamationMarkGetsOneToo", "Kaputt!", "Kaputt!."},
+        FullStopCase{"QuoteAtTheEnd", "Ungültig: \"x\"", "Ungültig: \"x\"."},
+        FullStopCase{"UmlautAtTheEnd", "Der Datenträger ist größ", "Der Datenträger ist größ."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CentreCase {

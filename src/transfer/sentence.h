@@ -1,0 +1,20 @@
+// A message ended as a sentence, for the desktop's error box and the command line alike.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace yaro {
+
+// The message with a full stop added unless it ends with one of the given marks already. The
+// error box adds its full stop to any other ending; the command line also takes the "!" of our
+// own messages ("Fehler: Datei existiert!") for an end.
+inline std::string Sentence(std::string_view message, std::string_view endMarks = ".") {
+  std::string sentence(message);
+  if (sentence.empty() || endMarks.find(sentence.back()) == std::string_view::npos) {
+    sentence += '.';
+  }
+  return sentence;
+}
+
+}  // namespace yaro

@@ -1,0 +1,130 @@
+#include "cli/options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace yaro::cli {
+namespace {
+
+// Each option belongs to the commands it serves; for any other it is unknown, never ignored.
+struct RefusedCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string message;
+};
+
+class RefusedOptionsTest : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedOptionsTest, AreAUsageErrorWithTheirMessage) {
+  try {
+    ParseOptions(GetParam().args);
+    FAIL() << "no usage error";
+  } catch (const UsageError& error) {
+    EXPECT_EQ(std::string(error.what()), GetParam().message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedOptionsTest,
+    ::testing::Values(
+        RefusedCase{
+            "DownloadTakesNoTransferTime",
+            {"download", "--port", "p", "--log", "a.log", "--transfer-time", "2000-06-15 14:30:20"},
+            "Unbekannte Option \"--transfer-time\""},
+        RefusedCase{"DownloadTakesNoMerge",
+                    {"download", "--port", "p", "--log", "a.log", "--merge", "2"},
+                    "Unbekannte Option \"--merge\""},
+        RefusedCase{
+            "InfoTakesNoMerge", {"info", "x.bin", "--merge", "2"}, "Unbekannte Option \"--merge\""},
+        RefusedCase{"ProfileTakesNoUddf",
+                    {"profile", "x.bin", "--dive", "2", "--csv", "--uddf", "a.uddf"},
+                    "Unbekannte Option \"--uddf\""},
+        RefusedCase{"ConvertTakesNoPort",
+                    {"convert", "x.bin", "--log", "a.log", "--port", "p"},
+                    "Unbekannte Option \"--port\""},
+        RefusedCase{"ConvertTakesNoDump",
+                    {"convert", "x.bin", "--log", "a.log", "--dump", "d"},
+                    "Unbekannte Option \"--dump\""},
+        RefusedCase{"ConvertTakesNoCsv",
+                    {"convert", "x.bin", "--log", "a.log", "--csv"},
+                    "Unbekannte Option \"--csv\""},
+        RefusedCase{"DownloadTakesNoSvg",
+                    {"download", "--port", "p", "--log", "a.log", "--svg", "a.svg"},
+                    "Unbekannte Option \"--svg\""},
+        RefusedCase{
+            "VersionWithMoreIsNoCommand", {"--version", "x"}, "Unbekannter Befehl \"--version\""},
+        RefusedCase{
+            "AValueMissingAtTheEnd", {"convert", "x.bin", "--log"}, "--log erwartet einen Wert"},
+        RefusedCase{"AMissingValueBeforeARepetition",
+                    {"convert", "x.bin", "--log", "a", "--log"},
+                    "--log erwartet einen Wert"},
+        RefusedCase{"EmptySvg",
+                    {"profile", "x.bin", "--dive", "2", "--svg", ""},
+                    "--svg erwartet einen Dateinamen"},
+        RefusedCase{"PngTwice",
+                    {"profile", "x.bin", "--dive", "2", "--png", "a", "--png", "b"},
+                    "--png ist mehrfach angegeben"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ReadCase {
+  const char* name;
+  std::vector<std::string> args;
+  Command command;
+  std::string image;
+  std::string log;
+  std::vector<int> merges;
+};
+
+class ReadOptionsTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadOptionsTest, GiveTheCommandAndItsValues) {
+  const Options options = ParseOptions(GetParam().args);
+  EXPECT_EQ(options.command, GetParam().command);
+  EXPECT_EQ(options.image, GetParam().image);
+  EXPECT_EQ(options.log, GetParam().log);
+  EXPECT_EQ(options.merges, GetParam().merges);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadOptionsTest,
+    ::testing::Values(
+        ReadCase{"Convert",
+                 {"convert", "x.bin", "--log", "a.log"},
+                 Command::Convert,
+                 "x.bin",
+                 "a.log",
+                 {}},
+        ReadCase{"InfoWithATime",
+                 {"info", "--transfer-time", "2000-06-15 14:30:20", "x.bin"},
+                 Command::Info,
+                 "x.bin",
+                 "",
+                 {}},
+        ReadCase{"DownloadHasNoImage",
+                 {"download", "--port", "p", "--log", "a.log"},
+                 Command::Download,
+                 "",
+                 "a.log",
+                 {}},
+        ReadCase{"ProfileTakesMergesInTheirOrder",
+                 {"profile", "x.bin", "--merge", "4", "--dive", "2", "--merge", "2", "--csv"},
+                 Command::Profile,
+                 "x.bin",
+                 "",
+                 {4, 2}},
+        ReadCase{"Version", {"--version"}, Command::Version, "", "", {}},
+        ReadCase{"HelpAsTheCommand", {"help", "whatever"}, Command::Help, "", "", {}},
+        ReadCase{
+            "HelpAmongTheOptions", {"download", "--port", "p", "-h"}, Command::Help, "", "", {}},
+        ReadCase{"HelpAsAValueIsNoHelp",
+                 {"convert", "x.bin", "--log", "--help"},
+                 Command::Convert,
+                 "x.bin",
+                 "--help",
+                 {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace yaro::cli
