@@ -9,7 +9,6 @@
 #include "cli/logbook_job.h"
 #include "cli/output_folder.h"
 #include "platform/atomic_file.h"
-#include "platform/com_ports.h"
 #include "platform/local_clock.h"
 #include "platform/open_port.h"
 #include "platform/terminal_front_end.h"
@@ -23,15 +22,16 @@ namespace {
 
 constexpr int kSignalExitCodeBase = 128;  // 130 after Ctrl+C, as a shell reports it
 
-// COMn is found beside the program or in the user's configuration folder; anything else is a
-// device path.
-std::string PortDevice(const std::string& port) {
+// COMn by the rule of the desktop's port buttons (links, then the system's ports); anything else
+// is a device path.
+void OpenNamedPort(SerialPort& port, const std::string& name) {
   std::smatch number;
-  if (std::regex_match(port, number, std::regex("COM([0-9]{1,5})"))) {
-    return ComPortDevice(std::stoi(number[1].str()),
-                         ComLinkFolders(QCoreApplication::applicationDirPath().toStdString()));
+  if (std::regex_match(name, number, std::regex("COM([0-9]{1,5})"))) {
+    OpenComPort(port, std::stoi(number[1].str()),
+                QCoreApplication::applicationDirPath().toStdString());
+  } else {
+    OpenPort(port, name, name);
   }
-  return port;
 }
 
 // A file the download would have to replace; found before the diver starts the transfer.
@@ -60,7 +60,7 @@ int RunDownload(const Options& options) {
 
   SerialPort port;
   try {
-    OpenPort(port, PortDevice(options.port), options.port);
+    OpenNamedPort(port, options.port);
   } catch (const SerialPortError& error) {
     std::cerr << kPortBusyMessage << "\n" << error.what() << "\n";
     port.SetDTR(false);

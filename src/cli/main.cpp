@@ -6,6 +6,7 @@
 #include "cli/logbook_job.h"
 #include "cli/options.h"
 #include "cli/output_folder.h"
+#include "cli/ports_command.h"
 #include "cli/printed_output.h"
 #include "cli/profile_command.h"
 #include "export/program_version.h"
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
       return yaro::cli::RunDownload(options);
     case yaro::cli::Command::Profile:
       return yaro::cli::RunProfile(options, std::cout, std::cerr);
+    case yaro::cli::Command::Ports:
+      return yaro::cli::RunPorts(std::cout, std::cerr);
     case yaro::cli::Command::Convert:
     case yaro::cli::Command::Info:
       break;

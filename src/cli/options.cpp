@@ -36,6 +36,9 @@ Command ReadCommand(const std::vector<std::string>& arguments) {
   if (name == "profile") {
     return Command::Profile;
   }
+  if (name == "ports") {
+    return Command::Ports;
+  }
   throw UsageError("Unbekannter Befehl \"" + name + "\"");
 }
 
@@ -123,7 +126,11 @@ bool ReadDownloadOption(const std::string& option, ArgumentReader& reader, Optio
   return true;
 }
 
+// ports takes no option at all.
 bool ReadOption(const std::string& option, ArgumentReader& reader, Options& options) {
+  if (options.command == Command::Ports) {
+    return false;
+  }
   return ReadSharedOption(option, reader, options) ||
          (options.command == Command::Profile && ReadProfileOption(option, reader, options)) ||
          (options.command == Command::Download && ReadDownloadOption(option, reader, options));
@@ -161,10 +168,15 @@ void CheckDistinctFiles(const Options& options) {
 }
 
 void CheckCombination(const Options& options, const std::vector<std::string>& positional) {
-  const std::size_t imageArguments = options.command == Command::Download ? 0 : 1;
+  const bool takesAnImage =
+      options.command != Command::Download && options.command != Command::Ports;
+  const std::size_t imageArguments = takesAnImage ? 1 : 0;
   if (positional.size() != imageArguments) {
     throw UsageError(imageArguments == 1 ? "Genau eine Datei IMAGE erwartet"
                                          : "Unerwartetes Argument \"" + positional[0] + "\"");
+  }
+  if (options.command == Command::Ports) {
+    return;
   }
   if (options.command == Command::Profile) {
     CheckProfile(options);
@@ -212,7 +224,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   }
 
   CheckCombination(options, positional);
-  if (!positional.empty() && options.command != Command::Download) {
+  if (!positional.empty()) {
     options.image = positional[0];
   }
   return options;

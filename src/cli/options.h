@@ -20,12 +20,14 @@ inline constexpr const char* kUsage =
     "                   [--decimal-separator C]\n"
     "  yaro-cli profile IMAGE --dive N [--transfer-time \"JJJJ-MM-TT HH:MM:SS\"] [--merge N]...\n"
     "                   [--decimal-separator C] (--csv | --png DATEI | --svg DATEI)\n"
+    "  yaro-cli ports\n"
     "  yaro-cli --help\n"
     "  yaro-cli --version\n"
     "\n"
     "IMAGE ist das Speicherabbild des Tauchcomputers (2051 Bytes, wie gespeichert).\n"
     "convert und download schreiben das Logbuch (--log), eine UDDF-Datei (--uddf) oder beide.\n"
     "P ist ein Gerätepfad oder COMn. --merge N fügt Tauchgang N an den vorigen an.\n"
+    "ports zeigt COM1 bis COM4: Gerät, Beschreibung und ob es angeschlossen ist.\n"
     "profile gibt das Tiefenprofil von Tauchgang N der Liste (nach den --merge) aus: als\n"
     "CSV (time_s,depth_m) oder als Bild, 800 × 500, in eine neue PNG- oder SVG-Datei.\n";
 
@@ -36,7 +38,7 @@ class UsageError : public std::runtime_error {
 };
 
 // The command: the first argument, or help or the version alone.
-enum class Command { Convert, Info, Download, Profile, Help, Version };
+enum class Command { Convert, Info, Download, Profile, Ports, Help, Version };
 
 struct Options {
   Command command = Command::Help;

@@ -16,8 +16,12 @@ void OpenPort(SerialPort& port, const std::string& device, const std::string& la
 }
 
 void OpenComPort(SerialPort& port, std::int32_t number, const std::string& programFolder) {
-  OpenPort(port, ComPortDevice(number, ComLinkFolders(programFolder)),
-           "COM" + std::to_string(number));
+  const std::string label = "COM" + std::to_string(number);
+  const ComPort comPort = FindComPort(number, ComLinkFolders(programFolder));
+  if (comPort.device.empty()) {
+    throw SerialPortError("An " + label + " ist kein Gerät angeschlossen.");
+  }
+  OpenPort(port, comPort.device, label);
 }
 
 }  // namespace yaro

@@ -14,7 +14,8 @@ inline constexpr std::int32_t kBaud = 19200;
 // empty).
 void OpenPort(SerialPort& port, const std::string& device, const std::string& label = {});
 
-// The same for COM number, found through ComLinkFolders(programFolder).
+// The same for COM number, found through ComLinkFolders(programFolder) and the system's ports.
+// Throws SerialPortError when COM number is none of them.
 void OpenComPort(SerialPort& port, std::int32_t number, const std::string& programFolder);
 
 }  // namespace yaro

@@ -65,7 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "--svg erwartet einen Dateinamen"},
         RefusedCase{"PngTwice",
                     {"profile", "x.bin", "--dive", "2", "--png", "a", "--png", "b"},
-                    "--png ist mehrfach angegeben"}),
+                    "--png ist mehrfach angegeben"},
+        RefusedCase{"PortsTakesNoLog", {"ports", "--log", "a.log"}, "Unbekannte Option \"--log\""},
+        RefusedCase{
+            "PortsTakesNoPort", {"ports", "--port", "COM1"}, "Unbekannte Option \"--port\""},
+        RefusedCase{"PortsTakesNoArgument", {"ports", "COM1"}, "Unerwartetes Argument \"COM1\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ReadCase {
@@ -114,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "x.bin",
                  "",
                  {4, 2}},
+        ReadCase{"PortsAlone", {"ports"}, Command::Ports, "", "", {}},
         ReadCase{"Version", {"--version"}, Command::Version, "", "", {}},
         ReadCase{"HelpAsTheCommand", {"help", "whatever"}, Command::Help, "", "", {}},
         ReadCase{

@@ -1,0 +1,54 @@
+#include "cli/ports_command.h"
+
+#include <QCoreApplication>
+#include <ostream>
+#include <string>
+
+#include "cli/printed_output.h"
+#include "platform/com_port_description.h"
+#include "platform/com_ports.h"
+#include "platform/system_serial_ports.h"
+
+namespace yaro::cli {
+
+namespace {
+
+constexpr const char* kPresentText = "vorhanden        ";
+constexpr const char* kAbsentText = "nicht vorhanden  ";
+
+// An absent port without a link has nothing more to tell than that it is absent.
+std::string PortLine(const ComPort& port) {
+  std::string line = "COM" + std::to_string(port.number) + "  ";
+  line += port.present ? kPresentText : kAbsentText;
+  line += port.present ? ComPortDescription(port) : port.target;
+  if (!port.link.empty()) {
+    line += " (Verknüpfung " + port.link + ")";
+  }
+  while (line.ends_with(' ')) {
+    line.pop_back();
+  }
+  return line + "\n";
+}
+
+}  // namespace
+
+int RunPorts(std::ostream& out, std::ostream& err) {
+  static int argc = 1;
+  static char name[] = "yaro-cli";
+  static char* argv[] = {name, nullptr};
+  const QCoreApplication application(argc, argv);
+
+  const std::vector<ComPort> ports = ComPorts(
+      ComLinkFolders(QCoreApplication::applicationDirPath().toStdString()), SystemSerialPorts());
+  std::string text;
+  for (int number = kFirstComPort; number <= kLastComPortWithAButton; ++number) {
+    text += PortLine(ports[static_cast<std::size_t>(number - 1)]);
+  }
+  if (const auto failure = PrintWhole(out, text)) {
+    err << OutputFailureText(*failure) << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace yaro::cli
