@@ -5,6 +5,26 @@
 
 namespace yaro {
 
+ReceptionNews ImageReceiver::Feed(std::span<const std::uint8_t> bytes) {
+  ReceptionNews news;
+  for (const std::uint8_t c : bytes) {
+    if (Complete()) {
+      break;
+    }
+    ++news.taken;
+    if (c == kSyncOnWire && !capturing_) {
+      capturing_ = true;
+      news.synchronised = true;
+    }
+    if (capturing_) {
+      image_[stored_++] = BitReverseTable[c];
+      ++news.steps;
+    }
+  }
+  news.complete = news.steps > 0 && Complete();
+  return news;
+}
+
 namespace {
 
 // The loop itself; the count of stored bytes is kept in result as it grows.
