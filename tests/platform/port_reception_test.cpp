@@ -1,0 +1,227 @@
+// A reception run by the event loop, from a pseudo-terminal that the test drives as the dive
+// computer, into a display that records what it was told.
+#include "platform/port_reception.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "platform/fault_injection.h"
+#include "platform/open_port.h"
+#include "transfer/bit_reverse.h"
+#include "transfer/errors.h"
+
+namespace yaro {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "yaro-test";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication application(argc, argv);
+}
+
+const LocalDateTime kNow{2024, 9, 1, 2, 19, 30, 5, 250};
+
+class RecordingDisplay final : public ReceptionDisplay {
+ public:
+  int minimum = -1, maximum = -1, step = -1, position = -1;
+  std::vector<std::string> labels;
+  int shows = 0, hides = 0;
+  bool visible = false;
+
+  void ResetProgress(int min, int max, int stepSize) override {
+    minimum = min;
+    maximum = max;
+    step = stepSize;
+    position = min;
+  }
+  void StepProgress() override { position += step; }
+  void SetStatusText(const std::string& text) override { labels.push_back(text); }
+  void Show() override {
+    ++shows;
+    visible = true;
+  }
+  void Hide() override {
+    ++hides;
+    visible = false;
+  }
+};
+
+struct Receiving {
+  Receiving() {
+    EnsureApplication();
+    OpenPort(port, terminal.device());
+    image.fill(0x5A);
+  }
+
+  // The event loop until the reception has ended; false when it has not after ten seconds.
+  bool UntilEnded() {
+    if (reception.Ended()) {
+      return true;
+    }
+    QEventLoop loop;
+    QObject::connect(&reception, &PortReception::ended, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loop, [&loop] { loop.exit(1); });
+    return loop.exec() == 0;
+  }
+
+  testing::TestTerminal terminal;
+  SerialPort port;
+  MemoryImage image{};
+  RecordingDisplay display;
+  bool displayVisibleAtClock = false;
+  PortReception reception{port, image, display, [this] {
+                            displayVisibleAtClock = display.visible;
+                            return kNow;
+                          }};
+};
+
+Bytes Wire(std::uint8_t fill) {
+  Bytes wire(kImageSize, fill);
+  wire[0] = kSyncOnWire;
+  return wire;
+}
+
+TEST(PortReception, TheBarAndTheStatusFollowTheCaptureUntilTheImageIsIn) {
+  Receiving r;
+  r.reception.Start();
+  EXPECT_EQ(r.display.labels, std::vector<std::string>{kStartTransferText});
+  EXPECT_EQ(r.display.shows, 1);
+  EXPECT_EQ(r.display.position, 0);
+  Bytes wire = Wire(0x20);
+  wire[5] = kSyncOnWire;
+  wire.insert(wire.begin(), {0x13, 0x13});
+  r.terminal.Send(wire);
+  ASSERT_TRUE(r.UntilEnded());
+
+  EXPECT_EQ(r.reception.Result().end, ReceptionEnd::Received);
+  EXPECT_EQ(r.reception.Result().storedBytes, kImageSize);
+  EXPECT_EQ(r.display.labels, (std::vector<std::string>{kStartTransferText, kReceivingText}));
+  EXPECT_EQ(r.display.minimum, 0);
+  EXPECT_EQ(r.display.maximum, 2048);
+  EXPECT_EQ(r.display.position, 2051);
+  EXPECT_EQ(r.display.hides, 1);
+  EXPECT_TRUE(r.displayVisibleAtClock) << "the transfer time is taken before the hide";
+  EXPECT_EQ(r.reception.Result().transferTime.second, kNow.second);
+  EXPECT_EQ(r.image[0], 0xAA);
+  EXPECT_EQ(r.image[5], 0xAA);
+  EXPECT_EQ(r.image[6], BitReverseTable[0x20]);
+}
+
+TEST(PortReception, DiscardsWhatTheDeviceSentBeforeItStarted) {
+  Receiving r;
+  r.terminal.Send({0x55, 0x01, 0x02});
+  ASSERT_TRUE(r.terminal.WaitUntilQueued(3));
+  ASSERT_TRUE(r.port.CharReady()) << "the early bytes wait in the port";
+  r.reception.Start();
+  r.terminal.Send(Wire(0x10));
+  ASSERT_TRUE(r.UntilEnded());
+  EXPECT_EQ(r.reception.Result().end, ReceptionEnd::Received);
+  EXPECT_EQ(r.image[1], 0x08) << "the image starts at the sync byte sent after the start";
+}
+
+TEST(PortReception, BytesAfterTheImageWaitAtThePort) {
+  Receiving r;
+  r.reception.Start();
+  Bytes wire = Wire(0x11);
+  wire.insert(wire.end(), {0x55, 0x13});
+  r.terminal.Send(wire);
+  ASSERT_TRUE(r.UntilEnded());
+  EXPECT_EQ(r.port.Take(10), (Bytes{0x55, 0x13})) << "for the next reception to discard";
+}
+
+TEST(PortReception, ACancelEndsItAndLeavesTheRestOfTheImage) {
+  Receiving r;
+  r.reception.Start();
+  Bytes part(100, 0x01);
+  part[0] = kSyncOnWire;
+  r.terminal.Send(part);
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (r.display.position == 100) {
+      r.reception.Cancel();  // the diver's button, from the event loop
+    }
+  });
+  poll.start(1);
+  ASSERT_TRUE(r.UntilEnded());
+
+  EXPECT_EQ(r.reception.Result().end, ReceptionEnd::Cancelled);
+  EXPECT_EQ(r.reception.Result().storedBytes, 100u);
+  EXPECT_EQ(r.image[99], 0x80);
+  EXPECT_EQ(r.image[100], 0x5A);
+  EXPECT_EQ(r.reception.Result().transferTime.year, kNow.year);
+  EXPECT_EQ(r.display.hides, 1);
+}
+
+TEST(PortReception, ACancelBeforeItStartsEndsItWithoutShowingOrReading) {
+  Receiving r;
+  r.reception.Cancel();
+  r.reception.Start();
+  EXPECT_TRUE(r.reception.Ended());
+  EXPECT_EQ(r.reception.Result().end, ReceptionEnd::Cancelled);
+  EXPECT_EQ(r.display.shows, 0);
+  r.terminal.Send(Wire(0x10));
+  ASSERT_TRUE(r.terminal.WaitUntilQueued(static_cast<int>(kImageSize)));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(r.reception.Result().storedBytes, 0u);
+  EXPECT_EQ(r.image[0], 0x5A);
+}
+
+TEST(PortReception, ACancelAfterTheImageIsInChangesNothing) {
+  Receiving r;
+  r.reception.Start();
+  r.terminal.Send(Wire(0x10));
+  ASSERT_TRUE(r.UntilEnded());
+  r.reception.Cancel();
+  EXPECT_EQ(r.reception.Result().end, ReceptionEnd::Received);
+  EXPECT_EQ(r.display.hides, 1);
+}
+
+TEST(PortReception, AClosedPortFailsAtTheStartWithNothingShown) {
+  Receiving r;
+  r.port.SetOpen(false);
+  int ends = 0;
+  QObject::connect(&r.reception, &PortReception::ended, [&ends] { ++ends; });
+  r.reception.Start();
+  EXPECT_TRUE(r.reception.Ended());
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(r.reception.Result().end, ReceptionEnd::Failed);
+  EXPECT_NE(r.reception.Result().failure.find("nicht geöffnet"), std::string::npos)
+      << r.reception.Result().failure;
+  EXPECT_EQ(r.display.shows, 0);
+  EXPECT_EQ(r.reception.Result().transferTime.year, 0) << "no transfer time after an error";
+}
+
+// What the device sent before it hung up counts; only an incomplete image is a fault, and the
+// display stays as it was for the message over it.
+TEST(PortReception, AHangUpInTheMiddleFailsItWithTheBytesStored) {
+  Receiving r;
+  r.reception.Start();
+  Bytes part(700, 0x10);
+  part[0] = kSyncOnWire;
+  r.terminal.Send(part);
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (r.display.position == 700) {
+      r.terminal.HangUp();
+    }
+  });
+  poll.start(1);
+  ASSERT_TRUE(r.UntilEnded());
+  EXPECT_EQ(r.reception.Result().end, ReceptionEnd::Failed);
+  EXPECT_NE(r.reception.Result().failure.find(r.terminal.device()), std::string::npos)
+      << r.reception.Result().failure;
+  EXPECT_EQ(r.reception.Result().storedBytes, 700u);
+  EXPECT_EQ(r.display.hides, 0);
+  EXPECT_TRUE(r.display.visible);
+}
+
+}  // namespace
+}  // namespace yaro
