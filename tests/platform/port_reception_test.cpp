@@ -7,11 +7,14 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/fault_injection.h"
 #include "platform/open_port.h"
+#include "sample_image.h"
 #include "transfer/bit_reverse.h"
 #include "transfer/errors.h"
 
@@ -222,6 +225,94 @@ TEST(PortReception, AHangUpInTheMiddleFailsItWithTheBytesStored) {
   EXPECT_EQ(r.display.hides, 0);
   EXPECT_TRUE(r.display.visible);
 }
+
+Bytes Sample() {
+  const auto sample = sample::BundledSampleImage();
+  return {sample.begin(), sample.end()};
+}
+
+long ResidentKilobytes() {
+  long size = 0;
+  long resident = 0;
+  std::FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (statm == nullptr || std::fscanf(statm, "%ld %ld", &size, &resident) != 2) {
+    resident = 0;
+  }
+  if (statm != nullptr) {
+    std::fclose(statm);
+  }
+  return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// A reader that kept every byte the device floods it with would grow by hundreds of megabytes a
+// second; the port's input buffer is bounded, and the reception takes no more than the image.
+TEST(PortReception, AFloodIsTakenFromItsFirst0x55For2051BytesInBoundedMemory) {
+  Receiving r;
+  r.image.fill(0);
+  const long before = ResidentKilobytes();
+  r.reception.Start();
+  const testing::Flood flood(r.terminal.master(), testing::OnTheWire(Sample()), 100000);
+  ASSERT_TRUE(r.UntilEnded());
+  const long growth = ResidentKilobytes() - before;
+  RecordProperty("residentGrowthKilobytes", static_cast<int>(growth));
+  EXPECT_LT(growth, 64 * 1024);
+  EXPECT_EQ(r.reception.Result().end, ReceptionEnd::Received);
+  EXPECT_EQ(Bytes(r.image.begin(), r.image.end()), Sample())
+      << "nothing before the first 0x55, nothing after the image";
+}
+
+// What the device put on the line before it hung up: noise without 0x55, the first imageBytes of
+// the image, then more 0x55.
+struct HangUpCase {
+  const char* name;
+  std::size_t noise;
+  std::size_t imageBytes;
+  std::size_t trailing;
+  bool imageComplete;
+};
+
+void PrintTo(const HangUpCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class PortReceptionHangUp : public ::testing::TestWithParam<HangUpCase> {};
+
+// The hardest order: the port has read everything before the hang-up, and one readyRead brings
+// the bytes and the failure together. What arrived counts; only an incomplete image is a fault.
+TEST_P(PortReceptionHangUp, TheBytesReadBeforeTheHangUpAreTakenFirst) {
+  const HangUpCase& c = GetParam();
+  const Bytes wire = testing::OnTheWire(Sample());
+  Bytes line(c.noise, 0x2A);
+  line.insert(line.end(), wire.begin(), wire.begin() + static_cast<std::ptrdiff_t>(c.imageBytes));
+  line.insert(line.end(), c.trailing, kSyncOnWire);
+
+  Receiving r;
+  r.reception.Start();
+  r.terminal.Send(line);
+  ASSERT_TRUE(r.terminal.WaitUntilQueued(static_cast<int>(line.size())));
+  ASSERT_TRUE(r.port.CharReady()) << "the port reads what is there, outside the event loop";
+  ASSERT_TRUE(r.terminal.AllTaken());
+  r.terminal.HangUp();
+  ASSERT_TRUE(r.UntilEnded());
+
+  EXPECT_EQ(r.reception.Result().end,
+            c.imageComplete ? ReceptionEnd::Received : ReceptionEnd::Failed)
+      << r.reception.Result().failure;
+  EXPECT_EQ(r.reception.Result().storedBytes, c.imageBytes);
+  const Bytes sample = Sample();
+  EXPECT_TRUE(std::equal(sample.begin(), sample.begin() + static_cast<std::ptrdiff_t>(c.imageBytes),
+                         r.image.begin()))
+      << "the bytes stored are the image's first ones";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PortReception, PortReceptionHangUp,
+    ::testing::Values(HangUpCase{"WholeImage", 0, kImageSize, 0, true},
+                      HangUpCase{"NoiseTheImageAndMore", 40, kImageSize, 20, true},
+                      HangUpCase{"HalfTheImage", 0, 1000, 0, false},
+                      HangUpCase{"AllButTheLastByte", 0, kImageSize - 1, 0, false},
+                      HangUpCase{"OnlyNoise", 40, 0, 0, false}),
+    [](const ::testing::TestParamInfo<HangUpCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace yaro
