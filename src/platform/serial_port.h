@@ -21,7 +21,7 @@ namespace yaro {
 
 enum class Parity { None, Even, Odd };
 
-class SerialPort final : public QObject, public ReceptionPort {
+class SerialPort final : public QObject {
   Q_OBJECT
 
  public:
@@ -61,9 +61,10 @@ class SerialPort final : public QObject, public ReceptionPort {
   // reason, after the line has failed (hang-up, device removed); the port is closed by then. The
   // bytes received before the failure are still handed out first: the failure is reported once
   // they are taken, or when FlushInBuffer drops them.
-  void FlushInBuffer() override;
-  bool CharReady() override;
-  std::uint8_t GetChar() override;
+  // Drops every byte received so far.
+  void FlushInBuffer();
+  bool CharReady();
+  std::uint8_t GetChar();
   // Up to most of the bytes waiting, in their order; none when none wait.
   std::vector<std::uint8_t> Take(std::size_t most);
 

@@ -13,11 +13,12 @@
 #include "platform/message_box.h"
 #include "platform/modal_show.h"
 #include "platform/window_border.h"
+#include "shell/controls_lock.h"
 #include "shell/information_dialog.h"
 #include "shell/progress_window.h"
 #include "shell/settings_file.h"
 #include "shell/settings_folder.h"
-#include "shell/transfer_controller.h"
+#include "shell/transfer_session.h"
 #include "shell/uddf_choice_file.h"
 #include "transfer/user_messages.h"
 #include "ui_main_window.h"
@@ -100,12 +101,17 @@ MainWindow::MainWindow(Settings& settings, QString executablePath)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::SetWindows(InformationDialog& aboutBox, ProgressWindow& progressWindow,
-                            InformationDialog& disclaimerDialog,
-                            TransferController& transferController) {
+                            InformationDialog& disclaimerDialog, TransferSession& transferSession) {
   aboutBox_ = &aboutBox;
   progressWindow_ = &progressWindow;
   disclaimerDialog_ = &disclaimerDialog;
-  transferController_ = &transferController;
+  transferSession_ = &transferSession;
+  connect(transferSession_, &TransferSession::ended, this, [this](const TransferReport& report) {
+    Guarded([this, &report] { onTransferEnded(report); });
+  });
+  connect(transferSession_, &TransferSession::failed, this, [this](const QString& reason) {
+    Guarded([this, &reason] { onTransferFailed(reason); });
+  });
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -175,7 +181,7 @@ void MainWindow::onCloseRequested(QCloseEvent& event) {
   TakePathsFromFields();
   if (!settings_.LogFilePath.empty()) {
     SaveSettings();
-    transferController_->ClosePort();
+    transferSession_->ClosePort();
   }
   event.accept();
   emit programEndRequested();
@@ -236,7 +242,7 @@ void MainWindow::onExitTriggered() {
   if (!settings_.LogFilePath.empty()) {
     SaveSettings();
   }
-  transferController_->ClosePort();
+  transferSession_->ClosePort();
   emit programEndRequested();
 }
 

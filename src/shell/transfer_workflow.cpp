@@ -1,66 +1,15 @@
-// The transfer button: the input checks, then one whole transfer by the controller, and what
-// became of it: a message, or the written logbook file, the saved settings and the end of the
-// program.
-#include <QMenuBar>
-#include <vector>
-
+// The transfer button: the input checks, then one whole transfer by the session, and what became
+// of it once the session tells: a message, or the written logbook file, the saved settings and the
+// end of the program.
 #include "platform/message_box.h"
+#include "shell/controls_lock.h"
 #include "shell/main_window.h"
 #include "shell/progress_window.h"
-#include "shell/transfer_controller.h"
+#include "shell/transfer_session.h"
 #include "transfer/user_messages.h"
 #include "ui_main_window.h"
 
 namespace yaro {
-
-// While a transfer runs, a second one started from the main window would share the port: the
-// transfer button, the port buttons and the menu are disabled until it is over, and so are the
-// path fields, which the transfer has read already. The progress window never outlives it.
-class MainWindow::ControlsLock {
- public:
-  explicit ControlsLock(MainWindow& window)
-      : window_(window), widgets_{window.ui_->transferButton,  window.ui_->com1Button,
-                                  window.ui_->com2Button,      window.ui_->com3Button,
-                                  window.ui_->com4Button,      window.ui_->menuBar,
-                                  window.ui_->logFilePathEdit, window.ui_->logbookProgramPathEdit} {
-    // A disabled focus widget hands the focus on, and a path field would take it with its text
-    // selected for the next key to replace.
-    if (QWidget* focus = window.focusWidget()) {
-      focus->clearFocus();
-    }
-    for (QWidget* widget : widgets_) {
-      wasEnabled_.push_back(widget->isEnabled());
-      widget->setEnabled(false);
-    }
-    window_.transferRunning_ = true;
-  }
-  ~ControlsLock() { Release(); }
-  ControlsLock(const ControlsLock&) = delete;
-  ControlsLock& operator=(const ControlsLock&) = delete;
-
-  void Release() {
-    if (!window_.transferRunning_) {
-      return;
-    }
-    window_.transferRunning_ = false;
-    if (window_.progressWindow_->isVisible()) {
-      window_.progressWindow_->hide();
-    }
-    for (std::size_t i = 0; i < widgets_.size(); ++i) {
-      widgets_[i]->setEnabled(wasEnabled_[i]);
-    }
-    // The keys went to the progress window; they come back to the transfer button.
-    window_.FocusTransferButton();
-    if (window_.isVisible()) {
-      window_.activateWindow();
-    }
-  }
-
- private:
-  MainWindow& window_;
-  std::vector<QWidget*> widgets_;
-  std::vector<bool> wasEnabled_;
-};
 
 void MainWindow::onTransferClicked() {
   if (settings_.ComPortNumber == 0) {
@@ -75,8 +24,14 @@ void MainWindow::onTransferClicked() {
     return;
   }
 
-  ControlsLock lock(*this);
-  const TransferReport report = transferController_->Run(settings_);
+  transferLock_ = std::make_unique<ControlsLock>(*this);
+  transferSession_->Start(settings_);
+}
+
+// The controls come back when the handler is done, after what it shows.
+void MainWindow::onTransferEnded(const TransferReport& report) {
+  const std::unique_ptr<ControlsLock> held = std::move(transferLock_);
+  ControlsLock& lock = *held;
   switch (report.stage) {
     case TransferReport::Stage::Port:
       lock.Release();
@@ -96,6 +51,11 @@ void MainWindow::onTransferClicked() {
       break;
   }
   ShowOutcome(report.outcome, lock);
+}
+
+void MainWindow::onTransferFailed(const QString& reason) {
+  transferLock_.reset();
+  ShowErrorBox(reason);
 }
 
 void MainWindow::ShowOutcome(const TransferOutcome& outcome, ControlsLock& lock) {

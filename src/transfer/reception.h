@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 
@@ -53,17 +52,6 @@ class ImageReceiver {
   std::size_t stored_ = 0;
 };
 
-// The three receive operations of the serial port. Each throws SerialPortError when the port is
-// not open or has failed.
-class ReceptionPort {
- public:
-  virtual ~ReceptionPort() = default;
-  // Drops every byte received so far.
-  virtual void FlushInBuffer() = 0;
-  virtual bool CharReady() = 0;
-  virtual std::uint8_t GetChar() = 0;
-};
-
 // The progress window as a reception shows it.
 class ReceptionDisplay {
  public:
@@ -77,25 +65,6 @@ class ReceptionDisplay {
   virtual void Hide() = 0;
 };
 
-// The progress window as the reception loop drives it, the loop letting the messages in.
-class ReceptionFrontEnd : public ReceptionDisplay {
- public:
-  virtual void ProcessMessages() = 0;
-  // Sleeps until a byte arrives at the port or a message comes in, then processes the messages.
-  virtual void WaitForByteOrMessage() = 0;
-};
-
-// The diver's wish to end a reception: the cancel button, Ctrl+C. One for each reception, so that
-// a press is never carried over to the next one.
-class CancelRequest {
- public:
-  void Request() { requested_ = true; }
-  bool Requested() const { return requested_; }
-
- private:
-  bool requested_ = false;
-};
-
 enum class ReceptionEnd { Received, Cancelled, Failed };
 
 struct ReceptionResult {
@@ -104,13 +73,5 @@ struct ReceptionResult {
   LocalDateTime transferTime{};  // taken as the reception ended, unless it failed
   std::string failure;           // the port's reason after a failure
 };
-
-// Runs until 2051 bytes are stored in image or the cancel is requested, also before the window
-// has come up; then takes the transfer time from localNow and hides the window. A cancelled
-// reception leaves the bytes behind the last one stored as they were. A port error ends it at
-// once as Failed, the window still shown; an error of a message handler leaves it at once as well.
-ReceptionResult ReceiveImage(MemoryImage& image, ReceptionPort& port, ReceptionFrontEnd& frontEnd,
-                             const CancelRequest& cancel,
-                             const std::function<LocalDateTime()>& localNow);
 
 }  // namespace yaro

@@ -226,6 +226,28 @@ TEST(PortReception, AHangUpInTheMiddleFailsItWithTheBytesStored) {
   EXPECT_TRUE(r.display.visible);
 }
 
+TEST(PortReception, ACancelBeforeAny0x55StoresNothing) {
+  Receiving r;
+  r.reception.Start();
+  r.terminal.Send(Bytes(40, 0x13));
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (r.terminal.AllTaken()) {
+      r.reception.Cancel();
+    }
+  });
+  poll.start(1);
+  ASSERT_TRUE(r.UntilEnded());
+  EXPECT_EQ(r.reception.Result().end, ReceptionEnd::Cancelled);
+  EXPECT_EQ(r.reception.Result().storedBytes, 0u);
+  EXPECT_EQ(r.display.labels, std::vector<std::string>{kStartTransferText});
+  EXPECT_EQ(r.display.position, 0);
+  EXPECT_EQ(r.display.hides, 1);
+  MemoryImage untouched{};
+  untouched.fill(0x5A);
+  EXPECT_EQ(r.image, untouched) << "the image as it was";
+}
+
 Bytes Sample() {
   const auto sample = sample::BundledSampleImage();
   return {sample.begin(), sample.end()};
@@ -313,6 +335,44 @@ INSTANTIATE_TEST_SUITE_P(
                       HangUpCase{"AllButTheLastByte", 0, kImageSize - 1, 0, false},
                       HangUpCase{"OnlyNoise", 40, 0, 0, false}),
     [](const ::testing::TestParamInfo<HangUpCase>& info) { return std::string(info.param.name); });
+
+// The desktop program keeps the port open after a cancel; the next transfer must start afresh.
+TEST(PortReception, AReceptionAfterOneCancelledMidwayTakesOnlyTheNewImage) {
+  Receiving first;
+  Bytes older(kImageSize, 0x11);
+  older[0] = kSyncStored;
+  const Bytes olderOnTheWire = testing::OnTheWire(older);
+  first.reception.Start();
+  first.terminal.Send({olderOnTheWire.begin(), olderOnTheWire.begin() + 150});
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (first.display.position >= 100) {
+      first.reception.Cancel();
+    }
+  });
+  poll.start(1);
+  ASSERT_TRUE(first.UntilEnded());
+  ASSERT_EQ(first.reception.Result().end, ReceptionEnd::Cancelled);
+  ASSERT_TRUE(first.port.IsOpen());
+
+  // The device goes on after the cancel; these bytes wait at the port for the next reception.
+  Bytes late(50, 0x22);
+  late[0] = late[1] = late[2] = kSyncOnWire;
+  first.terminal.Send(late);
+  ASSERT_TRUE(first.terminal.WaitUntilQueued(static_cast<int>(late.size())));
+
+  MemoryImage image{};
+  RecordingDisplay display;
+  PortReception second(first.port, image, display, [] { return kNow; });
+  QEventLoop loop;
+  QObject::connect(&second, &PortReception::ended, &loop, &QEventLoop::quit);
+  second.Start();
+  first.terminal.Send(testing::OnTheWire(Sample()));
+  QTimer::singleShot(10000, &loop, [&loop] { loop.exit(1); });
+  ASSERT_EQ(loop.exec(), 0) << "the second reception did not end";
+  EXPECT_EQ(second.Result().end, ReceptionEnd::Received);
+  EXPECT_EQ(Bytes(image.begin(), image.end()), Sample());
+}
 
 }  // namespace
 }  // namespace yaro
