@@ -2,7 +2,6 @@
 
 #include "platform/local_clock.h"
 #include "platform/open_port.h"
-#include "shell/dive_list_front_end.h"
 #include "shell/progress_window.h"
 #include "shell/uddf_path.h"
 
@@ -19,7 +18,10 @@ bool DeviceDoneWith(TransferEnd end) {
 }  // namespace
 
 TransferSession::TransferSession(ProgressWindow& progressWindow, DiveListDialog& diveListDialog)
-    : progressWindow_(progressWindow), diveListDialog_(diveListDialog) {}
+    : progressWindow_(progressWindow), diveList_(diveListDialog) {
+  connect(&diveList_, &DiveListFrontEnd::ended, this, &TransferSession::OnSequenceEnded);
+  connect(&diveList_, &DiveListFrontEnd::failed, this, &TransferSession::Fail);
+}
 
 void TransferSession::Start(const Settings& settings) {
   if (running_) {
@@ -63,27 +65,27 @@ void TransferSession::OnReceptionEnded() {
     End(report);
     return;
   }
-  TransferReport report;
+  const TransferFiles files{settings_.LogFilePath,
+                            settings_.UddfExport ? UddfPathBeside(settings_.LogFilePath) : ""};
   try {
-    report = RunSequence(reception);
+    diveList_.Start(image_, reception.transferTime, files);
   } catch (const std::exception& error) {
-    running_ = false;
-    emit failed(QString::fromStdString(error.what()));
-    return;
+    Fail(QString::fromStdString(error.what()));
   }
+}
+
+void TransferSession::OnSequenceEnded(const TransferOutcome& outcome) {
+  if (DeviceDoneWith(outcome.end)) {
+    port_.SetOpen(false);
+  }
+  TransferReport report;
+  report.outcome = outcome;
   End(report);
 }
 
-TransferReport TransferSession::RunSequence(const ReceptionResult& reception) {
-  DiveListFrontEnd frontEnd(diveListDialog_);
-  const TransferFiles files{settings_.LogFilePath,
-                            settings_.UddfExport ? UddfPathBeside(settings_.LogFilePath) : ""};
-  TransferReport report;
-  report.outcome = RunTransferSequence(image_, reception.transferTime, files, frontEnd);
-  if (DeviceDoneWith(report.outcome.end)) {
-    port_.SetOpen(false);
-  }
-  return report;
+void TransferSession::Fail(const QString& reason) {
+  running_ = false;
+  emit failed(reason);
 }
 
 void TransferSession::End(const TransferReport& report) {

@@ -12,6 +12,7 @@
 #include "decoding/decoding_error.h"
 #include "platform/port_reception.h"
 #include "platform/serial_port.h"
+#include "shell/dive_list_front_end.h"
 #include "shell/settings.h"
 #include "transfer/reception.h"
 #include "transfer/transfer_sequence.h"
@@ -54,11 +55,12 @@ class TransferSession final : public QObject {
 
  private:
   void OnReceptionEnded();
-  TransferReport RunSequence(const ReceptionResult& reception);
+  void OnSequenceEnded(const TransferOutcome& outcome);
+  void Fail(const QString& reason);
   void End(const TransferReport& report);
 
   ProgressWindow& progressWindow_;
-  DiveListDialog& diveListDialog_;
+  DiveListFrontEnd diveList_;
   SerialPort port_;
   Settings settings_;
   MemoryImage image_{};
