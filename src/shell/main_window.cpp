@@ -13,7 +13,6 @@
 #include "platform/message_box.h"
 #include "platform/modal_show.h"
 #include "platform/window_border.h"
-#include "shell/controls_lock.h"
 #include "shell/information_dialog.h"
 #include "shell/progress_window.h"
 #include "shell/settings_file.h"
@@ -106,6 +105,8 @@ void MainWindow::SetWindows(InformationDialog& aboutBox, ProgressWindow& progres
   progressWindow_ = &progressWindow;
   disclaimerDialog_ = &disclaimerDialog;
   transferSession_ = &transferSession;
+  connect(transferSession_, &TransferSession::runningChanged, this,
+          [this](bool running) { Guarded([this, running] { ShowTransferRunning(running); }); });
   connect(transferSession_, &TransferSession::ended, this, [this](const TransferReport& report) {
     Guarded([this, &report] { onTransferEnded(report); });
   });
@@ -134,7 +135,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   // During a reception the progress window's cancel button is the way out; it comes to the
   // front, so that the program does not look frozen.
-  if (transferRunning_) {
+  if (transferSession_->Running()) {
     Guarded([this] { BringProgressWindowToFront(); });
   } else {
     Guarded([this, event] { onCloseRequested(*event); });
@@ -170,7 +171,7 @@ void MainWindow::onShown() {
 
 // During a reception nothing here takes input; the keys go to the progress window.
 void MainWindow::onActivated() {
-  if (transferRunning_) {
+  if (transferSession_->Running()) {
     BringProgressWindowToFront();
   } else {
     FocusTransferButton();

@@ -49,8 +49,6 @@ class MainWindow final : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  class ControlsLock;
-
   void onShown();
   void onActivated();
   void onCloseRequested(QCloseEvent& event);
@@ -69,7 +67,8 @@ class MainWindow final : public QMainWindow {
   void onTransferClicked();
   void onTransferEnded(const TransferReport& report);
   void onTransferFailed(const QString& reason);
-  void ShowOutcome(const TransferOutcome& outcome, ControlsLock& lock);
+  void ShowTransferRunning(bool running);
+  void ShowOutcome(const TransferOutcome& outcome);
 
   void LoadSettings();
   void SaveSettings();
@@ -95,8 +94,7 @@ class MainWindow final : public QMainWindow {
   InformationDialog* disclaimerDialog_ = nullptr;
   TransferSession* transferSession_ = nullptr;
   bool shown_ = false;
-  bool transferRunning_ = false;
-  std::unique_ptr<ControlsLock> transferLock_;  // from the transfer button to the transfer's end
+  std::array<bool, 8> enabledBeforeTransfer_{};  // the controls a transfer disables
 };
 
 }  // namespace yaro

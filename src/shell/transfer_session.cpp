@@ -24,10 +24,8 @@ TransferSession::TransferSession(ProgressWindow& progressWindow, DiveListDialog&
 }
 
 void TransferSession::Start(const Settings& settings) {
-  if (running_) {
-    return;
-  }
   running_ = true;
+  emit runningChanged(true);
   settings_ = settings;
   try {
     OpenComPort(port_, settings.ComPortNumber, settings.ExeDir);
@@ -85,11 +83,13 @@ void TransferSession::OnSequenceEnded(const TransferOutcome& outcome) {
 
 void TransferSession::Fail(const QString& reason) {
   running_ = false;
+  emit runningChanged(false);
   emit failed(reason);
 }
 
 void TransferSession::End(const TransferReport& report) {
   running_ = false;
+  emit runningChanged(false);
   emit ended(report);
 }
 

@@ -1,7 +1,8 @@
 // One transfer from the main window's settings, as events: the port opened, the device awaited
 // and its image received (fed by the port's readyRead, ended by the cancel button, a port error or
-// a hang-up), then the transfer sequence with the dive list dialog. The session alone holds the
-// serial port; it tells the main window by its signals what became of a transfer.
+// a hang-up), the dive list shown, the files written once the diver has answered, the end told.
+// The session alone holds the serial port; it tells the windows by its signals, and they only
+// show and forward.
 #pragma once
 
 #include <QObject>
@@ -44,11 +45,14 @@ class TransferSession final : public QObject {
   // and a DecodingError leave the port open for the next transfer; it is closed once the logbook
   // is written, the list cancelled or the file could not be created.
   void Start(const Settings& settings);
+  // From Start until the session has told the end.
   bool Running() const { return running_; }
 
   void ClosePort();
 
  signals:
+  // Running() changed; sent before ended and failed, so that the windows are back by then.
+  void runningChanged(bool running);
   void ended(const yaro::TransferReport& report);
   // The sequence threw: a dive the list or the file cannot hold.
   void failed(const QString& reason);

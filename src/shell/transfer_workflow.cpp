@@ -1,8 +1,10 @@
 // The transfer button: the input checks, then one whole transfer by the session, and what became
 // of it once the session tells: a message, or the written logbook file, the saved settings and the
 // end of the program.
+#include <QMenuBar>
+#include <array>
+
 #include "platform/message_box.h"
-#include "shell/controls_lock.h"
 #include "shell/main_window.h"
 #include "shell/progress_window.h"
 #include "shell/transfer_session.h"
@@ -24,17 +26,45 @@ void MainWindow::onTransferClicked() {
     return;
   }
 
-  transferLock_ = std::make_unique<ControlsLock>(*this);
   transferSession_->Start(settings_);
 }
 
-// The controls come back when the handler is done, after what it shows.
+// While a transfer runs, a second one started from the main window would share the port: the
+// transfer button, the port buttons and the menu are disabled until it is over, and so are the
+// path fields, which the transfer has read already. The progress window never outlives it.
+void MainWindow::ShowTransferRunning(bool running) {
+  const std::array<QWidget*, 8> controls = {
+      ui_->transferButton, ui_->com1Button, ui_->com2Button,      ui_->com3Button,
+      ui_->com4Button,     ui_->menuBar,    ui_->logFilePathEdit, ui_->logbookProgramPathEdit};
+  if (running) {
+    // A disabled focus widget hands the focus on, and a path field would take it with its text
+    // selected for the next key to replace.
+    if (QWidget* focus = focusWidget()) {
+      focus->clearFocus();
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      enabledBeforeTransfer_[i] = controls[i]->isEnabled();
+      controls[i]->setEnabled(false);
+    }
+    return;
+  }
+  if (progressWindow_->isVisible()) {
+    progressWindow_->hide();
+  }
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    controls[i]->setEnabled(enabledBeforeTransfer_[i]);
+  }
+  // The keys went to the progress window; they come back to the transfer button.
+  FocusTransferButton();
+  if (isVisible()) {
+    activateWindow();
+  }
+}
+
+// The controls are back by now: the session has stopped running before it tells the end.
 void MainWindow::onTransferEnded(const TransferReport& report) {
-  const std::unique_ptr<ControlsLock> held = std::move(transferLock_);
-  ControlsLock& lock = *held;
   switch (report.stage) {
     case TransferReport::Stage::Port:
-      lock.Release();
       // The box's own text, and under it the cause: absent, forbidden, or held by another program.
       ShowMessage(QString(kPortBusyMessage) + "\n" + QString::fromStdString(report.portFailure));
       UncheckPortButton(settings_.ComPortNumber);
@@ -42,7 +72,6 @@ void MainWindow::onTransferEnded(const TransferReport& report) {
       return;
     case TransferReport::Stage::Reception:
       if (report.reception == ReceptionEnd::Failed) {
-        lock.Release();
         ShowMessage(kCommunicationMessage);
         FocusTransferButton();
       }
@@ -50,31 +79,26 @@ void MainWindow::onTransferEnded(const TransferReport& report) {
     case TransferReport::Stage::Sequence:
       break;
   }
-  ShowOutcome(report.outcome, lock);
+  ShowOutcome(report.outcome);
 }
 
 void MainWindow::onTransferFailed(const QString& reason) {
-  transferLock_.reset();
   ShowErrorBox(reason);
 }
 
-void MainWindow::ShowOutcome(const TransferOutcome& outcome, ControlsLock& lock) {
+void MainWindow::ShowOutcome(const TransferOutcome& outcome) {
   switch (outcome.end) {
     case TransferEnd::ImageInvalid:
-      lock.Release();
       ShowMessage(kInvalidImageMessage);
       FocusTransferButton();
       return;
     case TransferEnd::FileExists:
-      lock.Release();
       ShowMessage(kFileExistsMessage);
       return;
     case TransferEnd::FileNotCreated:
-      lock.Release();
       ShowMessage(kFileAccessMessage);
       return;
     case TransferEnd::FileNotWritten:
-      lock.Release();
       ShowErrorBox(QString::fromStdString(outcome.reason));
       return;
     case TransferEnd::ListCancelled:
@@ -95,7 +119,6 @@ void MainWindow::ShowOutcome(const TransferOutcome& outcome, ControlsLock& lock)
     SaveSettings();
   } catch (const std::exception& error) {
     // The program would otherwise run on without a window; the logbook file is written.
-    lock.Release();
     ShowErrorBox(QString::fromStdString(error.what()));
     show();
     return;
