@@ -1,5 +1,6 @@
 // The desktop program on the offscreen platform: start-up to the main window shown, CPU while the
-// progress window waits for a silent device, and peak resident memory. desktop-driver runs the
+// progress window waits for a silent device, the transfer at the line's rate up to the dive list
+// painted, and peak resident memory. desktop-driver runs the
 // program's windows and presses their buttons; yaro itself is started as well, for its start-up
 // up to the show handler's reading of YARO.CFG and for its memory with the main window shown.
 #include <sys/inotify.h>
@@ -28,6 +29,8 @@ using yaro::testing::WithStreams;
 constexpr double kGoalStartUpMilliseconds = 150;
 constexpr double kGoalIdleSeconds = 0.05;
 constexpr double kGoalMegabytes = 60;
+constexpr double kGoalWireRatio = 1.01;
+constexpr double kWireSeconds = 2051 * 10 / 19200.0;  // 8N1: ten bits a byte
 constexpr auto kRunLimit = std::chrono::seconds(90);
 const std::vector<std::string> kOffscreen = {"QT_QPA_PLATFORM=offscreen"};
 
@@ -150,6 +153,20 @@ std::optional<double> TransferMemory(const std::string& driverPath, const std::s
   return Megabytes(ended.usage);
 }
 
+// From the first byte on the wire to the dive list painted, against the time the wire takes.
+std::optional<double> WireRatio(const std::string& driverPath, const std::string& simPath) {
+  const ProgramFolder folder;
+  ChildProcess driver(
+      driverPath, {"wire", folder.Path().string(), simPath},
+      WithStreams(Stream::DevNull(), Stream::Pipe(), Stream::DevNull(), kOffscreen));
+  const std::optional<std::vector<double>> wire = Answer(driver, "WIRE");
+  const ProcessResult ended = driver.Finish(Clock::time_point::max());
+  if (!wire || wire->size() != 2 || ended.exitCode != 0) {
+    return std::nullopt;
+  }
+  return ((*wire)[1] - (*wire)[0]) / kWireSeconds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -166,18 +183,23 @@ int main(int argc, char** argv) {
   const double seconds = argc >= 6 ? std::atof(argv[5]) : 10.0;
   const int idleRuns = argc >= 7 ? std::atoi(argv[6]) : 3;
 
-  std::vector<double> driverStartUp, driverStartUpMemory, yaroStartUp, yaroMemory, idle, memory;
+  std::vector<double> driverStartUp, driverStartUpMemory, yaroStartUp, yaroMemory, idle, memory,
+      wireRatio;
   for (int i = 1; i <= runs; ++i) {
     const std::optional<StartUp> driven = DriverStartUp(driver);
     const std::optional<StartUp> own = YaroStartUp(yaro);
     const std::optional<double> transfer = TransferMemory(driver, sim);
-    if (!driven || !own || !transfer) {
+    const std::optional<double> wire = WireRatio(driver, sim);
+    if (!driven || !own || !transfer || !wire) {
       return 1;
     }
     std::printf(
         "Lauf %d: Start bis Hauptfenster %.1f ms (yaro bis YARO.CFG %.1f ms), "
-        "Speicher %.1f MB beim Start, %.1f MB yaro, %.1f MB mit Übertragung\n",
-        i, driven->milliseconds, own->milliseconds, driven->megabytes, own->megabytes, *transfer);
+        "Speicher %.1f MB beim Start, %.1f MB yaro, %.1f MB mit Übertragung, "
+        "%.4f der Leitungszeit bis zur Tauchgangsliste\n",
+        i, driven->milliseconds, own->milliseconds, driven->megabytes, own->megabytes, *transfer,
+        *wire);
+    wireRatio.push_back(*wire);
     driverStartUp.push_back(driven->milliseconds);
     driverStartUpMemory.push_back(driven->megabytes);
     yaroStartUp.push_back(own->milliseconds);
@@ -200,12 +222,14 @@ int main(int argc, char** argv) {
   const Goal startUpGoal{"< 150", [](double ms) { return ms < kGoalStartUpMilliseconds; }};
   const Goal idleGoal{"< 0.05", [](double cpu) { return cpu < kGoalIdleSeconds; }};
   const Goal memoryGoal{"< 60", [](double mb) { return mb < kGoalMegabytes; }};
+  const Goal wireGoal{"<= 1.01", [](double ratio) { return ratio <= kGoalWireRatio; }};
   const yaro::bench::Summary startUp = Summarize(driverStartUp);
   const yaro::bench::Summary ownStartUp = Summarize(yaroStartUp);
   const yaro::bench::Summary waiting = Summarize(idle);
   const yaro::bench::Summary peak = Summarize(memory);
   const yaro::bench::Summary startUpPeak = Summarize(driverStartUpMemory);
   const yaro::bench::Summary ownPeak = Summarize(yaroMemory);
+  const yaro::bench::Summary toTheList = Summarize(wireRatio);
   PrintResult("Desktop start-up: process start to the main window painted (offscreen), ms", startUp,
               "%.1f", &startUpGoal);
   PrintResult("yaro start-up: process start to its show handler reading YARO.CFG (offscreen), ms",
@@ -216,6 +240,10 @@ int main(int argc, char** argv) {
                 "shown, s",
                 seconds);
   PrintResult(figure, waiting, "%.4f", &idleGoal);
+  PrintResult(
+      "Desktop transfer against the wire: first byte to the dive list painted (offscreen) / "
+      "1.068 s",
+      toTheList, "%.4f", &wireGoal);
   PrintResult("Peak resident memory of the desktop program, whole transfer with dive list, MB",
               peak, "%.1f", &memoryGoal);
   PrintResult("Peak resident memory of the desktop program, start-up to the main window, MB",
@@ -223,7 +251,7 @@ int main(int argc, char** argv) {
   PrintResult("Peak resident memory of yaro, main window shown for 1 s, MB", ownPeak, "%.1f",
               &memoryGoal);
   const bool allMet = Met(startUp, startUpGoal) && Met(ownStartUp, startUpGoal) &&
-                      Met(waiting, idleGoal) && Met(peak, memoryGoal) &&
+                      Met(waiting, idleGoal) && Met(toTheList, wireGoal) && Met(peak, memoryGoal) &&
                       Met(startUpPeak, memoryGoal) && Met(ownPeak, memoryGoal);
   return allMet ? 0 : 1;
 }

@@ -7,7 +7,10 @@
 //                              window was shown for SECONDS, then cancels
 //   transfer FOLDER YARO-SIM   a whole transfer of the sample image from yaro-sim, the dive list
 //                              accepted; prints "DONE" once the program has ended with the file
-// t is on the monotonic clock, in seconds.
+//   wire FOLDER YARO-SIM       the same at the line's own rate; prints "WIRE first listed", the
+//                              first byte on the wire as yaro-sim reports it and the dive list's
+//                              first paint, once the program has ended with the file
+// t, first and listed are on the monotonic clock, in seconds.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -32,6 +35,8 @@ namespace {
 using yaro::bench::Clock;
 
 constexpr int kGiveUpMilliseconds = 60000;
+// How yaro-sim names the moment of its first byte on its error output.
+constexpr const char* kSentLine = "erstes Byte bei ";
 
 // Runs the action once, after the widget's first paint of the next showing has been done.
 class AfterFirstPaint : public QObject {
@@ -103,12 +108,13 @@ double CpuSeconds(const rusage& from, const rusage& to, bool user) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc >= 3 ? argv[1] : "";
+  const bool withSimulator = mode == "transfer" || mode == "wire";
   const bool known = (mode == "startup" && argc == 3) || (mode == "idle" && argc == 4) ||
-                     (mode == "transfer" && argc == 4);
+                     (withSimulator && argc == 4);
   if (!known) {
     std::fprintf(stderr,
                  "Aufruf: desktop-driver startup ORDNER | idle ORDNER SEKUNDEN | "
-                 "transfer ORDNER YARO-SIM\n");
+                 "transfer ORDNER YARO-SIM | wire ORDNER YARO-SIM\n");
     return 2;
   }
   const std::filesystem::path folder = argv[2];
@@ -127,11 +133,14 @@ int main(int argc, char** argv) {
   if (mode == "idle") {
     silent.emplace();
     LinkCom1(folder, silent->Device());
-  } else if (mode == "transfer") {
+  } else if (withSimulator) {
     using yaro::testing::Stream;
+    const std::vector<std::string> pace =
+        mode == "wire" ? std::vector<std::string>{} : std::vector<std::string>{"--fast"};
     simulator = std::make_unique<yaro::testing::ChildProcess>(
-        argv[3], std::vector<std::string>{"--fast"},
-        yaro::testing::WithStreams(Stream::Pipe(), Stream::Pipe(), Stream::DevNull()));
+        argv[3], pace,
+        yaro::testing::WithStreams(Stream::Pipe(), Stream::Pipe(),
+                                   mode == "wire" ? Stream::Pipe() : Stream::DevNull()));
     const std::optional<std::string> device =
         simulator->OutLine(Clock::now() + std::chrono::seconds(10));
     if (!device) {
@@ -145,6 +154,7 @@ int main(int argc, char** argv) {
   QObject::connect(&program.mainWindow, &yaro::MainWindow::programEndRequested, &application,
                    [] { QCoreApplication::exit(0); });
 
+  std::optional<Clock::time_point> listed;  // the dive list's first paint
   std::unique_ptr<QObject> watchers[3];
   if (mode == "startup") {
     watchers[0] = std::make_unique<AfterFirstPaint>(program.mainWindow, [] {
@@ -153,10 +163,8 @@ int main(int argc, char** argv) {
     });
   } else if (mode == "idle") {
     const int milliseconds = static_cast<int>(std::atof(argv[3]) * 1000);
-    watchers[0] = std::make_unique<AfterFirstPaint>(program.mainWindow, [&program] {
-      Press(program.mainWindow, "transferButton");  // returns once the reception is cancelled
-      QCoreApplication::exit(0);
-    });
+    watchers[0] = std::make_unique<AfterFirstPaint>(
+        program.mainWindow, [&program] { Press(program.mainWindow, "transferButton"); });
     watchers[1] =
         std::make_unique<AfterFirstPaint>(program.progressWindow, [&program, milliseconds] {
           const rusage from = Usage();
@@ -166,6 +174,7 @@ int main(int argc, char** argv) {
             const double system = CpuSeconds(from, to, false);
             std::printf("IDLE %.6f %.6f %.6f\n", user + system, user, system);
             Press(program.progressWindow, "cancelButton");
+            QCoreApplication::exit(0);
           });
         });
   } else {
@@ -173,18 +182,36 @@ int main(int argc, char** argv) {
         program.mainWindow, [&program] { Press(program.mainWindow, "transferButton"); });
     watchers[1] = std::make_unique<AfterFirstPaint>(program.progressWindow,
                                                     [&simulator] { simulator->Write("\n"); });
-    watchers[2] = std::make_unique<OnceShown>(
-        program.diveListDialog, [&program] { Press(program.diveListDialog, "okButton"); });
+    if (mode == "wire") {
+      watchers[2] = std::make_unique<AfterFirstPaint>(program.diveListDialog, [&program, &listed] {
+        listed = Clock::now();
+        Press(program.diveListDialog, "okButton");
+      });
+    } else {
+      watchers[2] = std::make_unique<OnceShown>(
+          program.diveListDialog, [&program] { Press(program.diveListDialog, "okButton"); });
+    }
   }
   program.Start();
   const int result = QApplication::exec();
-  if (mode == "transfer") {
+  if (withSimulator) {
     if (program.diveListDialog.Transfer().logbook.DiveCount == 0 ||
         !std::filesystem::exists(program.settings.LogFilePath)) {
       std::fprintf(stderr, "desktop-driver: keine Logbuch-Datei\n");
       return 1;
     }
     std::printf("DONE\n");
+  }
+  if (mode == "wire") {
+    const std::optional<std::string> sent =
+        simulator->ErrLineWith(kSentLine, Clock::now() + std::chrono::seconds(10));
+    double first = 0;
+    if (!sent || !listed ||
+        std::sscanf(sent->c_str() + sent->find(kSentLine), "erstes Byte bei %lf", &first) != 1) {
+      std::fprintf(stderr, "desktop-driver: yaro-sim meldet das erste Byte nicht\n");
+      return 1;
+    }
+    std::printf("WIRE %.6f %.6f\n", first, yaro::bench::Seconds(*listed));
   }
   std::fflush(stdout);
   return result;

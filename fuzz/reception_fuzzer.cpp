@@ -1,60 +1,55 @@
-// The reception loop fed an arbitrary byte stream. When the stream runs dry the cancel button is
-// pressed, as a diver would; the loop must end received or cancelled, with nothing out of place.
+// The image receiver fed an arbitrary byte stream, cut into pieces whose size the first byte
+// chooses, against the same stream fed byte by byte: the pieces must not matter, and nothing may
+// be out of place.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 
 #include "transfer/reception.h"
 
 namespace {
 
-class StreamPort : public yaro::ReceptionPort {
- public:
-  StreamPort(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  void FlushInBuffer() override {}
-  bool CharReady() override { return next_ < size_; }
-  std::uint8_t GetChar() override { return data_[next_++]; }
+struct Fed {
+  yaro::MemoryImage image{};
+  yaro::ImageReceiver receiver{image};
+  std::size_t taken = 0;
+  std::size_t steps = 0;
+  int completions = 0;
 
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t next_ = 0;
-};
-
-class SilentFrontEnd : public yaro::ReceptionFrontEnd {
- public:
-  explicit SilentFrontEnd(yaro::CancelRequest& cancel) : cancel_(cancel) {}
-  void ResetProgress(int, int, int) override { steps_ = 0; }
-  void StepProgress() override { ++steps_; }
-  void SetStatusText(const std::string&) override {}
-  void Show() override {}
-  void Hide() override {}
-  void ProcessMessages() override {}
-  void WaitForByteOrMessage() override { cancel_.Request(); }
-  int steps() const { return steps_; }
-
- private:
-  yaro::CancelRequest& cancel_;
-  int steps_ = 0;
+  void Feed(std::span<const std::uint8_t> piece) {
+    const yaro::ReceptionNews news = receiver.Feed(piece);
+    taken += news.taken;
+    steps += static_cast<std::size_t>(news.steps);
+    completions += news.complete ? 1 : 0;
+  }
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  yaro::MemoryImage image{};
-  yaro::CancelRequest cancel;
-  StreamPort port(data, size);
-  SilentFrontEnd frontEnd(cancel);
-  const yaro::ReceptionResult result =
-      yaro::ReceiveImage(image, port, frontEnd, cancel, [] { return yaro::LocalDateTime{}; });
-  const bool received = result.end == yaro::ReceptionEnd::Received;
-  if (result.end == yaro::ReceptionEnd::Failed ||
-      (received && result.storedBytes != yaro::kImageSize) ||
-      result.storedBytes > yaro::kImageSize ||
-      frontEnd.steps() != static_cast<int>(result.storedBytes)) {
+  if (size == 0) {
+    return 0;
+  }
+  const std::size_t piece = data[0] == 0 ? 1 : data[0];
+  const std::span<const std::uint8_t> stream(data + 1, size - 1);
+  Fed inPieces;
+  for (std::size_t at = 0; at < stream.size(); at += piece) {
+    inPieces.Feed(stream.subspan(at, std::min(piece, stream.size() - at)));
+  }
+  Fed byteByByte;
+  for (std::size_t at = 0; at < stream.size(); ++at) {
+    byteByByte.Feed(stream.subspan(at, 1));
+  }
+  const std::size_t stored = inPieces.receiver.StoredBytes();
+  if (inPieces.image != byteByByte.image || stored != byteByByte.receiver.StoredBytes() ||
+      inPieces.taken != byteByByte.taken || stored > yaro::kImageSize || inPieces.steps != stored ||
+      inPieces.completions != (inPieces.receiver.Complete() ? 1 : 0) ||
+      (!inPieces.receiver.Complete() && inPieces.taken != stream.size())) {
     std::abort();
   }
-  if (result.storedBytes > 0 && image[0] != yaro::kSyncStored) {
+  if (stored > 0 && inPieces.image[0] != yaro::kSyncStored) {
     std::abort();  // a capture starts with the synchronisation byte
   }
   return 0;

@@ -9,8 +9,10 @@
 #include "cli/logbook_job.h"
 #include "cli/output_folder.h"
 #include "platform/atomic_file.h"
+#include "platform/ctrl_c_button.h"
 #include "platform/local_clock.h"
 #include "platform/open_port.h"
+#include "platform/port_reception.h"
 #include "platform/terminal_front_end.h"
 #include "transfer/errors.h"
 #include "transfer/reception.h"
@@ -44,6 +46,32 @@ bool RefuseExistingFile(const std::string& path, std::ostream& err) {
   return true;
 }
 
+struct Reception {
+  ReceptionResult result;
+  int cancelledBy = 0;  // the signal that ended it, 0 when none did
+};
+
+// The event loop runs until the image is in, the line fails, or Ctrl+C (SIGTERM, SIGHUP) ends
+// the wait; the bar's line is ended before anything else is printed.
+Reception Receive(SerialPort& port, MemoryImage& image) {
+  TerminalFrontEnd display(std::cerr, ::isatty(STDERR_FILENO) == 1);
+  PortReception reception(port, image, display, LocalNow);
+  CtrlCButton ctrlC([&reception] { reception.Cancel(); });
+  QObject::connect(&reception, &PortReception::ended, &reception,
+                   [] { QCoreApplication::exit(0); });
+  reception.Start();
+  if (!reception.Ended()) {
+    QCoreApplication::exec();
+  }
+  Reception received{reception.Result(), ctrlC.PressedBy()};
+  // A press that came with the last byte, still waiting behind it, is a cancel all the same.
+  if (received.result.end == ReceptionEnd::Received && ctrlC.TakeWaitingPress()) {
+    received.result.end = ReceptionEnd::Cancelled;
+    received.cancelledBy = ctrlC.PressedBy();
+  }
+  return received;
+}
+
 }  // namespace
 
 int RunDownload(const Options& options) {
@@ -69,22 +97,15 @@ int RunDownload(const Options& options) {
   }
 
   MemoryImage image{};
-  ReceptionResult reception;
-  int cancelledBy = 0;
-  {
-    CancelRequest cancel;
-    TerminalFrontEnd frontEnd(cancel, std::cerr, ::isatty(STDERR_FILENO) == 1);
-    reception = ReceiveImage(image, port, frontEnd, cancel, LocalNow);
-    cancelledBy = frontEnd.CancelledBy();
-  }
-  if (reception.end == ReceptionEnd::Failed) {
-    std::cerr << kCommunicationMessage << "\n" << reception.failure << "\n";
+  const Reception reception = Receive(port, image);
+  if (reception.result.end == ReceptionEnd::Failed) {
+    std::cerr << kCommunicationMessage << "\n" << reception.result.failure << "\n";
     return 1;
   }
   // Closed at once, so that a signal from now on cannot leave the port's lock file behind.
   port.SetOpen(false);
-  if (reception.end == ReceptionEnd::Cancelled) {
-    return kSignalExitCodeBase + cancelledBy;
+  if (reception.result.end == ReceptionEnd::Cancelled) {
+    return kSignalExitCodeBase + reception.cancelledBy;
   }
 
   // Saved before the check, so that a transfer fault can be told from a decoding fault.
@@ -98,8 +119,8 @@ int RunDownload(const Options& options) {
     }
   }
   const std::string writtenDump = dumped ? options.dump : "";
-  const int result =
-      RunLogbookJob(image, reception.transferTime, options, writtenDump, std::cout, std::cerr);
+  const int result = RunLogbookJob(image, reception.result.transferTime, options, writtenDump,
+                                   std::cout, std::cerr);
   return result == 0 && !dumped ? 1 : result;
 }
 

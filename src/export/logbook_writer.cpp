@@ -26,19 +26,32 @@ FileWriteResult ResultOf(const std::function<void()>& write) {
 
 }  // namespace
 
-bool LogbookWriter::FileExists(const std::string& path) {
+bool LogbookFiles::FileExists(const std::string& path) {
   return yaro::FileExists(path);
+}
+
+FileWriteResult LogbookFiles::WriteFile(const std::string& path,
+                                        std::span<const std::uint8_t> bytes) {
+  return ResultOf([&] { WriteFileAtomically(path, bytes, ExistingFile::Keep); });
+}
+
+FileWriteResult LogbookFiles::WriteUddf(const std::string& path, const UnpackedTransfer& transfer) {
+  const UddfInput input = UddfInputOf(transfer, ProgramVersion());
+  return ResultOf([&] { WriteUddfFile(path, input); });
+}
+
+bool LogbookWriter::FileExists(const std::string& path) {
+  return LogbookFiles().FileExists(path);
 }
 
 FileWriteResult LogbookWriter::WriteFile(const std::string& path,
                                          std::span<const std::uint8_t> bytes) {
-  return ResultOf([&] { WriteFileAtomically(path, bytes, ExistingFile::Keep); });
+  return LogbookFiles().WriteFile(path, bytes);
 }
 
 FileWriteResult LogbookWriter::WriteUddf(const std::string& path,
                                          const UnpackedTransfer& transfer) {
-  const UddfInput input = UddfInputOf(transfer, ProgramVersion());
-  return ResultOf([&] { WriteUddfFile(path, input); });
+  return LogbookFiles().WriteUddf(path, transfer);
 }
 
 }  // namespace yaro

@@ -7,6 +7,15 @@
 
 namespace yaro {
 
+// The file steps alone, for a program that shows the list itself.
+class LogbookFiles final : public TransferFileAccess {
+ public:
+  bool FileExists(const std::string& path) override;
+  FileWriteResult WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) override;
+  FileWriteResult WriteUddf(const std::string& path, const UnpackedTransfer& transfer) override;
+};
+
+// The file steps, for a front end that adds the list.
 class LogbookWriter : public TransferFrontEnd {
  public:
   bool FileExists(const std::string& path) override;

@@ -32,12 +32,8 @@ CtrlCButton::CtrlCButton(std::function<void()> onPress) {
   pressWriteEnd.store(pipe_[1]);
   notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
   QObject::connect(notifier_.get(), &QSocketNotifier::activated,
-                   [this, readEnd = pipe_[0], onPress = std::move(onPress)] {
-                     char presses[16];
-                     ssize_t got = 0;
-                     while ((got = ::read(readEnd, presses, sizeof presses)) > 0) {
-                       pressedBy_ = presses[got - 1];
-                     }
+                   [this, onPress = std::move(onPress)] {
+                     TakeWaitingPress();
                      onPress();
                    });
   struct sigaction action {};
@@ -55,6 +51,17 @@ CtrlCButton::CtrlCButton(std::function<void()> onPress) {
     ::sigaction(kSignals[i], &action, nullptr);
     caught_[i] = true;
   }
+}
+
+bool CtrlCButton::TakeWaitingPress() {
+  char presses[16];
+  ssize_t got = 0;
+  bool taken = false;
+  while ((got = ::read(pipe_[0], presses, sizeof presses)) > 0) {
+    pressedBy_ = presses[got - 1];
+    taken = true;
+  }
+  return taken;
 }
 
 CtrlCButton::~CtrlCButton() {

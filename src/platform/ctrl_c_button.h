@@ -25,6 +25,10 @@ class CtrlCButton {
   // The signal of the last press, 0 before the first.
   int PressedBy() const { return pressedBy_; }
 
+  // Takes a press that the event loop has not handled yet, without calling onPress; true when
+  // there was one.
+  bool TakeWaitingPress();
+
  private:
   static constexpr std::array<int, 3> kSignals = {SIGINT, SIGTERM, SIGHUP};
 

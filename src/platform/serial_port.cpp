@@ -53,7 +53,7 @@ tcflag_t CharacterSize(int bits) {
 }  // namespace
 
 SerialPort::SerialPort() {
-  QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { ReadReceived(); });
+  QObject::connect(&notifier_, &QSocketNotifier::activated, this, &SerialPort::OnBytesSignalled);
 }
 
 SerialPort::~SerialPort() {
@@ -129,6 +129,8 @@ void SerialPort::SetOpen(bool open) {
   } else {
     Close();
     received_.clear();
+    // A reception waiting for bytes learns that none will come.
+    emit readyRead();
   }
 }
 
@@ -242,6 +244,13 @@ void SerialPort::ReadReceived() {
   }
 }
 
+void SerialPort::OnBytesSignalled() {
+  ReadReceived();
+  if (!received_.empty() || !failure_.empty()) {
+    emit readyRead();
+  }
+}
+
 void SerialPort::CheckUsable() {
   if (!failure_.empty()) {
     const std::string failure = failure_;
@@ -276,6 +285,20 @@ std::uint8_t SerialPort::GetChar() {
   const std::uint8_t c = received_.front();
   received_.pop_front();
   return c;
+}
+
+std::vector<std::uint8_t> SerialPort::Take(std::size_t most) {
+  if (received_.empty()) {
+    ReadReceived();
+  }
+  if (received_.empty()) {
+    CheckUsable();
+  }
+  const auto end =
+      received_.begin() + static_cast<std::ptrdiff_t>(std::min(most, received_.size()));
+  std::vector<std::uint8_t> bytes(received_.begin(), end);
+  received_.erase(received_.begin(), end);
+  return bytes;
 }
 
 }  // namespace yaro

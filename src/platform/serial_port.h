@@ -1,16 +1,18 @@
 // The serial port on the descriptor that its device lock holds, with what the reception needs:
-// the line settings, DTR, Open and the three receive operations. Receive only; RTS is off and
+// the line settings, DTR, Open, the receive operations and readyRead. Receive only; RTS is off and
 // there is no flow control. No lock of Qt's stands between the diver and the port: the device
 // lock alone decides.
 #pragma once
 
 #include <termios.h>
 
+#include <QObject>
 #include <QSocketNotifier>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/device_lock.h"
 #include "transfer/reception.h"
@@ -19,7 +21,9 @@ namespace yaro {
 
 enum class Parity { None, Even, Odd };
 
-class SerialPort final : public ReceptionPort {
+class SerialPort final : public QObject {
+  Q_OBJECT
+
  public:
   // Holds up to this many received bytes, more than a whole image.
   static constexpr std::size_t kInSize = 10000;
@@ -57,9 +61,18 @@ class SerialPort final : public ReceptionPort {
   // reason, after the line has failed (hang-up, device removed); the port is closed by then. The
   // bytes received before the failure are still handed out first: the failure is reported once
   // they are taken, or when FlushInBuffer drops them.
-  void FlushInBuffer() override;
-  bool CharReady() override;
-  std::uint8_t GetChar() override;
+  // Drops every byte received so far.
+  void FlushInBuffer();
+  bool CharReady();
+  std::uint8_t GetChar();
+  // Up to most of the bytes waiting, in their order; none when none wait.
+  std::vector<std::uint8_t> Take(std::size_t most);
+
+ signals:
+  // Bytes came in, or the port can deliver none any more (the line failed, the port was closed):
+  // the next receive operation tells which. Sent from the event loop, or from SetOpen(false),
+  // never from within a receive operation.
+  void readyRead();
 
  private:
   void Open();
@@ -67,6 +80,7 @@ class SerialPort final : public ReceptionPort {
   bool ApplyLineSettings();
   void ApplyModemLines();
   void ReadReceived();
+  void OnBytesSignalled();
   void CheckUsable();
 
   std::string device_;

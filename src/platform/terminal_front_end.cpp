@@ -1,12 +1,11 @@
 #include "platform/terminal_front_end.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 namespace yaro {
 
-TerminalFrontEnd::TerminalFrontEnd(CancelRequest& cancel, std::ostream& out, bool drawBar)
-    : out_(out), drawBar_(drawBar), cancel_([&cancel] { cancel.Request(); }) {}
+TerminalFrontEnd::TerminalFrontEnd(std::ostream& out, bool drawBar)
+    : out_(out), drawBar_(drawBar) {}
 
 TerminalFrontEnd::~TerminalFrontEnd() {
   Hide();
@@ -43,16 +42,7 @@ void TerminalFrontEnd::Hide() {
   visible_ = false;
 }
 
-void TerminalFrontEnd::ProcessMessages() {
-  QCoreApplication::processEvents();
-}
-
-void TerminalFrontEnd::WaitForByteOrMessage() {
-  // The serial port's and Ctrl+C's notifiers wake the loop.
-  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-// Each text once: the status is set again for every 0x55 among the data.
+// Each text once, whoever sets it again.
 void TerminalFrontEnd::PrintStatus() {
   if (!visible_ || status_ == printedStatus_) {
     return;

@@ -8,7 +8,6 @@
 #include "divelist/dive_merge.h"
 #include "platform/auto_size_labels.h"
 #include "platform/handler_guard.h"
-#include "platform/process_messages.h"
 #include "platform/regional_settings.h"
 #include "platform/window_border.h"
 #include "shell/profile_window.h"
@@ -61,7 +60,6 @@ void DiveListDialog::FillDiveList(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
     auto* item = new QListWidgetItem(QString::fromStdString(line), ui_->diveList);
     item->setSizeHint({0, 16});
-    ProcessMessages();
   }
 }
 
@@ -116,7 +114,6 @@ void DiveListDialog::onDiveDoubleClicked() {
     // The merged dive takes the double-clicked line, so the profile window can show it.
     ui_->diveList->setCurrentRow(row);
     repaint();
-    ProcessMessages();
   }
 }
 

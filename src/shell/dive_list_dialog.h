@@ -30,7 +30,7 @@ class DiveListDialog final : public QDialog {
   explicit DiveListDialog(QWidget* parent);
   ~DiveListDialog() override;
 
-  // Empties the dive list and adds the lines one by one, letting the window repaint after each.
+  // Empties the dive list and adds the lines.
   void FillDiveList(const std::vector<std::string>& lines);
 
   // A new logbook has no serial number yet.

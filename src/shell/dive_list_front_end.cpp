@@ -1,25 +1,44 @@
 #include "shell/dive_list_front_end.h"
 
 #include "divelist/dive_list.h"
-#include "platform/modal_show.h"
-#include "platform/process_messages.h"
 #include "platform/regional_settings.h"
+#include "platform/window_placement.h"
 
 namespace yaro {
 
-DiveListResult DiveListFrontEnd::ShowDiveList(UnpackedTransfer& transfer) {
-  dialog_.SetTransfer(transfer);
-  dialog_.setWindowTitle(kNewLogbookCaption);
-  dialog_.FillDiveList(DiveListLines(transfer, RegionalDecimalSeparator()));
-  dialog_.BlankLogbookSerial();
-  const bool accepted = ShowModal(dialog_) == QDialog::Accepted;
-  transfer.logbook = dialog_.Transfer().logbook;
-  if (!accepted) {
-    return DiveListResult::Cancelled;
+DiveListFrontEnd::DiveListFrontEnd(DiveListDialog& dialog) : dialog_(dialog) {
+  // From the event loop, once the dialog is gone from the screen.
+  connect(&dialog_, &QDialog::finished, this, &DiveListFrontEnd::OnAnswered, Qt::QueuedConnection);
+}
+
+void DiveListFrontEnd::Start(const MemoryImage& image, const LocalDateTime& transferTime,
+                             const TransferFiles& files) {
+  files_ = files;
+  if (const auto outcome =
+          TransferUpToTheList(image, transferTime, files_, fileAccess_, transfer_)) {
+    emit ended(*outcome);
+    return;
   }
-  // The window is gone from the screen before writing starts.
-  ProcessMessages();
-  return DiveListResult::Accepted;
+  dialog_.SetTransfer(transfer_);
+  dialog_.setWindowTitle(kNewLogbookCaption);
+  dialog_.FillDiveList(DiveListLines(transfer_, RegionalDecimalSeparator()));
+  dialog_.BlankLogbookSerial();
+  PlaceForShowing(dialog_);
+  dialog_.open();
+}
+
+void DiveListFrontEnd::OnAnswered(int result) {
+  transfer_.logbook = dialog_.Transfer().logbook;
+  const DiveListResult answer =
+      result == QDialog::Accepted ? DiveListResult::Accepted : DiveListResult::Cancelled;
+  TransferOutcome outcome;
+  try {
+    outcome = TransferAfterTheList(transfer_, files_, answer, fileAccess_);
+  } catch (const std::exception& error) {
+    emit failed(QString::fromStdString(error.what()));
+    return;
+  }
+  emit ended(outcome);
 }
 
 }  // namespace yaro

@@ -1,23 +1,47 @@
-// The dive list of the transfer sequence on the desktop: the dives in the dive list dialog for
-// confirmation and merging, and, on OK, the new logbook file.
+// The transfer sequence on the desktop around the dive list dialog: the image checked and
+// unpacked, the list opened without waiting for it, and the files written once the diver has
+// answered (OK, "Abbruch", Escape, the close box). The merges of the double-click stay in the
+// transfer that the list leaves.
 #pragma once
+
+#include <QObject>
+#include <QString>
 
 #include "export/logbook_writer.h"
 #include "shell/dive_list_dialog.h"
+#include "transfer/transfer_sequence.h"
 
 namespace yaro {
 
 inline constexpr const char* kNewLogbookCaption = "Neues Logbuch erstellen";
 
-class DiveListFrontEnd final : public LogbookWriter {
- public:
-  explicit DiveListFrontEnd(DiveListDialog& dialog) : dialog_(dialog) {}
+class DiveListFrontEnd final : public QObject {
+  Q_OBJECT
 
-  // Shows the dialog modally; the merges of the double-click stay in transfer.logbook.
-  DiveListResult ShowDiveList(UnpackedTransfer& transfer) override;
+ public:
+  explicit DiveListFrontEnd(DiveListDialog& dialog);
+
+  // An outcome before the list (an invalid image, an existing file) ends the sequence before
+  // Start returns; otherwise the list is opened. Throws DecodingError for a dive the list cannot
+  // show.
+  void Start(const MemoryImage& image, const LocalDateTime& transferTime,
+             const TransferFiles& files);
+
+  // The transfer as the list left it, with the diver's merges.
+  const UnpackedTransfer& Transfer() const { return transfer_; }
+
+ signals:
+  void ended(const yaro::TransferOutcome& outcome);
+  // A dive the file cannot hold.
+  void failed(const QString& reason);
 
  private:
+  void OnAnswered(int result);
+
   DiveListDialog& dialog_;
+  LogbookFiles fileAccess_;
+  TransferFiles files_;
+  UnpackedTransfer transfer_;
 };
 
 }  // namespace yaro

@@ -17,7 +17,7 @@
 #include "shell/progress_window.h"
 #include "shell/settings_file.h"
 #include "shell/settings_folder.h"
-#include "shell/transfer_controller.h"
+#include "shell/transfer_session.h"
 #include "shell/uddf_choice_file.h"
 #include "transfer/user_messages.h"
 #include "ui_main_window.h"
@@ -101,12 +101,19 @@ MainWindow::MainWindow(Settings& settings, QString executablePath)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::SetWindows(InformationDialog& aboutBox, ProgressWindow& progressWindow,
-                            InformationDialog& disclaimerDialog,
-                            TransferController& transferController) {
+                            InformationDialog& disclaimerDialog, TransferSession& transferSession) {
   aboutBox_ = &aboutBox;
   progressWindow_ = &progressWindow;
   disclaimerDialog_ = &disclaimerDialog;
-  transferController_ = &transferController;
+  transferSession_ = &transferSession;
+  connect(transferSession_, &TransferSession::runningChanged, this,
+          [this](bool running) { Guarded([this, running] { ShowTransferRunning(running); }); });
+  connect(transferSession_, &TransferSession::ended, this, [this](const TransferReport& report) {
+    Guarded([this, &report] { onTransferEnded(report); });
+  });
+  connect(transferSession_, &TransferSession::failed, this, [this](const QString& reason) {
+    Guarded([this, &reason] { onTransferFailed(reason); });
+  });
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -129,7 +136,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   // During a reception the progress window's cancel button is the way out; it comes to the
   // front, so that the program does not look frozen.
-  if (transferRunning_) {
+  if (transferSession_->Running()) {
     Guarded([this] { BringProgressWindowToFront(); });
   } else {
     Guarded([this, event] { onCloseRequested(*event); });
@@ -165,7 +172,7 @@ void MainWindow::onShown() {
 
 // During a reception nothing here takes input; the keys go to the progress window.
 void MainWindow::onActivated() {
-  if (transferRunning_) {
+  if (transferSession_->Running()) {
     BringProgressWindowToFront();
   } else {
     FocusTransferButton();
@@ -176,7 +183,7 @@ void MainWindow::onCloseRequested(QCloseEvent& event) {
   TakePathsFromFields();
   if (!settings_.LogFilePath.empty()) {
     SaveSettings();
-    transferController_->ClosePort();
+    transferSession_->ClosePort();
   }
   event.accept();
   emit programEndRequested();
@@ -237,7 +244,7 @@ void MainWindow::onExitTriggered() {
   if (!settings_.LogFilePath.empty()) {
     SaveSettings();
   }
-  transferController_->ClosePort();
+  transferSession_->ClosePort();
   emit programEndRequested();
 }
 

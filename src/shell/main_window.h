@@ -1,5 +1,5 @@
 // The main window: the port buttons, the two paths, the transfer button and the menu. It shows
-// what a transfer came to; the transfer controller runs it.
+// what a transfer came to; the transfer session runs it.
 #pragma once
 
 #include <QFileDialog>
@@ -20,7 +20,8 @@ namespace yaro {
 
 class InformationDialog;
 class ProgressWindow;
-class TransferController;
+class TransferSession;
+struct TransferReport;
 
 // The log path field's text until a path is given; a transfer takes it for no path.
 inline constexpr const char* kLogFilePrompt = "Pfad zur .log Datei eingeben !";
@@ -34,9 +35,9 @@ class MainWindow final : public QMainWindow {
   MainWindow(Settings& settings, QString executablePath);
   ~MainWindow() override;
 
-  // The other windows, created after this one, and the controller of the transfers.
+  // The other windows, created after this one, and the session that runs the transfers.
   void SetWindows(InformationDialog& aboutBox, ProgressWindow& progressWindow,
-                  InformationDialog& disclaimerDialog, TransferController& transferController);
+                  InformationDialog& disclaimerDialog, TransferSession& transferSession);
 
  signals:
   // The program is to end: the event loop stops once the handler has returned.
@@ -49,8 +50,6 @@ class MainWindow final : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  class ControlsLock;
-
   void onShown();
   void onActivated();
   void onCloseRequested(QCloseEvent& event);
@@ -67,7 +66,10 @@ class MainWindow final : public QMainWindow {
   void onDisclaimerTriggered();
   void onExitTriggered();
   void onTransferClicked();
-  void ShowOutcome(const TransferOutcome& outcome, ControlsLock& lock);
+  void onTransferEnded(const TransferReport& report);
+  void onTransferFailed(const QString& reason);
+  void ShowTransferRunning(bool running);
+  void ShowOutcome(const TransferOutcome& outcome);
 
   void LoadSettings();
   void SaveSettings();
@@ -91,9 +93,9 @@ class MainWindow final : public QMainWindow {
   InformationDialog* aboutBox_ = nullptr;
   ProgressWindow* progressWindow_ = nullptr;
   InformationDialog* disclaimerDialog_ = nullptr;
-  TransferController* transferController_ = nullptr;
+  TransferSession* transferSession_ = nullptr;
   bool shown_ = false;
-  bool transferRunning_ = false;
+  std::array<bool, 8> enabledBeforeTransfer_{};  // the controls a transfer disables
 };
 
 }  // namespace yaro

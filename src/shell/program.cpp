@@ -10,8 +10,8 @@ Program::Program(const QString& executablePath)
       progressWindow(&mainWindow),
       disclaimerDialog(InformationDialog::Form::Disclaimer, &mainWindow),
       diveListDialog(&mainWindow),
-      transferController(progressWindow, diveListDialog) {
-  mainWindow.SetWindows(aboutBox, progressWindow, disclaimerDialog, transferController);
+      transferSession(progressWindow, diveListDialog) {
+  mainWindow.SetWindows(aboutBox, progressWindow, disclaimerDialog, transferSession);
 }
 
 void Program::Start() {

@@ -1,5 +1,5 @@
 // The running program: the settings, the five windows, created hidden in the order of the
-// start-up, and the controller of the transfers, all living until the program ends.
+// start-up, and the transfer session, all living until the program ends.
 #pragma once
 
 #include <QString>
@@ -9,7 +9,7 @@
 #include "shell/main_window.h"
 #include "shell/progress_window.h"
 #include "shell/settings.h"
-#include "shell/transfer_controller.h"
+#include "shell/transfer_session.h"
 
 namespace yaro {
 
@@ -30,7 +30,7 @@ class Program {
   ProgressWindow progressWindow;
   InformationDialog disclaimerDialog;
   DiveListDialog diveListDialog;
-  TransferController transferController;
+  TransferSession transferSession;
 };
 
 }  // namespace yaro

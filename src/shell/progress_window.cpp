@@ -5,7 +5,6 @@
 
 #include "platform/auto_size_labels.h"
 #include "platform/modal_show.h"
-#include "platform/process_messages.h"
 #include "platform/window_border.h"
 #include "ui_progress_window.h"
 
@@ -48,14 +47,6 @@ void ProgressWindow::Hide() {
   if (parentWidget() != nullptr) {
     parentWidget()->repaint();
   }
-}
-
-void ProgressWindow::ProcessMessages() {
-  yaro::ProcessMessages();
-}
-
-void ProgressWindow::WaitForByteOrMessage() {
-  WaitForMessage();
 }
 
 void ProgressWindow::BringToFront() {

@@ -13,7 +13,7 @@ class ProgressWindow;
 
 namespace yaro {
 
-class ProgressWindow final : public QWidget, public ReceptionFrontEnd {
+class ProgressWindow final : public QWidget, public ReceptionDisplay {
   Q_OBJECT
 
  public:
@@ -26,8 +26,6 @@ class ProgressWindow final : public QWidget, public ReceptionFrontEnd {
   void SetStatusText(const std::string& text) override;
   void Show() override;
   void Hide() override;
-  void ProcessMessages() override;
-  void WaitForByteOrMessage() override;
 
   // Raises and activates the window with the focus on its cancel button, where a key pressed
   // during the reception goes.

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <span>
 #include <string>
 
 #include "transfer/errors.h"
@@ -24,21 +24,38 @@ inline constexpr const char* kReceivingText = "    Empfange Daten vom Aladin !  
 // The full bar stands for 2048 bytes; the last three steps go past it.
 inline constexpr int kProgressMaximum = 2048;
 
-// The three receive operations of the serial port. Each throws SerialPortError when the port is
-// not open or has failed.
-class ReceptionPort {
- public:
-  virtual ~ReceptionPort() = default;
-  // Drops every byte received so far.
-  virtual void FlushInBuffer() = 0;
-  virtual bool CharReady() = 0;
-  virtual std::uint8_t GetChar() = 0;
+// What one feed of bytes brought to the image.
+struct ReceptionNews {
+  std::size_t taken = 0;      // bytes of the feed used; those behind the 2051st are left over
+  int steps = 0;              // bytes stored, one step of the bar each
+  bool synchronised = false;  // the first 0x55 came: the status becomes kReceivingText
+  bool complete = false;      // the 2051st byte came
 };
 
-// The progress window as the reception drives it.
-class ReceptionFrontEnd {
+// The reception without a loop or a port: fed the bytes of the line as they come, it drops what
+// precedes the first 0x55 and stores 2051 bytes from it on, bit-reversed, into the image. The
+// bytes of the image that are not stored yet stay as they were.
+class ImageReceiver {
  public:
-  virtual ~ReceptionFrontEnd() = default;
+  explicit ImageReceiver(MemoryImage& image) : image_(image) {}
+
+  ReceptionNews Feed(std::span<const std::uint8_t> bytes);
+
+  std::size_t StoredBytes() const { return stored_; }
+  // The most bytes that the image can still take: no feed of this many is left over in part.
+  std::size_t Missing() const { return kImageSize - stored_; }
+  bool Complete() const { return stored_ == kImageSize; }
+
+ private:
+  MemoryImage& image_;
+  bool capturing_ = false;
+  std::size_t stored_ = 0;
+};
+
+// The progress window as a reception shows it.
+class ReceptionDisplay {
+ public:
+  virtual ~ReceptionDisplay() = default;
   // Sets the bar's range and step and puts it at the minimum.
   virtual void ResetProgress(int minimum, int maximum, int step) = 0;
   virtual void StepProgress() = 0;
@@ -46,20 +63,6 @@ class ReceptionFrontEnd {
   virtual void Show() = 0;
   // Hides the window and repaints what lay beneath it at once.
   virtual void Hide() = 0;
-  virtual void ProcessMessages() = 0;
-  // Sleeps until a byte arrives at the port or a message comes in, then processes the messages.
-  virtual void WaitForByteOrMessage() = 0;
-};
-
-// The diver's wish to end a reception: the cancel button, Ctrl+C. One for each reception, so that
-// a press is never carried over to the next one.
-class CancelRequest {
- public:
-  void Request() { requested_ = true; }
-  bool Requested() const { return requested_; }
-
- private:
-  bool requested_ = false;
 };
 
 enum class ReceptionEnd { Received, Cancelled, Failed };
@@ -70,13 +73,5 @@ struct ReceptionResult {
   LocalDateTime transferTime{};  // taken as the reception ended, unless it failed
   std::string failure;           // the port's reason after a failure
 };
-
-// Runs until 2051 bytes are stored in image or the cancel is requested, also before the window
-// has come up; then takes the transfer time from localNow and hides the window. A cancelled
-// reception leaves the bytes behind the last one stored as they were. A port error ends it at
-// once as Failed, the window still shown; an error of a message handler leaves it at once as well.
-ReceptionResult ReceiveImage(MemoryImage& image, ReceptionPort& port, ReceptionFrontEnd& frontEnd,
-                             const CancelRequest& cancel,
-                             const std::function<LocalDateTime()>& localNow);
 
 }  // namespace yaro

@@ -32,7 +32,7 @@ TransferOutcome FailedFile(const FileWriteResult& result, const std::string& pat
 }
 
 TransferOutcome WriteFiles(const UnpackedTransfer& transfer, const TransferFiles& files,
-                           TransferFrontEnd& frontEnd) {
+                           TransferFileAccess& frontEnd) {
   if (!files.logbook.empty()) {
     const FileWriteResult logbook = frontEnd.WriteFile(
         files.logbook, LogbookFileBytes(transfer.image, transfer.logbook, transfer.clockOffset));
@@ -65,23 +65,41 @@ UnpackedTransfer UnpackTransfer(const MemoryImage& image, const LocalDateTime& t
 
 TransferOutcome RunTransferSequence(const MemoryImage& image, const LocalDateTime& transferTime,
                                     const TransferFiles& files, TransferFrontEnd& frontEnd) {
-  if (!CheckImage(image)) {
-    return {TransferEnd::ImageInvalid, "", ""};
+  UnpackedTransfer transfer;
+  if (const auto outcome = TransferUpToTheList(image, transferTime, files, frontEnd, transfer)) {
+    return *outcome;
   }
-  UnpackedTransfer transfer = UnpackTransfer(image, transferTime);
+  const DiveListResult answer = frontEnd.ShowDiveList(transfer);
+  return TransferAfterTheList(transfer, files, answer, frontEnd);
+}
+
+std::optional<TransferOutcome> TransferUpToTheList(const MemoryImage& image,
+                                                   const LocalDateTime& transferTime,
+                                                   const TransferFiles& files,
+                                                   TransferFileAccess& fileAccess,
+                                                   UnpackedTransfer& transfer) {
+  if (!CheckImage(image)) {
+    return TransferOutcome{TransferEnd::ImageInvalid, "", ""};
+  }
+  transfer = UnpackTransfer(image, transferTime);
   // Only now, after the device has sent its data.
   for (const std::string* path : {&files.logbook, &files.uddf}) {
-    if (!path->empty() && frontEnd.FileExists(*path)) {
-      return {TransferEnd::FileExists, "", *path};
+    if (!path->empty() && fileAccess.FileExists(*path)) {
+      return TransferOutcome{TransferEnd::FileExists, "", *path};
     }
   }
-  if (frontEnd.ShowDiveList(transfer) == DiveListResult::Cancelled) {
+  return std::nullopt;
+}
+
+TransferOutcome TransferAfterTheList(const UnpackedTransfer& transfer, const TransferFiles& files,
+                                     DiveListResult answer, TransferFileAccess& fileAccess) {
+  if (answer == DiveListResult::Cancelled) {
     return {TransferEnd::ListCancelled, "", ""};
   }
   if (files.logbook.empty() && files.uddf.empty()) {
     return {TransferEnd::Listed, "", ""};
   }
-  return WriteFiles(transfer, files, frontEnd);
+  return WriteFiles(transfer, files, fileAccess);
 }
 
 }  // namespace yaro

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -29,21 +30,26 @@ UnpackedTransfer UnpackTransfer(const MemoryImage& image, const LocalDateTime& t
 
 enum class DiveListResult { Accepted, Cancelled };
 
-// What the sequence leaves to the program that runs it.
-class TransferFrontEnd {
+// The files as the sequence reaches them.
+class TransferFileAccess {
  public:
-  virtual ~TransferFrontEnd() = default;
+  virtual ~TransferFileAccess() = default;
   // True when a file is at the path; a folder does not count.
   virtual bool FileExists(const std::string& path) = 0;
-  // Shows the computer's data and the dives. The diver's merges (MergeDive) change
-  // transfer.logbook; the file holds the dives as the list leaves them once it is accepted.
-  virtual DiveListResult ShowDiveList(UnpackedTransfer& transfer) = 0;
   // Writes the bytes complete or not at all and never over an existing file.
   virtual FileWriteResult WriteFile(const std::string& path,
                                     std::span<const std::uint8_t> bytes) = 0;
   // Writes the dives as the list leaves them as a UDDF file, likewise. The front end makes the
   // XML, since Qt's XML writer is no part of the core.
   virtual FileWriteResult WriteUddf(const std::string& path, const UnpackedTransfer& transfer) = 0;
+};
+
+// What the sequence leaves to the program that runs it: the files, and the list it waits for.
+class TransferFrontEnd : public TransferFileAccess {
+ public:
+  // Shows the computer's data and the dives. The diver's merges (MergeDive) change
+  // transfer.logbook; the file holds the dives as the list leaves them once it is accepted.
+  virtual DiveListResult ShowDiveList(UnpackedTransfer& transfer) = 0;
 };
 
 // The files a transfer writes; an empty path writes no file and looks for none.
@@ -81,5 +87,18 @@ struct TransferOutcome {
 // nothing more is written then.
 TransferOutcome RunTransferSequence(const MemoryImage& image, const LocalDateTime& transferTime,
                                     const TransferFiles& files, TransferFrontEnd& frontEnd);
+
+// The same sequence in its two halves around the list, for a program that shows the list without
+// waiting for it. Up to the list: the outcome when the sequence ends before it; otherwise none, and
+// transfer holds what the list is to show.
+std::optional<TransferOutcome> TransferUpToTheList(const MemoryImage& image,
+                                                   const LocalDateTime& transferTime,
+                                                   const TransferFiles& files,
+                                                   TransferFileAccess& fileAccess,
+                                                   UnpackedTransfer& transfer);
+
+// After the diver's answer, with the dives as the list left them in transfer.
+TransferOutcome TransferAfterTheList(const UnpackedTransfer& transfer, const TransferFiles& files,
+                                     DiveListResult answer, TransferFileAccess& fileAccess);
 
 }  // namespace yaro

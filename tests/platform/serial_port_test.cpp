@@ -8,6 +8,7 @@
 #include <termios.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTimer>
 #include <cerrno>
 #include <csignal>
@@ -16,10 +17,12 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/ctrl_c_button.h"
 #include "platform/fault_injection.h"
 #include "platform/line_watch.h"
 #include "platform/local_clock.h"
 #include "platform/open_port.h"
+#include "platform/port_reception.h"
 #include "platform/terminal_front_end.h"
 #include "sample_image.h"
 #include "support/serial_sim.h"
@@ -52,11 +55,19 @@ std::vector<std::uint8_t> Stored(const MemoryImage& image) {
 struct Download {
   Download() { EnsureApplication(); }
 
-  // A terminal that is not a terminal: no bar, the label lines only.
+  // As yaro-cli receives, on a terminal that is not a terminal (no bar, the label lines only):
+  // the event loop runs until the reception has ended, Ctrl+C its cancel button.
   void Receive() {
-    cancel = {};  // a new reception, a new cancel button
-    TerminalFrontEnd frontEnd(cancel, screen, false);
-    result = ReceiveImage(image, port, frontEnd, cancel, LocalNow);
+    TerminalFrontEnd frontEnd(screen, false);
+    PortReception reception(port, image, frontEnd, LocalNow);
+    const CtrlCButton ctrlC([&reception] { reception.Cancel(); });
+    QEventLoop loop;
+    QObject::connect(&reception, &PortReception::ended, &loop, &QEventLoop::quit);
+    reception.Start();
+    if (!reception.Ended()) {
+      loop.exec();
+    }
+    result = reception.Result();
   }
 
   // The diver starts the transfer once the progress window asks for it, after the discard of
@@ -79,7 +90,6 @@ struct Download {
   }
 
   MemoryImage image{};
-  CancelRequest cancel;
   ReceptionResult result;
   SerialPort port;
   std::ostringstream screen;

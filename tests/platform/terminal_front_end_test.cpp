@@ -1,27 +1,16 @@
-// The progress window on a terminal: status lines, the bar redrawn in place, Ctrl+C as the cancel
-// button.
+// The progress window on a terminal: status lines, the bar redrawn in place.
 #include "platform/terminal_front_end.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <algorithm>
-#include <csignal>
 #include <sstream>
 
 namespace yaro {
 namespace {
 
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "yaro-test";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication application(argc, argv);
-}
-
 struct Screen {
-  explicit Screen(bool drawBar) : frontEnd(cancel, out, drawBar) {}
-  CancelRequest cancel;
+  explicit Screen(bool drawBar) : frontEnd(out, drawBar) {}
   std::ostringstream out;
   TerminalFrontEnd frontEnd;
 };
@@ -33,7 +22,6 @@ std::string Bar(int filled, int percent) {
 }
 
 TEST(TerminalFrontEnd, DrawsTheBarInPlaceAndStopsItAtFull) {
-  EnsureApplication();
   struct Case {
     const char* name;
     int steps;
@@ -65,7 +53,6 @@ TEST(TerminalFrontEnd, DrawsTheBarInPlaceAndStopsItAtFull) {
 }
 
 TEST(TerminalFrontEnd, RedrawsOnlyWhenThePercentageChanges) {
-  EnsureApplication();
   Screen screen(true);
   screen.frontEnd.ResetProgress(0, 2048, 1);
   screen.frontEnd.Show();
@@ -77,7 +64,6 @@ TEST(TerminalFrontEnd, RedrawsOnlyWhenThePercentageChanges) {
 }
 
 TEST(TerminalFrontEnd, PrintsEachLabelOnceAndNoBarWhenNotATerminal) {
-  EnsureApplication();
   Screen screen(false);
   screen.frontEnd.ResetProgress(0, 2048, 1);
   screen.frontEnd.SetStatusText("Datenübertragung am Aladin starten!");
@@ -93,22 +79,11 @@ TEST(TerminalFrontEnd, PrintsEachLabelOnceAndNoBarWhenNotATerminal) {
 }
 
 TEST(TerminalFrontEnd, NothingIsShownBeforeTheWindowIs) {
-  EnsureApplication();
   Screen screen(true);
   screen.frontEnd.ResetProgress(0, 2048, 1);
   screen.frontEnd.SetStatusText("Datenübertragung am Aladin starten!");
   screen.frontEnd.StepProgress();
   EXPECT_EQ(screen.out.str(), "");
-}
-
-TEST(TerminalFrontEnd, CtrlCPressesTheCancelButtonWhenMessagesAreProcessed) {
-  EnsureApplication();
-  Screen screen(false);
-  std::raise(SIGINT);
-  EXPECT_FALSE(screen.cancel.Requested()) << "the signal itself touches no state";
-  screen.frontEnd.WaitForByteOrMessage();
-  EXPECT_TRUE(screen.cancel.Requested()) << "the reception ends at its next test";
-  EXPECT_EQ(screen.frontEnd.CancelledBy(), SIGINT);
 }
 
 }  // namespace

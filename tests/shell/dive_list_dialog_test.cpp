@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "divelist/dive_merge.h"
 #include "export/logbook_file.h"
@@ -59,25 +60,37 @@ class DiveListDialogTest : public ::testing::Test {
 
   void DoubleClick(int row) { testing::DoubleClickLine(DiveList(), row); }
 
-  // Shows the transfer's dive list; the action decides in the window.
-  DiveListResult ShowWith(const std::function<void()>& inWindow) {
+  // Runs the sequence on the image into the files, the list open until the diver has answered;
+  // the action decides in the window. The transfer takes the dives as the list left them.
+  TransferOutcome RunWith(const MemoryImage& image, const LocalDateTime& transferTime,
+                          const TransferFiles& files, const std::function<void()>& inWindow) {
     script_.OnModal<DiveListDialog>([inWindow](DiveListDialog&) { inWindow(); });
     DiveListFrontEnd frontEnd(dialog_);
-    const DiveListResult result = frontEnd.ShowDiveList(transfer_);
+    std::optional<TransferOutcome> outcome;
+    QObject::connect(&frontEnd, &DiveListFrontEnd::ended,
+                     [&outcome](const TransferOutcome& end) { outcome = end; });
+    frontEnd.Start(image, transferTime, files);
+    EXPECT_TRUE(QTest::qWaitFor([&outcome] { return outcome.has_value(); },
+                                UiScript::kGiveUpMilliseconds + 10000))
+        << "the list was never answered";
     EXPECT_TRUE(script_.Done());
-    return result;
+    transfer_ = frontEnd.Transfer();
+    return outcome.value_or(TransferOutcome{});
+  }
+
+  // Shows the transfer's dive list; the action decides in the window.
+  DiveListResult ShowWith(const std::function<void()>& inWindow) {
+    const TransferOutcome outcome =
+        RunWith(transfer_.image, transfer_.transferTime, {"", ""}, inWindow);
+    return outcome.end == TransferEnd::Listed ? DiveListResult::Accepted
+                                              : DiveListResult::Cancelled;
   }
 
   // Runs the transfer sequence on the image into the file at path; the action decides in the
   // window.
   TransferOutcome WriteWith(const MemoryImage& image, const std::string& path,
                             const std::function<void()>& inWindow) {
-    script_.OnModal<DiveListDialog>([inWindow](DiveListDialog&) { inWindow(); });
-    DiveListFrontEnd frontEnd(dialog_);
-    const TransferOutcome outcome =
-        RunTransferSequence(image, sample::kTransferTime, {path, ""}, frontEnd);
-    EXPECT_TRUE(script_.Done());
-    return outcome;
+    return RunWith(image, sample::kTransferTime, {path, ""}, inWindow);
   }
 
   TempFolder folder_;

@@ -140,12 +140,20 @@ class ProfileWindowTest : public ::testing::Test {
     PressCtrlP();
   }
 
-  // Runs the writer with the dive list modal; the action decides in the window.
+  // Runs the sequence with the dive list open until the diver has answered; the action decides
+  // in the window.
   void WriteWith(const std::function<void()>& inWindow) {
     script_.OnModal<DiveListDialog>([inWindow](DiveListDialog&) { inWindow(); });
     DiveListFrontEnd frontEnd(dialog_);
-    outcome_ =
-        RunTransferSequence(transfer_.image, transfer_.transferTime, {logPath_, ""}, frontEnd);
+    bool ended = false;
+    QObject::connect(&frontEnd, &DiveListFrontEnd::ended,
+                     [this, &ended](const TransferOutcome& end) {
+                       outcome_ = end;
+                       ended = true;
+                     });
+    frontEnd.Start(transfer_.image, transfer_.transferTime, {logPath_, ""});
+    EXPECT_TRUE(QTest::qWaitFor([&ended] { return ended; }, UiScript::kGiveUpMilliseconds + 10000))
+        << "the list was never answered";
     EXPECT_TRUE(script_.Done());
   }
 

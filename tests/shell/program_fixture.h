@@ -75,6 +75,15 @@ class ProgramTest : public ::testing::Test {
     return script_.OnModal<InformationDialog>("DisclaimerDialog", std::move(action));
   }
 
+  // The transfer that the button started runs from the event loop, the script acting meanwhile,
+  // until the session has told the main window what became of it.
+  void WaitForTheTransfer() {
+    if (!QTest::qWaitFor([this] { return !program_->transferSession.Running(); },
+                         UiScript::kGiveUpMilliseconds + 10000)) {
+      ADD_FAILURE() << "the transfer did not end";
+    }
+  }
+
   MainWindow& Main() { return program_->mainWindow; }
   yaro::Settings& State() { return program_->settings; }
   int Ends() const { return static_cast<int>(ends_->count()); }

@@ -115,6 +115,7 @@ TEST_F(TransferTest, AWholeTransferWritesTheMergedDivesSavesTheSettingsAndStarts
     Press(dialog, "okButton");
   });
   QTest::keyClick(&TransferButton(), Qt::Key_Return);
+  WaitForTheTransfer();
 
   EXPECT_TRUE(script_.Done());
   EXPECT_TRUE(script_.messages.empty());
@@ -169,6 +170,7 @@ TEST_P(UddfTransferTest, OkWritesTheUddfFileBesideTheLogbookWhenChosen) {
     Press(dialog, "okButton");
   });
   TransferButton().click();
+  WaitForTheTransfer();
 
   EXPECT_TRUE(script_.Done());
   EXPECT_TRUE(script_.messages.empty());
@@ -215,6 +217,7 @@ TEST_F(TransferTest, AUddfFileThatCannotBeWrittenIsShownAndTheLogbookGoesToThePr
   });
   script_.AnswerMessage();
   TransferButton().click();
+  WaitForTheTransfer();
 
   EXPECT_TRUE(script_.Done());
   ASSERT_EQ(script_.messages.size(), 1u);
@@ -252,6 +255,7 @@ TEST_F(TransferTest, WhileReceivingTheControlsAreDisabledAndCancelReturnsToTheMa
         CancelButton().click();
       });
   TransferButton().click();
+  WaitForTheTransfer();
 
   EXPECT_TRUE(script_.Done());
   EXPECT_TRUE(script_.messages.empty()) << "a cancelled reception shows no message";
@@ -275,6 +279,7 @@ TEST_F(TransferTest, WhileReceivingTheControlsAreDisabledAndCancelReturnsToTheMa
   SendWhenAsked(computer);
   script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "cancelButton"); });
   TransferButton().click();
+  WaitForTheTransfer();
   EXPECT_TRUE(script_.Done());
   EXPECT_EQ(Ends(), 1);
   EXPECT_FALSE(std::filesystem::exists(LogFile()));
@@ -303,6 +308,7 @@ TEST_F(TransferTest, WhileReceivingTheKeysGoToTheCancelButtonAndLeaveThePathsAlo
                  CancelButton().click();
                });
   TransferButton().click();
+  WaitForTheTransfer();
 
   EXPECT_TRUE(script_.Done());
   EXPECT_EQ(focusAtStart, &CancelButton());
@@ -338,6 +344,7 @@ TEST_F(TransferTest, ClosingTheMainWindowWhileReceivingBringsTheProgressWindowFo
         CancelButton().click();
       });
   TransferButton().click();
+  WaitForTheTransfer();
 
   EXPECT_TRUE(script_.Done());
   EXPECT_EQ(activeBefore, &otherProgram);
@@ -372,6 +379,7 @@ TEST_P(ExistingFileTransferTest, IsReportedAfterTheReceptionAndLeftAsItWas) {
   script_.AnswerMessage();
   script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "cancelButton"); });
   TransferButton().click();
+  WaitForTheTransfer();
 
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Fehler: Datei existiert!"});
   EXPECT_EQ(script_.Pending(), 1u) << "no dive list";
@@ -395,6 +403,7 @@ TEST_F(TransferTest, AMissingFolderIsAnAccessErrorAndTheCorrectedPathThenSucceed
   script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "okButton"); });
   script_.AnswerMessage();
   TransferButton().click();
+  WaitForTheTransfer();
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Fehler bei Dateizugriff !"});
   EXPECT_TRUE(Main().isVisible());
   EXPECT_EQ(Ends(), 0);
@@ -408,6 +417,7 @@ TEST_F(TransferTest, AMissingFolderIsAnAccessErrorAndTheCorrectedPathThenSucceed
     Press(dialog, "okButton");
   });
   TransferButton().click();
+  WaitForTheTransfer();
   EXPECT_TRUE(script_.Done());
   EXPECT_EQ(script_.messages.size(), 1u) << "no second message";
   EXPECT_EQ(lines.size(), 9) << "only the dives of this image";
@@ -428,6 +438,7 @@ TEST_F(TransferTest, AWrongChecksumIsATransferErrorAndNothingIsUnpacked) {
   SendWhenAsked(computer);
   script_.AnswerMessage();
   TransferButton().click();
+  WaitForTheTransfer();
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Fehler bei der Datenübertragung!"});
   EXPECT_EQ(program_->diveListDialog.Transfer().logbook.DiveCount, 0) << "nothing unpacked";
   EXPECT_FALSE(std::filesystem::exists(LogFile()));
@@ -442,6 +453,7 @@ TEST_F(TransferTest, ALineThatBreaksOffIsACommunicationError) {
   SendWhenAsked(computer);
   script_.AnswerMessage();
   TransferButton().click();
+  WaitForTheTransfer();
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Kommunikationsfehler!"});
   EXPECT_FALSE(program_->progressWindow.isVisible());
   EXPECT_TRUE(TransferButton().isEnabled());
@@ -488,6 +500,7 @@ TEST_P(HangUpTransferTest, AHangUpIsAFaultOnlyWhileTheImageIsIncomplete) {
         }
       });
   TransferButton().click();
+  WaitForTheTransfer();
 
   EXPECT_TRUE(script_.Done());
   EXPECT_FALSE(script_.GaveUp());
@@ -569,6 +582,7 @@ TEST_P(BusyPortTransferTest, ShowsTheCauseUnderTheMessageAndUnchecksThePort) {
   (this->*GetParam().obstruct)(device);
   script_.AnswerMessage();
   TransferButton().click();
+  WaitForTheTransfer();
   bound_.reset();
 
   EXPECT_FALSE(script_.GaveUp()) << "no reception started";
@@ -618,6 +632,7 @@ TEST_F(TransferTest, WithoutAProgramTheSettingsAreSavedAndTheProgramEnds) {
   SendWhenAsked(computer);
   script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "okButton"); });
   TransferButton().click();
+  WaitForTheTransfer();
   EXPECT_TRUE(std::filesystem::exists(LogFile()));
   EXPECT_EQ(Settings(), LogFile() + "\r\n\r\n1\r\n");
   EXPECT_EQ(Ends(), 1);
@@ -630,6 +645,7 @@ TEST_F(TransferTest, TheProgramPromptIsSavedAndItsStartFailsSilently) {
   SendWhenAsked(computer);
   script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "okButton"); });
   TransferButton().click();
+  WaitForTheTransfer();
   EXPECT_TRUE(script_.messages.empty());
   EXPECT_EQ(Settings(), LogFile() + "\r\n" + kProgramPrompt + "\r\n1\r\n");
   EXPECT_EQ(Ends(), 1);
@@ -645,6 +661,7 @@ TEST_F(TransferTest, AFailedSaveAtTheEndShowsTheErrorAndTheMainWindowAgain) {
   script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "okButton"); });
   script_.AnswerMessage();
   TransferButton().click();
+  WaitForTheTransfer();
   ASSERT_EQ(script_.messages.size(), 1u);
   EXPECT_EQ(script_.messages[0].icon, QMessageBox::Critical);
   EXPECT_TRUE(std::filesystem::exists(LogFile()));
@@ -667,6 +684,7 @@ TEST_F(InputCheckTest, WithoutAPortOnlyThePortIsAskedFor) {
   LogFilePathEdit().clear();
   script_.AnswerMessage();
   TransferButton().click();
+  WaitForTheTransfer();
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Bitte COM-Port auswählen !"});
   EXPECT_EQ(State().LogFilePath, "/t/vorher.log") << "the fields are not read";
   EXPECT_EQ(Main().focusWidget(), &TransferButton());
@@ -686,6 +704,7 @@ TEST_P(LogPathCheckTest, AsksForTheLogbookPathOrTriesThePort) {
   LogFilePathEdit().setText(GetParam().text);
   script_.AnswerMessage();
   TransferButton().click();
+  WaitForTheTransfer();
   QString message = GetParam().message;
   message.replace("{absent}", QString::fromStdString(folder_.File("absent")));
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{message});
@@ -706,11 +725,13 @@ TEST_F(InputCheckTest, APortThatCannotBeOpenedIsNoLongerChosen) {
   LogFilePathEdit().setText("/t/neu.log");
   script_.AnswerMessage().AnswerMessage();
   TransferButton().click();
+  WaitForTheTransfer();
   EXPECT_FALSE(PortButton(1).isChecked());
   EXPECT_EQ(State().ComPortNumber, 0);
   EXPECT_TRUE(TransferButton().isEnabled());
   EXPECT_EQ(Main().focusWidget(), &TransferButton());
   TransferButton().click();
+  WaitForTheTransfer();
   EXPECT_EQ(script_.MessageTexts(),
             (std::vector<QString>{"COM-Port bereits belegt!\nAn COM1 (" +
                                       QString::fromStdString(folder_.File("absent")) +
@@ -724,6 +745,7 @@ TEST_F(InputCheckTest, ALoadedPortWithoutAButtonStaysAfterAFailedOpening) {
   LogFilePathEdit().setText("/t/neu.log");
   script_.AnswerMessage();
   TransferButton().click();
+  WaitForTheTransfer();
   EXPECT_EQ(script_.MessageTexts(),
             std::vector<QString>{"COM-Port bereits belegt!\nAn COM7 (" +
                                  QString::fromStdString(folder_.File("absent")) +

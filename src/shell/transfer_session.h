@@ -1,0 +1,75 @@
+// One transfer from the main window's settings, as events: the port opened, the device awaited
+// and its image received (fed by the port's readyRead, ended by the cancel button, a port error or
+// a hang-up), the dive list shown, the files written once the diver has answered, the end told.
+// The session alone holds the serial port; it tells the windows by its signals, and they only
+// show and forward.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "decoding/decoding_error.h"
+#include "platform/port_reception.h"
+#include "platform/serial_port.h"
+#include "shell/dive_list_front_end.h"
+#include "shell/settings.h"
+#include "transfer/reception.h"
+#include "transfer/transfer_sequence.h"
+
+namespace yaro {
+
+class DiveListDialog;
+class ProgressWindow;
+
+// Where a transfer ended, and what the main window tells the diver.
+struct TransferReport {
+  enum class Stage { Port, Reception, Sequence };
+  Stage stage = Stage::Sequence;
+  std::string portFailure;                          // Port: why it could not be opened
+  ReceptionEnd reception = ReceptionEnd::Received;  // Reception: Failed or Cancelled
+  TransferOutcome outcome;                          // Sequence
+};
+
+class TransferSession final : public QObject {
+  Q_OBJECT
+
+ public:
+  TransferSession(ProgressWindow& progressWindow, DiveListDialog& diveListDialog);
+
+  // Opens COM settings.ComPortNumber and waits for the device in the progress window; the image
+  // goes through the sequence into settings.LogFilePath, and into the UDDF file beside it when
+  // settings.UddfExport is set. A port that cannot be opened ends the transfer before Start
+  // returns. A failed or cancelled reception, an invalid image, an existing file, a failed write
+  // and a DecodingError leave the port open for the next transfer; it is closed once the logbook
+  // is written, the list cancelled or the file could not be created.
+  void Start(const Settings& settings);
+  // From Start until the session has told the end.
+  bool Running() const { return running_; }
+
+  void ClosePort();
+
+ signals:
+  // Running() changed; sent before ended and failed, so that the windows are back by then.
+  void runningChanged(bool running);
+  void ended(const yaro::TransferReport& report);
+  // The sequence threw: a dive the list or the file cannot hold.
+  void failed(const QString& reason);
+
+ private:
+  void OnReceptionEnded();
+  void OnSequenceEnded(const TransferOutcome& outcome);
+  void Fail(const QString& reason);
+  void End(const TransferReport& report);
+
+  ProgressWindow& progressWindow_;
+  DiveListFrontEnd diveList_;
+  SerialPort port_;
+  Settings settings_;
+  MemoryImage image_{};
+  std::unique_ptr<PortReception> reception_;
+  bool running_ = false;
+};
+
+}  // namespace yaro
