@@ -63,11 +63,12 @@ Reception Receive(SerialPort& port, MemoryImage& image) {
   if (!reception.Ended()) {
     QCoreApplication::exec();
   }
+  ctrlC.TakeWaitingPress();
   Reception received{reception.Result(), ctrlC.PressedBy()};
-  // A press that came with the last byte, still waiting behind it, is a cancel all the same.
-  if (received.result.end == ReceptionEnd::Received && ctrlC.TakeWaitingPress()) {
+  // A press that came with the last byte is a cancel all the same, whether the loop handled it
+  // behind that byte or it still waits.
+  if (received.result.end == ReceptionEnd::Received && received.cancelledBy != 0) {
     received.result.end = ReceptionEnd::Cancelled;
-    received.cancelledBy = ctrlC.PressedBy();
   }
   return received;
 }

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "platform/fault_injection.h"
 #include "sample_image.h"
@@ -135,6 +139,36 @@ TEST(CliDownloadFault, ADownloadAfterOneCancelledMidwayTakesOnlyTheNewImage) {
   const testing::ProcessResult result = cli.Finish();
   ASSERT_EQ(result.exitCode, 0) << result.err;
   ExpectTheSampleWritten(folder);
+}
+
+// The diver presses Ctrl+C just as the last byte comes in: the program is held while both wait
+// for it, so that it sees them together. It must stay a cancel, whichever it takes first.
+TEST(CliDownloadFault, ACtrlCThatComesWithTheLastByteIsACancel) {
+  TempFolder folder;
+  testing::TestTerminal terminal;
+  ChildProcess cli(YARO_CLI_PATH, Download(terminal.device(), folder));
+  ASSERT_TRUE(cli.WaitForErrText(kPrompt));
+  const Bytes wire = testing::OnTheWire(Sample());
+  terminal.Send({wire.begin(), wire.end() - 1});
+  ASSERT_TRUE(cli.WaitForErrText(kReceiving));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!terminal.AllTaken() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(terminal.AllTaken()) << "all but the last byte read";
+
+  cli.Signal(SIGSTOP);
+  siginfo_t stopped{};
+  ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(cli.Pid()), &stopped, WSTOPPED | WNOWAIT), 0);
+  terminal.Send({wire.back()});
+  ASSERT_TRUE(terminal.WaitUntilQueued(1));
+  cli.Signal(SIGINT);
+  cli.Signal(SIGCONT);
+
+  const testing::ProcessResult result = cli.Finish();
+  EXPECT_EQ(result.exitCode, 130) << result.err;
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{});
 }
 
 }  // namespace
