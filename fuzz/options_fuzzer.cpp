@@ -56,6 +56,8 @@ bool IsTheNamedCommand(yaro::cli::Command command, const std::vector<std::string
       return first == "download";
     case Command::Profile:
       return first == "profile";
+    case Command::Ports:
+      return first == "ports";
     case Command::Version:
       return arguments.size() == 1 && first == "--version";
     case Command::Help:
