@@ -5,13 +5,16 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QProcess>
+#include <QStatusBar>
 
 #include "platform/atomic_file.h"
 #include "platform/auto_size_labels.h"
+#include "platform/com_port_description.h"
 #include "platform/com_ports.h"
 #include "platform/handler_guard.h"
 #include "platform/message_box.h"
 #include "platform/modal_show.h"
+#include "platform/system_serial_ports.h"
 #include "platform/window_border.h"
 #include "shell/information_dialog.h"
 #include "shell/progress_window.h"
@@ -63,12 +66,13 @@ std::string ChooseFile(QFileDialog& dialog, const QString& title, const QString&
 
 }  // namespace
 
-MainWindow::MainWindow(Settings& settings, QString executablePath)
+MainWindow::MainWindow(Settings& settings, QString executablePath, const QStringList& portFolders)
     : settings_(settings),
       executablePath_(std::move(executablePath)),
       ui_(std::make_unique<Ui::MainWindow>()),
       logFileDialog_(new QFileDialog(this)),
-      logbookProgramDialog_(new QFileDialog(this)) {
+      logbookProgramDialog_(new QFileDialog(this)),
+      portWatcher_(portFolders) {
   ui_->setupUi(this);
   ui_->logFilePathEdit->setText(kLogFilePrompt);
   SetBorder(*this, Border::MainWindow);
@@ -96,6 +100,8 @@ MainWindow::MainWindow(Settings& settings, QString executablePath)
           handle(&MainWindow::onDisclaimerTriggered));
   ui_->logFilePathEdit->installEventFilter(this);
   ui_->logbookProgramPathEdit->installEventFilter(this);
+  connect(&portWatcher_, &SerialPortWatcher::portsMayHaveChanged, this,
+          handle(&MainWindow::onPortsMayHaveChanged));
 }
 
 MainWindow::~MainWindow() = default;
@@ -166,7 +172,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::onShown() {
-  EnablePortButtons();
+  ShowPresentPorts();
   LoadSettings();
 }
 
@@ -191,6 +197,16 @@ void MainWindow::onCloseRequested(QCloseEvent& event) {
 
 void MainWindow::onPortButtonClicked(int number) {
   ChoosePort(number);
+}
+
+// A transfer has the port buttons disabled and puts them back as they were; they are checked
+// again once it has ended.
+void MainWindow::onPortsMayHaveChanged() {
+  if (transferSession_->Running()) {
+    portsChangedDuringTransfer_ = true;
+    return;
+  }
+  ShowPresentPorts();
 }
 
 void MainWindow::onLogFilePathClicked() {
@@ -269,14 +285,31 @@ void MainWindow::SaveSettings() {
   WriteSettingsFile(settings_);
 }
 
-// Ports above COM4 have no button; no button is disabled here.
-void MainWindow::EnablePortButtons() {
-  const std::string folder = ToString(QFileInfo(executablePath_).absolutePath());
-  for (int number : PresentComPorts(ComLinkFolders(folder))) {
-    if (QRadioButton* button = PortButton(number)) {
-      button->setEnabled(true);
+// Ports above COM4 have no button. COM1's button is always enabled, so that a transfer on a
+// machine without a port found tells why it cannot start. A chosen port that is gone stays
+// chosen, its button disabled, as a loaded port without a button does.
+void MainWindow::ShowPresentPorts() {
+  for (const ComPort& port : ComPorts(LinkFolders(), SystemSerialPorts())) {
+    QRadioButton* button = PortButton(port.number);
+    if (button == nullptr) {
+      continue;
+    }
+    button->setEnabled(port.present || port.number == kFirstComPort);
+    button->setToolTip(ToQString(ComPortDescription(port)));
+    if (port.number == settings_.ComPortNumber && button->isChecked()) {
+      ShowChosenPort(port);
     }
   }
+}
+
+// One line in the status bar: "COM2: FT232R USB UART – /dev/ttyUSB0".
+void MainWindow::ShowChosenPort(const ComPort& port) {
+  statusBar()->showMessage("COM" + QString::number(port.number) + ": " +
+                           ToQString(ComPortDescription(port)));
+}
+
+std::vector<std::filesystem::path> MainWindow::LinkFolders() const {
+  return ComLinkFolders(ToString(QFileInfo(executablePath_).absolutePath()));
 }
 
 // Checking the button counts as the user's click on it.
@@ -297,6 +330,7 @@ QRadioButton* MainWindow::PortButton(int number) const {
 
 void MainWindow::ChoosePort(int number) {
   settings_.ComPortNumber = number;
+  ShowChosenPort(FindComPort(number, LinkFolders()));
   FocusTransferButton();
 }
 
@@ -311,6 +345,7 @@ void MainWindow::UncheckPortButton(int number) {
   button->setChecked(false);
   button->setAutoExclusive(true);
   settings_.ComPortNumber = 0;
+  statusBar()->clearMessage();
 }
 
 void MainWindow::FocusTransferButton() {

@@ -6,9 +6,14 @@
 #include <QMainWindow>
 #include <QRadioButton>
 #include <QString>
+#include <QStringList>
 #include <array>
+#include <filesystem>
 #include <memory>
+#include <vector>
 
+#include "platform/com_ports.h"
+#include "platform/serial_port_watcher.h"
 #include "shell/settings.h"
 #include "transfer/transfer_sequence.h"
 
@@ -31,8 +36,10 @@ class MainWindow final : public QMainWindow {
 
  public:
   // ExeDir is the executable's folder; the COM links lie there or in the user's configuration
-  // folder, the settings file in SettingsFolder.
-  MainWindow(Settings& settings, QString executablePath);
+  // folder, the settings file in SettingsFolder. A change in one of portFolders has the port
+  // buttons checked again.
+  MainWindow(Settings& settings, QString executablePath,
+             const QStringList& portFolders = SerialPortWatcher::SystemFolders());
   ~MainWindow() override;
 
   // The other windows, created after this one, and the session that runs the transfers.
@@ -74,7 +81,10 @@ class MainWindow final : public QMainWindow {
   void LoadSettings();
   void SaveSettings();
 
-  void EnablePortButtons();
+  void onPortsMayHaveChanged();
+  void ShowPresentPorts();
+  void ShowChosenPort(const ComPort& port);
+  std::vector<std::filesystem::path> LinkFolders() const;
   void RestoreSavedPort();
   QRadioButton* PortButton(int number) const;
   void ChoosePort(int number);
@@ -94,7 +104,9 @@ class MainWindow final : public QMainWindow {
   ProgressWindow* progressWindow_ = nullptr;
   InformationDialog* disclaimerDialog_ = nullptr;
   TransferSession* transferSession_ = nullptr;
+  SerialPortWatcher portWatcher_;
   bool shown_ = false;
+  bool portsChangedDuringTransfer_ = false;
   std::array<bool, 8> enabledBeforeTransfer_{};  // the controls a transfer disables
 };
 

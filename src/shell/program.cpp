@@ -4,8 +4,8 @@
 
 namespace yaro {
 
-Program::Program(const QString& executablePath)
-    : mainWindow(settings, executablePath),
+Program::Program(const QString& executablePath, const QStringList& portFolders)
+    : mainWindow(settings, executablePath, portFolders),
       aboutBox(InformationDialog::Form::AboutBox, &mainWindow),
       progressWindow(&mainWindow),
       disclaimerDialog(InformationDialog::Form::Disclaimer, &mainWindow),

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include "platform/serial_port_watcher.h"
 #include "shell/dive_list_dialog.h"
 #include "shell/information_dialog.h"
 #include "shell/main_window.h"
@@ -15,8 +17,10 @@ namespace yaro {
 
 class Program {
  public:
-  // ExeDir is the folder of executablePath.
-  explicit Program(const QString& executablePath);
+  // ExeDir is the folder of executablePath; the main window watches portFolders for ports that
+  // come and go.
+  explicit Program(const QString& executablePath,
+                   const QStringList& portFolders = SerialPortWatcher::SystemFolders());
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 

@@ -54,6 +54,10 @@ void MainWindow::ShowTransferRunning(bool running) {
   for (std::size_t i = 0; i < controls.size(); ++i) {
     controls[i]->setEnabled(enabledBeforeTransfer_[i]);
   }
+  if (portsChangedDuringTransfer_) {
+    portsChangedDuringTransfer_ = false;
+    ShowPresentPorts();
+  }
   // The keys went to the progress window; they come back to the transfer button.
   FocusTransferButton();
   if (isVisible()) {

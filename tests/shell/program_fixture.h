@@ -27,8 +27,8 @@ class ProgramTest : public ::testing::Test {
  protected:
   // Creates the windows, hidden, as the start-up does.
   void Create() {
-    program_ =
-        std::make_unique<Program>(QString::fromStdString((programFolder_ / "yaro").string()));
+    program_ = std::make_unique<Program>(QString::fromStdString((programFolder_ / "yaro").string()),
+                                         watchedPortFolders_);
     ends_ = std::make_unique<QSignalSpy>(&program_->mainWindow, &MainWindow::programEndRequested);
   }
 
@@ -135,6 +135,9 @@ class ProgramTest : public ::testing::Test {
   std::filesystem::path programFolder_ = folder_.path();  // a test may put the program deeper
   TempFolder configHome_;
   ScopedVariable xdgConfigHome_{"XDG_CONFIG_HOME", configHome_.File("xdg")};
+  // The folders whose changes have the port buttons checked again: none unless a test names its
+  // own, so that a port plugged into the machine meanwhile plays no part.
+  QStringList watchedPortFolders_;
   UiScript script_;
   std::unique_ptr<Program> program_;
   std::unique_ptr<QSignalSpy> ends_;

@@ -321,6 +321,34 @@ TEST_F(TransferTest, WhileReceivingTheKeysGoToTheCancelButtonAndLeaveThePathsAlo
   EXPECT_EQ(QApplication::focusWidget(), &TransferButton());
 }
 
+// An adapter plugged in while the device is awaited: the port buttons stay disabled until the
+// transfer is over, then the new port's button is enabled.
+TEST_F(TransferTest, APortThatAppearsDuringATransferIsShownOnceItEnds) {
+  MakeLogFolder();
+  SerialSim computer({"--fast"});
+  watchedPortFolders_ = {QString::fromStdString(programFolder_.string())};
+  Link(2, folder_.File("absent"));
+  StartWith(computer, LogFile(), Recorder());
+  ASSERT_FALSE(PortButton(2).isEnabled());
+  bool enabledWhileReceiving = true;
+  script_.When([this] { return Receiving(); },
+               [&] {
+                 Link(2, "/dev/null");
+                 QTest::qWait(1000);  // longer than the watcher takes to tell
+                 enabledWhileReceiving = PortButton(2).isEnabled();
+                 CancelButton().click();
+               });
+  TransferButton().click();
+  WaitForTheTransfer();
+
+  EXPECT_TRUE(script_.Done());
+  EXPECT_FALSE(script_.GaveUp());
+  EXPECT_FALSE(enabledWhileReceiving);
+  EXPECT_TRUE(PortButton(2).isEnabled());
+  EXPECT_EQ(PortButton(2).toolTip(), "/dev/null");
+  EXPECT_EQ(CheckedPort(), 1);
+}
+
 // The diver has turned to another program meanwhile and tries to close the main window.
 TEST_F(TransferTest, ClosingTheMainWindowWhileReceivingBringsTheProgressWindowForward) {
   MakeLogFolder();

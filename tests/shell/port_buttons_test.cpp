@@ -1,0 +1,91 @@
+// The port buttons follow the ports as they come and go while the main window is open, each
+// telling which device it is.
+#include <QStatusBar>
+#include <QTest>
+
+#include "program_fixture.h"
+
+namespace yaro {
+namespace {
+
+using testing::ProgramTest;
+using testing::WriteText;
+
+// Plugging in an adapter is to show within about a second.
+constexpr int kWithinASecond = 1000;
+
+class PortButtonsTest : public ProgramTest {
+ protected:
+  void SetUp() override { watchedPortFolders_ = {QString::fromStdString(programFolder_.string())}; }
+
+  QString Absent() const { return QString::fromStdString(folder_.File("absent")); }
+  QString StatusLine() { return Main().statusBar()->currentMessage(); }
+  bool EnabledWithinASecond(int number, bool enabled) {
+    return QTest::qWaitFor([&] { return PortButton(number).isEnabled() == enabled; },
+                           kWithinASecond);
+  }
+};
+
+TEST_F(PortButtonsTest, EachButtonsTooltipNamesItsDevice) {
+  SetPresentPorts({2, 4});
+  WriteSettings("a.log\r\nprog\r\n0\r\n");
+  Start();
+  EXPECT_EQ(PortButton(1).toolTip(), "Kein Gerät angeschlossen – " + Absent());
+  EXPECT_EQ(PortButton(2).toolTip(), "/dev/null");
+  EXPECT_EQ(PortButton(3).toolTip(), "Kein Gerät angeschlossen – " + Absent());
+  EXPECT_EQ(PortButton(4).toolTip(), "/dev/null");
+}
+
+TEST_F(PortButtonsTest, ChoosingAPortTellsItsDeviceInTheStatusLine) {
+  SetPresentPorts({2, 3});
+  WriteSettings("a.log\r\nprog\r\n2\r\n");
+  Start();
+  EXPECT_EQ(StatusLine(), "COM2: /dev/null") << "the loaded port";
+  WriteText(folder_.File("ttyUSB7"), "");
+  Link(3, folder_.File("ttyUSB7"));
+  PortButton(3).click();
+  EXPECT_EQ(StatusLine(), "COM3: " + QString::fromStdString(folder_.File("ttyUSB7")));
+}
+
+TEST_F(PortButtonsTest, APortThatAppearsEnablesItsButtonWithoutARestart) {
+  SetPresentPorts({});
+  WriteSettings("a.log\r\nprog\r\n0\r\n");
+  Start();
+  ASSERT_FALSE(PortButton(3).isEnabled());
+  Link(3, "/dev/null");
+  EXPECT_TRUE(EnabledWithinASecond(3, true));
+  EXPECT_EQ(PortButton(3).toolTip(), "/dev/null");
+  EXPECT_EQ(EnabledPorts(), (std::vector<int>{1, 3}));
+}
+
+TEST_F(PortButtonsTest, AChosenPortThatGoesStaysChosenButDisabledUntilItComesBack) {
+  SetPresentPorts({3});
+  WriteSettings("a.log\r\nprog\r\n3\r\n");
+  Start();
+  ASSERT_EQ(CheckedPort(), 3);
+  Link(3, folder_.File("absent"));
+  EXPECT_TRUE(EnabledWithinASecond(3, false));
+  EXPECT_EQ(CheckedPort(), 3);
+  EXPECT_EQ(State().ComPortNumber, 3);
+  EXPECT_EQ(PortButton(3).toolTip(), "Kein Gerät angeschlossen – " + Absent());
+  EXPECT_EQ(StatusLine(), "COM3: Kein Gerät angeschlossen – " + Absent());
+
+  Link(3, "/dev/null");
+  EXPECT_TRUE(EnabledWithinASecond(3, true));
+  EXPECT_EQ(CheckedPort(), 3);
+  EXPECT_EQ(StatusLine(), "COM3: /dev/null");
+}
+
+TEST_F(PortButtonsTest, COM1sButtonStaysEnabledWhenItsPortGoes) {
+  SetPresentPorts({1, 2});
+  WriteSettings("a.log\r\nprog\r\n0\r\n");
+  Start();
+  Link(1, folder_.File("absent"));
+  Link(2, folder_.File("absent"));
+  EXPECT_TRUE(EnabledWithinASecond(2, false));
+  EXPECT_TRUE(PortButton(1).isEnabled());
+  EXPECT_EQ(PortButton(1).toolTip(), "Kein Gerät angeschlossen – " + Absent());
+}
+
+}  // namespace
+}  // namespace yaro
