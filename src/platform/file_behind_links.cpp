@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/regular_file.h"
 #include "platform/system_reason.h"
 
 namespace yaro {
@@ -24,12 +25,8 @@ void RequireRegularOrMissing(const std::string& link, const std::string& end) {
   if (::stat(end.c_str(), &info) != 0 || S_ISREG(info.st_mode)) {
     return;
   }
-  const char* kind = S_ISDIR(info.st_mode)                            ? "einem Ordner"
-                     : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? "einem Gerät"
-                     : S_ISFIFO(info.st_mode)                         ? "einer benannten Pipe"
-                                                                      : "einem Socket";
-  Refuse(link,
-         std::string("Die Verknüpfung führt zu ") + kind + ", nicht zu einer gewöhnlichen Datei");
+  Refuse(link, std::string("Das Ziel der Verknüpfung ist ") + KindOfSpecialFile(info.st_mode) +
+                   ", keine gewöhnliche Datei");
 }
 
 }  // namespace

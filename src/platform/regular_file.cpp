@@ -28,11 +28,8 @@ void RequireRegular(const std::string& path, const struct stat& info) {
   if (S_ISREG(info.st_mode)) {
     return;
   }
-  const char* kind = S_ISDIR(info.st_mode)                            ? "ein Ordner"
-                     : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? "ein Gerät"
-                     : S_ISFIFO(info.st_mode)                         ? "eine benannte Pipe"
-                                                                      : "ein Socket";
-  Refuse(path, std::string("Sie ist ") + kind + ", keine gewöhnliche Datei");
+  Refuse(path,
+         std::string("Sie ist ") + KindOfSpecialFile(info.st_mode) + ", keine gewöhnliche Datei");
 }
 
 // Closes the descriptor on every way out.
@@ -49,6 +46,13 @@ class Descriptor {
 };
 
 }  // namespace
+
+const char* KindOfSpecialFile(mode_t mode) {
+  return S_ISDIR(mode)                    ? "ein Ordner"
+         : S_ISCHR(mode) || S_ISBLK(mode) ? "ein Gerät"
+         : S_ISFIFO(mode)                 ? "eine benannte Pipe"
+                                          : "ein Socket";
+}
 
 FileStart ReadRegularFile(const std::string& path, std::size_t limit) {
   // Looked at before opening: opening a device can block or act on it (a serial port raises DTR).

@@ -2,6 +2,8 @@
 // that a device, a named pipe or a huge file neither blocks the program nor fills its memory.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,5 +22,9 @@ struct FileStart {
 // named pipe, a socket) is refused before it is opened. Throws FileAccessError, "Die Datei …
 // kann nicht gelesen werden: …" with the reason (SystemReason), when it cannot be opened or read.
 FileStart ReadRegularFile(const std::string& path, std::size_t limit);
+
+// What a file that is no regular file is, for the diver: "ein Ordner", "ein Gerät", "eine
+// benannte Pipe" or "ein Socket".
+const char* KindOfSpecialFile(mode_t mode);
 
 }  // namespace yaro

@@ -503,6 +503,14 @@ void PrintTo(const PortCauseCase& c, std::ostream* out) {
   *out << c.name;
 }
 
+// Who holds the port is unknown: the diver decides whether the file may go.
+std::pair<std::string, std::string> LockFileNamingNoProgram(const PortObstacle& o,
+                                                            const std::string& lockFile) {
+  return {o.device(), o.device() + " ist durch die Sperrdatei " + lockFile +
+                          " gesperrt, die kein Programm nennt. Benutzt kein Programm den Port, "
+                          "löschen Sie die Datei."};
+}
+
 class CliPortCauseTest : public ::testing::TestWithParam<PortCauseCase> {};
 
 TEST_P(CliPortCauseTest, IsNamedUnderThePortBusyMessage) {
@@ -667,26 +675,12 @@ INSTANTIATE_TEST_SUITE_P(
                             "COM1 (" + o.device() + ") wird von einem anderen Programm benutzt."};
                       },
                       false},
-        // Who holds the port is unknown: the diver decides whether the file may go.
-        PortCauseCase{"LockFileWithoutAPid",
-                      [](PortObstacle& o) {
-                        const std::string lockFile = o.PutLockFile("minicom\n");
-                        return std::pair{o.device(), o.device() + " ist durch die Sperrdatei " +
-                                                         lockFile +
-                                                         " gesperrt, die kein Programm nennt. "
-                                                         "Benutzt kein Programm den Port, löschen "
-                                                         "Sie die Datei."};
-                      },
-                      false},
+        PortCauseCase{
+            "LockFileWithoutAPid",
+            [](PortObstacle& o) { return LockFileNamingNoProgram(o, o.PutLockFile("minicom\n")); },
+            false},
         PortCauseCase{"EmptyLockFile",
-                      [](PortObstacle& o) {
-                        const std::string lockFile = o.PutLockFile("");
-                        return std::pair{o.device(), o.device() + " ist durch die Sperrdatei " +
-                                                         lockFile +
-                                                         " gesperrt, die kein Programm nennt. "
-                                                         "Benutzt kein Programm den Port, löschen "
-                                                         "Sie die Datei."};
-                      },
+                      [](PortObstacle& o) { return LockFileNamingNoProgram(o, o.PutLockFile("")); },
                       false},
         PortCauseCase{"FolderAtTheLockFile",
                       [](PortObstacle& o) {

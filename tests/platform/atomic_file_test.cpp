@@ -282,9 +282,9 @@ INSTANTIATE_TEST_SUITE_P(
     Links, RefusedLinkTest,
     ::testing::Values(
         RefusedLink{"ToADevice", "/dev/null",
-                    "Die Verknüpfung führt zu einem Gerät, nicht zu einer gewöhnlichen Datei"},
+                    "Das Ziel der Verknüpfung ist ein Gerät, keine gewöhnliche Datei"},
         RefusedLink{"ToAFolder", "folder",
-                    "Die Verknüpfung führt zu einem Ordner, nicht zu einer gewöhnlichen Datei"},
+                    "Das Ziel der Verknüpfung ist ein Ordner, keine gewöhnliche Datei"},
         RefusedLink{"ToItself", "YARO.CFG", "Der Pfad enthält zu viele symbolische Verknüpfungen"}),
     [](const auto& info) { return std::string(info.param.name); });
 
