@@ -278,15 +278,6 @@ bool SerialPort::CharReady() {
   return !received_.empty();
 }
 
-std::uint8_t SerialPort::GetChar() {
-  if (!CharReady()) {
-    throw SerialPortError("Am Port " + device_ + " wartet kein Byte.");
-  }
-  const std::uint8_t c = received_.front();
-  received_.pop_front();
-  return c;
-}
-
 std::vector<std::uint8_t> SerialPort::Take(std::size_t most) {
   if (received_.empty()) {
     ReadReceived();

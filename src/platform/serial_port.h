@@ -63,8 +63,8 @@ class SerialPort final : public QObject {
   // they are taken, or when FlushInBuffer drops them.
   // Drops every byte received so far.
   void FlushInBuffer();
+  // Whether bytes wait.
   bool CharReady();
-  std::uint8_t GetChar();
   // Up to most of the bytes waiting, in their order; none when none wait.
   std::vector<std::uint8_t> Take(std::size_t most);
 

@@ -339,7 +339,7 @@ TEST(SerialPort, TheReceiveOperationsOfAClosedPortArePortErrors) {
   SerialPort port;
   EXPECT_THROW(port.FlushInBuffer(), SerialPortError);
   EXPECT_THROW(port.CharReady(), SerialPortError);
-  EXPECT_THROW(port.GetChar(), SerialPortError);
+  EXPECT_THROW(port.Take(1), SerialPortError);
 }
 
 }  // namespace
