@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "decoding/dive.h"
-#include "transfer/transfer_sequence.h"
+#include "decoding/unpacked_transfer.h"
 #include "transfer/unpacked_logbook.h"
 
 namespace yaro {

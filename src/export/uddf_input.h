@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "decoding/dive.h"
-#include "transfer/transfer_sequence.h"
+#include "decoding/unpacked_transfer.h"
 
 namespace yaro {
 

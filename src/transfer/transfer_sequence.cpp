@@ -1,9 +1,7 @@
 #include "transfer/transfer_sequence.h"
 
-#include "decoding/device_clock.h"
 #include "export/logbook_file.h"
 #include "transfer/image_check.h"
-#include "transfer/unpack.h"
 
 namespace yaro {
 
@@ -53,15 +51,6 @@ TransferOutcome WriteFiles(const UnpackedTransfer& transfer, const TransferFiles
 }
 
 }  // namespace
-
-UnpackedTransfer UnpackTransfer(const MemoryImage& image, const LocalDateTime& transferTime) {
-  UnpackedTransfer transfer;
-  transfer.image = image;
-  transfer.transferTime = transferTime;
-  transfer.logbook = UnpackImage(image);
-  transfer.clockOffset = ComputeClockOffset(image, transferTime);
-  return transfer;
-}
 
 TransferOutcome RunTransferSequence(const MemoryImage& image, const LocalDateTime& transferTime,
                                     const TransferFiles& files, TransferFrontEnd& frontEnd) {

@@ -10,23 +10,13 @@
 #include <string>
 
 #include "decoding/decoding_error.h"
+#include "decoding/unpacked_transfer.h"
 #include "transfer/file_write_result.h"
 #include "transfer/local_date_time.h"
 #include "transfer/memory_image.h"
 #include "transfer/unpacked_logbook.h"
 
 namespace yaro {
-
-// A checked image unpacked, with what the list and the file take from it besides the logbook.
-struct UnpackedTransfer {
-  MemoryImage image{};
-  LocalDateTime transferTime{};
-  std::int64_t clockOffset = 0;
-  UnpackedLogbook logbook{};
-};
-
-// Unpacks a checked image and relates its clock to the transfer time.
-UnpackedTransfer UnpackTransfer(const MemoryImage& image, const LocalDateTime& transferTime);
 
 enum class DiveListResult { Accepted, Cancelled };
 
