@@ -24,11 +24,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/application_setup.h"
 #include "seconds.h"
 #include "shell/program.h"
 #include "silent_terminal.h"
 #include "support/child_process.h"
+#include "window_system/application_setup.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 
 #include "collecting_reporter.h"
 #include "decoding/profile_samples.h"
-#include "platform/profile_picture.h"
+#include "image/image_layout.h"
+#include "picture/profile_picture.h"
 #include "summary.h"
-#include "transfer/image_layout.h"
 
 namespace {
 

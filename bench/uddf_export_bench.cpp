@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "collecting_reporter.h"
-#include "export/program_version.h"
-#include "export/uddf_document.h"
+#include "file_output/program_version.h"
+#include "file_output/uddf_document.h"
 #include "full_image.h"
+#include "image/image_check.h"
 #include "summary.h"
-#include "transfer/image_check.h"
 #include "transfer/transfer_sequence.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include "divelist/dive_list.h"
 #include "export/logbook_file.h"
 #include "full_image.h"
+#include "image/image_check.h"
 #include "sample_image.h"
 #include "sample_image_builder.h"
 #include "summary.h"
-#include "transfer/image_check.h"
 #include "transfer/transfer_sequence.h"
 
 namespace {

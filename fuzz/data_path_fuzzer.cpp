@@ -8,8 +8,8 @@
 
 #include "divelist/dive_list.h"
 #include "divelist/dive_merge.h"
-#include "transfer/errors.h"
-#include "transfer/image_check.h"
+#include "image/errors.h"
+#include "image/image_check.h"
 #include "transfer/transfer_sequence.h"
 
 namespace {

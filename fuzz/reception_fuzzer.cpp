@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "transfer/reception.h"
+#include "image/reception.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "big_endian.h"
-#include "transfer/image_check.h"
+#include "image/image_check.h"
 
 namespace yaro::tools {
 

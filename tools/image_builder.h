@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "transfer/image_layout.h"
-#include "transfer/logbook_entry.h"
+#include "image/image_layout.h"
+#include "image/logbook_entry.h"
 
 namespace yaro::tools {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "transfer/logbook_entry.h"
+#include "image/logbook_entry.h"
 
 namespace yaro::tools {
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "transfer/image_layout.h"
-#include "transfer/local_date_time.h"
+#include "image/image_layout.h"
+#include "image/local_date_time.h"
 
 namespace yaro::sample {
 

@@ -24,11 +24,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/image_file.h"
-#include "platform/system_reason.h"
+#include "files/image_file.h"
+#include "files/system_reason.h"
+#include "image/bit_reverse.h"
+#include "image/image_layout.h"
 #include "sample_image.h"
-#include "transfer/bit_reverse.h"
-#include "transfer/image_layout.h"
 
 namespace {
 

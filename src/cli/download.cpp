@@ -6,16 +6,16 @@
 #include <iostream>
 #include <regex>
 
+#include "cli/ctrl_c_button.h"
 #include "cli/logbook_job.h"
 #include "cli/output_folder.h"
-#include "platform/atomic_file.h"
-#include "platform/ctrl_c_button.h"
-#include "platform/local_clock.h"
-#include "platform/open_port.h"
-#include "platform/port_reception.h"
-#include "platform/terminal_front_end.h"
-#include "transfer/errors.h"
-#include "transfer/reception.h"
+#include "cli/terminal_front_end.h"
+#include "files/atomic_file.h"
+#include "files/local_clock.h"
+#include "image/errors.h"
+#include "image/reception.h"
+#include "serial/open_port.h"
+#include "serial/port_reception.h"
 #include "transfer/user_messages.h"
 
 namespace yaro::cli {

@@ -7,8 +7,8 @@
 #include "cli/merge_refusal.h"
 #include "cli/printed_output.h"
 #include "divelist/dive_list.h"
-#include "export/logbook_writer.h"
-#include "platform/regional_settings.h"
+#include "file_output/logbook_writer.h"
+#include "regional/regional_settings.h"
 #include "transfer/transfer_sequence.h"
 #include "transfer/user_messages.h"
 

@@ -8,8 +8,8 @@
 
 #include "cli/options.h"
 #include "divelist/computer_info.h"
-#include "transfer/local_date_time.h"
-#include "transfer/memory_image.h"
+#include "image/local_date_time.h"
+#include "image/memory_image.h"
 
 namespace yaro::cli {
 

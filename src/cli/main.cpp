@@ -9,10 +9,10 @@
 #include "cli/ports_command.h"
 #include "cli/printed_output.h"
 #include "cli/profile_command.h"
-#include "export/program_version.h"
-#include "platform/image_file.h"
-#include "platform/local_clock.h"
-#include "transfer/errors.h"
+#include "file_output/program_version.h"
+#include "files/image_file.h"
+#include "files/local_clock.h"
+#include "image/errors.h"
 
 namespace {
 

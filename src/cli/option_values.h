@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "transfer/local_date_time.h"
+#include "image/local_date_time.h"
 
 namespace yaro::cli {
 

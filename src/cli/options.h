@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "transfer/local_date_time.h"
+#include "image/local_date_time.h"
 
 namespace yaro::cli {
 

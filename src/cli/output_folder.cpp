@@ -7,8 +7,8 @@
 #include <optional>
 #include <ostream>
 
-#include "platform/system_reason.h"
-#include "platform/writable_folder.h"
+#include "files/system_reason.h"
+#include "files/writable_folder.h"
 #include "transfer/user_messages.h"
 
 namespace yaro::cli {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "cli/picture_module.h"
+#include "picture_module/picture_module.h"
 
 namespace yaro::cli {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "cli/printed_output.h"
-#include "platform/com_port_description.h"
-#include "platform/com_ports.h"
-#include "platform/system_serial_ports.h"
+#include "serial/com_port_description.h"
+#include "serial/com_ports.h"
+#include "serial/system_serial_ports.h"
 
 namespace yaro::cli {
 

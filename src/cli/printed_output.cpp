@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "platform/system_reason.h"
+#include "files/system_reason.h"
 
 namespace yaro::cli {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "transfer/errors.h"
+#include "image/errors.h"
 
 namespace yaro {
 

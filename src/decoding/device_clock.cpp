@@ -6,7 +6,7 @@
 #include "decoding/calendar.h"
 #include "decoding/decoding_error.h"
 #include "decoding/extended_real.h"
-#include "transfer/unpack.h"
+#include "image/unpack.h"
 
 namespace yaro {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "decoding/decoding_error.h"
-#include "transfer/local_date_time.h"
-#include "transfer/logbook_entry.h"
-#include "transfer/memory_image.h"
+#include "image/local_date_time.h"
+#include "image/logbook_entry.h"
+#include "image/memory_image.h"
 
 namespace yaro {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "decoding/device_clock.h"
-#include "transfer/logbook_entry.h"
-#include "transfer/unpack.h"
+#include "image/logbook_entry.h"
+#include "image/unpack.h"
 
 namespace yaro {
 

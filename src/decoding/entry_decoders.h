@@ -8,8 +8,8 @@
 
 #include "decoding/decoding_error.h"
 #include "decoding/dive.h"
-#include "transfer/memory_image.h"
-#include "transfer/unpacked_logbook.h"
+#include "image/memory_image.h"
+#include "image/unpacked_logbook.h"
 
 namespace yaro {
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "transfer/logbook_entry.h"
+#include "image/logbook_entry.h"
 
 namespace yaro {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "transfer/memory_image.h"
+#include "image/memory_image.h"
 
 namespace yaro {
 

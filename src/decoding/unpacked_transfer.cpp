@@ -1,7 +1,7 @@
 #include "decoding/unpacked_transfer.h"
 
 #include "decoding/device_clock.h"
-#include "transfer/unpack.h"
+#include "image/unpack.h"
 
 namespace yaro {
 

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "transfer/local_date_time.h"
-#include "transfer/memory_image.h"
-#include "transfer/unpacked_logbook.h"
+#include "image/local_date_time.h"
+#include "image/memory_image.h"
+#include "image/unpacked_logbook.h"
 
 namespace yaro {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "transfer/local_date_time.h"
-#include "transfer/memory_image.h"
+#include "image/local_date_time.h"
+#include "image/memory_image.h"
 
 namespace yaro {
 

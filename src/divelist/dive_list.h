@@ -7,7 +7,7 @@
 
 #include "decoding/dive.h"
 #include "decoding/unpacked_transfer.h"
-#include "transfer/unpacked_logbook.h"
+#include "image/unpacked_logbook.h"
 
 namespace yaro {
 

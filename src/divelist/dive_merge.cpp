@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "decoding/entry_decoders.h"
-#include "transfer/logbook_entry.h"
-#include "transfer/unpack.h"
+#include "image/logbook_entry.h"
+#include "image/unpack.h"
 
 namespace yaro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transfer/unpacked_logbook.h"
+#include "image/unpacked_logbook.h"
 
 namespace yaro {
 

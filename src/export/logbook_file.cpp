@@ -7,7 +7,7 @@
 #include "decoding/entry_decoders.h"
 #include "decoding/serial_number.h"
 #include "export/logbook_format.h"
-#include "transfer/logbook_entry.h"
+#include "image/logbook_entry.h"
 
 namespace yaro {
 

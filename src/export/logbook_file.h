@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "decoding/dive.h"
-#include "transfer/memory_image.h"
-#include "transfer/unpacked_logbook.h"
+#include "image/memory_image.h"
+#include "image/unpacked_logbook.h"
 
 namespace yaro {
 

@@ -6,12 +6,12 @@
 #include "divelist/computer_info.h"
 #include "divelist/dive_list.h"
 #include "divelist/dive_merge.h"
-#include "platform/auto_size_labels.h"
-#include "platform/handler_guard.h"
-#include "platform/regional_settings.h"
-#include "platform/window_border.h"
+#include "regional/regional_settings.h"
 #include "shell/profile_window.h"
 #include "ui_dive_list_dialog.h"
+#include "window_system/auto_size_labels.h"
+#include "window_system/handler_guard.h"
+#include "window_system/window_border.h"
 
 namespace yaro {
 

@@ -1,8 +1,8 @@
 #include "shell/dive_list_front_end.h"
 
 #include "divelist/dive_list.h"
-#include "platform/regional_settings.h"
-#include "platform/window_placement.h"
+#include "regional/regional_settings.h"
+#include "window_system/window_placement.h"
 
 namespace yaro {
 

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QString>
 
-#include "export/logbook_writer.h"
+#include "file_output/logbook_writer.h"
 #include "shell/dive_list_dialog.h"
 #include "transfer/transfer_sequence.h"
 

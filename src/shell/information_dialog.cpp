@@ -2,11 +2,11 @@
 
 #include <QKeyEvent>
 
-#include "export/program_version.h"
-#include "platform/auto_size_labels.h"
-#include "platform/window_border.h"
+#include "file_output/program_version.h"
 #include "ui_about_box.h"
 #include "ui_disclaimer.h"
+#include "window_system/auto_size_labels.h"
+#include "window_system/window_border.h"
 
 namespace yaro {
 

@@ -4,10 +4,10 @@
 #include <iostream>
 #include <string_view>
 
-#include "export/program_version.h"
-#include "platform/application_setup.h"
-#include "platform/system_reason.h"
+#include "file_output/program_version.h"
+#include "files/system_reason.h"
 #include "shell/program.h"
+#include "window_system/application_setup.h"
 
 namespace {
 

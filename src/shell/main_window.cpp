@@ -7,15 +7,10 @@
 #include <QProcess>
 #include <QStatusBar>
 
-#include "platform/atomic_file.h"
-#include "platform/auto_size_labels.h"
-#include "platform/com_port_description.h"
-#include "platform/com_ports.h"
-#include "platform/handler_guard.h"
-#include "platform/message_box.h"
-#include "platform/modal_show.h"
-#include "platform/system_serial_ports.h"
-#include "platform/window_border.h"
+#include "files/atomic_file.h"
+#include "serial/com_port_description.h"
+#include "serial/com_ports.h"
+#include "serial/system_serial_ports.h"
 #include "shell/information_dialog.h"
 #include "shell/progress_window.h"
 #include "shell/settings_file.h"
@@ -24,6 +19,11 @@
 #include "shell/uddf_choice_file.h"
 #include "transfer/user_messages.h"
 #include "ui_main_window.h"
+#include "window_system/auto_size_labels.h"
+#include "window_system/handler_guard.h"
+#include "window_system/message_box.h"
+#include "window_system/modal_show.h"
+#include "window_system/window_border.h"
 
 namespace yaro {
 

@@ -12,9 +12,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/com_ports.h"
-#include "platform/serial_port_watcher.h"
-#include "shell/settings.h"
+#include "serial/com_ports.h"
+#include "serial/serial_port_watcher.h"
+#include "settings/settings.h"
 #include "transfer/transfer_sequence.h"
 
 namespace Ui {

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "platform/profile_picture.h"
+#include "picture/profile_picture.h"
 
 namespace yaro {
 

@@ -4,7 +4,7 @@
 
 #include "decoding/profile_samples.h"
 #include "divelist/profile_caption.h"
-#include "platform/regional_settings.h"
+#include "regional/regional_settings.h"
 #include "shell/profile_view.h"
 #include "ui_profile_window.h"
 

@@ -1,6 +1,6 @@
 #include "shell/program.h"
 
-#include "platform/modal_show.h"
+#include "window_system/modal_show.h"
 
 namespace yaro {
 

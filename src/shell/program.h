@@ -5,12 +5,12 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/serial_port_watcher.h"
+#include "serial/serial_port_watcher.h"
+#include "settings/settings.h"
 #include "shell/dive_list_dialog.h"
 #include "shell/information_dialog.h"
 #include "shell/main_window.h"
 #include "shell/progress_window.h"
-#include "shell/settings.h"
 #include "shell/transfer_session.h"
 
 namespace yaro {

@@ -3,10 +3,10 @@
 #include <QCloseEvent>
 #include <algorithm>
 
-#include "platform/auto_size_labels.h"
-#include "platform/modal_show.h"
-#include "platform/window_border.h"
 #include "ui_progress_window.h"
+#include "window_system/auto_size_labels.h"
+#include "window_system/modal_show.h"
+#include "window_system/window_border.h"
 
 namespace yaro {
 

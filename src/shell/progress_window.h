@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "transfer/reception.h"
+#include "image/reception.h"
 
 namespace Ui {
 class ProgressWindow;

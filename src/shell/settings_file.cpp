@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/atomic_file.h"
-#include "platform/private_folder.h"
-#include "platform/regular_file.h"
-#include "shell/settings_text.h"
+#include "files/atomic_file.h"
+#include "files/private_folder.h"
+#include "files/regular_file.h"
+#include "settings/settings_text.h"
 
 namespace yaro {
 

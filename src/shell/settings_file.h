@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace yaro {
 

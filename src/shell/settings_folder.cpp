@@ -1,7 +1,7 @@
 #include "shell/settings_folder.h"
 
-#include "platform/user_config_folder.h"
-#include "platform/writable_folder.h"
+#include "files/user_config_folder.h"
+#include "files/writable_folder.h"
 
 namespace yaro {
 

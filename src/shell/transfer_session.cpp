@@ -1,9 +1,9 @@
 #include "shell/transfer_session.h"
 
-#include "platform/local_clock.h"
-#include "platform/open_port.h"
+#include "files/local_clock.h"
+#include "serial/open_port.h"
+#include "settings/uddf_path.h"
 #include "shell/progress_window.h"
-#include "shell/uddf_path.h"
 
 namespace yaro {
 

@@ -11,11 +11,11 @@
 #include <string>
 
 #include "decoding/decoding_error.h"
-#include "platform/port_reception.h"
-#include "platform/serial_port.h"
+#include "image/reception.h"
+#include "serial/port_reception.h"
+#include "serial/serial_port.h"
+#include "settings/settings.h"
 #include "shell/dive_list_front_end.h"
-#include "shell/settings.h"
-#include "transfer/reception.h"
 #include "transfer/transfer_sequence.h"
 
 namespace yaro {

@@ -4,12 +4,12 @@
 #include <QMenuBar>
 #include <array>
 
-#include "platform/message_box.h"
 #include "shell/main_window.h"
 #include "shell/progress_window.h"
 #include "shell/transfer_session.h"
 #include "transfer/user_messages.h"
 #include "ui_main_window.h"
+#include "window_system/message_box.h"
 
 namespace yaro {
 

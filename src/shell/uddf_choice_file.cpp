@@ -4,9 +4,9 @@
 #include <span>
 #include <string_view>
 
-#include "platform/atomic_file.h"
-#include "platform/private_folder.h"
-#include "platform/regular_file.h"
+#include "files/atomic_file.h"
+#include "files/private_folder.h"
+#include "files/regular_file.h"
 #include "shell/settings_file.h"
 
 namespace yaro {

@@ -1,7 +1,7 @@
 #include "transfer/transfer_sequence.h"
 
 #include "export/logbook_file.h"
-#include "transfer/image_check.h"
+#include "image/image_check.h"
 
 namespace yaro {
 

@@ -11,10 +11,10 @@
 
 #include "decoding/decoding_error.h"
 #include "decoding/unpacked_transfer.h"
+#include "image/local_date_time.h"
+#include "image/memory_image.h"
+#include "image/unpacked_logbook.h"
 #include "transfer/file_write_result.h"
-#include "transfer/local_date_time.h"
-#include "transfer/memory_image.h"
-#include "transfer/unpacked_logbook.h"
 
 namespace yaro {
 

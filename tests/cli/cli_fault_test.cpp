@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/fault_injection.h"
 #include "support/child_process.h"
+#include "support/fault_injection.h"
 #include "support/sample_image_file.h"
 #include "support/temp_folder.h"
 

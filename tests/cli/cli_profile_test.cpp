@@ -14,12 +14,12 @@
 #include <fstream>
 #include <tuple>
 
+#include "image/memory_image.h"
 #include "image_builder.h"
 #include "logbook_entry_builder.h"
 #include "support/child_process.h"
 #include "support/dive_builder.h"
 #include "support/temp_folder.h"
-#include "transfer/memory_image.h"
 
 namespace yaro {
 namespace {

@@ -8,17 +8,17 @@
 
 #include "divelist/dive_merge.h"
 #include "export/logbook_file.h"
-#include "export/program_version.h"
-#include "export/uddf_document.h"
-#include "export/uddf_reading.h"
+#include "file_output/program_version.h"
+#include "file_output/uddf_document.h"
+#include "image/image_check.h"
+#include "image/unpack.h"
 #include "image_builder.h"
 #include "logbook_entry_builder.h"
 #include "support/child_process.h"
 #include "support/dive_builder.h"
 #include "support/temp_folder.h"
-#include "transfer/image_check.h"
+#include "support/uddf_reading.h"
 #include "transfer/transfer_sequence.h"
-#include "transfer/unpack.h"
 
 namespace yaro {
 namespace {

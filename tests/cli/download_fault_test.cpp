@@ -10,10 +10,10 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/fault_injection.h"
+#include "image/image_layout.h"
 #include "sample_image.h"
+#include "support/fault_injection.h"
 #include "support/temp_folder.h"
-#include "transfer/image_layout.h"
 
 namespace yaro {
 namespace {

@@ -15,12 +15,12 @@
 #include <filesystem>
 #include <functional>
 
-#include "export/uddf_reading.h"
-#include "platform/fault_injection.h"
 #include "support/child_process.h"
+#include "support/fault_injection.h"
 #include "support/sample_image_file.h"
 #include "support/serial_sim.h"
 #include "support/temp_folder.h"
+#include "support/uddf_reading.h"
 
 namespace yaro {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "platform/fault_injection.h"
+#include "support/fault_injection.h"
 #include "support/temp_folder.h"
 
 namespace yaro {

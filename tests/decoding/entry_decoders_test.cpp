@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "decoding/decoding_error.h"
+#include "image/logbook_entry.h"
 #include "support/state_builder.h"
-#include "transfer/logbook_entry.h"
 
 namespace yaro {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "decoding/entry_decoders.h"
 #include "divelist/dive_list.h"
+#include "image/unpack.h"
 #include "support/dive_builder.h"
-#include "transfer/unpack.h"
 
 namespace yaro {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "divelist/dive_list.h"
+#include "image/image_check.h"
 #include "image_builder.h"
 #include "logbook_entry_builder.h"
-#include "transfer/image_check.h"
 #include "transfer/transfer_sequence.h"
 
 namespace yaro {

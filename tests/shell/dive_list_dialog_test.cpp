@@ -11,13 +11,13 @@
 
 #include "divelist/dive_merge.h"
 #include "export/logbook_file.h"
+#include "image/image_check.h"
 #include "sample_image.h"
 #include "sample_image_builder.h"
 #include "shell/dive_list_dialog.h"
 #include "shell/dive_list_front_end.h"
 #include "support/sample_transfer.h"
 #include "support/temp_folder.h"
-#include "transfer/image_check.h"
 #include "window_script.h"
 
 namespace yaro {

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/fault_injection.h"
 #include "program_fixture.h"
 #include "shell/information_dialog.h"
 #include "shell/settings_folder.h"
+#include "support/fault_injection.h"
 
 namespace yaro {
 namespace {

@@ -6,10 +6,10 @@
 #include <QTest>
 #include <QWindow>
 
-#include "platform/fault_injection.h"
-#include "platform/message_box.h"
 #include "program_fixture.h"
 #include "shell/information_dialog.h"
+#include "support/fault_injection.h"
+#include "window_system/message_box.h"
 
 namespace yaro {
 namespace {

@@ -17,7 +17,7 @@
 #include "decoding/entry_decoders.h"
 #include "decoding/profile_samples.h"
 #include "divelist/dive_merge.h"
-#include "platform/profile_picture.h"
+#include "picture/profile_picture.h"
 #include "shell/dive_list_dialog.h"
 #include "shell/dive_list_front_end.h"
 #include "shell/profile_view.h"

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "platform/application_setup.h"
+#include "window_system/application_setup.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/fault_injection.h"
 #include "program_fixture.h"
 #include "support/child_process.h"
+#include "support/fault_injection.h"
 
 namespace yaro {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "platform/fault_injection.h"
 #include "support/child_process.h"
+#include "support/fault_injection.h"
 #include "support/temp_folder.h"
 
 namespace yaro {

@@ -6,7 +6,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include "platform/user_config_folder.h"
+#include "files/user_config_folder.h"
 #include "support/scoped_variable.h"
 
 namespace yaro {

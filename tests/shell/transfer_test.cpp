@@ -12,12 +12,12 @@
 #include <functional>
 #include <optional>
 
-#include "export/uddf_reading.h"
-#include "platform/fault_injection.h"
-#include "platform/open_port.h"
 #include "program_fixture.h"
 #include "sample_image.h"
+#include "serial/open_port.h"
+#include "support/fault_injection.h"
 #include "support/serial_sim.h"
+#include "support/uddf_reading.h"
 
 namespace yaro {
 namespace {

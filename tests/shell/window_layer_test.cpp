@@ -14,12 +14,12 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/handler_guard.h"
-#include "platform/message_box.h"
-#include "platform/modal_show.h"
-#include "platform/window_border.h"
-#include "platform/window_placement.h"
 #include "window_script.h"
+#include "window_system/handler_guard.h"
+#include "window_system/message_box.h"
+#include "window_system/modal_show.h"
+#include "window_system/window_border.h"
+#include "window_system/window_placement.h"
 
 namespace yaro {
 namespace {

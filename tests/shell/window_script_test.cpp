@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_box.h"
+#include "window_system/message_box.h"
 
 namespace yaro {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "image/unpacked_logbook.h"
 #include "logbook_entry_builder.h"
-#include "transfer/unpacked_logbook.h"
 
 namespace yaro::testing {
 

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
+#include "image/image_check.h"
 #include "sample_image.h"
 #include "sample_image_builder.h"
-#include "transfer/image_check.h"
 #include "transfer/transfer_sequence.h"
 
 namespace yaro::testing {

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "image/unpacked_logbook.h"
 #include "image_builder.h"
 #include "logbook_entry_builder.h"
-#include "transfer/unpacked_logbook.h"
 
 namespace yaro::testing {
 

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "image/image_layout.h"
 #include "support/child_process.h"
-#include "transfer/image_layout.h"
 
 namespace yaro {
 namespace {

@@ -7,13 +7,13 @@
 #include "divelist/computer_info.h"
 #include "divelist/dive_list.h"
 #include "divelist/dive_merge.h"
+#include "image/image_check.h"
+#include "image/unpack.h"
 #include "sample_image.h"
 #include "sample_image_builder.h"
 #include "support/sample_transfer.h"
 #include "support/temp_folder.h"
-#include "transfer/image_check.h"
 #include "transfer/transfer_sequence.h"
-#include "transfer/unpack.h"
 
 namespace yaro {
 namespace {

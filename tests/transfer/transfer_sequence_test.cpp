@@ -11,8 +11,8 @@
 
 #include "divelist/dive_merge.h"
 #include "export/logbook_file.h"
+#include "image/image_check.h"
 #include "sample_image.h"
-#include "transfer/image_check.h"
 
 namespace yaro {
 namespace {

@@ -1,9 +1,0 @@
-#include "export/program_version.h"
-
-namespace yaro {
-
-std::string ProgramVersion() {
-  return YARO_PROGRAM_VERSION;
-}
-
-}  // namespace yaro

@@ -1,0 +1,57 @@
+#include "file_output/logbook_writer.h"
+
+#include <functional>
+
+#include "file_output/program_version.h"
+#include "file_output/uddf_writer.h"
+#include "files/atomic_file.h"
+
+namespace yaro {
+
+namespace {
+
+// The file layer's errors as the sequence takes them.
+FileWriteResult ResultOf(const std::function<void()>& write) {
+  try {
+    write();
+  } catch (const FileExistsError& error) {
+    return {FileWriteEnd::Exists, error.what()};
+  } catch (const FileCreateError& error) {
+    return {FileWriteEnd::NotCreated, error.what()};
+  } catch (const FileAccessError& error) {
+    return {FileWriteEnd::NotWritten, error.what()};
+  }
+  return {FileWriteEnd::Written, ""};
+}
+
+}  // namespace
+
+bool LogbookFiles::FileExists(const std::string& path) {
+  return yaro::FileExists(path);
+}
+
+FileWriteResult LogbookFiles::WriteFile(const std::string& path,
+                                        std::span<const std::uint8_t> bytes) {
+  return ResultOf([&] { WriteFileAtomically(path, bytes, ExistingFile::Keep); });
+}
+
+FileWriteResult LogbookFiles::WriteUddf(const std::string& path, const UnpackedTransfer& transfer) {
+  const UddfInput input = UddfInputOf(transfer, ProgramVersion());
+  return ResultOf([&] { WriteUddfFile(path, input); });
+}
+
+bool LogbookWriter::FileExists(const std::string& path) {
+  return LogbookFiles().FileExists(path);
+}
+
+FileWriteResult LogbookWriter::WriteFile(const std::string& path,
+                                         std::span<const std::uint8_t> bytes) {
+  return LogbookFiles().WriteFile(path, bytes);
+}
+
+FileWriteResult LogbookWriter::WriteUddf(const std::string& path,
+                                         const UnpackedTransfer& transfer) {
+  return LogbookFiles().WriteUddf(path, transfer);
+}
+
+}  // namespace yaro

@@ -1,0 +1,9 @@
+#include "file_output/program_version.h"
+
+namespace yaro {
+
+std::string ProgramVersion() {
+  return YARO_PROGRAM_VERSION;
+}
+
+}  // namespace yaro

@@ -1,0 +1,227 @@
+#include "files/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <random>
+
+#include "files/file_behind_links.h"
+#include "files/removed_on_signal.h"
+#include "files/system_reason.h"
+#include "transfer/user_messages.h"
+
+namespace yaro {
+
+namespace {
+
+struct TemporaryFile {
+  std::string path;
+  int descriptor = -1;
+  std::optional<RemovedOnSignal> removedOnSignal;
+};
+
+// ".yaro-" and six letters or digits: as short as this, it fits beside a name of any legal length.
+std::string TemporaryName(std::random_device& random) {
+  static constexpr char kLetters[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::string name = ".yaro-";
+  for (int i = 0; i < 6; ++i) {
+    name += kLetters[random() % (sizeof kLetters - 1)];
+  }
+  return name;
+}
+
+// Creates a file where none is; from its creation on, a signal that ends the program removes it.
+// Returns the descriptor, or -1 with errno.
+int CreateRemovedOnSignal(const std::string& path, std::optional<RemovedOnSignal>& removed) {
+  const SignalsHeld held;
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (descriptor >= 0) {
+    removed.emplace(path);
+  }
+  return descriptor;
+}
+
+// A new file beside the target, so that the final move stays inside one file system.
+void CreateTemporaryBeside(const std::string& target, TemporaryFile& temporary) {
+  const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string candidate = (folder / TemporaryName(random)).string();
+    const int descriptor = CreateRemovedOnSignal(candidate, temporary.removedOnSignal);
+    if (descriptor >= 0) {
+      temporary.path = candidate;
+      temporary.descriptor = descriptor;
+      return;
+    }
+    if (errno != EEXIST) {
+      throw FileCreateError("Die Datei " + target +
+                            " kann nicht angelegt werden: " + SystemReason(errno));
+    }
+  }
+  throw FileCreateError("Die Datei " + target + " kann nicht angelegt werden");
+}
+
+// Writes, syncs and closes the file; returns 0 or the first error.
+int WriteSyncClose(int descriptor, std::span<const std::uint8_t> bytes,
+                   const FileWriteFunction& write) {
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const std::ptrdiff_t n = write(descriptor, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      const int error = n < 0 ? errno : EIO;
+      ::close(descriptor);
+      return error;
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  if (::fsync(descriptor) != 0) {
+    const int error = errno;
+    ::close(descriptor);
+    return error;
+  }
+  return ::close(descriptor) == 0 ? 0 : errno;
+}
+
+[[noreturn]] void ThrowWriteError(const std::string& path, int error) {
+  throw FileAccessError("Fehler beim Schreiben der Datei " + path + ": " + SystemReason(error));
+}
+
+bool FolderExists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+[[noreturn]] void ThrowNotPlaced(const std::string& path, int error) {
+  if (error == EEXIST && FolderExists(path)) {
+    throw FileCreateError("Die Datei " + path +
+                          " kann nicht angelegt werden: Ein Ordner steht an ihrer Stelle");
+  }
+  if (error == EEXIST) {
+    throw FileExistsError(kFileExistsMessage);
+  }
+  throw FileAccessError("Die Datei " + path +
+                        " kann nicht abgelegt werden: " + SystemReason(error));
+}
+
+// Where the file system cannot link: the file itself, created only where none is, written and
+// synced; removed again when a step fails.
+void WriteInPlace(const std::string& path, std::span<const std::uint8_t> bytes,
+                  const FileWriteFunction& write) {
+  std::optional<RemovedOnSignal> removedOnSignal;
+  const int descriptor = CreateRemovedOnSignal(path, removedOnSignal);
+  if (descriptor < 0) {
+    ThrowNotPlaced(path, errno);
+  }
+  if (const int error = WriteSyncClose(descriptor, bytes, write); error != 0) {
+    ::unlink(path.c_str());
+    ThrowWriteError(path, error);
+  }
+}
+
+// What a file system says when it lacks a way of linking, rather than refusing this one.
+bool Unsupported(int error) {
+  return error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+// Links the finished file into place; never replaces what appeared at the path meanwhile. Where
+// the file system has no way of linking without replacing, the file is written in place instead.
+// Returns 0 or the error that left the temporary file where it is.
+int PlaceWithoutReplacing(TemporaryFile& temporary, const std::string& path,
+                          std::span<const std::uint8_t> bytes, const FileCalls& calls) {
+  const char* from = temporary.path.c_str();
+  if (calls.renameWithoutReplacing(from, path.c_str()) == 0) {
+    return 0;
+  }
+  if (!Unsupported(errno)) {
+    return errno;
+  }
+  if (calls.link(from, path.c_str()) == 0) {
+    ::unlink(from);
+    return 0;
+  }
+  // Refused for a file of our own, just made: EPERM says that there are no hard links at all.
+  if (!Unsupported(errno) && errno != EPERM) {
+    return errno;
+  }
+  ::unlink(from);
+  temporary.removedOnSignal.reset();
+  WriteInPlace(path, bytes, calls.write);
+  return 0;
+}
+
+void SyncFolderOf(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor >= 0) {
+    ::fsync(descriptor);
+    ::close(descriptor);
+  }
+}
+
+}  // namespace
+
+FileCalls SystemFileCalls() {
+  return {
+      .write = [](int descriptor, const std::uint8_t* bytes,
+                  std::size_t count) { return ::write(descriptor, bytes, count); },
+      .renameWithoutReplacing =
+          [](const char* from, const char* to) {
+#ifdef __linux__
+            return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+#else
+            errno = ENOSYS;
+            return -1;
+#endif
+          },
+      .link = [](const char* from, const char* to) { return ::link(from, to); },
+  };
+}
+
+void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                         ExistingFile existing) {
+  WriteFileAtomically(path, bytes, existing, SystemFileCalls());
+}
+
+void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                         ExistingFile existing, const FileWriteFunction& write) {
+  FileCalls calls = SystemFileCalls();
+  calls.write = write;
+  WriteFileAtomically(path, bytes, existing, calls);
+}
+
+void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                         ExistingFile existing, const FileCalls& calls) {
+  // A link to the file replaced stays: the file is written where it leads.
+  const std::string target = existing == ExistingFile::Replace ? FileBehindLinks(path) : path;
+  TemporaryFile temporary;
+  CreateTemporaryBeside(target, temporary);
+  if (const int error = WriteSyncClose(temporary.descriptor, bytes, calls.write); error != 0) {
+    ::unlink(temporary.path.c_str());
+    ThrowWriteError(target, error);
+  }
+
+  const int error = existing == ExistingFile::Keep
+                        ? PlaceWithoutReplacing(temporary, target, bytes, calls)
+                        : (::rename(temporary.path.c_str(), target.c_str()) == 0 ? 0 : errno);
+  if (error != 0) {
+    ::unlink(temporary.path.c_str());
+    ThrowNotPlaced(target, error);
+  }
+  SyncFolderOf(target);
+}
+
+bool FileExists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+}  // namespace yaro

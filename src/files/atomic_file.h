@@ -1,0 +1,62 @@
+// Files that appear complete or not at all: written to a temporary file in the same folder
+// (".yaro-" and six letters), flushed to the disk, then moved into place. A signal that ends the
+// program meanwhile removes the temporary file first (RemovedOnSignal); a write past the file
+// size limit fails like one onto a full disk. Only SIGKILL, a crash or a power loss can leave it.
+// Where the file system can link neither way, the file is written in place instead (FileCalls).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "files/file_errors.h"
+
+namespace yaro {
+
+// Replace: a symbolic link at the path stays, and the file it leads to is replaced
+// (FileBehindLinks).
+enum class ExistingFile { Keep, Replace };
+
+// Throws FileExistsError when the path is taken and existing is Keep (that file stays as it is),
+// FileCreateError when the file cannot be created, FileAccessError when writing, syncing or moving
+// it into place fails; after any failure nothing new is left at the path.
+// The error messages name the path and the system's reason (SystemReason).
+void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                         ExistingFile existing);
+
+// How the bytes reach the open file: like the system's write, the count taken or -1 with errno.
+using FileWriteFunction =
+    std::function<std::ptrdiff_t(int descriptor, const std::uint8_t* bytes, std::size_t count)>;
+
+// The same with the bytes going through write, so that a test can make the disk fill up at any
+// byte or put a file at the path before the move.
+void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                         ExistingFile existing, const FileWriteFunction& write);
+
+// How a finished file is linked into place, like the system's call: 0, or -1 with errno.
+using FileLinkFunction = std::function<int(const char* from, const char* to)>;
+
+// The system calls that put a file on the disk, so that a test can make any of them fail.
+struct FileCalls {
+  FileWriteFunction write;
+  FileLinkFunction renameWithoutReplacing;  // renameat2 with RENAME_NOREPLACE
+  FileLinkFunction link;
+};
+
+// The system's own calls.
+FileCalls SystemFileCalls();
+
+// The same through the calls given. When the file system has neither way of linking a file into
+// place without replacing (FAT through FUSE, some network file systems), the file is created at
+// the path only where none is (O_EXCL), written and synced, and removed again when a step fails:
+// it is still never put over another, and a failure leaves nothing, but a power loss while it is
+// written can leave it short.
+void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                         ExistingFile existing, const FileCalls& calls);
+
+// True when a file exists at the path; a folder does not count.
+bool FileExists(const std::string& path);
+
+}  // namespace yaro

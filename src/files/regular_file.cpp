@@ -1,0 +1,99 @@
+#include "files/regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "files/file_errors.h"
+#include "files/system_reason.h"
+
+namespace yaro {
+
+namespace {
+
+constexpr std::size_t kChunkSize = 64 * 1024;
+
+[[noreturn]] void Refuse(const std::string& path, const std::string& reason) {
+  throw FileAccessError("Die Datei " + path + " kann nicht gelesen werden: " + reason);
+}
+
+[[noreturn]] void RefuseWithSystemReason(const std::string& path) {
+  Refuse(path, SystemReason(errno));
+}
+
+void RequireRegular(const std::string& path, const struct stat& info) {
+  if (S_ISREG(info.st_mode)) {
+    return;
+  }
+  Refuse(path,
+         std::string("Sie ist ") + KindOfSpecialFile(info.st_mode) + ", keine gewöhnliche Datei");
+}
+
+// Closes the descriptor on every way out.
+class Descriptor {
+ public:
+  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+  ~Descriptor() { ::close(descriptor_); }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+};
+
+}  // namespace
+
+const char* KindOfSpecialFile(mode_t mode) {
+  return S_ISDIR(mode)                    ? "ein Ordner"
+         : S_ISCHR(mode) || S_ISBLK(mode) ? "ein Gerät"
+         : S_ISFIFO(mode)                 ? "eine benannte Pipe"
+                                          : "ein Socket";
+}
+
+FileStart ReadRegularFile(const std::string& path, std::size_t limit) {
+  // Looked at before opening: opening a device can block or act on it (a serial port raises DTR).
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    RefuseWithSystemReason(path);
+  }
+  RequireRegular(path, info);
+
+  // Non-blocking and checked again, in case something else was put at the path meanwhile.
+  const int opened = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (opened < 0) {
+    RefuseWithSystemReason(path);
+  }
+  const Descriptor file(opened);
+  if (::fstat(file.get(), &info) != 0) {
+    RefuseWithSystemReason(path);
+  }
+  RequireRegular(path, info);
+
+  // One byte beyond the limit tells a longer file. Grown as the bytes come, since the size that
+  // fstat reports is not to be trusted (files in /proc report none).
+  std::vector<std::uint8_t> bytes;
+  std::size_t got = 0;
+  while (got <= limit) {
+    bytes.resize(std::min(limit + 1, got + kChunkSize));
+    const ssize_t n = ::read(file.get(), bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n < 0) {
+      RefuseWithSystemReason(path);
+    }
+    if (n == 0) {
+      break;
+    }
+    got += static_cast<std::size_t>(n);
+  }
+  const bool longer = got > limit;
+  bytes.resize(longer ? limit : got);
+  return {std::move(bytes), longer};
+}
+
+}  // namespace yaro

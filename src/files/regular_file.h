@@ -1,0 +1,30 @@
+// Reading a file that someone handed us: only a regular file, and only as much as is wanted, so
+// that a device, a named pipe or a huge file neither blocks the program nor fills its memory.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "files/file_errors.h"
+
+namespace yaro {
+
+struct FileStart {
+  std::vector<std::uint8_t> bytes;  // at most the limit asked for
+  bool longer = false;              // the file holds more than that
+};
+
+// Reads up to limit bytes of the regular file at path. Anything else (a folder, a device, a
+// named pipe, a socket) is refused before it is opened. Throws FileAccessError, "Die Datei …
+// kann nicht gelesen werden: …" with the reason (SystemReason), when it cannot be opened or read.
+FileStart ReadRegularFile(const std::string& path, std::size_t limit);
+
+// What a file that is no regular file is, for the diver: "ein Ordner", "ein Gerät", "eine
+// benannte Pipe" or "ein Socket".
+const char* KindOfSpecialFile(mode_t mode);
+
+}  // namespace yaro

@@ -1,0 +1,25 @@
+// The tables unpacked from a checked image: the logbook entries, oldest first, and the profiles
+// laid out in a row with their index. A merge changes these and nothing else.
+#pragma once
+
+#include <cstdint>
+
+#include "image/image_layout.h"
+#include "image/logbook_entry.h"
+#include "image/one_based_array.h"
+
+namespace yaro {
+
+struct UnpackedLogbook {
+  OneBasedArray<LogbookEntry, kEntryCount> LogbookTable{};
+  OneBasedArray<std::uint8_t, kProfileBufferSize> ProfileBuffer{};
+  std::int32_t ProfileLength = 0;
+  std::int32_t ProfileCount = 0;
+  OneBasedArray<std::int32_t, kMaxProfiles> ProfileStart{};
+  OneBasedArray<std::int32_t, kMaxProfiles> ProfileEnd{};
+  std::int32_t DiveCount = 0;
+
+  friend bool operator==(const UnpackedLogbook&, const UnpackedLogbook&) = default;
+};
+
+}  // namespace yaro

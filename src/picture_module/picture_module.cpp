@@ -1,0 +1,58 @@
+// The module behind yaro-cli's PNG and SVG pictures, always on the offscreen platform: drawing
+// into a file needs no window system, whatever QT_QPA_PLATFORM names.
+#include "picture_module/picture_module.h"
+
+#include <QGuiApplication>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+
+#include "picture/profile_picture.h"
+
+namespace {
+
+// Qt's notes (such as a missing XDG_RUNTIME_DIR) are English words for developers; the diver sees
+// none of them. A fatal one, Qt's plugins missing or too little memory, would abort the program:
+// it ends with our message instead, before any file is written.
+void HoldBackQtNote(QtMsgType type, const QMessageLogContext&, const QString&) {
+  if (type == QtFatalMsg) {
+    std::fputs("Das Bild kann nicht gezeichnet werden: Qt lässt sich nicht starten.\n", stderr);
+    std::_Exit(1);
+  }
+}
+
+class QtNotesHeldBack {
+ public:
+  QtNotesHeldBack() : previous_(qInstallMessageHandler(HoldBackQtNote)) {}
+  ~QtNotesHeldBack() { qInstallMessageHandler(previous_); }
+  QtNotesHeldBack(const QtNotesHeldBack&) = delete;
+  QtNotesHeldBack& operator=(const QtNotesHeldBack&) = delete;
+
+ private:
+  QtMessageHandler previous_;
+};
+
+QByteArray Paint(const yaro::cli::PictureRequest& request) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Text needs the application object; it keeps references to these while it lives.
+  int argc = 1;
+  char name[] = "yaro-cli";
+  char* argv[] = {name, nullptr};
+  const QGuiApplication application(argc, argv);
+
+  const std::vector<yaro::ProfilePoint> points(request.points, request.points + request.pointCount);
+  const QSize size(request.width, request.height);
+  const QString separator = QString::fromUtf8(request.decimalSeparator);
+  return request.format == yaro::cli::PictureFormat::Png
+             ? yaro::ProfilePng(points, size, separator)
+             : yaro::ProfileSvg(points, size, separator, QString::fromUtf8(request.title));
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) void YaroRenderProfilePicture(
+    const yaro::cli::PictureRequest& request, std::vector<std::uint8_t>& bytes) {
+  const QtNotesHeldBack heldBack;
+  const QByteArray picture = Paint(request);
+  bytes.assign(picture.begin(), picture.end());
+}

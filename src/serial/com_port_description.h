@@ -1,0 +1,18 @@
+// What a COM port is, in one line for the diver: the tooltip of its button, the status line once
+// it is chosen, yaro-cli ports.
+#pragma once
+
+#include <string>
+
+#include "serial/com_ports.h"
+
+namespace yaro {
+
+inline constexpr const char* kNoDeviceText = "Kein Gerät angeschlossen";
+
+// "FT232R USB UART – /dev/ttyUSB0": Qt's description and the device, or the device alone when Qt
+// has no description. An absent port: "Kein Gerät angeschlossen", followed by " – " and the
+// device its link names.
+std::string ComPortDescription(const ComPort& port);
+
+}  // namespace yaro

@@ -1,0 +1,339 @@
+#include "serial/device_lock.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#endif
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "files/system_reason.h"
+#include "image/reception.h"
+
+namespace yaro {
+
+std::string PortWithDevice(const std::string& label, const std::string& device) {
+  return label.empty() || label == device ? device : label + " (" + device + ")";
+}
+
+std::string LockFileName(const std::string& device) {
+  // Qt drops the first five characters of any absolute path, "/dev/" for a real device; the
+  // same rule finds the file that Qt writes.
+  std::string name = !device.empty() && device[0] == '/' ? device.substr(5) : device;
+  std::replace(name.begin(), name.end(), '/', '_');
+  return "LCK.." + name;
+}
+
+DeviceLock::DeviceLock(int descriptor, std::string device)
+    : descriptor_(descriptor), device_(std::move(device)) {}
+
+DeviceLock::~DeviceLock() {
+  Release();
+}
+
+DeviceLock::DeviceLock(DeviceLock&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)),
+      device_(std::exchange(other.device_, {})),
+      lockFile_(std::exchange(other.lockFile_, {})) {}
+
+DeviceLock& DeviceLock::operator=(DeviceLock&& other) noexcept {
+  if (this != &other) {
+    Release();
+    descriptor_ = std::exchange(other.descriptor_, -1);
+    device_ = std::exchange(other.device_, {});
+    lockFile_ = std::exchange(other.lockFile_, {});
+  }
+  return *this;
+}
+
+#ifdef _WIN32
+
+// Windows opens a COM port for one program only.
+DeviceLock DeviceLock::Claim(const std::string& path, const std::string&) {
+  return DeviceLock(-1, path);
+}
+
+void DeviceLock::Release() {
+  device_.clear();
+}
+
+#else
+
+namespace {
+
+// Where the UUCP programs put their lock files, in the order Qt SerialPort looks for them. A test
+// names a folder of its own in YARO_LOCK_FOLDER, so that the lock files of other programs on the
+// machine stay out of its way.
+std::vector<std::string> LockFolders() {
+  if (const char* folder = std::getenv("YARO_LOCK_FOLDER"); folder != nullptr && *folder != '\0') {
+    return {folder};
+  }
+  return {"/var/lock", "/etc/locks", "/var/spool/locks",  "/var/spool/uucp",
+          "/tmp",      "/var/tmp",   "/var/lock/lockdev", "/run/lock"};
+}
+
+// The device a dangling link was meant for, to name it in the message.
+std::string LinkTarget(const std::string& path) {
+  std::filesystem::path target = path;
+  std::error_code error;
+  for (int hop = 0; hop < 40 && std::filesystem::is_symlink(target, error); ++hop) {
+    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+    if (error) {
+      break;
+    }
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return target.lexically_normal().string();
+}
+
+// The pid in a lock file: ten digits with leading blanks (HDB), Qt's pid line, or the old binary
+// form of four bytes. 0 when there is none or the file cannot be read.
+long LockFilePid(const std::string& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) {
+    return 0;
+  }
+  struct stat info {};
+  char text[64] = {};
+  ssize_t got = 0;
+  if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode)) {
+    got = ::read(descriptor, text, sizeof text - 1);
+  }
+  ::close(descriptor);
+  if (got == 4 && std::none_of(text, text + 4, [](char c) { return c >= '0' && c <= '9'; })) {
+    std::int32_t binary = 0;
+    std::memcpy(&binary, text, sizeof binary);
+    return binary;
+  }
+  return got > 0 ? std::strtol(text, nullptr, 10) : 0;
+}
+
+enum class LockFileState {
+  Absent,
+  HeldByARunningProgram,
+  LeftByAProgramThatEnded,  // holds nothing; this process's own pid counts here too
+  WithoutAPid,              // empty, unreadable, or garbage: who holds the port is unknown
+  Folder,
+};
+
+// Two ports of this process are kept apart by the flock, so a lock file with this process's pid
+// is one left behind by an earlier process of the same number.
+LockFileState InspectLockFile(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) {
+    return LockFileState::Absent;
+  }
+  if (S_ISDIR(info.st_mode)) {
+    return LockFileState::Folder;
+  }
+  const long pid = LockFilePid(path);
+  if (pid <= 0 || pid > INT_MAX) {
+    return LockFileState::WithoutAPid;
+  }
+  const bool running =
+      pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+  return running ? LockFileState::HeldByARunningProgram : LockFileState::LeftByAProgramThatEnded;
+}
+
+std::string Joined(const std::vector<std::string>& folders) {
+  std::string text;
+  for (const std::string& folder : folders) {
+    text += (text.empty() ? "" : ", ") + folder;
+  }
+  return text;
+}
+
+// Who may open the device, when its group may: membership in that group mends the refusal.
+std::string AccessDenied(const std::string& device) {
+  std::string message = "Der Zugriff auf " + device + " wurde verweigert";
+  struct stat info {};
+  if (::stat(device.c_str(), &info) == 0 && (info.st_mode & S_IRGRP) != 0) {
+    const group* owner = ::getgrgid(info.st_gid);
+    message += "; Mitglieder der Gruppe " +
+               (owner != nullptr ? std::string(owner->gr_name) : std::to_string(info.st_gid)) +
+               " dürfen ihn öffnen";
+  }
+  return message + ".";
+}
+
+[[noreturn]] void Refuse(int error, const std::string& label, const std::string& device) {
+  switch (error) {
+    case ENOENT:
+    case ENXIO:
+    case ENODEV:
+      throw SerialPortError("An " + PortWithDevice(label, device) +
+                            " ist kein Gerät angeschlossen.");
+    case EACCES:
+    case EPERM:
+      throw SerialPortError(AccessDenied(device));
+    case EBUSY:
+    case EWOULDBLOCK:
+      throw SerialPortError(PortWithDevice(label, device) +
+                            " wird von einem anderen Programm benutzt.");
+    default:
+      throw SerialPortError(PortWithDevice(label, device) +
+                            " lässt sich nicht öffnen: " + SystemReason(error) + ".");
+  }
+}
+
+// Refuses the port for a lock file that another program may hold it by. One whose program has
+// ended is let be.
+void RefuseForLockFile(LockFileState state, const std::string& path, const std::string& label,
+                       const std::string& device) {
+  switch (state) {
+    case LockFileState::HeldByARunningProgram:
+      Refuse(EBUSY, label, device);
+    case LockFileState::WithoutAPid:
+      throw SerialPortError(PortWithDevice(label, device) + " ist durch die Sperrdatei " + path +
+                            " gesperrt, die kein Programm nennt. Benutzt kein Programm den Port, "
+                            "löschen Sie die Datei.");
+    case LockFileState::Folder:
+      throw SerialPortError(PortWithDevice(label, device) +
+                            " ist gesperrt: An der Stelle der Sperrdatei " + path +
+                            " liegt ein Ordner. Entfernen Sie ihn.");
+    case LockFileState::Absent:
+    case LockFileState::LeftByAProgramThatEnded:
+      break;
+  }
+}
+
+// A file with this process's pid, as the UUCP programs write it, under a passing name in folder;
+// empty when the folder takes no file.
+std::string WritePidFile(const std::string& folder) {
+  std::string path = folder + "/LTMP.XXXXXX";
+  const int descriptor = ::mkostemp(path.data(), O_CLOEXEC);
+  if (descriptor < 0) {
+    return {};
+  }
+  char text[16];
+  const int length = std::snprintf(text, sizeof text, "%10d\n", static_cast<int>(::getpid()));
+  const bool written = ::fchmod(descriptor, 0644) == 0 &&
+                       ::write(descriptor, text, static_cast<std::size_t>(length)) == length;
+  ::close(descriptor);
+  if (!written) {
+    ::unlink(path.c_str());
+    return {};
+  }
+  return path;
+}
+
+enum class Placement { Taken, LeftInTheWay, NotHere };
+
+// Links the pid file into place, so that no other program ever reads it half written. A lock
+// file left by an ended program is replaced; where the folder keeps it (another user's, with the
+// sticky bit), it stays, and the port goes without a lock file: it holds nothing.
+Placement PlaceLockFile(const std::string& pidFile, const std::string& path,
+                        const std::string& label, const std::string& device) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (::link(pidFile.c_str(), path.c_str()) == 0) {
+      return Placement::Taken;
+    }
+    if (errno != EEXIST) {
+      return Placement::NotHere;
+    }
+    const LockFileState state = InspectLockFile(path);
+    RefuseForLockFile(state, path, label, device);
+    if (state == LockFileState::LeftByAProgramThatEnded && ::unlink(path.c_str()) != 0) {
+      return Placement::LeftInTheWay;
+    }
+  }
+  Refuse(EBUSY, label, device);
+}
+
+// This process's lock file in the first folder that takes one; empty when one left by an ended
+// program is in the way.
+std::string TakeLockFile(const std::vector<std::string>& folders, const std::string& label,
+                         const std::string& device) {
+  for (const std::string& folder : folders) {
+    const std::string pidFile = WritePidFile(folder);
+    if (pidFile.empty()) {
+      continue;
+    }
+    const std::string path = folder + "/" + LockFileName(device);
+    Placement placement = Placement::NotHere;
+    try {
+      placement = PlaceLockFile(pidFile, path, label, device);
+    } catch (...) {
+      ::unlink(pidFile.c_str());
+      throw;
+    }
+    ::unlink(pidFile.c_str());
+    if (placement != Placement::NotHere) {
+      return placement == Placement::Taken ? path : std::string();
+    }
+  }
+  throw SerialPortError("Für " + PortWithDevice(label, device) +
+                        " lässt sich keine Sperrdatei anlegen: Kein Sperrordner nimmt eine Datei "
+                        "auf (" +
+                        Joined(folders) + ").");
+}
+
+}  // namespace
+
+DeviceLock DeviceLock::Claim(const std::string& path, const std::string& label) {
+  char resolved[PATH_MAX];
+  if (::realpath(path.c_str(), resolved) == nullptr) {
+    const int error = errno;
+    Refuse(error, label, LinkTarget(path));
+  }
+  const std::string device = resolved;
+  const std::vector<std::string> folders = LockFolders();
+  // Before the device is opened: opening a terminal line raises its modem lines.
+  for (const std::string& folder : folders) {
+    const std::string lockFile = folder + "/" + LockFileName(device);
+    RefuseForLockFile(InspectLockFile(lockFile), lockFile, label, device);
+  }
+  const int descriptor = ::open(device.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) {
+    const int error = errno;
+    Refuse(error, label, device);
+  }
+  DeviceLock lock(descriptor, device);
+  if (::isatty(descriptor) != 1) {
+    Refuse(ENOTTY, label, device);
+  }
+#ifdef TIOCGEXCL
+  // Exclusive mode keeps out every later program but root's; root honours it here.
+  int exclusive = 0;
+  if (::ioctl(descriptor, TIOCGEXCL, &exclusive) == 0 && exclusive != 0) {
+    Refuse(EBUSY, label, device);
+  }
+#endif
+  if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    Refuse(error, label, device);
+  }
+  lock.lockFile_ = TakeLockFile(folders, label, device);
+  return lock;
+}
+
+void DeviceLock::Release() {
+  if (!lockFile_.empty()) {
+    ::unlink(lockFile_.c_str());
+    lockFile_.clear();
+  }
+  if (descriptor_ >= 0) {
+    ::close(descriptor_);
+    descriptor_ = -1;
+  }
+  device_.clear();
+}
+
+#endif
+
+}  // namespace yaro

@@ -1,0 +1,51 @@
+// One reception from an open serial port, run by the program's event loop: each readyRead of the
+// port is fed to the image receiver, and the display shows what it brought. Nothing here waits or
+// lets messages in; the reception ends by its 2051st byte, a port error, or Cancel.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "image/reception.h"
+#include "serial/serial_port.h"
+
+namespace yaro {
+
+class PortReception final : public QObject {
+  Q_OBJECT
+
+ public:
+  // The bytes go into image; those of it not stored stay as they were.
+  PortReception(SerialPort& port, MemoryImage& image, ReceptionDisplay& display,
+                std::function<LocalDateTime()> localNow);
+
+  // Drops what the port received before, resets the bar and shows the prompt to start the
+  // transfer on the device. A port error ends the reception at once as Failed, nothing shown.
+  void Start();
+  // The diver's wish to end it, also before it starts: Cancelled, unless it has ended already.
+  void Cancel();
+
+  bool Ended() const { return ended_; }
+  // Final once Ended: the transfer time is taken as it ends, unless it failed; the display is
+  // hidden then, and stays as it is after a failure.
+  const ReceptionResult& Result() const { return result_; }
+
+ signals:
+  void ended();
+
+ private:
+  void OnReadyRead();
+  void ShowNews(const ReceptionNews& news);
+  void Finish(ReceptionEnd end);
+  void Fail(const SerialPortError& error);
+
+  SerialPort& port_;
+  ImageReceiver receiver_;
+  ReceptionDisplay& display_;
+  std::function<LocalDateTime()> localNow_;
+  bool started_ = false;
+  bool ended_ = false;
+  ReceptionResult result_;
+};
+
+}  // namespace yaro

@@ -1,0 +1,16 @@
+#include "window_system/application_setup.h"
+
+#include "window_system/enter_key.h"
+#include "window_system/fonts.h"
+#include "window_system/qt_translation.h"
+
+namespace yaro {
+
+void PrepareApplication(QApplication& application) {
+  InstallFontSubstitutes();
+  InstallGermanQtTranslation(application);
+  InstallEnterPressesButtons(application);
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+}  // namespace yaro
