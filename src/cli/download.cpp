@@ -92,8 +92,8 @@ int RunDownload(const Options& options) {
     OpenNamedPort(port, options.port);
   } catch (const SerialPortError& error) {
     std::cerr << kPortBusyMessage << "\n" << error.what() << "\n";
-    port.SetDTR(false);
-    port.SetOpen(false);
+    port.SetDataTerminalReady(false);
+    port.Close();
     return 1;
   }
 
@@ -104,7 +104,7 @@ int RunDownload(const Options& options) {
     return 1;
   }
   // Closed at once, so that a signal from now on cannot leave the port's lock file behind.
-  port.SetOpen(false);
+  port.Close();
   if (reception.result.end == ReceptionEnd::Cancelled) {
     return kSignalExitCodeBase + reception.cancelledBy;
   }

@@ -7,12 +7,12 @@ namespace yaro {
 void OpenPort(SerialPort& port, const std::string& device, const std::string& label) {
   port.SetLabel(label);
   port.SetPortName(device);
-  port.SetBaud(kBaud);
+  port.SetBaudRate(kBaud);
   port.SetDataBits(8);
   port.SetStopBits(1);
   port.SetParity(Parity::None);
-  port.SetDTR(true);
-  port.SetOpen(true);
+  port.SetDataTerminalReady(true);
+  port.Open();
 }
 
 void OpenComPort(SerialPort& port, std::int32_t number, const std::string& programFolder) {

@@ -16,7 +16,7 @@ void PortReception::Start() {
   }
   started_ = true;
   try {
-    port_.FlushInBuffer();
+    port_.ClearInput();
   } catch (const SerialPortError& error) {
     Fail(error);
     return;
@@ -40,7 +40,7 @@ void PortReception::OnReadyRead() {
   }
   try {
     while (!receiver_.Complete()) {
-      const std::vector<std::uint8_t> bytes = port_.Take(receiver_.Missing());
+      const std::vector<std::uint8_t> bytes = port_.Read(receiver_.Missing());
       if (bytes.empty()) {
         return;
       }

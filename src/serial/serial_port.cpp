@@ -57,7 +57,7 @@ SerialPort::SerialPort() {
 }
 
 SerialPort::~SerialPort() {
-  Close();
+  CloseDevice();
 }
 
 void SerialPort::SetPortName(const std::string& device) {
@@ -66,12 +66,12 @@ void SerialPort::SetPortName(const std::string& device) {
   }
   device_ = device;
   if (IsOpen()) {
-    Close();
-    Open();
+    CloseDevice();
+    OpenDevice();
   }
 }
 
-void SerialPort::SetBaud(std::int32_t baud) {
+void SerialPort::SetBaudRate(std::int32_t baud) {
   const std::int32_t before = baud_;
   baud_ = baud;
   if (Speed(baud) == B0 || !ApplyLineSettings()) {
@@ -110,7 +110,7 @@ void SerialPort::SetParity(Parity parity) {
   }
 }
 
-void SerialPort::SetDTR(bool on) {
+void SerialPort::SetDataTerminalReady(bool on) {
   if (on == dtr_) {
     return;
   }
@@ -120,25 +120,27 @@ void SerialPort::SetDTR(bool on) {
   }
 }
 
-void SerialPort::SetOpen(bool open) {
-  if (open == IsOpen()) {
+void SerialPort::Open() {
+  if (!IsOpen()) {
+    OpenDevice();
+  }
+}
+
+void SerialPort::Close() {
+  if (!IsOpen()) {
     return;
   }
-  if (open) {
-    Open();
-  } else {
-    Close();
-    received_.clear();
-    // A reception waiting for bytes learns that none will come.
-    emit readyRead();
-  }
+  CloseDevice();
+  received_.clear();
+  // A reception waiting for bytes learns that none will come.
+  emit readyRead();
 }
 
 bool SerialPort::IsOpen() const {
   return lock_.Descriptor() >= 0;
 }
 
-void SerialPort::Open() {
+void SerialPort::OpenDevice() {
   lock_ = DeviceLock::Claim(device_, label_);
   const int descriptor = lock_.Descriptor();
   const std::string port = PortWithDevice(label_, lock_.Device());
@@ -155,14 +157,14 @@ void SerialPort::Open() {
 #endif
     ApplyModemLines();
   } catch (...) {
-    Close();
+    CloseDevice();
     throw;
   }
   notifier_.setSocket(descriptor);
   notifier_.setEnabled(true);
 }
 
-void SerialPort::Close() {
+void SerialPort::CloseDevice() {
   if (!IsOpen()) {
     return;
   }
@@ -224,8 +226,8 @@ void SerialPort::ApplyModemLines() {
 // notifier rests, or the event loop would wake again and again for bytes it cannot take.
 void SerialPort::ReadReceived() {
   std::uint8_t chunk[4096];
-  while (IsOpen() && received_.size() < kInSize) {
-    const std::size_t room = std::min(sizeof chunk, kInSize - received_.size());
+  while (IsOpen() && received_.size() < kReadBufferSize) {
+    const std::size_t room = std::min(sizeof chunk, kReadBufferSize - received_.size());
     const ssize_t got = ::read(lock_.Descriptor(), chunk, room);
     if (got > 0) {
       received_.insert(received_.end(), chunk, chunk + got);
@@ -236,11 +238,11 @@ void SerialPort::ReadReceived() {
       // arrived before the hang-up is the device's data all the same: an adapter pulled right
       // after the last byte still delivered a whole image.
       failure_ = "Die Verbindung über " + device_ + " ist abgebrochen.";
-      Close();
+      CloseDevice();
     }
   }
   if (IsOpen()) {
-    notifier_.setEnabled(received_.size() < kInSize);
+    notifier_.setEnabled(received_.size() < kReadBufferSize);
   }
 }
 
@@ -262,23 +264,23 @@ void SerialPort::CheckUsable() {
   }
 }
 
-void SerialPort::FlushInBuffer() {
+void SerialPort::ClearInput() {
   received_.clear();
   CheckUsable();
   ::tcflush(lock_.Descriptor(), TCIFLUSH);
 }
 
-bool SerialPort::CharReady() {
+std::size_t SerialPort::BytesAvailable() {
   if (received_.empty()) {
     ReadReceived();
   }
   if (received_.empty()) {
     CheckUsable();
   }
-  return !received_.empty();
+  return received_.size();
 }
 
-std::vector<std::uint8_t> SerialPort::Take(std::size_t most) {
+std::vector<std::uint8_t> SerialPort::Read(std::size_t most) {
   if (received_.empty()) {
     ReadReceived();
   }

@@ -1,6 +1,6 @@
 // The serial port on the descriptor that its device lock holds, with what the reception needs:
-// the line settings, DTR, Open, the receive operations and readyRead. Receive only; RTS is off and
-// there is no flow control. No lock of Qt's stands between the diver and the port: the device
+// the line settings, DTR, opening, the receive operations and readyRead. Receive only; RTS is off
+// and there is no flow control. No lock of Qt's stands between the diver and the port: the device
 // lock alone decides.
 #pragma once
 
@@ -26,7 +26,7 @@ class SerialPort final : public QObject {
 
  public:
   // Holds up to this many received bytes, more than a whole image.
-  static constexpr std::size_t kInSize = 10000;
+  static constexpr std::size_t kReadBufferSize = 10000;
 
   SerialPort();
   ~SerialPort() override;
@@ -42,41 +42,42 @@ class SerialPort final : public QObject {
   void SetLabel(const std::string& label) { label_ = label; }
 
   // The line settings are kept while the port is closed and set when it opens.
-  void SetBaud(std::int32_t baud);
+  void SetBaudRate(std::int32_t baud);
   void SetDataBits(int bits);
   void SetStopBits(int bits);
   void SetParity(Parity parity);
 
   // Kept while the port is closed and set when it opens; the cable draws its power from it.
-  void SetDTR(bool on);
-  bool DTR() const { return dtr_; }
+  void SetDataTerminalReady(bool on);
+  bool IsDataTerminalReady() const { return dtr_; }
 
-  // Opening an open port, or closing a closed one, does nothing. Throws SerialPortError with the
-  // cause when the device cannot be opened: absent, forbidden, or held by another program, also
-  // through another link to the same device.
-  void SetOpen(bool open);
+  // Opening an open port, or closing a closed one, does nothing. Open throws SerialPortError with
+  // the cause when the device cannot be opened: absent, forbidden, or held by another program,
+  // also through another link to the same device.
+  void Open();
+  void Close();
   bool IsOpen() const;
 
   // The receive operations throw SerialPortError when the port is not open, and once, with the
   // reason, after the line has failed (hang-up, device removed); the port is closed by then. The
   // bytes received before the failure are still handed out first: the failure is reported once
-  // they are taken, or when FlushInBuffer drops them.
+  // they are taken, or when ClearInput drops them.
   // Drops every byte received so far.
-  void FlushInBuffer();
-  // Whether bytes wait.
-  bool CharReady();
+  void ClearInput();
+  // How many bytes wait.
+  std::size_t BytesAvailable();
   // Up to most of the bytes waiting, in their order; none when none wait.
-  std::vector<std::uint8_t> Take(std::size_t most);
+  std::vector<std::uint8_t> Read(std::size_t most);
 
  signals:
   // Bytes came in, or the port can deliver none any more (the line failed, the port was closed):
-  // the next receive operation tells which. Sent from the event loop, or from SetOpen(false),
+  // the next receive operation tells which. Sent from the event loop, or from Close(),
   // never from within a receive operation.
   void readyRead();
 
  private:
-  void Open();
-  void Close();
+  void OpenDevice();
+  void CloseDevice();
   bool ApplyLineSettings();
   void ApplyModemLines();
   void ReadReceived();

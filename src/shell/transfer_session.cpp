@@ -30,8 +30,8 @@ void TransferSession::Start(const Settings& settings) {
   try {
     OpenComPort(port_, settings.ComPortNumber, settings.ExeDir);
   } catch (const SerialPortError& error) {
-    port_.SetDTR(false);
-    port_.SetOpen(false);
+    port_.SetDataTerminalReady(false);
+    port_.Close();
     TransferReport report;
     report.stage = TransferReport::Stage::Port;
     report.portFailure = error.what();
@@ -50,7 +50,7 @@ void TransferSession::Start(const Settings& settings) {
 }
 
 void TransferSession::ClosePort() {
-  port_.SetOpen(false);
+  port_.Close();
 }
 
 void TransferSession::OnReceptionEnded() {
@@ -74,7 +74,7 @@ void TransferSession::OnReceptionEnded() {
 
 void TransferSession::OnSequenceEnded(const TransferOutcome& outcome) {
   if (DeviceDoneWith(outcome.end)) {
-    port_.SetOpen(false);
+    port_.Close();
   }
   TransferReport report;
   report.outcome = outcome;

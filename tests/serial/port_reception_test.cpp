@@ -122,7 +122,7 @@ TEST(PortReception, DiscardsWhatTheDeviceSentBeforeItStarted) {
   Receiving r;
   r.terminal.Send({0x55, 0x01, 0x02});
   ASSERT_TRUE(r.terminal.WaitUntilQueued(3));
-  ASSERT_TRUE(r.port.CharReady()) << "the early bytes wait in the port";
+  ASSERT_TRUE(r.port.BytesAvailable()) << "the early bytes wait in the port";
   r.reception.Start();
   r.terminal.Send(Wire(0x10));
   ASSERT_TRUE(r.UntilEnded());
@@ -137,7 +137,7 @@ TEST(PortReception, BytesAfterTheImageWaitAtThePort) {
   wire.insert(wire.end(), {0x55, 0x13});
   r.terminal.Send(wire);
   ASSERT_TRUE(r.UntilEnded());
-  EXPECT_EQ(r.port.Take(10), (Bytes{0x55, 0x13})) << "for the next reception to discard";
+  EXPECT_EQ(r.port.Read(10), (Bytes{0x55, 0x13})) << "for the next reception to discard";
 }
 
 TEST(PortReception, ACancelEndsItAndLeavesTheRestOfTheImage) {
@@ -189,7 +189,7 @@ TEST(PortReception, ACancelAfterTheImageIsInChangesNothing) {
 
 TEST(PortReception, AClosedPortFailsAtTheStartWithNothingShown) {
   Receiving r;
-  r.port.SetOpen(false);
+  r.port.Close();
   int ends = 0;
   QObject::connect(&r.reception, &PortReception::ended, [&ends] { ++ends; });
   r.reception.Start();
@@ -312,7 +312,7 @@ TEST_P(PortReceptionHangUp, TheBytesReadBeforeTheHangUpAreTakenFirst) {
   r.reception.Start();
   r.terminal.Send(line);
   ASSERT_TRUE(r.terminal.WaitUntilQueued(static_cast<int>(line.size())));
-  ASSERT_TRUE(r.port.CharReady()) << "the port reads what is there, outside the event loop";
+  ASSERT_TRUE(r.port.BytesAvailable()) << "the port reads what is there, outside the event loop";
   ASSERT_TRUE(r.terminal.AllTaken());
   r.terminal.HangUp();
   ASSERT_TRUE(r.UntilEnded());

@@ -144,14 +144,14 @@ TEST(SerialReception, AHangUpInTheMiddleIsAPortError) {
   EXPECT_LE(d.result.storedBytes, 1000u);
   EXPECT_FALSE(d.port.IsOpen())
       << "a broken line is closed, so that the next opening starts afresh";
-  EXPECT_THROW(d.port.CharReady(), SerialPortError);
+  EXPECT_THROW(d.port.BytesAvailable(), SerialPortError);
 }
 
 TEST(SerialReception, AClosedPortEndsTheReceptionWithAPortError) {
   SerialSim sim({});
   Download d;
   OpenPort(d.port, sim.device());
-  d.When([] { return true; }, [&] { d.port.SetOpen(false); });
+  d.When([] { return true; }, [&] { d.port.Close(); });
   d.Receive();
   EXPECT_EQ(d.result.end, ReceptionEnd::Failed);
 }
@@ -163,10 +163,10 @@ TEST(SerialReception, BytesAfterTheImageAreDiscardedByTheNextReception) {
   d.ReceiveFrom(sim);
   ASSERT_EQ(Stored(d.image), Sample());
   // The six bytes 0x55 are waiting; a reception that started on them would shift the image.
-  for (int pass = 0; pass < 100000 && !d.port.CharReady(); ++pass) {
+  for (int pass = 0; pass < 100000 && !d.port.BytesAvailable(); ++pass) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
-  ASSERT_TRUE(d.port.CharReady());
+  ASSERT_TRUE(d.port.BytesAvailable());
   d.image.fill(0);
   d.ReceiveFrom(sim);
   EXPECT_EQ(Stored(d.image), Sample());
@@ -255,7 +255,7 @@ TEST(OpenPort, HoldsAUucpLockFileWhileOpen) {
   EXPECT_EQ(info.st_mode & 0777, 0644u);
   EXPECT_EQ(std::filesystem::directory_iterator(terminal.lockFolder().path())->path(), lockFile)
       << "the lock file alone";
-  port.SetOpen(false);
+  port.Close();
   EXPECT_TRUE(std::filesystem::is_empty(terminal.lockFolder().path()));
 }
 
@@ -313,7 +313,7 @@ TEST(OpenPort, Sets19200Baud8N1NoFlowControlDTROnAndRTSOff) {
   ASSERT_EQ(::ioctl(terminal.port(), TIOCMGET, &modemLines), 0) << std::strerror(errno);
   EXPECT_NE(modemLines & TIOCM_DTR, 0) << "DTR on: the cable draws its power from it";
   EXPECT_EQ(modemLines & TIOCM_RTS, 0);
-  port.SetDTR(false);
+  port.SetDataTerminalReady(false);
   ASSERT_EQ(::ioctl(terminal.port(), TIOCMGET, &modemLines), 0) << std::strerror(errno);
   EXPECT_EQ(modemLines & TIOCM_DTR, 0) << "DTR dropped on the open port";
 }
@@ -337,9 +337,9 @@ TEST(OpenPort, AnotherDeviceOnAnOpenPortIsOpenedAtOnce) {
 TEST(SerialPort, TheReceiveOperationsOfAClosedPortArePortErrors) {
   EnsureApplication();
   SerialPort port;
-  EXPECT_THROW(port.FlushInBuffer(), SerialPortError);
-  EXPECT_THROW(port.CharReady(), SerialPortError);
-  EXPECT_THROW(port.Take(1), SerialPortError);
+  EXPECT_THROW(port.ClearInput(), SerialPortError);
+  EXPECT_THROW(port.BytesAvailable(), SerialPortError);
+  EXPECT_THROW(port.Read(1), SerialPortError);
 }
 
 }  // namespace
