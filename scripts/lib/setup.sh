@@ -7,7 +7,7 @@ YARO_BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev qt6-translations-l10n qt6-svg-dev
-  libxkbcommon-dev
+  libxkbcommon-dev libbz2-dev bzip2
 )
 # The Debian package: cpack's list of dependencies and its look at the files.
 YARO_PACKAGING_PACKAGES=(dpkg-dev file)

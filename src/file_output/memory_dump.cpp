@@ -1,0 +1,80 @@
+#include "file_output/memory_dump.h"
+
+#include <bzlib.h>
+
+#include <QByteArray>
+#include <cctype>
+#include <string>
+
+namespace yaro {
+
+namespace {
+
+constexpr int kBlockSize = 9;  // bzip2's largest block, its default: more than a whole image
+constexpr int kQuiet = 0;
+constexpr int kDefaultWorkFactor = 0;
+constexpr int kFastDecompression = 0;
+
+std::vector<std::uint8_t> Compressed(std::span<const std::uint8_t> bytes) {
+  // bzip2's own bound for the worst case: 1 % more than the input, and 600 bytes.
+  std::vector<std::uint8_t> compressed(bytes.size() + bytes.size() / 100 + 600);
+  auto length = static_cast<unsigned int>(compressed.size());
+  std::vector<std::uint8_t> input(bytes.begin(), bytes.end());  // bzip2 takes no const input
+  const int result = BZ2_bzBuffToBuffCompress(
+      reinterpret_cast<char*>(compressed.data()), &length, reinterpret_cast<char*>(input.data()),
+      static_cast<unsigned int>(input.size()), kBlockSize, kQuiet, kDefaultWorkFactor);
+  if (result != BZ_OK) {
+    throw MemoryDumpError("Das Speicherabbild lässt sich nicht packen (bzip2-Fehler " +
+                          std::to_string(result) + ").");
+  }
+  compressed.resize(length);
+  return compressed;
+}
+
+QByteArray Base64Decoded(std::string_view text) {
+  QByteArray base64;
+  base64.reserve(static_cast<qsizetype>(text.size()));
+  for (const char c : text) {
+    if (std::isspace(static_cast<unsigned char>(c)) == 0) {
+      base64.append(c);
+    }
+  }
+  const QByteArray::FromBase64Result decoded =
+      QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
+  if (!decoded || decoded.decoded.isEmpty()) {
+    throw MemoryDumpError("Das Speicherabbild der UDDF-Datei ist kein gültiges Base64.");
+  }
+  return decoded.decoded;
+}
+
+}  // namespace
+
+std::string MemoryDumpText(std::span<const std::uint8_t> bytes) {
+  const std::vector<std::uint8_t> compressed = Compressed(bytes);
+  const QByteArray raw(reinterpret_cast<const char*>(compressed.data()),
+                       static_cast<qsizetype>(compressed.size()));
+  return raw.toBase64().toStdString();
+}
+
+std::vector<std::uint8_t> MemoryDumpBytes(std::string_view text, std::size_t mostBytes) {
+  QByteArray compressed = Base64Decoded(text);
+  // One byte of room more than allowed tells a dump that is too large from one that fits.
+  std::vector<std::uint8_t> bytes(mostBytes + 1);
+  auto length = static_cast<unsigned int>(bytes.size());
+  const int result = BZ2_bzBuffToBuffDecompress(
+      reinterpret_cast<char*>(bytes.data()), &length, compressed.data(),
+      static_cast<unsigned int>(compressed.size()), kFastDecompression, kQuiet);
+  if (result == BZ_OUTBUFF_FULL || (result == BZ_OK && length > mostBytes)) {
+    throw MemoryDumpError("Das Speicherabbild der UDDF-Datei ist größer als " +
+                          std::to_string(mostBytes) + " Bytes.");
+  }
+  if (result != BZ_OK) {
+    throw MemoryDumpError(
+        "Das Speicherabbild der UDDF-Datei ist beschädigt (kein vollständiger "
+        "bzip2-Strom).");
+  }
+  bytes.resize(length);
+  return bytes;
+}
+
+}  // namespace yaro

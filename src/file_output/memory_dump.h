@@ -1,0 +1,29 @@
+// The dive computer's memory image as a UDDF file carries it in dcdump: compressed with bzip2,
+// then Base64, as the UDDF standard asks of memory dumps.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "image/errors.h"
+
+namespace yaro {
+
+// A dcdump text that holds no image we can take: no Base64, no bzip2 stream, or too large.
+class MemoryDumpError : public YaroError {
+ public:
+  using YaroError::YaroError;
+};
+
+// The bytes compressed with bzip2 and encoded in Base64, in one line.
+std::string MemoryDumpText(std::span<const std::uint8_t> bytes);
+
+// The bytes of a dcdump text; white space in it is allowed, as in any Base64 of XML. Throws
+// MemoryDumpError when it is damaged or would give more than mostBytes.
+std::vector<std::uint8_t> MemoryDumpBytes(std::string_view text, std::size_t mostBytes);
+
+}  // namespace yaro

@@ -1,0 +1,99 @@
+#include "file_output/memory_dump.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "image/memory_image.h"
+#include "sample_image.h"
+#include "support/temp_folder.h"
+
+namespace yaro {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes SampleBytes() {
+  const std::span<const std::uint8_t> image = sample::BundledSampleImage();
+  return {image.begin(), image.end()};
+}
+
+std::string Base64Of(const std::string& raw) {
+  return QByteArray::fromStdString(raw).toBase64().toStdString();
+}
+
+// What the bzip2 program makes of the text's bytes: the check that the stream is bzip2's own and
+// not merely readable by our code.
+Bytes DecompressedByTheBzip2Program(const std::string& text) {
+  testing::TempFolder folder;
+  const std::string packed = folder.File("image.bz2");
+  const QByteArray raw = QByteArray::fromBase64(QByteArray::fromStdString(text));
+  std::ofstream(packed, std::ios::binary).write(raw.constData(), raw.size());
+  EXPECT_EQ(std::system(("bzip2 -d -k " + packed).c_str()), 0);
+  std::ifstream unpacked(folder.File("image"), std::ios::binary);
+  return {std::istreambuf_iterator<char>(unpacked), std::istreambuf_iterator<char>()};
+}
+
+TEST(MemoryDump, TheImageComesBackByteForByte) {
+  const Bytes image = SampleBytes();
+  const std::string text = MemoryDumpText(image);
+  EXPECT_EQ(MemoryDumpBytes(text, kImageSize), image);
+  EXPECT_EQ(DecompressedByTheBzip2Program(text), image);
+  EXPECT_LT(text.size(), image.size()) << "the image compresses";
+}
+
+TEST(MemoryDump, WhiteSpaceInTheTextIsAllowedAsInXml) {
+  const Bytes image = SampleBytes();
+  std::string text = MemoryDumpText(image);
+  for (std::size_t at = 76; at < text.size(); at += 77) {
+    text.insert(at, "\n");
+  }
+  EXPECT_EQ(MemoryDumpBytes("\n  " + text + "\n", kImageSize), image);
+}
+
+struct DamagedDump {
+  const char* name;
+  std::string text;
+  const char* messagePart;
+};
+
+class DamagedDumpTest : public ::testing::TestWithParam<DamagedDump> {};
+
+TEST_P(DamagedDumpTest, IsRefusedWithItsCause) {
+  try {
+    MemoryDumpBytes(GetParam().text, kImageSize);
+    FAIL() << "taken";
+  } catch (const MemoryDumpError& error) {
+    EXPECT_NE(std::string(error.what()).find(GetParam().messagePart), std::string::npos)
+        << error.what();
+  }
+}
+
+std::string Truncated() {
+  const QByteArray raw =
+      QByteArray::fromBase64(QByteArray::fromStdString(MemoryDumpText(SampleBytes())));
+  return raw.left(raw.size() / 2).toBase64().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedDumpTest,
+    ::testing::Values(DamagedDump{"Empty", "", "kein gültiges Base64"},
+                      DamagedDump{"NoBase64", "@@@@", "kein gültiges Base64"},
+                      DamagedDump{"NoBzip2", Base64Of("Aladin image"), "beschädigt"},
+                      DamagedDump{"CutInHalf", Truncated(), "beschädigt"},
+                      DamagedDump{"LargerThanAnImage", MemoryDumpText(Bytes(kImageSize + 1, 0x55)),
+                                  "größer als 2051 Bytes"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MemoryDump, AnImageOfExactlyTheMostBytesIsTaken) {
+  const Bytes full(kImageSize, 0xAA);
+  EXPECT_EQ(MemoryDumpBytes(MemoryDumpText(full), kImageSize), full);
+}
+
+}  // namespace
+}  // namespace yaro
