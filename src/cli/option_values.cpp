@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "cli/options.h"
-#include "decoding/calendar.h"
+#include "decoding/date_time_text.h"
 
 namespace yaro::cli {
 
@@ -26,29 +26,6 @@ bool AllDigits(std::string_view text) {
     }
   }
   return !text.empty();
-}
-
-// The digits at [first, first + count); the shape has been checked.
-int Field(const std::string& text, std::size_t first, std::size_t count) {
-  int value = 0;
-  for (std::size_t i = first; i < first + count; ++i) {
-    value = 10 * value + (text[i] - '0');
-  }
-  return value;
-}
-
-bool HasTransferTimeShape(const std::string& text) {
-  const std::string_view shape = kTransferTimeShape;
-  if (text.size() != shape.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < shape.size(); ++i) {
-    const bool digitWanted = shape[i] >= 'A' && shape[i] <= 'Z';
-    if (digitWanted ? !IsDigit(text[i]) : text[i] != shape[i]) {
-      return false;
-    }
-  }
-  return true;
 }
 
 // What the first byte of a UTF-8 sequence tells: its length, the code point bits it carries, and
@@ -112,31 +89,15 @@ bool IsXmlCharacter(char32_t code) {
 }  // namespace
 
 LocalDateTime ParseTransferTime(const std::string& text) {
-  if (!HasTransferTimeShape(text)) {
+  if (!HasDateTimeShape(text, ' ')) {
     throw UsageError(std::string("--transfer-time erwartet \"") + kTransferTimeShape +
                      "\", nicht \"" + text + "\"");
   }
-  const int year = Field(text, 0, 4);
-  const int month = Field(text, 5, 2);
-  const int day = Field(text, 8, 2);
-  const int hour = Field(text, 11, 2);
-  const int minute = Field(text, 14, 2);
-  const int second = Field(text, 17, 2);
-  if (year < 1601 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-      hour > 23 || minute > 59 || second > 59) {
+  const std::optional<LocalDateTime> time = DateTimeOfText(text, ' ');
+  if (!time) {
     throw UsageError("--transfer-time \"" + text + "\" ist kein gültiger Zeitpunkt");
   }
-  LocalDateTime time;
-  time.year = static_cast<std::uint16_t>(year);
-  time.month = static_cast<std::uint16_t>(month);
-  time.day = static_cast<std::uint16_t>(day);
-  time.hour = static_cast<std::uint16_t>(hour);
-  time.minute = static_cast<std::uint16_t>(minute);
-  time.second = static_cast<std::uint16_t>(second);
-  // 1970-01-01 was a Thursday; Sunday is 0.
-  const std::int64_t days = DaysFromCivil(year, month, day);
-  time.dayOfWeek = static_cast<std::uint16_t>(((days % 7) + 11) % 7);
-  return time;
+  return *time;
 }
 
 int ParseDiveNumber(const std::string& text, const std::string& option) {
