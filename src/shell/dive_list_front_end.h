@@ -39,7 +39,7 @@ class DiveListFrontEnd final : public QObject {
   void OnAnswered(int result);
 
   DiveListDialog& dialog_;
-  LogbookFiles fileAccess_;
+  FileSystemSink sink_;
   TransferFiles files_;
   UnpackedTransfer transfer_;
 };
