@@ -1,5 +1,5 @@
-// A checked image unpacked, with the transfer time and the clock offset: the state the dive list
-// shows and the merges change, before the dives are decoded from it.
+// A checked image unpacked, with the transfer time and the clock offset that the list and the
+// files take from it besides the logbook.
 #pragma once
 
 #include <cstdint>
