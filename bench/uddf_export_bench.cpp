@@ -33,7 +33,7 @@ std::string Unexpected(const yaro::UnpackedTransfer& transfer) {
            std::to_string(logbook.ProfileCount) + " Profile";
   }
   const QByteArray document =
-      yaro::UddfDocument(yaro::UddfInputOf(transfer, yaro::ProgramVersion()));
+      yaro::UddfDocument(yaro::UddfInputOf(yaro::DecodeTransfer(transfer), yaro::ProgramVersion()));
   if (document.count("<dive id=") != 37 || document.count("<samples>") != 37) {
     return "Das UDDF-Dokument enthält nicht alle 37 Tauchgänge mit Profil";
   }
@@ -51,8 +51,8 @@ void BM_UddfExport(benchmark::State& bench, const yaro::UnpackedTransfer& transf
     return;
   }
   for (auto _ : bench) {
-    const QByteArray document =
-        yaro::UddfDocument(yaro::UddfInputOf(transfer, yaro::ProgramVersion()));
+    const QByteArray document = yaro::UddfDocument(
+        yaro::UddfInputOf(yaro::DecodeTransfer(transfer), yaro::ProgramVersion()));
     benchmark::DoNotOptimize(document.data());
   }
 }

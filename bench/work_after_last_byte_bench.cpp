@@ -48,9 +48,9 @@ Image FullImage() {
 std::size_t WorkAfterLastByte(const Image& image, yaro::UnpackedTransfer& transfer) {
   const bool valid = yaro::CheckImage(image.bytes);
   transfer = yaro::UnpackTransfer(image.bytes, image.transferTime);
-  const std::vector<std::string> lines = yaro::DiveListLines(transfer, ",");
-  const std::vector<std::uint8_t> file =
-      yaro::LogbookFileBytes(transfer.image, transfer.logbook, transfer.clockOffset);
+  // Decoded for the list, and once more for the file after the list, as the sequence does.
+  const std::vector<std::string> lines = yaro::DiveListLines(yaro::DecodeTransfer(transfer), ",");
+  const std::vector<std::uint8_t> file = yaro::LogbookFileBytes(yaro::DecodeTransfer(transfer));
   benchmark::DoNotOptimize(valid);
   benchmark::DoNotOptimize(lines.data());
   benchmark::DoNotOptimize(file.data());

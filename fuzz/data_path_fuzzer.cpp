@@ -28,31 +28,35 @@ yaro::LocalDateTime TransferTimeFrom(const std::uint8_t* bytes) {
   return time;
 }
 
-// The diver double-clicks the dives the merge bytes name, the list refilled after each merge; the
-// file goes nowhere.
-class MergingFrontEnd final : public yaro::TransferFrontEnd {
+// The diver double-clicks the dives the merge bytes name, the list refilled after each merge.
+class MergingReview final : public yaro::DiveListReview {
  public:
-  explicit MergingFrontEnd(std::span<const std::uint8_t> merges) : merges_(merges) {}
+  explicit MergingReview(std::span<const std::uint8_t> merges) : merges_(merges) {}
 
-  bool FileExists(const std::string&) override { return false; }
   yaro::DiveListResult ShowDiveList(yaro::UnpackedTransfer& transfer) override {
-    yaro::DiveListLines(transfer, ",");
+    yaro::DiveListLines(yaro::DecodeTransfer(transfer), ",");
     for (std::uint8_t merge : merges_) {
       if (yaro::MergeDive(transfer.logbook, merge % 40) == yaro::MergeResult::Merged) {
-        yaro::DiveListLines(transfer, ",");
+        yaro::DiveListLines(yaro::DecodeTransfer(transfer), ",");
       }
     }
     return yaro::DiveListResult::Accepted;
   }
-  yaro::FileWriteResult WriteFile(const std::string&, std::span<const std::uint8_t>) override {
-    return {};
-  }
-  yaro::FileWriteResult WriteUddf(const std::string&, const yaro::UnpackedTransfer&) override {
-    return {};
-  }
 
  private:
   std::span<const std::uint8_t> merges_;
+};
+
+// The files go nowhere.
+class NoFiles final : public yaro::TransferFileSink {
+ public:
+  bool FileExists(const std::string&) override { return false; }
+  yaro::FileWriteResult WriteFile(const std::string&, std::span<const std::uint8_t>) override {
+    return {};
+  }
+  yaro::FileWriteResult WriteUddf(const std::string&, const yaro::DecodedTransfer&) override {
+    return {};
+  }
 };
 
 }  // namespace
@@ -65,10 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::copy(data, data + yaro::kImageSize, image.begin());
   // Past the checksum, so that the fuzzer reaches the unpacking.
   yaro::StampChecksum(image);
-  MergingFrontEnd frontEnd({data + yaro::kImageSize + kTimeBytes, data + size});
+  MergingReview review({data + yaro::kImageSize + kTimeBytes, data + size});
+  NoFiles sink;
   try {
     yaro::RunTransferSequence(image, TransferTimeFrom(data + yaro::kImageSize), {"fuzz.log", ""},
-                              frontEnd);
+                              review, sink);
   } catch (const yaro::YaroError&) {
     // A value the logbook cannot hold is reported to the user; that is a result.
   }

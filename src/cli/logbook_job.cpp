@@ -7,7 +7,7 @@
 #include "cli/merge_refusal.h"
 #include "cli/printed_output.h"
 #include "divelist/dive_list.h"
-#include "file_output/logbook_writer.h"
+#include "file_output/file_system_sink.h"
 #include "regional/regional_settings.h"
 #include "transfer/transfer_sequence.h"
 #include "transfer/user_messages.h"
@@ -34,10 +34,10 @@ namespace {
 
 // The dive list of the command line: the --merge numbers are the diver's double-clicks, and the
 // list is accepted once they are all made and the report is printed. A merge that cannot be made
-// cancels it.
-class ReportFrontEnd final : public LogbookWriter {
+// is refused with its message.
+class ReportReview final : public DiveListReview {
  public:
-  ReportFrontEnd(const Options& options, std::ostream& out, std::ostream& err)
+  ReportReview(const Options& options, std::ostream& out, std::ostream& err)
       : options_(options), out_(out), err_(err) {}
 
   DiveListResult ShowDiveList(UnpackedTransfer& transfer) override {
@@ -45,15 +45,15 @@ class ReportFrontEnd final : public LogbookWriter {
     UnpackedLogbook& logbook = transfer.logbook;
     // The list and the panel are filled when the window opens, before any merge: a dive the list
     // cannot show is reported before a merge is tried.
-    std::vector<std::string> lines = DiveListLines(transfer, separator);
+    std::vector<std::string> lines = DiveListLines(DecodeTransfer(transfer), separator);
     const ComputerInfoTexts info =
         ComputerInfo(transfer.image, logbook.DiveCount, transfer.transferTime);
     if (const auto refusal = MergeInOrder(logbook, options_.merges)) {
       err_ << *refusal << "\n";
-      return DiveListResult::Cancelled;
+      return DiveListResult::MergeRefused;
     }
     if (!options_.merges.empty()) {
-      lines = DiveListLines(transfer, separator);
+      lines = DiveListLines(DecodeTransfer(transfer), separator);
     }
     std::ostringstream report;
     PrintReport(report, info, lines);
@@ -93,8 +93,10 @@ int ExitCode(const TransferOutcome& outcome, std::ostream& err) {
     case TransferEnd::UddfNotWritten:
       err << outcome.reason << "\n";  // the closing lines say that the logbook is written
       return 1;
-    case TransferEnd::ListCancelled:
+    case TransferEnd::MergeRefused:
       return 1;  // the refused merge has been reported
+    case TransferEnd::ListCancelled:
+      break;  // not here: the command line has no diver to cancel the list
   }
   return 1;
 }
@@ -104,11 +106,12 @@ int ExitCode(const TransferOutcome& outcome, std::ostream& err) {
 int RunLogbookJob(const MemoryImage& image, const LocalDateTime& transferTime,
                   const Options& options, const std::string& writtenDump, std::ostream& out,
                   std::ostream& err) {
-  ReportFrontEnd frontEnd(options, out, err);
-  TransferOutcome outcome{TransferEnd::ListCancelled, "", ""};
+  ReportReview review(options, out, err);
+  FileSystemSink sink;
+  TransferOutcome outcome{TransferEnd::FileNotWritten, "", ""};  // nothing, until the sequence ends
   int result = 1;
   try {
-    outcome = RunTransferSequence(image, transferTime, {options.log, options.uddf}, frontEnd);
+    outcome = RunTransferSequence(image, transferTime, {options.log, options.uddf}, review, sink);
     result = ExitCode(outcome, err);
   } catch (const std::exception& error) {
     err << error.what() << "\n";
@@ -118,7 +121,7 @@ int RunLogbookJob(const MemoryImage& image, const LocalDateTime& transferTime,
   const WrittenFiles files{writtenDump, logbookWritten ? options.log : "",
                            written ? options.uddf : ""};
   // After a failure the lines follow its message; after a success, the report.
-  std::optional<std::string> outputFailure = frontEnd.OutputFailure();
+  std::optional<std::string> outputFailure = review.OutputFailure();
   if (result != 0) {
     err << WrittenFileLines(files);
   } else if (!outputFailure) {

@@ -7,9 +7,8 @@
 #include "cli/merge_refusal.h"
 #include "cli/picture_loader.h"
 #include "cli/printed_output.h"
-#include "decoding/entry_decoders.h"
 #include "divelist/profile_caption.h"
-#include "file_output/logbook_writer.h"
+#include "file_output/file_system_sink.h"
 #include "files/atomic_file.h"
 #include "files/image_file.h"
 #include "files/local_clock.h"
@@ -35,15 +34,15 @@ class ProfileFailure : public std::runtime_error {
 constexpr std::string_view kSentenceEnds = ".!";
 
 // The list of the command line without a report: the --merge numbers are the diver's
-// double-clicks; no file is asked for.
-class MergingFrontEnd final : public LogbookWriter {
+// double-clicks.
+class MergingReview final : public DiveListReview {
  public:
-  explicit MergingFrontEnd(const std::vector<int>& merges) : merges_(merges) {}
+  explicit MergingReview(const std::vector<int>& merges) : merges_(merges) {}
 
   DiveListResult ShowDiveList(UnpackedTransfer& transfer) override {
     refusal_ = MergeInOrder(transfer.logbook, merges_);
     merged_ = transfer;
-    return refusal_ ? DiveListResult::Cancelled : DiveListResult::Accepted;
+    return refusal_ ? DiveListResult::MergeRefused : DiveListResult::Accepted;
   }
 
   const std::optional<std::string>& Refusal() const { return refusal_; }
@@ -55,35 +54,36 @@ class MergingFrontEnd final : public LogbookWriter {
   UnpackedTransfer merged_;
 };
 
-// The transfer of the image as the merges leave it.
-UnpackedTransfer MergedTransfer(const Options& options) {
+// The dives of the image as the merges leave them.
+DecodedTransfer MergedTransfer(const Options& options) {
   MemoryImage image{};
   try {
     image = ReadImageFile(options.image);
   } catch (const FileAccessError& error) {
     throw ProfileFailure(Sentence(error.what(), kSentenceEnds));
   }
-  MergingFrontEnd frontEnd(options.merges);
+  MergingReview review(options.merges);
+  FileSystemSink sink;  // no file is asked for: the sink is never reached
   const TransferOutcome outcome = RunTransferSequence(
-      image, options.transferTime.value_or(LocalNow()), TransferFiles{}, frontEnd);
+      image, options.transferTime.value_or(LocalNow()), TransferFiles{}, review, sink);
   if (outcome.end == TransferEnd::ImageInvalid) {
     throw ProfileFailure(kInvalidImageMessage);
   }
-  if (frontEnd.Refusal()) {
-    throw ProfileFailure(*frontEnd.Refusal());
+  if (review.Refusal()) {
+    throw ProfileFailure(*review.Refusal());
   }
-  return frontEnd.Merged();
+  return DecodeTransfer(review.Merged());
 }
 
-Dive DiveWithProfile(const UnpackedTransfer& transfer, int n) {
-  const int count = transfer.logbook.DiveCount;
+Dive DiveWithProfile(const DecodedTransfer& transfer, int n) {
+  const int count = static_cast<int>(transfer.dives.size());
   if (n < 1 || n > count) {
     throw ProfileFailure(
         "Tauchgang " + std::to_string(n) + " gibt es nicht: " +
         (count == 0 ? std::string("die Liste ist leer.")
                     : "die Liste hat nur die Tauchgänge 1 bis " + std::to_string(count) + "."));
   }
-  Dive dive = DecodeDive(transfer.logbook, transfer.clockOffset, ModelByte(transfer.image), n);
+  Dive dive = transfer.dives[static_cast<std::size_t>(n - 1)];
   if (!dive.profile) {
     throw ProfileFailure("Für Tauchgang " + std::to_string(n) + " ist kein Profil gespeichert.");
   }

@@ -1,6 +1,5 @@
 #include "decoding/device_clock.h"
 
-#include <cstddef>
 #include <string>
 
 #include "decoding/calendar.h"
@@ -65,29 +64,6 @@ std::int64_t DeviceSeconds(std::uint32_t clockTicks) {
   return deviceDays * kSecondsPerDay + time.hour * 3600 + time.minute * 60 + second;
 }
 
-// The logbook record keeps the day number in its bytes 2 to 4 and the start minute in 6 and 7; a
-// value they cannot hold is refused here, where the dive list meets it before the file does.
-constexpr std::size_t kRecordDayNumber = 2;
-constexpr std::size_t kRecordStartMinute = 6;
-
-void CheckRecordByte(std::int64_t value, std::size_t offset, int k) {
-  if (value < 0 || value > 255) {
-    throw DecodingError(EntryText(k) + "Wert " + std::to_string(value) + " passt nicht in Byte " +
-                        std::to_string(offset) + " des Logbuch-Datensatzes");
-  }
-}
-
-void CheckDayNumberFitsTheRecord(std::int64_t dayNumber, int k) {
-  CheckRecordByte(dayNumber / 65536, kRecordDayNumber + 2, k);
-  CheckRecordByte((dayNumber / 256) % 256, kRecordDayNumber + 1, k);
-  CheckRecordByte(dayNumber % 256, kRecordDayNumber, k);
-}
-
-void CheckStartMinuteFitsTheRecord(std::int32_t startMinute, int k) {
-  CheckRecordByte(startMinute / 256, kRecordStartMinute + 1, k);
-  CheckRecordByte(startMinute % 256, kRecordStartMinute, k);
-}
-
 }  // namespace
 
 std::uint32_t DeviceClock(const MemoryImage& image) {
@@ -109,10 +85,7 @@ DiveDateTime DecodeDiveDateTime(const LogbookEntry& entry, std::int64_t clockOff
   }
   const TimeOfDay start = TimeOfDayInYear(Real(ticks), RoundToSixByteReal);
   const std::int64_t dayNumber = TruncateToInt32(Real(ticks) * Kday) + kDayNumber19940101;
-  CheckDayNumberFitsTheRecord(dayNumber, k);
-  const std::int32_t startMinute = start.hour * 60 + start.minute;
-  CheckStartMinuteFitsTheRecord(startMinute, k);
-  return {dayNumber, startMinute};
+  return {dayNumber, start.hour * 60 + start.minute};
 }
 
 }  // namespace yaro

@@ -24,8 +24,8 @@ struct DiveDateTime {
 };
 
 // The start of the dive whose entry is given, in the PC's local time. Throws DecodingError,
-// naming entry k, when the entry's stamp plus the clock offset is negative or the day number is
-// beyond the logbook record's three bytes.
+// naming entry k, when the entry's stamp plus the clock offset is negative. Whether the logbook
+// file can hold the day number is the file's own business.
 DiveDateTime DecodeDiveDateTime(const LogbookEntry& entry, std::int64_t clockOffset, int k);
 
 }  // namespace yaro

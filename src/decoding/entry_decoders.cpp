@@ -186,11 +186,12 @@ Dive DecodeDive(const UnpackedLogbook& logbook, std::int64_t clockOffset, std::u
   return dive;
 }
 
+// Newest first, as the list shows them: a faulty entry is named by the first line that shows it.
 std::vector<Dive> DecodeDives(const UnpackedLogbook& logbook, std::int64_t clockOffset,
                               std::uint8_t model) {
-  std::vector<Dive> dives;
-  for (int n = 1; n <= logbook.DiveCount; ++n) {
-    dives.push_back(DecodeDive(logbook, clockOffset, model, n));
+  std::vector<Dive> dives(static_cast<std::size_t>(logbook.DiveCount));
+  for (int n = logbook.DiveCount; n >= 1; --n) {
+    dives[static_cast<std::size_t>(n - 1)] = DecodeDive(logbook, clockOffset, model, n);
   }
   return dives;
 }

@@ -52,7 +52,8 @@ std::optional<DiveProfile> DecodeProfile(const UnpackedLogbook& logbook, int n);
 Dive DecodeDive(const UnpackedLogbook& logbook, std::int64_t clockOffset, std::uint8_t model,
                 int n);
 
-// Dives 1 to DiveCount.
+// Dives 1 to DiveCount, oldest first. They are decoded newest first, so that of two faulty
+// entries the error names the one the dive list shows first.
 std::vector<Dive> DecodeDives(const UnpackedLogbook& logbook, std::int64_t clockOffset,
                               std::uint8_t model);
 

@@ -70,14 +70,16 @@ std::string ComputerClockText(const MemoryImage& image) {
 
 }  // namespace
 
+std::string ModelText(std::uint8_t modelByte) {
+  const std::string name = ModelName(modelByte);
+  return name.empty() ? "Unbekanntes Modell (Code " + std::to_string(modelByte) + ")" : name;
+}
+
 ComputerInfoTexts ComputerInfo(const MemoryImage& image, int diveCount,
                                const LocalDateTime& transferTime) {
   const std::uint8_t model = image[kModelByte];
   ComputerInfoTexts texts;
-  texts.model = ModelName(model);
-  if (texts.model.empty()) {
-    texts.model = "Unbekanntes Modell (Code " + std::to_string(model) + ")";
-  }
+  texts.model = ModelText(model);
   texts.diveCount = std::to_string(diveCount);
   texts.totalDives = std::to_string(image[kTotalDivesHigh] * 256 + image[kTotalDivesLow]);
   texts.profiles = std::to_string(image[kProfileCounterByte]);

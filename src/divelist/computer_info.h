@@ -12,6 +12,9 @@ namespace yaro {
 // The name of a model code, or an empty string for a code the program does not know.
 std::string ModelName(std::uint8_t modelByte);
 
+// The model as the panel and the UDDF file name it: an unknown code by its number.
+std::string ModelText(std::uint8_t modelByte);
+
 struct ComputerInfoTexts {
   std::string model;         // modelLabel; names an unknown code by its number
   std::string diveCount;     // diveCountLabel, "Tauchgänge:"

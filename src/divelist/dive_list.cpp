@@ -1,7 +1,6 @@
 #include "divelist/dive_list.h"
 
 #include "decoding/calendar.h"
-#include "decoding/entry_decoders.h"
 
 namespace yaro {
 
@@ -84,21 +83,14 @@ std::string FormatDiveLine(const Dive& dive, const std::string& decimalSeparator
          IntervalField(dive);
 }
 
-// Newest first: a faulty entry is named by the first line that shows it.
-std::vector<std::string> DiveListLines(const UnpackedLogbook& logbook, std::int64_t clockOffset,
-                                       std::uint8_t model, const std::string& decimalSeparator) {
+std::vector<std::string> DiveListLines(const DecodedTransfer& transfer,
+                                       const std::string& decimalSeparator) {
   std::vector<std::string> lines;
-  for (int n = logbook.DiveCount; n >= 1; --n) {
-    lines.push_back(FormatDiveLine(DecodeDive(logbook, clockOffset, model, n), decimalSeparator));
+  for (auto dive = transfer.dives.rbegin(); dive != transfer.dives.rend(); ++dive) {
+    lines.push_back(FormatDiveLine(*dive, decimalSeparator));
   }
   lines.emplace_back(kSeparatorLine);
   return lines;
-}
-
-std::vector<std::string> DiveListLines(const UnpackedTransfer& transfer,
-                                       const std::string& decimalSeparator) {
-  return DiveListLines(transfer.logbook, transfer.clockOffset, ModelByte(transfer.image),
-                       decimalSeparator);
 }
 
 int DiveOfListIndex(int lineCount, int index) {

@@ -1,13 +1,11 @@
 // The lines of the dive list: one per dive, newest first, closed by the separator line.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "decoding/decoded_transfer.h"
 #include "decoding/dive.h"
-#include "decoding/unpacked_transfer.h"
-#include "image/unpacked_logbook.h"
 
 namespace yaro {
 
@@ -23,13 +21,8 @@ std::string FormatDiveLine(const Dive& dive, const std::string& decimalSeparator
 std::string DiveDateText(const Dive& dive);
 std::string DiveTimeText(const Dive& dive);
 
-// Dives DiveCount down to 1, decoded with the clock offset and the model byte, then the separator
-// line.
-std::vector<std::string> DiveListLines(const UnpackedLogbook& logbook, std::int64_t clockOffset,
-                                       std::uint8_t model, const std::string& decimalSeparator);
-
-// The list of a transfer's logbook as unpacked and merged.
-std::vector<std::string> DiveListLines(const UnpackedTransfer& transfer,
+// The dives newest first, then the separator line.
+std::vector<std::string> DiveListLines(const DecodedTransfer& transfer,
                                        const std::string& decimalSeparator);
 
 // The dive number a of a list line given by its 0-based index; 0 for the separator line.

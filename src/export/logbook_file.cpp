@@ -5,7 +5,6 @@
 
 #include "decoding/decoding_error.h"
 #include "decoding/entry_decoders.h"
-#include "decoding/serial_number.h"
 #include "export/logbook_format.h"
 #include "image/logbook_entry.h"
 
@@ -43,11 +42,11 @@ void PutByte(ExportRecordBytes& record, std::size_t offset, std::int64_t value, 
 
 }  // namespace
 
-ExportHeaderBytes EncodeHeader(const LogbookFacts& facts, int diveCount) {
+ExportHeaderBytes EncodeHeader(const ComputerData& computer, int diveCount) {
   ExportHeaderBytes bytes = kExportHeaderTemplate;
   bytes[header::kDiveCount] = static_cast<std::uint8_t>(diveCount % 256);
   bytes[header::kDiveCount + 1] = static_cast<std::uint8_t>(diveCount / 256);
-  std::copy(facts.serialNumber.begin(), facts.serialNumber.end(),
+  std::copy(computer.serialNumber.begin(), computer.serialNumber.end(),
             bytes.begin() + header::kSerialNumber);
   return bytes;
 }
@@ -95,33 +94,21 @@ std::vector<std::uint8_t> EncodeProfile(const DiveProfile& profile, std::uint8_t
   return bytes;
 }
 
-LogbookFacts LogbookFactsOf(const MemoryImage& image) {
-  LogbookFacts facts;
-  facts.serialNumber = SerialNumber(image);
-  facts.model = ModelByte(image);
-  return facts;
-}
-
-std::vector<std::uint8_t> LogbookFileBytes(const std::vector<Dive>& dives,
-                                           const LogbookFacts& facts) {
+std::vector<std::uint8_t> LogbookFileBytes(const DecodedTransfer& transfer) {
+  const std::uint8_t model = transfer.computer.model;
   std::vector<std::uint8_t> file;
-  const ExportHeaderBytes header = EncodeHeader(facts, static_cast<int>(dives.size()));
+  const ExportHeaderBytes header =
+      EncodeHeader(transfer.computer, static_cast<int>(transfer.dives.size()));
   file.insert(file.end(), header.begin(), header.end());
-  for (const Dive& dive : dives) {
-    const ExportRecordBytes record = EncodeRecord(dive, facts.model);
+  for (const Dive& dive : transfer.dives) {
+    const ExportRecordBytes record = EncodeRecord(dive, model);
     file.insert(file.end(), record.begin(), record.end());
     if (dive.profile) {
-      const std::vector<std::uint8_t> profile = EncodeProfile(*dive.profile, facts.model);
+      const std::vector<std::uint8_t> profile = EncodeProfile(*dive.profile, model);
       file.insert(file.end(), profile.begin(), profile.end());
     }
   }
   return file;
-}
-
-std::vector<std::uint8_t> LogbookFileBytes(const MemoryImage& image, const UnpackedLogbook& logbook,
-                                           std::int64_t clockOffset) {
-  return LogbookFileBytes(DecodeDives(logbook, clockOffset, ModelByte(image)),
-                          LogbookFactsOf(image));
 }
 
 }  // namespace yaro

@@ -60,7 +60,7 @@ inline constexpr ExportRecordBytes kExportRecordTemplate = [] {
   return bytes;
 }();
 
-ExportHeaderBytes EncodeHeader(const LogbookFacts& facts, int diveCount);
+ExportHeaderBytes EncodeHeader(const ComputerData& computer, int diveCount);
 
 // The record of a dive on a computer of the given model, from the template. Throws
 // DecodingError for a value that its field cannot hold, and for a nitrox dive whose first-sample

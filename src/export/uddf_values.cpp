@@ -11,6 +11,14 @@ namespace {
 constexpr int kMinutesPerDay = 1440;
 constexpr int kHundredthsKelvinAtZeroCelsius = 27315;
 
+// A dive's year is not bounded by the PC clock's 16 bits, hence the fields as ints.
+std::string DateTimeText(int year, int month, int day, int hour, int minute, int second) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", year, month, day, hour, minute,
+                second);
+  return text;
+}
+
 }  // namespace
 
 std::string HundredthsText(std::int64_t hundredths) {
@@ -41,14 +49,11 @@ std::string KelvinText(int hundredthsCelsius) {
 std::string DiveStartText(std::int64_t dayNumber, int startMinute) {
   const CivilDate date = DateOfDayNumber(dayNumber + startMinute / kMinutesPerDay);
   const int minuteOfDay = startMinute % kMinutesPerDay;
-  return DateTimeText({date.year, date.month, date.day, minuteOfDay / 60, minuteOfDay % 60, 0});
+  return DateTimeText(date.year, date.month, date.day, minuteOfDay / 60, minuteOfDay % 60, 0);
 }
 
-std::string DateTimeText(const UddfDateTime& time) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", time.year, time.month, time.day,
-                time.hour, time.minute, time.second);
-  return text;
+std::string DateTimeText(const LocalDateTime& time) {
+  return DateTimeText(time.year, time.month, time.day, time.hour, time.minute, time.second);
 }
 
 std::string SerialNumberText(const std::array<std::uint8_t, 3>& serialNumber) {

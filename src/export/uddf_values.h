@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "decoding/dive.h"
-#include "export/uddf_input.h"
+#include "image/local_date_time.h"
 
 namespace yaro {
 
@@ -23,7 +23,7 @@ std::string KelvinText(int hundredthsCelsius);  // 2000 gives "293.15"
 std::string DiveStartText(std::int64_t dayNumber, int startMinute);
 
 // "YYYY-MM-DDThh:mm:ss"
-std::string DateTimeText(const UddfDateTime& time);
+std::string DateTimeText(const LocalDateTime& time);
 
 // Six uppercase hexadecimal digits in the given order: 03 47 21 gives "034721".
 std::string SerialNumberText(const std::array<std::uint8_t, 3>& serialNumber);

@@ -110,7 +110,7 @@ void DiveListDialog::onDiveDoubleClicked() {
   const int row = ui_->diveList->row(selected.first());
   const int a = DiveOfListIndex(ui_->diveList->count(), row);
   if (a > 1 && MergeDive(transfer_.logbook, a) == MergeResult::Merged) {
-    FillDiveList(DiveListLines(transfer_, RegionalDecimalSeparator()));
+    FillDiveList(DiveListLines(DecodeTransfer(transfer_), RegionalDecimalSeparator()));
     // The merged dive takes the double-clicked line, so the profile window can show it.
     ui_->diveList->setCurrentRow(row);
     repaint();

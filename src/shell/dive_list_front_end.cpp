@@ -14,14 +14,13 @@ DiveListFrontEnd::DiveListFrontEnd(DiveListDialog& dialog) : dialog_(dialog) {
 void DiveListFrontEnd::Start(const MemoryImage& image, const LocalDateTime& transferTime,
                              const TransferFiles& files) {
   files_ = files;
-  if (const auto outcome =
-          TransferUpToTheList(image, transferTime, files_, fileAccess_, transfer_)) {
+  if (const auto outcome = TransferUpToTheList(image, transferTime, files_, sink_, transfer_)) {
     emit ended(*outcome);
     return;
   }
   dialog_.SetTransfer(transfer_);
   dialog_.setWindowTitle(kNewLogbookCaption);
-  dialog_.FillDiveList(DiveListLines(transfer_, RegionalDecimalSeparator()));
+  dialog_.FillDiveList(DiveListLines(DecodeTransfer(transfer_), RegionalDecimalSeparator()));
   dialog_.BlankLogbookSerial();
   PlaceForShowing(dialog_);
   dialog_.open();
@@ -33,7 +32,7 @@ void DiveListFrontEnd::OnAnswered(int result) {
       result == QDialog::Accepted ? DiveListResult::Accepted : DiveListResult::Cancelled;
   TransferOutcome outcome;
   try {
-    outcome = TransferAfterTheList(transfer_, files_, answer, fileAccess_);
+    outcome = TransferAfterTheList(transfer_, files_, answer, sink_);
   } catch (const std::exception& error) {
     emit failed(QString::fromStdString(error.what()));
     return;

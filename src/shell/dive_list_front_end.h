@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QString>
 
-#include "file_output/logbook_writer.h"
+#include "file_output/file_system_sink.h"
 #include "shell/dive_list_dialog.h"
 #include "transfer/transfer_sequence.h"
 
@@ -39,7 +39,7 @@ class DiveListFrontEnd final : public QObject {
   void OnAnswered(int result);
 
   DiveListDialog& dialog_;
-  LogbookFiles fileAccess_;
+  FileSystemSink sink_;
   TransferFiles files_;
   UnpackedTransfer transfer_;
 };

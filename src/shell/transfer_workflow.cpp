@@ -114,7 +114,8 @@ void MainWindow::ShowOutcome(const TransferOutcome& outcome) {
       ShowErrorBox(QString::fromStdString(outcome.reason));
       break;
     case TransferEnd::Written:
-    case TransferEnd::Listed:  // not here: the desktop always names a file
+    case TransferEnd::Listed:        // not here: the desktop always names a file
+    case TransferEnd::MergeRefused:  // nor this: the desktop's merges are the diver's own
       break;
   }
 

@@ -29,17 +29,16 @@ TransferOutcome FailedFile(const FileWriteResult& result, const std::string& pat
   return {end, end == TransferEnd::FileExists ? "" : result.reason, path};
 }
 
-TransferOutcome WriteFiles(const UnpackedTransfer& transfer, const TransferFiles& files,
-                           TransferFileAccess& frontEnd) {
+TransferOutcome WriteFiles(const DecodedTransfer& transfer, const TransferFiles& files,
+                           TransferFileSink& sink) {
   if (!files.logbook.empty()) {
-    const FileWriteResult logbook = frontEnd.WriteFile(
-        files.logbook, LogbookFileBytes(transfer.image, transfer.logbook, transfer.clockOffset));
+    const FileWriteResult logbook = sink.WriteFile(files.logbook, LogbookFileBytes(transfer));
     if (logbook.end != FileWriteEnd::Written) {
       return FailedFile(logbook, files.logbook);
     }
   }
   if (!files.uddf.empty()) {
-    const FileWriteResult uddf = frontEnd.WriteUddf(files.uddf, transfer);
+    const FileWriteResult uddf = sink.WriteUddf(files.uddf, transfer);
     if (uddf.end != FileWriteEnd::Written) {
       // The logbook stays: it is complete, and the diver is told that it is there.
       return files.logbook.empty()
@@ -53,19 +52,20 @@ TransferOutcome WriteFiles(const UnpackedTransfer& transfer, const TransferFiles
 }  // namespace
 
 TransferOutcome RunTransferSequence(const MemoryImage& image, const LocalDateTime& transferTime,
-                                    const TransferFiles& files, TransferFrontEnd& frontEnd) {
+                                    const TransferFiles& files, DiveListReview& review,
+                                    TransferFileSink& sink) {
   UnpackedTransfer transfer;
-  if (const auto outcome = TransferUpToTheList(image, transferTime, files, frontEnd, transfer)) {
+  if (const auto outcome = TransferUpToTheList(image, transferTime, files, sink, transfer)) {
     return *outcome;
   }
-  const DiveListResult answer = frontEnd.ShowDiveList(transfer);
-  return TransferAfterTheList(transfer, files, answer, frontEnd);
+  const DiveListResult answer = review.ShowDiveList(transfer);
+  return TransferAfterTheList(transfer, files, answer, sink);
 }
 
 std::optional<TransferOutcome> TransferUpToTheList(const MemoryImage& image,
                                                    const LocalDateTime& transferTime,
                                                    const TransferFiles& files,
-                                                   TransferFileAccess& fileAccess,
+                                                   TransferFileSink& sink,
                                                    UnpackedTransfer& transfer) {
   if (!CheckImage(image)) {
     return TransferOutcome{TransferEnd::ImageInvalid, "", ""};
@@ -73,7 +73,7 @@ std::optional<TransferOutcome> TransferUpToTheList(const MemoryImage& image,
   transfer = UnpackTransfer(image, transferTime);
   // Only now, after the device has sent its data.
   for (const std::string* path : {&files.logbook, &files.uddf}) {
-    if (!path->empty() && fileAccess.FileExists(*path)) {
+    if (!path->empty() && sink.FileExists(*path)) {
       return TransferOutcome{TransferEnd::FileExists, "", *path};
     }
   }
@@ -81,14 +81,20 @@ std::optional<TransferOutcome> TransferUpToTheList(const MemoryImage& image,
 }
 
 TransferOutcome TransferAfterTheList(const UnpackedTransfer& transfer, const TransferFiles& files,
-                                     DiveListResult answer, TransferFileAccess& fileAccess) {
-  if (answer == DiveListResult::Cancelled) {
-    return {TransferEnd::ListCancelled, "", ""};
+                                     DiveListResult answer, TransferFileSink& sink) {
+  switch (answer) {
+    case DiveListResult::Cancelled:
+      return {TransferEnd::ListCancelled, "", ""};
+    case DiveListResult::MergeRefused:
+      return {TransferEnd::MergeRefused, "", ""};
+    case DiveListResult::Accepted:
+      break;
   }
   if (files.logbook.empty() && files.uddf.empty()) {
     return {TransferEnd::Listed, "", ""};
   }
-  return WriteFiles(transfer, files, fileAccess);
+  // Once, for every file: the merges are done.
+  return WriteFiles(DecodeTransfer(transfer), files, sink);
 }
 
 }  // namespace yaro

@@ -9,37 +9,41 @@
 #include <span>
 #include <string>
 
+#include "decoding/decoded_transfer.h"
 #include "decoding/decoding_error.h"
 #include "decoding/unpacked_transfer.h"
 #include "image/local_date_time.h"
 #include "image/memory_image.h"
-#include "image/unpacked_logbook.h"
 #include "transfer/file_write_result.h"
 
 namespace yaro {
 
-enum class DiveListResult { Accepted, Cancelled };
+enum class DiveListResult {
+  Accepted,
+  Cancelled,     // by the diver
+  MergeRefused,  // a merge the program was given cannot be made; its front end says why
+};
 
-// The files as the sequence reaches them.
-class TransferFileAccess {
+// The dive list as the diver reviews it: the computer's data and the dives are shown, and the
+// diver's merges (MergeDive) change transfer.logbook until the list is answered.
+class DiveListReview {
  public:
-  virtual ~TransferFileAccess() = default;
+  virtual ~DiveListReview() = default;
+  virtual DiveListResult ShowDiveList(UnpackedTransfer& transfer) = 0;
+};
+
+// The files as the sequence reaches them: it looks for them before the list and writes them after.
+class TransferFileSink {
+ public:
+  virtual ~TransferFileSink() = default;
   // True when a file is at the path; a folder does not count.
   virtual bool FileExists(const std::string& path) = 0;
   // Writes the bytes complete or not at all and never over an existing file.
   virtual FileWriteResult WriteFile(const std::string& path,
                                     std::span<const std::uint8_t> bytes) = 0;
-  // Writes the dives as the list leaves them as a UDDF file, likewise. The front end makes the
-  // XML, since Qt's XML writer is no part of the core.
-  virtual FileWriteResult WriteUddf(const std::string& path, const UnpackedTransfer& transfer) = 0;
-};
-
-// What the sequence leaves to the program that runs it: the files, and the list it waits for.
-class TransferFrontEnd : public TransferFileAccess {
- public:
-  // Shows the computer's data and the dives. The diver's merges (MergeDive) change
-  // transfer.logbook; the file holds the dives as the list leaves them once it is accepted.
-  virtual DiveListResult ShowDiveList(UnpackedTransfer& transfer) = 0;
+  // Writes the dives as the list leaves them as a UDDF file, likewise. The sink makes the XML,
+  // since Qt's XML writer is no part of the core.
+  virtual FileWriteResult WriteUddf(const std::string& path, const DecodedTransfer& transfer) = 0;
 };
 
 // The files a transfer writes; an empty path writes no file and looks for none.
@@ -59,7 +63,8 @@ enum class TransferEnd {
   FileNotCreated,  // missing folder, no permission; nothing written
   FileNotWritten,  // writing failed; nothing left at the path
   UddfNotWritten,  // the logbook file is written, the UDDF file is not
-  ListCancelled,   // nothing written
+  ListCancelled,   // by the diver; nothing written
+  MergeRefused,    // a merge the program was given cannot be made; nothing written
 };
 
 struct TransferOutcome {
@@ -73,10 +78,11 @@ struct TransferOutcome {
 };
 
 // Runs the sequence on a received image: both files are looked for before the list, and written
-// after it, the logbook first. Throws DecodingError for a dive the list or a file cannot hold;
-// nothing more is written then.
+// after it, the logbook first, from the dives decoded once as the list leaves them. Throws
+// DecodingError for a dive the list or a file cannot hold; nothing more is written then.
 TransferOutcome RunTransferSequence(const MemoryImage& image, const LocalDateTime& transferTime,
-                                    const TransferFiles& files, TransferFrontEnd& frontEnd);
+                                    const TransferFiles& files, DiveListReview& review,
+                                    TransferFileSink& sink);
 
 // The same sequence in its two halves around the list, for a program that shows the list without
 // waiting for it. Up to the list: the outcome when the sequence ends before it; otherwise none, and
@@ -84,11 +90,11 @@ TransferOutcome RunTransferSequence(const MemoryImage& image, const LocalDateTim
 std::optional<TransferOutcome> TransferUpToTheList(const MemoryImage& image,
                                                    const LocalDateTime& transferTime,
                                                    const TransferFiles& files,
-                                                   TransferFileAccess& fileAccess,
+                                                   TransferFileSink& sink,
                                                    UnpackedTransfer& transfer);
 
 // After the diver's answer, with the dives as the list left them in transfer.
 TransferOutcome TransferAfterTheList(const UnpackedTransfer& transfer, const TransferFiles& files,
-                                     DiveListResult answer, TransferFileAccess& fileAccess);
+                                     DiveListResult answer, TransferFileSink& sink);
 
 }  // namespace yaro

@@ -97,7 +97,7 @@ TEST(CliConvert, PrintsThePanelAndTheListAndWritesTheFile) {
 
   const MemoryImage expected = tools::BuildImage(Trip());
   EXPECT_EQ(testing::ReadBytes(folder.File("a.log")),
-            LogbookFileBytes(expected, UnpackImage(expected), 207394160));
+            LogbookFileBytes(DecodeTransfer({expected, {}, 207394160, UnpackImage(expected)})));
 }
 
 TEST(CliConvert, MergesTheDoubleClickedDives) {
@@ -188,7 +188,7 @@ TEST_P(CliConvertUddfTest, WritesAValidUddfFileOfTheListedDives) {
   const std::vector<std::uint8_t> file = testing::ReadBytes(folder.File("a.uddf"));
   const QByteArray document(reinterpret_cast<const char*>(file.data()),
                             static_cast<qsizetype>(file.size()));
-  EXPECT_EQ(document, UddfDocument(UddfInputOf(transfer, ProgramVersion())));
+  EXPECT_EQ(document, UddfDocument(UddfInputOf(DecodeTransfer(transfer), ProgramVersion())));
   std::size_t dives = 0;
   for (const testing::XmlElement& element : testing::ReadElements(document)) {
     dives += element.path == "uddf/profiledata/repetitiongroup/dive" ? 1 : 0;
@@ -199,8 +199,7 @@ TEST_P(CliConvertUddfTest, WritesAValidUddfFileOfTheListedDives) {
 
   std::vector<std::string> names = {"a.uddf", "image.bin"};
   if (c.log) {
-    EXPECT_EQ(testing::ReadBytes(folder.File("a.log")),
-              LogbookFileBytes(transfer.image, transfer.logbook, transfer.clockOffset));
+    EXPECT_EQ(testing::ReadBytes(folder.File("a.log")), LogbookFileBytes(DecodeTransfer(transfer)));
     names.insert(names.begin(), "a.log");
   }
   std::vector<std::string> present = folder.Names();

@@ -5,6 +5,7 @@
 #include "decoding/calendar.h"
 #include "decoding/entry_decoders.h"
 #include "device_time.h"
+#include "support/decoded_state.h"
 #include "support/dive_builder.h"
 #include "support/state_builder.h"
 
@@ -121,7 +122,7 @@ TEST(FormatDiveLine, LastMinuteOfTheDay) {
 TEST(DiveListLines, ListsNewestFirstAndEndsWithTheSeparator) {
   UnpackedLogbook state;
   SetDives(state, {{}, {}, {}});
-  const std::vector<std::string> lines = DiveListLines(state, 0, 0, ",");
+  const std::vector<std::string> lines = DiveListLines(testing::DecodedState(state), ",");
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines.back(), kSeparatorLine) << "the separator closes the list, after dive 1";
   EXPECT_EQ(lines[0].substr(0, 3), "03 ");
@@ -133,7 +134,8 @@ TEST(DiveListLines, ListsNewestFirstAndEndsWithTheSeparator) {
 
 TEST(DiveListLines, NoDivesGiveTheSeparatorAlone) {
   UnpackedLogbook state;
-  EXPECT_EQ(DiveListLines(state, 0, 0, ","), std::vector<std::string>{kSeparatorLine});
+  EXPECT_EQ(DiveListLines(testing::DecodedState(state), ","),
+            std::vector<std::string>{kSeparatorLine});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "decoding/entry_decoders.h"
 #include "divelist/dive_list.h"
 #include "image/unpack.h"
+#include "support/decoded_state.h"
 #include "support/dive_builder.h"
 
 namespace yaro {
@@ -304,9 +305,9 @@ TEST(MergeDive, RefusesAProfileBlockBeyondTheBuffer) {
 TEST(MergeDive, TheRefilledListIsOneDiveShorterWithoutAGap) {
   UnpackedLogbook state;
   SetDives(state, {{}, {}, {30, 1000, 6}, {}, {}});
-  DiveListLines(state, 0, 0, ",");
+  DiveListLines(testing::DecodedState(state), ",");
   ASSERT_EQ(MergeDive(state, 3), MergeResult::Merged);
-  const std::vector<std::string> lines = DiveListLines(state, 0, 0, ",");
+  const std::vector<std::string> lines = DiveListLines(testing::DecodedState(state), ",");
   ASSERT_EQ(lines.size(), 5u);
   for (int index = 0; index < 4; ++index) {
     EXPECT_EQ(std::stoi(lines[static_cast<std::size_t>(index)].substr(0, 2)),

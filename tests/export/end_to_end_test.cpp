@@ -102,12 +102,12 @@ struct Record {
 };
 
 // What the sequence shows and writes; the list is accepted as it is.
-class RecordingFrontEnd : public TransferFrontEnd {
+class RecordingFrontEnd : public DiveListReview, public TransferFileSink {
  public:
   bool FileExists(const std::string&) override { return false; }
   DiveListResult ShowDiveList(UnpackedTransfer& transfer) override {
     shown = transfer;
-    lines = DiveListLines(transfer, ",");
+    lines = DiveListLines(DecodeTransfer(transfer), ",");
     return DiveListResult::Accepted;
   }
   FileWriteResult WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) override {
@@ -115,7 +115,7 @@ class RecordingFrontEnd : public TransferFrontEnd {
     written.assign(bytes.begin(), bytes.end());
     return {};
   }
-  FileWriteResult WriteUddf(const std::string&, const UnpackedTransfer&) override {
+  FileWriteResult WriteUddf(const std::string&, const DecodedTransfer&) override {
     ADD_FAILURE() << "no UDDF file was asked for";
     return {};
   }
@@ -129,8 +129,10 @@ class RecordingFrontEnd : public TransferFrontEnd {
 TEST(EndToEnd, ATripFromImageToLogbookFile) {
   const Trip trip;
   RecordingFrontEnd frontEnd;
-  EXPECT_EQ(RunTransferSequence(trip.Image(), Trip::kTransferTime, {"trip.log", ""}, frontEnd).end,
-            TransferEnd::Written);
+  EXPECT_EQ(
+      RunTransferSequence(trip.Image(), Trip::kTransferTime, {"trip.log", ""}, frontEnd, frontEnd)
+          .end,
+      TransferEnd::Written);
   const UnpackedLogbook& state = frontEnd.shown.logbook;
 
   EXPECT_EQ(state.DiveCount, 4);

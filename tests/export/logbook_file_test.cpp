@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "decoding/decoding_error.h"
+#include "support/decoded_state.h"
 #include "support/dive_builder.h"
 #include "support/state_builder.h"
 
 namespace yaro {
 namespace {
 
+using testing::DecodedState;
 using testing::SetDives;
 
 using testing::DiveEntry;
@@ -41,7 +43,7 @@ TEST(LogbookFileBytes, NoDivesIsTheHeaderAlone) {
   image[2033] = 0x12;
   image[2034] = 0x34;
   image[2035] = 0x56;
-  EXPECT_EQ(LogbookFileBytes(image, state, 0),
+  EXPECT_EQ(LogbookFileBytes(DecodedState(state, image)),
             (Bytes{0xA1, 0, 0x56, 0x34, 0x12, 0, 0x00, 0x00, 0x64, 0, 0x14, 0}));
 }
 
@@ -50,7 +52,7 @@ TEST(LogbookFileBytes, ProfilesGoWithTheNewestDives) {
   UnpackedLogbook state;
   SetDives(state, {{}, {}, {}, {}, {}});
   SetProfiles(state, {79, 30});
-  const Bytes file = LogbookFileBytes(image, state, 0);
+  const Bytes file = LogbookFileBytes(DecodedState(state, image));
 
   ASSERT_EQ(file.size(), 12u + 5 * 52 + 79 + 30);
   EXPECT_EQ(Slice(file, 6, 2), (Bytes{5, 0}));
@@ -84,7 +86,7 @@ TEST(LogbookFileBytes, ProfileBytesRunFromAfterTheMarkerToBeforeTheNext) {
   state.ProfileEnd[1] = 180;
   state.ProfileStart[2] = 180;
   state.ProfileEnd[2] = 182;  // ProfileLength
-  const Bytes file = LogbookFileBytes(image, state, 0);
+  const Bytes file = LogbookFileBytes(DecodedState(state, image));
   EXPECT_EQ(Slice(file, 12 + 50, 2), (Bytes{0x4F, 0x00}));
   EXPECT_EQ(file[12 + 52], 101);
   EXPECT_EQ(file[12 + 52 + 78], 179);
@@ -96,7 +98,7 @@ TEST(LogbookFileBytes, MoreProfilesThanDivesPairTheNewest) {
   UnpackedLogbook state;
   SetDives(state, {{}, {}});
   SetProfiles(state, {5, 6, 7});
-  const Bytes file = LogbookFileBytes(image, state, 0);
+  const Bytes file = LogbookFileBytes(DecodedState(state, image));
   ASSERT_EQ(file.size(), 12u + 2 * 52 + 6 + 7);
   EXPECT_EQ(file[12 + 50], 6);
   EXPECT_EQ(file[12 + 52], 0x20);  // profile 2's first data byte
@@ -109,11 +111,11 @@ TEST(LogbookFileBytes, TheChangedSampleByteReachesTheFile) {
   SetDives(state, {{}});
   SetProfiles(state, {40});
   state.ProfileBuffer[1 + 24] = 0x60;
-  const Bytes file = LogbookFileBytes(image, state, 0);
+  const Bytes file = LogbookFileBytes(DecodedState(state, image));
   EXPECT_EQ(Slice(file, 12 + 27, 2), (Bytes{1, 0}));
   EXPECT_EQ(file[12 + 52 + 23], 0x40);
   EXPECT_EQ(state.ProfileBuffer[1 + 24], 0x60) << "the unpacked profile stays as it was";
-  EXPECT_EQ(LogbookFileBytes(image, state, 0), file) << "a second file is the same";
+  EXPECT_EQ(LogbookFileBytes(DecodedState(state, image)), file) << "a second file is the same";
 }
 
 // A profile shorter than its first sample takes its flags from the byte behind it, but the
@@ -125,7 +127,7 @@ TEST(LogbookFileBytes, AShortProfileLeavesTheNextProfileAlone) {
   SetDives(state, {{}, {}});
   SetProfiles(state, {10, 40});  // the second profile begins at position 12
   state.ProfileBuffer[1 + 24] = 0x60;
-  const Bytes file = LogbookFileBytes(image, state, 0);
+  const Bytes file = LogbookFileBytes(DecodedState(state, image));
   EXPECT_EQ(Slice(file, 12 + 27, 2), (Bytes{1, 0}));
   const std::size_t second = 12 + 52 + 10 + 52;
   EXPECT_EQ(file[second + (1 + 24) - 13], 0x60);
@@ -143,14 +145,14 @@ TEST(LogbookFileBytes, NitroxFlagsBeyondTheBufferAreAnError) {
   SetDives(state, {{123}});  // a time of its own: the profile is not counted
   testing::SetProfiles(state, {3390}, 3401);
   try {
-    LogbookFileBytes(image, state, 0);
+    LogbookFileBytes(DecodedState(state, image));
     FAIL() << "no error";
   } catch (const DecodingError& error) {
     EXPECT_EQ(std::string(error.what()),
               "Profilposition 3414 liegt außerhalb des Profilspeichers (1 bis 3400)");
   }
   image[kModelByte] = 0x1C;
-  EXPECT_EQ(LogbookFileBytes(image, state, 0).size(), 12u + 52 + 10);
+  EXPECT_EQ(LogbookFileBytes(DecodedState(state, image)).size(), 12u + 52 + 10);
 }
 
 TEST(LogbookFileBytes, RecordHoldsTheTemplateAndTheDecodedFields) {
@@ -160,12 +162,31 @@ TEST(LogbookFileBytes, RecordHoldsTheTemplateAndTheDecodedFields) {
   state.LogbookTable[1][6] = 0;
   state.LogbookTable[1][11] = 80;
   image[kModelByte] = 0x1C;
-  const Bytes record = Slice(LogbookFileBytes(image, state, 0), 12, 52);
+  const Bytes record = Slice(LogbookFileBytes(DecodedState(state, image)), 12, 52);
   EXPECT_EQ(Slice(record, 10, 10), (Bytes{1, 0xD5, 0x02, 0, 0xFF, 0x7F, 0, 0xFF, 0x7F, 0xA1}));
   EXPECT_EQ(Slice(record, 20, 7), (Bytes{0x07, 45, 0, 0xD0, 0x07, 0xFF, 0x7F}));
   EXPECT_EQ(record[34], 0x02);
   EXPECT_EQ(record[38], 0x44);
   EXPECT_EQ(Slice(record, 42, 2), (Bytes{0x1C, 1}));
+}
+
+// The decoders give any day number; whether the record's three bytes hold it is the file's
+// question, and a dive beyond them writes no file.
+TEST(LogbookFileBytes, ADayNumberBeyondTheRecordIsRefused) {
+  UnpackedLogbook state;
+  SetDives(state, {{}});
+  constexpr std::int64_t kFarClockOffset = 3'000'000'000'000;  // some 47 500 years of ticks
+  const DecodedTransfer decoded = DecodedState(state, {}, kFarClockOffset);
+  const std::int64_t dayNumber = decoded.dives.at(0).dayNumber;
+  ASSERT_GE(dayNumber, std::int64_t{1} << 24);
+  try {
+    LogbookFileBytes(decoded);
+    FAIL() << "no error";
+  } catch (const DecodingError& error) {
+    EXPECT_EQ(std::string(error.what()), EntryText(1) + "Wert " +
+                                             std::to_string(dayNumber / 65536) +
+                                             " passt nicht in Byte 4 des Logbuch-Datensatzes");
+  }
 }
 
 }  // namespace

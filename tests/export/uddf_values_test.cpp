@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DateTimeText, PadsEveryField) {
-  EXPECT_EQ(DateTimeText({2026, 12, 22, 10, 15, 7}), "2026-12-22T10:15:07");
-  EXPECT_EQ(DateTimeText({2024, 1, 2, 3, 4, 5}), "2024-01-02T03:04:05");
+  EXPECT_EQ(DateTimeText({2026, 12, 0, 22, 10, 15, 7, 0}), "2026-12-22T10:15:07");
+  EXPECT_EQ(DateTimeText({2024, 1, 0, 2, 3, 4, 5, 0}), "2024-01-02T03:04:05");
 }
 
 TEST(SerialNumberText, IsSixUppercaseDigitsInTheGivenOrder) {

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "export/logbook_file.h"
-#include "file_output/logbook_writer.h"
+#include "file_output/file_system_sink.h"
 #include "files/atomic_file.h"
 #include "sample_image.h"
 #include "support/child_process.h"
@@ -35,7 +35,7 @@ UnpackedTransfer SampleDives() {
 }
 
 // The diver accepts the list as it is; the file goes to the disk.
-class AcceptingWriter final : public LogbookWriter {
+class AcceptingReview final : public DiveListReview {
  public:
   DiveListResult ShowDiveList(UnpackedTransfer&) override { return DiveListResult::Accepted; }
 };
@@ -69,8 +69,9 @@ TEST_P(LogbookCreateFaultTest, IsFileNotCreatedAndLeavesTheFolderAsItWas) {
       bound.emplace();
       ASSERT_FALSE(testing::MayCreateIn(folder.File("locked")));
     }
-    AcceptingWriter writer;
-    outcome = RunTransferSequence(SampleImage(), kTransferTime, {path, ""}, writer);
+    AcceptingReview review;
+    FileSystemSink sink;
+    outcome = RunTransferSequence(SampleImage(), kTransferTime, {path, ""}, review, sink);
   }
   EXPECT_EQ(outcome.end, TransferEnd::FileNotCreated);
   EXPECT_NE(outcome.reason.find(path), std::string::npos) << outcome.reason;
@@ -153,8 +154,7 @@ TEST_P(LogbookWriteFaultTest, ReportsAndLeavesNoPartOfTheFile) {
   TempFolder folder;
   const std::string path = folder.File("trip.log");
   const UnpackedTransfer transfer = SampleDives();
-  const std::vector<std::uint8_t> bytes =
-      LogbookFileBytes(transfer.image, transfer.logbook, transfer.clockOffset);
+  const std::vector<std::uint8_t> bytes = LogbookFileBytes(DecodeTransfer(transfer));
   ASSERT_GT(bytes.size(), 1000u) << "eight dives with their profiles";
 
   Thrown thrown = Thrown::Nothing;

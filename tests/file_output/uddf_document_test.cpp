@@ -60,7 +60,7 @@ UddfInput InputWith(std::vector<Dive> dives) {
   input.dives = std::move(dives);
   input.modelName = "Aladin Air X Nitrox";
   input.serialNumber = {0x03, 0x47, 0x21};
-  input.transferTime = {2026, 12, 22, 10, 15, 7};
+  input.transferTime = {2026, 12, 0, 22, 10, 15, 7, 0};
   input.programVersion = "9.87";
   return input;
 }
@@ -118,7 +118,7 @@ std::vector<Dive> MergedDives() {
 
 // The bundled sample image as a transfer leaves it, and its input as the info panel shows it.
 UddfInput SampleImageInput() {
-  const UddfInput fromTransfer = UddfInputOf(testing::SampleTransfer(), "");
+  const UddfInput fromTransfer = UddfInputOf(DecodeTransfer(testing::SampleTransfer()), "");
   UddfInput input = InputWith(fromTransfer.dives);
   input.modelName = fromTransfer.modelName;
   input.serialNumber = fromTransfer.serialNumber;

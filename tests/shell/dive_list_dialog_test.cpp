@@ -239,7 +239,7 @@ TEST_F(DiveListDialogTest, OkWritesTheMergedDivesToTheFile) {
   });
   EXPECT_EQ(outcome.end, TransferEnd::Written);
   const std::vector<std::uint8_t> file = ReadBytes(folder_.File("neu.log"));
-  EXPECT_EQ(file, LogbookFileBytes(merged.image, merged.logbook, merged.clockOffset));
+  EXPECT_EQ(file, LogbookFileBytes(DecodeTransfer(merged)));
   ASSERT_GE(file.size(), 12u);
   EXPECT_EQ(file[6] + 256 * file[7], 7) << "the header counts the merged dives";
 }

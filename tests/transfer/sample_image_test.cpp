@@ -33,17 +33,18 @@ TEST(SampleImage, TheCommittedFileIsWhatTheGeneratorMakes) {
 
 TEST(SampleImage, ListsTheWeekEndTripAsPlanned) {
   const UnpackedTransfer transfer = testing::SampleTransfer();
-  EXPECT_EQ(DiveListLines(transfer, ","), (std::vector<std::string>{
-                                              "08* 01.09.2024  12:20  08,40m   19min  00:04#",
-                                              "07* 01.09.2024  11:40  17,60m   36min  01:38",
-                                              "06* 01.09.2024  09:15  21,20m   47min  17:55",
-                                              "05* 31.08.2024  14:25  15,30m   55min  03:05",
-                                              "04  31.08.2024  10:30  24,70m   50min  10:22",
-                                              "03  30.08.2024  23:20  09,80m   48min  10:19",
-                                              "02  30.08.2024  12:10  12,10m   51min  01:23",
-                                              "01  30.08.2024  10:05  18,40m   42min  ",
-                                              "---------------------------------------------",
-                                          }));
+  EXPECT_EQ(DiveListLines(DecodeTransfer(transfer), ","),
+            (std::vector<std::string>{
+                "08* 01.09.2024  12:20  08,40m   19min  00:04#",
+                "07* 01.09.2024  11:40  17,60m   36min  01:38",
+                "06* 01.09.2024  09:15  21,20m   47min  17:55",
+                "05* 31.08.2024  14:25  15,30m   55min  03:05",
+                "04  31.08.2024  10:30  24,70m   50min  10:22",
+                "03  30.08.2024  23:20  09,80m   48min  10:19",
+                "02  30.08.2024  12:10  12,10m   51min  01:23",
+                "01  30.08.2024  10:05  18,40m   42min  ",
+                "---------------------------------------------",
+            }));
 }
 
 TEST(SampleImage, ShowsAnAirXNitroxWithItsClockBehindThePc) {

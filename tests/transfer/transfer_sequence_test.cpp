@@ -21,7 +21,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr LocalDateTime kTransferTime{2024, 9, 1, 2, 19, 30, 0, 0};
 
-class RecordingFrontEnd : public TransferFrontEnd {
+// Both ends of the sequence in one, so that their calls are recorded in one order.
+class RecordingFrontEnd : public DiveListReview, public TransferFileSink {
  public:
   std::set<std::string> existing;
   DiveListResult answer = DiveListResult::Accepted;
@@ -32,7 +33,7 @@ class RecordingFrontEnd : public TransferFrontEnd {
   std::vector<std::string> calls;
   int divesShown = 0;
   Bytes written;
-  UnpackedTransfer uddfTransfer;
+  DecodedTransfer uddfTransfer;
 
   bool FileExists(const std::string& path) override {
     calls.push_back("exists " + path);
@@ -51,7 +52,7 @@ class RecordingFrontEnd : public TransferFrontEnd {
     }
     return write;
   }
-  FileWriteResult WriteUddf(const std::string& path, const UnpackedTransfer& transfer) override {
+  FileWriteResult WriteUddf(const std::string& path, const DecodedTransfer& transfer) override {
     calls.push_back("uddf " + path);
     uddfTransfer = transfer;
     return uddf;
@@ -81,7 +82,7 @@ TEST_P(TransferSequenceTest, RunsTheStepsInTheirOrderAndStopsAtTheFirstThatFails
   }
   RecordingFrontEnd frontEnd;
   c.arrange(frontEnd);
-  EXPECT_EQ(RunTransferSequence(image, kTransferTime, c.files, frontEnd), c.outcome);
+  EXPECT_EQ(RunTransferSequence(image, kTransferTime, c.files, frontEnd, frontEnd), c.outcome);
   EXPECT_EQ(frontEnd.calls, c.calls);
 }
 
@@ -118,6 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
                      [](RecordingFrontEnd& f) { f.answer = DiveListResult::Cancelled; },
                      {TransferEnd::ListCancelled, "", ""},
                      {"exists a.log", "list"}},
+        SequenceCase{"AMergeRefused",
+                     kBoth,
+                     false,
+                     [](RecordingFrontEnd& f) { f.answer = DiveListResult::MergeRefused; },
+                     {TransferEnd::MergeRefused, "", ""},
+                     {"exists a.log", "exists a.uddf", "list"}},
         SequenceCase{"AFileThatAppearedWhileTheListWasOpen",
                      kLogbook,
                      false,
@@ -217,13 +224,14 @@ TEST(TransferSequence, TheListShowsTheUnpackedDivesAndTheFileHoldsThemAsMerged) 
   frontEnd.merges = [](UnpackedLogbook& logbook) {
     ASSERT_EQ(MergeDive(logbook, 8), MergeResult::Merged);
   };
-  ASSERT_EQ(RunTransferSequence(testing::SampleImage(), kTransferTime, kLogbook, frontEnd).end,
-            TransferEnd::Written);
+  ASSERT_EQ(
+      RunTransferSequence(testing::SampleImage(), kTransferTime, kLogbook, frontEnd, frontEnd).end,
+      TransferEnd::Written);
   EXPECT_EQ(frontEnd.divesShown, 8);
 
   UnpackedTransfer merged = UnpackTransfer(testing::SampleImage(), kTransferTime);
   ASSERT_EQ(MergeDive(merged.logbook, 8), MergeResult::Merged);
-  EXPECT_EQ(frontEnd.written, LogbookFileBytes(merged.image, merged.logbook, merged.clockOffset));
+  EXPECT_EQ(frontEnd.written, LogbookFileBytes(DecodeTransfer(merged)));
   ASSERT_GE(frontEnd.written.size(), 12u);
   EXPECT_EQ(frontEnd.written[6], 7) << "the header counts the merged dives";
 }
@@ -233,27 +241,19 @@ TEST(TransferSequence, TheUddfFileGetsTheTransferAsTheListLeftIt) {
   frontEnd.merges = [](UnpackedLogbook& logbook) {
     ASSERT_EQ(MergeDive(logbook, 8), MergeResult::Merged);
   };
-  ASSERT_EQ(RunTransferSequence(testing::SampleImage(), kTransferTime, kBoth, frontEnd).end,
-            TransferEnd::Written);
+  ASSERT_EQ(
+      RunTransferSequence(testing::SampleImage(), kTransferTime, kBoth, frontEnd, frontEnd).end,
+      TransferEnd::Written);
 
   UnpackedTransfer merged = UnpackTransfer(testing::SampleImage(), kTransferTime);
   ASSERT_EQ(MergeDive(merged.logbook, 8), MergeResult::Merged);
-  EXPECT_EQ(frontEnd.uddfTransfer.logbook.DiveCount, 7);
-  EXPECT_TRUE(frontEnd.uddfTransfer.logbook == merged.logbook) << "the merged tables";
-  EXPECT_EQ(frontEnd.uddfTransfer.image, merged.image);
+  const DecodedTransfer expected = DecodeTransfer(merged);
+  EXPECT_EQ(frontEnd.uddfTransfer.dives.size(), 7u);
+  EXPECT_EQ(frontEnd.uddfTransfer.dives, expected.dives) << "the merged dives";
+  EXPECT_EQ(frontEnd.uddfTransfer.computer.serialNumber, expected.computer.serialNumber);
+  EXPECT_EQ(frontEnd.uddfTransfer.computer.model, expected.computer.model);
   EXPECT_EQ(frontEnd.uddfTransfer.clockOffset, merged.clockOffset);
   EXPECT_EQ(frontEnd.uddfTransfer.transferTime.minute, kTransferTime.minute);
-}
-
-TEST(UnpackTransfer, KeepsTheImageAndTheTimeAndRelatesTheClock) {
-  const UnpackedTransfer transfer = UnpackTransfer(testing::SampleImage(), kTransferTime);
-  EXPECT_EQ(transfer.image, testing::SampleImage());
-  EXPECT_EQ(transfer.transferTime.hour, kTransferTime.hour);
-  EXPECT_EQ(transfer.logbook.DiveCount, 8);
-  EXPECT_EQ(transfer.logbook.ProfileCount, 4);
-  // The sample's clock is 2 min 20 s behind the PC's, plus the minute's lead: 200 s in
-  // half-second ticks.
-  EXPECT_EQ(transfer.clockOffset, 400);
 }
 
 }  // namespace

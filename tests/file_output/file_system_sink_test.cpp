@@ -1,5 +1,5 @@
-// The transfer sequence writing to real files through the logbook writer.
-#include "file_output/logbook_writer.h"
+// The transfer sequence writing to real files through the file system sink.
+#include "file_output/file_system_sink.h"
 #include "decoding/decoding_error.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ MemoryImage TwoDives() {
 }
 
 // The diver accepts the list; whatever happens meanwhile happens while it is open.
-class AcceptingWriter final : public LogbookWriter {
+class AcceptingReview final : public DiveListReview {
  public:
   std::function<void()> whileOpen = [] {};
   DiveListResult ShowDiveList(UnpackedTransfer&) override {
@@ -43,46 +43,50 @@ class AcceptingWriter final : public LogbookWriter {
   }
 };
 
-TEST(LogbookWriter, WritesTheFileBytes) {
+TEST(FileSystemSink, WritesTheFileBytes) {
   TempFolder folder;
-  AcceptingWriter writer;
+  AcceptingReview review;
+  FileSystemSink sink;
   const std::string path = folder.File("new.log");
-  EXPECT_EQ(RunTransferSequence(TwoDives(), kTransferTime, {path, ""}, writer).end,
+  EXPECT_EQ(RunTransferSequence(TwoDives(), kTransferTime, {path, ""}, review, sink).end,
             TransferEnd::Written);
   const UnpackedTransfer transfer = UnpackTransfer(TwoDives(), kTransferTime);
-  EXPECT_EQ(testing::ReadBytes(path),
-            LogbookFileBytes(transfer.image, transfer.logbook, transfer.clockOffset));
+  EXPECT_EQ(testing::ReadBytes(path), LogbookFileBytes(DecodeTransfer(transfer)));
 }
 
-TEST(LogbookWriter, AMissingFolderIsFileNotCreated) {
+TEST(FileSystemSink, AMissingFolderIsFileNotCreated) {
   TempFolder folder;
-  AcceptingWriter writer;
-  EXPECT_EQ(
-      RunTransferSequence(TwoDives(), kTransferTime, {folder.File("missing/new.log"), ""}, writer)
-          .end,
-      TransferEnd::FileNotCreated);
+  AcceptingReview review;
+  FileSystemSink sink;
+  EXPECT_EQ(RunTransferSequence(TwoDives(), kTransferTime, {folder.File("missing/new.log"), ""},
+                                review, sink)
+                .end,
+            TransferEnd::FileNotCreated);
   EXPECT_TRUE(folder.Names().empty());
 }
 
-TEST(LogbookWriter, AFileThatAppearedMeanwhileStays) {
+TEST(FileSystemSink, AFileThatAppearedMeanwhileStays) {
   TempFolder folder;
   const std::string path = folder.File("new.log");
-  AcceptingWriter writer;
-  writer.whileOpen = [&] { testing::WriteText(path, "someone else's"); };
-  EXPECT_EQ(RunTransferSequence(TwoDives(), kTransferTime, {path, ""}, writer).end,
+  AcceptingReview review;
+  FileSystemSink sink;
+  review.whileOpen = [&] { testing::WriteText(path, "someone else's"); };
+  EXPECT_EQ(RunTransferSequence(TwoDives(), kTransferTime, {path, ""}, review, sink).end,
             TransferEnd::FileExists);
   EXPECT_EQ(testing::ReadBytes(path).size(), 14u);
   EXPECT_EQ(folder.Names().size(), 1u) << "no temporary file is left behind";
 }
 
-TEST(LogbookWriter, ADecodingErrorWritesNothing) {
+TEST(FileSystemSink, ADecodingErrorWritesNothing) {
   TempFolder folder;
   MemoryImage image = TwoDives();
   image[kLogbookAreaFirst + kEntrySize + entry::kIntervalMinutes] = 0x6A;  // not a decimal digit
   StampChecksum(image);
-  AcceptingWriter writer;
-  EXPECT_THROW(RunTransferSequence(image, kTransferTime, {folder.File("new.log"), ""}, writer),
-               DecodingError);
+  AcceptingReview review;
+  FileSystemSink sink;
+  EXPECT_THROW(
+      RunTransferSequence(image, kTransferTime, {folder.File("new.log"), ""}, review, sink),
+      DecodingError);
   EXPECT_TRUE(folder.Names().empty());
 }
 

@@ -1,4 +1,4 @@
-#include "file_output/logbook_writer.h"
+#include "file_output/file_system_sink.h"
 
 #include <functional>
 
@@ -26,32 +26,19 @@ FileWriteResult ResultOf(const std::function<void()>& write) {
 
 }  // namespace
 
-bool LogbookFiles::FileExists(const std::string& path) {
+bool FileSystemSink::FileExists(const std::string& path) {
   return yaro::FileExists(path);
 }
 
-FileWriteResult LogbookFiles::WriteFile(const std::string& path,
-                                        std::span<const std::uint8_t> bytes) {
+FileWriteResult FileSystemSink::WriteFile(const std::string& path,
+                                          std::span<const std::uint8_t> bytes) {
   return ResultOf([&] { WriteFileAtomically(path, bytes, ExistingFile::Keep); });
 }
 
-FileWriteResult LogbookFiles::WriteUddf(const std::string& path, const UnpackedTransfer& transfer) {
+FileWriteResult FileSystemSink::WriteUddf(const std::string& path,
+                                          const DecodedTransfer& transfer) {
   const UddfInput input = UddfInputOf(transfer, ProgramVersion());
   return ResultOf([&] { WriteUddfFile(path, input); });
-}
-
-bool LogbookWriter::FileExists(const std::string& path) {
-  return LogbookFiles().FileExists(path);
-}
-
-FileWriteResult LogbookWriter::WriteFile(const std::string& path,
-                                         std::span<const std::uint8_t> bytes) {
-  return LogbookFiles().WriteFile(path, bytes);
-}
-
-FileWriteResult LogbookWriter::WriteUddf(const std::string& path,
-                                         const UnpackedTransfer& transfer) {
-  return LogbookFiles().WriteUddf(path, transfer);
 }
 
 }  // namespace yaro
