@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
   program.Start();
   const int result = QApplication::exec();
   if (withSimulator) {
-    if (program.diveListDialog.Transfer().logbook.DiveCount == 0 ||
+    if (program.diveListDialog.Transfer().logbook.diveCount == 0 ||
         !std::filesystem::exists(program.settings.LogFilePath)) {
       std::fprintf(stderr, "desktop-driver: keine Logbuch-Datei\n");
       return 1;

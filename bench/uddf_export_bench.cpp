@@ -28,9 +28,9 @@ yaro::UnpackedTransfer UnpackedFullImage() {
 // profile.
 std::string Unexpected(const yaro::UnpackedTransfer& transfer) {
   const yaro::UnpackedLogbook& logbook = transfer.logbook;
-  if (!yaro::CheckImage(transfer.image) || logbook.DiveCount != 37 || logbook.ProfileCount != 37) {
-    return "Abbild ergibt " + std::to_string(logbook.DiveCount) + " Tauchgänge und " +
-           std::to_string(logbook.ProfileCount) + " Profile";
+  if (!yaro::CheckImage(transfer.image) || logbook.diveCount != 37 || logbook.profileCount != 37) {
+    return "Abbild ergibt " + std::to_string(logbook.diveCount) + " Tauchgänge und " +
+           std::to_string(logbook.profileCount) + " Profile";
   }
   const QByteArray document =
       yaro::UddfDocument(yaro::UddfInputOf(yaro::DecodeTransfer(transfer), yaro::ProgramVersion()));

@@ -66,10 +66,10 @@ std::string Unexpected(const Image& image) {
     return error.what();
   }
   const yaro::UnpackedLogbook& logbook = transfer.logbook;
-  if (!yaro::CheckImage(image.bytes) || logbook.DiveCount != image.dives ||
-      logbook.ProfileCount != image.profiles) {
-    return "Abbild ergibt " + std::to_string(logbook.DiveCount) + " Tauchgänge und " +
-           std::to_string(logbook.ProfileCount) + " Profile";
+  if (!yaro::CheckImage(image.bytes) || logbook.diveCount != image.dives ||
+      logbook.profileCount != image.profiles) {
+    return "Abbild ergibt " + std::to_string(logbook.diveCount) + " Tauchgänge und " +
+           std::to_string(logbook.profileCount) + " Profile";
   }
   return {};
 }

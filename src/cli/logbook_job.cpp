@@ -47,7 +47,7 @@ class ReportReview final : public DiveListReview {
     // cannot show is reported before a merge is tried.
     std::vector<std::string> lines = DiveListLines(DecodeTransfer(transfer), separator);
     const ComputerInfoTexts info =
-        ComputerInfo(transfer.image, logbook.DiveCount, transfer.transferTime);
+        ComputerInfo(transfer.image, logbook.diveCount, transfer.transferTime);
     if (const auto refusal = MergeInOrder(logbook, options_.merges)) {
       err_ << *refusal << "\n";
       return DiveListResult::MergeRefused;

@@ -42,7 +42,7 @@ std::optional<std::string> MergeInOrder(UnpackedLogbook& logbook, const std::vec
   for (std::size_t n = 0; n < merges.size(); ++n) {
     const MergeResult result = MergeDive(logbook, merges[n]);
     if (result != MergeResult::Merged) {
-      return MergeRefusalMessage(merges[n], result, logbook.DiveCount, n + 1, merges.size());
+      return MergeRefusalMessage(merges[n], result, logbook.diveCount, n + 1, merges.size());
     }
   }
   return std::nullopt;

@@ -22,7 +22,7 @@ struct DecodedTransfer {
   LocalDateTime transferTime{};
   ComputerData computer{};
   std::int64_t clockOffset = 0;
-  std::vector<Dive> dives;  // 1 to DiveCount, oldest first
+  std::vector<Dive> dives;  // 1 to diveCount, oldest first
 };
 
 // Decodes every dive of the transfer (DecodeDives). Throws DecodingError for a dive that cannot

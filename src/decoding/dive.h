@@ -10,7 +10,7 @@ namespace yaro {
 
 struct DiveProfile {
   std::vector<std::uint8_t> bytes;  // behind the 0xFF marker, up to the next profile's marker
-  int markerPosition = 0;           // in ProfileBuffer, for messages
+  int markerPosition = 0;           // in profileBuffer, for messages
   // The byte at the first sample's second byte, whose low bits the nitrox models use as flags.
   // The position is counted from the marker even when the profile is shorter than that: the
   // byte then lies behind the profile's own bytes. None when that position lies outside the

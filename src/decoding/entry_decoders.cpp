@@ -38,7 +38,7 @@ std::uint8_t ProfileByteAt(const UnpackedLogbook& logbook, int position) {
   if (!InProfileBuffer(position)) {
     throw ProfilePositionError(position);
   }
-  return logbook.ProfileBuffer[position];
+  return logbook.profileBuffer[position];
 }
 
 int SampleRaw(const UnpackedLogbook& logbook, int position) {
@@ -72,14 +72,14 @@ int DecodeEntryKind(const LogbookEntry& e) {
 }
 
 int DecodeDiveTime(const UnpackedLogbook& logbook, int k) {
-  const LogbookEntry& e = logbook.LogbookTable[k];
+  const LogbookEntry& e = logbook.logbookTable[k];
   // The digits are not tested: the device never stores a bad one here.
   int t = 10 * (e[entry::kDiveTime] / 16) + e[entry::kDiveTime] % 16;
   if (e[entry::kFlags] & entry::kHundredMinutesBit) {
     t += 100;
   }
   // With a single stored profile the device keeps the newest dive's time in the profile only.
-  if (logbook.ProfileCount == 1 && t < 100 && k == logbook.DiveCount) {
+  if (logbook.profileCount == 1 && t < 100 && k == logbook.diveCount) {
     t = CountProfileMinutes(logbook);
   }
   return t;
@@ -87,7 +87,7 @@ int DecodeDiveTime(const UnpackedLogbook& logbook, int k) {
 
 int CountProfileMinutes(const UnpackedLogbook& logbook) {
   int minutes = 0;
-  int p = logbook.ProfileStart[1] + profile::kFirstSampleFromMarker;
+  int p = logbook.profileStart[1] + profile::kFirstSampleFromMarker;
   int n = 0;
   bool allDeep = true;
   // The first sample is read even when the profile is shorter.
@@ -105,7 +105,7 @@ int CountProfileMinutes(const UnpackedLogbook& logbook) {
       n = 0;
       allDeep = true;
     }
-  } while (p < logbook.ProfileEnd[1]);
+  } while (p < logbook.profileEnd[1]);
   return minutes;
 }
 
@@ -143,8 +143,8 @@ std::optional<DiveProfile> DecodeProfile(const UnpackedLogbook& logbook, int n) 
   if (i == 0) {
     return std::nullopt;
   }
-  const int start = logbook.ProfileStart[i];
-  const int end = logbook.ProfileEnd[i];
+  const int start = logbook.profileStart[i];
+  const int end = logbook.profileEnd[i];
   const int count = end - start - 1;
   if (count < 0 || count > 0xFFFF) {  // the record's 16-bit byte count
     throw DecodingError("Tauchgang " + std::to_string(n) + ": ungültige Profillänge " +
@@ -157,18 +157,18 @@ std::optional<DiveProfile> DecodeProfile(const UnpackedLogbook& logbook, int n) 
       throw DecodingError("Profil " + std::to_string(i) + ": Position " + std::to_string(position) +
                           " liegt außerhalb des Profilspeichers");
     }
-    profile.bytes.push_back(logbook.ProfileBuffer[position]);
+    profile.bytes.push_back(logbook.profileBuffer[position]);
   }
   const int flagsPosition = start + 1 + profile::kFirstSampleSecondByte;
   if (InProfileBuffer(flagsPosition)) {
-    profile.firstSampleFlagsByte = logbook.ProfileBuffer[flagsPosition];
+    profile.firstSampleFlagsByte = logbook.profileBuffer[flagsPosition];
   }
   return profile;
 }
 
 Dive DecodeDive(const UnpackedLogbook& logbook, std::int64_t clockOffset, std::uint8_t model,
                 int n) {
-  const LogbookEntry& e = logbook.LogbookTable[n];
+  const LogbookEntry& e = logbook.logbookTable[n];
   Dive dive;
   dive.number = n;
   const DiveDateTime start = DecodeDiveDateTime(e, clockOffset, n);
@@ -189,8 +189,8 @@ Dive DecodeDive(const UnpackedLogbook& logbook, std::int64_t clockOffset, std::u
 // Newest first, as the list shows them: a faulty entry is named by the first line that shows it.
 std::vector<Dive> DecodeDives(const UnpackedLogbook& logbook, std::int64_t clockOffset,
                               std::uint8_t model) {
-  std::vector<Dive> dives(static_cast<std::size_t>(logbook.DiveCount));
-  for (int n = logbook.DiveCount; n >= 1; --n) {
+  std::vector<Dive> dives(static_cast<std::size_t>(logbook.diveCount));
+  for (int n = logbook.diveCount; n >= 1; --n) {
     dives[static_cast<std::size_t>(n - 1)] = DecodeDive(logbook, clockOffset, model, n);
   }
   return dives;

@@ -22,7 +22,7 @@ inline constexpr std::uint8_t kModelAladinAir = 28;
 inline constexpr std::uint8_t kModelAirXNitrox = 0xF4;
 inline constexpr std::uint8_t kModelProNitrox = 0xFF;
 
-// The error for a profile position that lies outside ProfileBuffer.
+// The error for a profile position that lies outside profileBuffer.
 DecodingError ProfilePositionError(int position);
 
 int DecodeEntryKind(const LogbookEntry& entry);
@@ -52,7 +52,7 @@ std::optional<DiveProfile> DecodeProfile(const UnpackedLogbook& logbook, int n);
 Dive DecodeDive(const UnpackedLogbook& logbook, std::int64_t clockOffset, std::uint8_t model,
                 int n);
 
-// Dives 1 to DiveCount, oldest first. They are decoded newest first, so that of two faulty
+// Dives 1 to diveCount, oldest first. They are decoded newest first, so that of two faulty
 // entries the error names the one the dive list shows first.
 std::vector<Dive> DecodeDives(const UnpackedLogbook& logbook, std::int64_t clockOffset,
                               std::uint8_t model);

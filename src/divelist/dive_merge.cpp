@@ -35,8 +35,8 @@ struct MergedEntry {
 };
 
 MergedEntry MergedEntryOf(const UnpackedLogbook& logbook, int newerDive) {
-  const LogbookEntry& older = logbook.LogbookTable[newerDive - 1];
-  const LogbookEntry& newer = logbook.LogbookTable[newerDive];
+  const LogbookEntry& older = logbook.logbookTable[newerDive - 1];
+  const LogbookEntry& newer = logbook.logbookTable[newerDive];
   MergedEntry merged;
   const int newerDiveTime = DecodeDiveTime(logbook, newerDive);
   merged.diveTime = newerDiveTime + DecodeDiveTime(logbook, newerDive - 1);
@@ -88,17 +88,17 @@ struct MergedProfile {
 // The last position any profile uses; a merged profile goes behind it.
 int LastPositionInUse(const UnpackedLogbook& logbook) {
   int last = 0;
-  for (int k = 1; k <= logbook.ProfileCount; ++k) {
-    last = std::max(last, logbook.ProfileEnd[k]);
+  for (int k = 1; k <= logbook.profileCount; ++k) {
+    last = std::max(last, logbook.profileEnd[k]);
   }
   return last;
 }
 
 MergedProfile BuildMergedProfile(const UnpackedLogbook& logbook, int newerProfile, int interval) {
-  const int olderStart = logbook.ProfileStart[newerProfile - 1];  // s1
-  const int olderEnd = logbook.ProfileEnd[newerProfile - 1];      // e1
-  const int newerStart = logbook.ProfileStart[newerProfile];
-  const int newerEnd = logbook.ProfileEnd[newerProfile];
+  const int olderStart = logbook.profileStart[newerProfile - 1];  // s1
+  const int olderEnd = logbook.profileEnd[newerProfile - 1];      // e1
+  const int newerStart = logbook.profileStart[newerProfile];
+  const int newerEnd = logbook.profileEnd[newerProfile];
   const int olderBytes = olderEnd - olderStart - 1;  // behind the marker (d1)
   // Pads the older samples to whole groups (its % keeps the sign of a profile shorter than its
   // header), then one group of zeros per minute at the surface.
@@ -110,12 +110,12 @@ MergedProfile BuildMergedProfile(const UnpackedLogbook& logbook, int newerProfil
 
   MergedProfile merged;
   for (int position = olderStart; position <= olderEnd - 1; ++position) {
-    merged.block.push_back(logbook.ProfileBuffer[position]);
+    merged.block.push_back(logbook.profileBuffer[position]);
   }
   merged.block.insert(merged.block.end(), static_cast<std::size_t>(paddingZeros), 0);
   for (int position = newerStart + 1 + profile::kMergeSkippedHeader; position <= newerEnd;
        ++position) {
-    merged.block.push_back(logbook.ProfileBuffer[position]);
+    merged.block.push_back(logbook.profileBuffer[position]);
   }
   merged.start = LastPositionInUse(logbook) + 1;
   merged.end = merged.start + olderBytes + paddingZeros + newerKeptBytes;
@@ -125,35 +125,35 @@ MergedProfile BuildMergedProfile(const UnpackedLogbook& logbook, int newerProfil
 void PlaceMergedProfile(UnpackedLogbook& logbook, int newerProfile, const MergedProfile& merged) {
   int position = merged.start;
   for (std::uint8_t byte : merged.block) {
-    logbook.ProfileBuffer[position++] = byte;
+    logbook.profileBuffer[position++] = byte;
   }
-  logbook.ProfileStart[newerProfile - 1] = merged.start;
-  logbook.ProfileEnd[newerProfile - 1] = merged.end;
-  for (int k = newerProfile; k <= logbook.ProfileCount - 1; ++k) {
-    logbook.ProfileStart[k] = logbook.ProfileStart[k + 1];
-    logbook.ProfileEnd[k] = logbook.ProfileEnd[k + 1];
+  logbook.profileStart[newerProfile - 1] = merged.start;
+  logbook.profileEnd[newerProfile - 1] = merged.end;
+  for (int k = newerProfile; k <= logbook.profileCount - 1; ++k) {
+    logbook.profileStart[k] = logbook.profileStart[k + 1];
+    logbook.profileEnd[k] = logbook.profileEnd[k + 1];
   }
-  --logbook.ProfileCount;
+  --logbook.profileCount;
 }
 
 void RemoveDive(UnpackedLogbook& logbook, int dive) {
-  for (int k = dive + 1; k <= logbook.DiveCount; ++k) {
-    logbook.LogbookTable[k - 1] = logbook.LogbookTable[k];
+  for (int k = dive + 1; k <= logbook.diveCount; ++k) {
+    logbook.logbookTable[k - 1] = logbook.logbookTable[k];
   }
-  --logbook.DiveCount;
+  --logbook.diveCount;
 }
 
 }  // namespace
 
 MergeResult MergeDive(UnpackedLogbook& logbook, int newerDive) {
-  if (newerDive < 1 || newerDive > logbook.DiveCount) {
+  if (newerDive < 1 || newerDive > logbook.diveCount) {
     return MergeResult::NoSuchDive;
   }
   if (newerDive == 1) {
     return MergeResult::FirstDive;
   }
   const std::optional<int> interval =
-      DecodeSurfaceInterval(logbook.LogbookTable[newerDive], newerDive);
+      DecodeSurfaceInterval(logbook.logbookTable[newerDive], newerDive);
   if (const std::optional<MergeResult> refusal = RefusalOfTheInterval(interval)) {
     return *refusal;
   }
@@ -173,7 +173,7 @@ MergeResult MergeDive(UnpackedLogbook& logbook, int newerDive) {
     }
   }
 
-  WriteMergedEntry(logbook.LogbookTable[newerDive - 1], logbook.LogbookTable[newerDive], entry);
+  WriteMergedEntry(logbook.logbookTable[newerDive - 1], logbook.logbookTable[newerDive], entry);
   if (profile) {
     PlaceMergedProfile(logbook, newerProfile, *profile);
   }

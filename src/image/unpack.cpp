@@ -15,7 +15,7 @@ std::uint32_t EntryTimeStamp(const LogbookEntry& entry) {
 void CopyLogbookArea(const MemoryImage& image, UnpackedLogbook& logbook) {
   for (int k = 1; k <= kEntryCount; ++k) {
     for (std::size_t j = 0; j < kEntrySize; ++j) {
-      logbook.LogbookTable[k][j] = image[kLogbookAreaFirst + kEntrySize * (k - 1) + j];
+      logbook.logbookTable[k][j] = image[kLogbookAreaFirst + kEntrySize * (k - 1) + j];
     }
   }
 }
@@ -31,7 +31,7 @@ static std::optional<int> FirstMarker(const MemoryImage& image, int firstOffset,
 
 void LinearizeProfiles(const MemoryImage& image, UnpackedLogbook& logbook) {
   // Cleared first, so that a reused logbook keeps no earlier marker to be indexed as a profile.
-  logbook.ProfileBuffer.Fill(0);
+  logbook.profileBuffer.Fill(0);
   const int p = EndPointer(image);
   const int last = p + 4;  // the copy always ends with this offset
 
@@ -47,7 +47,7 @@ void LinearizeProfiles(const MemoryImage& image, UnpackedLogbook& logbook) {
   int position = 1;
   auto copy = [&](int fromOffset, int toOffset) {
     for (int offset = fromOffset; offset <= toOffset; ++offset) {
-      logbook.ProfileBuffer[position++] = image[static_cast<std::size_t>(offset)];
+      logbook.profileBuffer[position++] = image[static_cast<std::size_t>(offset)];
     }
   };
   if (marker) {
@@ -59,22 +59,22 @@ void LinearizeProfiles(const MemoryImage& image, UnpackedLogbook& logbook) {
       copy(static_cast<int>(kProfileRingFirst), last);
     }
   }
-  logbook.ProfileLength = position;
+  logbook.profileLength = position;
 }
 
 void CountDives(UnpackedLogbook& logbook) {
   int count = 0;
-  while (count < kEntryCount && EntryTimeStamp(logbook.LogbookTable[count + 1]) != 0) {
+  while (count < kEntryCount && EntryTimeStamp(logbook.logbookTable[count + 1]) != 0) {
     ++count;
   }
-  logbook.DiveCount = count;
+  logbook.diveCount = count;
 }
 
 void SortLogbook(UnpackedLogbook& logbook) {
-  for (int pass = 1; pass <= logbook.DiveCount - 1; ++pass) {
-    for (int i = 1; i <= logbook.DiveCount - pass; ++i) {
-      if (EntryTimeStamp(logbook.LogbookTable[i + 1]) < EntryTimeStamp(logbook.LogbookTable[i])) {
-        std::swap(logbook.LogbookTable[i], logbook.LogbookTable[i + 1]);
+  for (int pass = 1; pass <= logbook.diveCount - 1; ++pass) {
+    for (int i = 1; i <= logbook.diveCount - pass; ++i) {
+      if (EntryTimeStamp(logbook.logbookTable[i + 1]) < EntryTimeStamp(logbook.logbookTable[i])) {
+        std::swap(logbook.logbookTable[i], logbook.logbookTable[i + 1]);
       }
     }
   }
@@ -83,23 +83,23 @@ void SortLogbook(UnpackedLogbook& logbook) {
 void IndexProfiles(UnpackedLogbook& logbook) {
   std::vector<int> markers;
   for (int position = 1; position <= kRingSize; ++position) {
-    if (logbook.ProfileBuffer[position] == kProfileMarker) {
+    if (logbook.profileBuffer[position] == kProfileMarker) {
       markers.push_back(position);
     }
   }
   // The index holds 38 profiles; beyond that the newest ones, at the end of the buffer, count.
   const std::size_t skipped =
       markers.size() > static_cast<std::size_t>(kMaxProfiles) ? markers.size() - kMaxProfiles : 0;
-  logbook.ProfileCount = 0;
+  logbook.profileCount = 0;
   for (std::size_t m = skipped; m < markers.size(); ++m) {
-    ++logbook.ProfileCount;
-    logbook.ProfileStart[logbook.ProfileCount] = markers[m];
+    ++logbook.profileCount;
+    logbook.profileStart[logbook.profileCount] = markers[m];
   }
-  for (int k = 1; k <= logbook.ProfileCount - 1; ++k) {
-    logbook.ProfileEnd[k] = logbook.ProfileStart[k + 1];
+  for (int k = 1; k <= logbook.profileCount - 1; ++k) {
+    logbook.profileEnd[k] = logbook.profileStart[k + 1];
   }
-  if (logbook.ProfileCount >= 1) {
-    logbook.ProfileEnd[logbook.ProfileCount] = logbook.ProfileLength;
+  if (logbook.profileCount >= 1) {
+    logbook.profileEnd[logbook.profileCount] = logbook.profileLength;
   }
 }
 
@@ -114,7 +114,7 @@ UnpackedLogbook UnpackImage(const MemoryImage& image) {
 }
 
 int ProfileOfDive(const UnpackedLogbook& logbook, int dive) {
-  const int profile = dive - (logbook.DiveCount - logbook.ProfileCount);
+  const int profile = dive - (logbook.diveCount - logbook.profileCount);
   return profile >= 1 ? profile : 0;
 }
 

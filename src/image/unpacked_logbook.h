@@ -11,13 +11,13 @@
 namespace yaro {
 
 struct UnpackedLogbook {
-  OneBasedArray<LogbookEntry, kEntryCount> LogbookTable{};
-  OneBasedArray<std::uint8_t, kProfileBufferSize> ProfileBuffer{};
-  std::int32_t ProfileLength = 0;
-  std::int32_t ProfileCount = 0;
-  OneBasedArray<std::int32_t, kMaxProfiles> ProfileStart{};
-  OneBasedArray<std::int32_t, kMaxProfiles> ProfileEnd{};
-  std::int32_t DiveCount = 0;
+  OneBasedArray<LogbookEntry, kEntryCount> logbookTable{};
+  OneBasedArray<std::uint8_t, kProfileBufferSize> profileBuffer{};
+  std::int32_t profileLength = 0;
+  std::int32_t profileCount = 0;
+  OneBasedArray<std::int32_t, kMaxProfiles> profileStart{};
+  OneBasedArray<std::int32_t, kMaxProfiles> profileEnd{};
+  std::int32_t diveCount = 0;
 
   friend bool operator==(const UnpackedLogbook&, const UnpackedLogbook&) = default;
 };

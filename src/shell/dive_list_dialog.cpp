@@ -91,7 +91,7 @@ void DiveListDialog::hideEvent(QHideEvent* event) {
 
 void DiveListDialog::onActivated() {
   const ComputerInfoTexts texts =
-      ComputerInfo(transfer_.image, transfer_.logbook.DiveCount, transfer_.transferTime);
+      ComputerInfo(transfer_.image, transfer_.logbook.diveCount, transfer_.transferTime);
   SetCaption(*ui_->modelLabel, texts.model);
   SetCaption(*ui_->diveCountLabel, texts.diveCount);
   SetCaption(*ui_->totalDivesLabel, texts.totalDives);

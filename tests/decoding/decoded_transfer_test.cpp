@@ -32,9 +32,9 @@ TEST(DecodeTransfer, TakesTheComputerAndTheTimeAndEveryDiveOldestFirst) {
 // first faulty line would.
 TEST(DecodeTransfer, OfTwoFaultyEntriesNamesTheNewer) {
   UnpackedTransfer transfer;
-  transfer.logbook.DiveCount = 3;
+  transfer.logbook.diveCount = 3;
   for (int k : {1, 3}) {
-    LogbookEntry& entry = transfer.logbook.LogbookTable[k];
+    LogbookEntry& entry = transfer.logbook.logbookTable[k];
     entry[entry::kFlags] = entry::kHasIntervalBit;
     entry[entry::kIntervalHours] = 0xAB;
   }

@@ -111,14 +111,14 @@ struct Stamped {
 Stamped StateWithStamp(std::int64_t clockOffset, std::uint32_t stamp) {
   Stamped state;
   state.clockOffset = clockOffset;
-  SetStamp(state.logbook.LogbookTable[kEntry - 1], 1000000);
-  SetStamp(state.logbook.LogbookTable[kEntry], stamp);
-  SetStamp(state.logbook.LogbookTable[kEntry + 1], 3000000);
+  SetStamp(state.logbook.logbookTable[kEntry - 1], 1000000);
+  SetStamp(state.logbook.logbookTable[kEntry], stamp);
+  SetStamp(state.logbook.logbookTable[kEntry + 1], 3000000);
   return state;
 }
 
 DiveDateTime Decoded(const Stamped& state) {
-  return DecodeDiveDateTime(state.logbook.LogbookTable[kEntry], state.clockOffset, kEntry);
+  return DecodeDiveDateTime(state.logbook.logbookTable[kEntry], state.clockOffset, kEntry);
 }
 
 struct DateCase {
@@ -176,7 +176,7 @@ TEST(DecodeDiveDateTime, DayIsExactOnWholeDays) {
   for (std::uint32_t day = 1; day <= 4294967295u / 172800; ++day) {
     Stamped state = StateWithStamp(0, day * 172800);
     ASSERT_EQ(Decoded(state).dayNumber, 143906 + day) << "day " << day;
-    SetStamp(state.logbook.LogbookTable[kEntry], day * 172800 - 1);
+    SetStamp(state.logbook.logbookTable[kEntry], day * 172800 - 1);
     ASSERT_EQ(Decoded(state).dayNumber, 143905 + day) << "day " << day;
   }
 }

@@ -28,8 +28,8 @@ class DecoderFieldTest : public ::testing::TestWithParam<FieldCase> {};
 TEST_P(DecoderFieldTest, GivesTheValue) {
   const FieldCase& c = GetParam();
   UnpackedLogbook state;
-  state.LogbookTable[1] = c.entry;
-  state.DiveCount = 1;
+  state.logbookTable[1] = c.entry;
+  state.diveCount = 1;
   EXPECT_EQ(c.field(DecodeDive(state, 0, c.model, 1)), c.expected);
 }
 
@@ -84,11 +84,11 @@ TEST(DecodeSurfaceInterval, RejectsADigitAboveNineNamingTheEntry) {
 
 TEST(DecodeDive, TakesEveryValueFromItsOwnEntry) {
   UnpackedLogbook state;
-  state.DiveCount = 3;
+  state.diveCount = 3;
   const std::uint8_t model = 0x44;
-  state.LogbookTable[1] = {0x46, 0x59, 0x01, 0x02, 0x03, 0x04, 5, 0, 0, 0, 6, 7};
-  state.LogbookTable[2] = {0x86, 0x23, 0x1F, 0x40, 0x12, 0x05, 3, 0, 0x02, 0xA3, 0x00, 80};
-  state.LogbookTable[3] = state.LogbookTable[1];
+  state.logbookTable[1] = {0x46, 0x59, 0x01, 0x02, 0x03, 0x04, 5, 0, 0, 0, 6, 7};
+  state.logbookTable[2] = {0x86, 0x23, 0x1F, 0x40, 0x12, 0x05, 3, 0, 0x02, 0xA3, 0x00, 80};
+  state.logbookTable[3] = state.logbookTable[1];
   Dive expected;
   expected.number = 2;
   expected.dayNumber = 143907;  // 172800 ticks: a whole day, whose minute comes out as 1440
@@ -126,12 +126,12 @@ TEST(Model28Table, FollowsTheDevicesRounding) {
 // A profile from position 1: marker, 22 header bytes, then 7-byte groups of three samples.
 void SetProfileSamples(UnpackedLogbook& state, const std::vector<std::vector<int>>& minutes) {
   int position = 1;
-  state.ProfileBuffer[position++] = kProfileMarker;
+  state.profileBuffer[position++] = kProfileMarker;
   position += profile::kFirstSample;
   for (const auto& samples : minutes) {
     for (int raw : samples) {
-      state.ProfileBuffer[position++] = static_cast<std::uint8_t>(raw / 4);
-      state.ProfileBuffer[position++] = static_cast<std::uint8_t>((raw % 4) << 6);
+      state.profileBuffer[position++] = static_cast<std::uint8_t>(raw / 4);
+      state.profileBuffer[position++] = static_cast<std::uint8_t>((raw % 4) << 6);
     }
     ++position;
   }
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CountProfileMinutes, ALastGroupCutShortIsNotCounted) {
   UnpackedLogbook state;
   SetProfileSamples(state, {{8, 8, 8}, {8, 8, 8}});
-  state.ProfileEnd[1] -= 3;  // the second group loses its third sample and further byte
+  state.profileEnd[1] -= 3;  // the second group loses its third sample and further byte
   EXPECT_EQ(CountProfileMinutes(state), 1);
 }
 
@@ -191,12 +191,12 @@ TEST_P(DiveTimeFromProfileTest, UsesTheProfileForTheLastDiveWithASingleProfile) 
   UnpackedLogbook state;
   SetProfileSamples(state, {{8, 8, 8}, {9, 9, 9}});
   if (c.profiles == 2) {
-    state.ProfileBuffer[state.ProfileLength] = kProfileMarker;
-    testing::SetProfiles(state, {1, state.ProfileLength}, state.ProfileLength + 30);
+    state.profileBuffer[state.profileLength] = kProfileMarker;
+    testing::SetProfiles(state, {1, state.profileLength}, state.profileLength + 30);
   }
-  state.DiveCount = 3;
-  state.LogbookTable[c.dive][entry::kFlags] = c.byte0;
-  state.LogbookTable[c.dive][entry::kDiveTime] = c.byte1;
+  state.diveCount = 3;
+  state.logbookTable[c.dive][entry::kFlags] = c.byte0;
+  state.logbookTable[c.dive][entry::kDiveTime] = c.byte1;
   EXPECT_EQ(DecodeDiveTime(state, c.dive), c.expected);
 }
 
@@ -211,12 +211,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, DiveTimeFromProfileTest,
 // one given; three dives, so that dive 1 has none.
 UnpackedLogbook TwoProfiles(std::uint8_t sampleByte) {
   UnpackedLogbook state;
-  state.DiveCount = 3;
+  state.diveCount = 3;
   testing::SetProfiles(state, {10, 60}, 100);
   for (int position = 61; position < 100; ++position) {
-    state.ProfileBuffer[position] = static_cast<std::uint8_t>(position);
+    state.profileBuffer[position] = static_cast<std::uint8_t>(position);
   }
-  state.ProfileBuffer[60 + 24] = sampleByte;
+  state.profileBuffer[60 + 24] = sampleByte;
   return state;
 }
 
@@ -230,7 +230,7 @@ TEST(DecodeProfile, TakesTheBytesBehindTheMarkerAndTheFirstSampleFlags) {
   EXPECT_EQ(profile->bytes.back(), 99);
   EXPECT_EQ(profile->bytes[23], 0x60);
   EXPECT_EQ(profile->firstSampleFlagsByte, 0x60);
-  EXPECT_EQ(state.ProfileBuffer[60 + 24], 0x60) << "the unpacked buffer stays as it was";
+  EXPECT_EQ(state.profileBuffer[60 + 24], 0x60) << "the unpacked buffer stays as it was";
 }
 
 TEST(DecodeProfile, ADiveWithoutProfileHasNone) {
@@ -245,17 +245,17 @@ TEST(DecodeProfile, ADiveWithoutProfileHasNone) {
 TEST(DecodeProfile, AShortProfileHasItsFlagsByteFromBehindIt) {
   UnpackedLogbook state = TwoProfiles(0x41);
   testing::SetProfiles(state, {50, 60}, 100);  // profile 1: 9 data bytes
-  state.DiveCount = 2;
+  state.diveCount = 2;
   const std::optional<DiveProfile> profile = DecodeProfile(state, 1);
   ASSERT_TRUE(profile);
   EXPECT_EQ(profile->bytes.size(), 9u);
-  EXPECT_EQ(profile->firstSampleFlagsByte, state.ProfileBuffer[50 + 24]);
+  EXPECT_EQ(profile->firstSampleFlagsByte, state.profileBuffer[50 + 24]);
   EXPECT_EQ(profile->firstSampleFlagsByte, 74);
 }
 
 TEST(DecodeProfile, AFlagsPositionOutsideTheBufferIsNoByte) {
   UnpackedLogbook state;
-  state.DiveCount = 1;
+  state.diveCount = 1;
   testing::SetProfiles(state, {3390}, 3401);
   const std::optional<DiveProfile> profile = DecodeProfile(state, 1);
   ASSERT_TRUE(profile);

@@ -109,7 +109,7 @@ TEST(FormatDiveLine, NumberFieldMarksDivesWithProfiles) {
   testing::SetProfiles(state, {1, 31, 61, 91, 121, 151}, 181);  // dives 7 to 12
   EXPECT_EQ(LineOf(state, 7, ",").substr(0, 4), "07* ");
   EXPECT_EQ(LineOf(state, 6, ",").substr(0, 4), "06  ");
-  state.ProfileCount = 0;
+  state.profileCount = 0;
   EXPECT_EQ(LineOf(state, 12, ",").substr(0, 4), "12  ");
 }
 

@@ -19,7 +19,7 @@ int DiveTimeOf(const UnpackedLogbook& state, int k) {
 }
 
 int DepthOf(const UnpackedLogbook& state, int k) {
-  return DecodeDepth(state.LogbookTable[k]);
+  return DecodeDepth(state.logbookTable[k]);
 }
 
 // What a merge may change; a refused merge leaves all of it as it was.
@@ -34,8 +34,8 @@ struct Tables {
 };
 
 Tables TablesOf(const UnpackedLogbook& s) {
-  return {s.LogbookTable, s.ProfileBuffer, s.ProfileStart,
-          s.ProfileEnd,   s.DiveCount,     s.ProfileCount};
+  return {s.logbookTable, s.profileBuffer, s.profileStart,
+          s.profileEnd,   s.diveCount,     s.profileCount};
 }
 
 struct RefusedCase {
@@ -74,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MergeDive, RefusesAnAirSumAbove255) {
   UnpackedLogbook state;
   SetDives(state, {{30, 1000}, {30, 1000, 3}});
-  state.LogbookTable[1][entry::kAirUsed] = 200;
-  state.LogbookTable[2][entry::kAirUsed] = 56;
+  state.logbookTable[1][entry::kAirUsed] = 200;
+  state.logbookTable[2][entry::kAirUsed] = 56;
   const Tables before = TablesOf(state);
   EXPECT_EQ(MergeDive(state, 2), MergeResult::AirUsedTooLarge);
   EXPECT_TRUE(TablesOf(state) == before);
@@ -97,9 +97,9 @@ TEST_P(MergedDiveTimeTest, StoresTheSumAsTheDeviceDoes) {
   UnpackedLogbook state;
   SetDives(state, {{c.older, 1000}, {c.newer, 1000, 10}});
   ASSERT_EQ(MergeDive(state, 2), MergeResult::Merged);
-  EXPECT_EQ(state.DiveCount, 1);
-  EXPECT_EQ(state.LogbookTable[1][entry::kDiveTime], c.byte1);
-  EXPECT_EQ((state.LogbookTable[1][entry::kFlags] & entry::kHundredMinutesBit) != 0, c.bit2);
+  EXPECT_EQ(state.diveCount, 1);
+  EXPECT_EQ(state.logbookTable[1][entry::kDiveTime], c.byte1);
+  EXPECT_EQ((state.logbookTable[1][entry::kFlags] & entry::kHundredMinutesBit) != 0, c.bit2);
   EXPECT_EQ(DiveTimeOf(state, 1), c.shown);
 }
 
@@ -117,19 +117,19 @@ TEST(MergeDive, EightIntoSevenOfTen) {
   dives[7] = {25, 2100, 4};
   dives[8] = {33, 1500, 60};
   SetDives(state, dives);
-  const LogbookEntry seventh = state.LogbookTable[7];
-  const LogbookEntry ninth = state.LogbookTable[9];
+  const LogbookEntry seventh = state.logbookTable[7];
+  const LogbookEntry ninth = state.logbookTable[9];
   ASSERT_EQ(MergeDive(state, 8), MergeResult::Merged);
-  EXPECT_EQ(state.DiveCount, 9);
+  EXPECT_EQ(state.diveCount, 9);
   EXPECT_EQ(DiveTimeOf(state, 7), 65);
   EXPECT_EQ(DepthOf(state, 7), 2100);
   // The interval and the start stamp stay dive 7's.
   for (std::size_t byte :
        {entry::kIntervalHours, entry::kIntervalMinutes, entry::kStampFirst, entry::kStampFirst + 1,
         entry::kStampFirst + 2, entry::kStampFirst + 3}) {
-    EXPECT_EQ(state.LogbookTable[7][byte], seventh[byte]) << byte;
+    EXPECT_EQ(state.logbookTable[7][byte], seventh[byte]) << byte;
   }
-  EXPECT_EQ(state.LogbookTable[8], ninth);
+  EXPECT_EQ(state.logbookTable[8], ninth);
 }
 
 TEST(MergeDive, KeepsTheGreaterDepthAndTheOlderBytesWhenEqual) {
@@ -140,27 +140,27 @@ TEST(MergeDive, KeepsTheGreaterDepthAndTheOlderBytesWhenEqual) {
 
   // 0x0FFC and 0x0FFD both decode to 999 cm.
   SetDives(state, {{30, 999}, {30, 999, 5}});
-  state.LogbookTable[1][entry::kDepthHigh] = 0x0F;
-  state.LogbookTable[1][entry::kDepthLow] = 0xFC;
-  state.LogbookTable[2][entry::kDepthHigh] = 0x0F;
-  state.LogbookTable[2][entry::kDepthLow] = 0xFD;
+  state.logbookTable[1][entry::kDepthHigh] = 0x0F;
+  state.logbookTable[1][entry::kDepthLow] = 0xFC;
+  state.logbookTable[2][entry::kDepthHigh] = 0x0F;
+  state.logbookTable[2][entry::kDepthLow] = 0xFD;
   ASSERT_EQ(MergeDive(state, 2), MergeResult::Merged);
-  EXPECT_EQ(state.LogbookTable[1][entry::kDepthLow], 0xFC);
+  EXPECT_EQ(state.logbookTable[1][entry::kDepthLow], 0xFC);
 }
 
 TEST(MergeDive, KeepsTheColderWaterSumsTheAirAndAndsTheFlags) {
   UnpackedLogbook state;
   SetDives(state, {{30, 1000}, {30, 1000, 5}});
-  state.LogbookTable[1][entry::kColdestWater] = 80;
-  state.LogbookTable[2][entry::kColdestWater] = 60;
-  state.LogbookTable[1][entry::kAirUsed] = 100;
-  state.LogbookTable[2][entry::kAirUsed] = 155;
-  state.LogbookTable[1][entry::kFlags] |= entry::kKind3Bit | entry::kKind2Bit;
-  state.LogbookTable[2][entry::kFlags] |= entry::kKind3Bit;
+  state.logbookTable[1][entry::kColdestWater] = 80;
+  state.logbookTable[2][entry::kColdestWater] = 60;
+  state.logbookTable[1][entry::kAirUsed] = 100;
+  state.logbookTable[2][entry::kAirUsed] = 155;
+  state.logbookTable[1][entry::kFlags] |= entry::kKind3Bit | entry::kKind2Bit;
+  state.logbookTable[2][entry::kFlags] |= entry::kKind3Bit;
   ASSERT_EQ(MergeDive(state, 2), MergeResult::Merged);
-  EXPECT_EQ(state.LogbookTable[1][entry::kColdestWater], 60);
-  EXPECT_EQ(state.LogbookTable[1][entry::kAirUsed], 255);
-  EXPECT_EQ(state.LogbookTable[1][entry::kFlags] & (entry::kKind3Bit | entry::kKind2Bit),
+  EXPECT_EQ(state.logbookTable[1][entry::kColdestWater], 60);
+  EXPECT_EQ(state.logbookTable[1][entry::kAirUsed], 255);
+  EXPECT_EQ(state.logbookTable[1][entry::kFlags] & (entry::kKind3Bit | entry::kKind2Bit),
             entry::kKind3Bit);
 }
 
@@ -170,26 +170,26 @@ void SetProfileData(UnpackedLogbook& state, const std::vector<int>& dataLengths)
   std::vector<int> starts;
   for (std::size_t p = 0; p < dataLengths.size(); ++p) {
     starts.push_back(position);
-    state.ProfileBuffer[position++] = kProfileMarker;
+    state.profileBuffer[position++] = kProfileMarker;
     for (int i = 0; i < dataLengths[p]; ++i) {
-      state.ProfileBuffer[position++] = static_cast<std::uint8_t>(16 * (p + 1) + i % 16);
+      state.profileBuffer[position++] = static_cast<std::uint8_t>(16 * (p + 1) + i % 16);
     }
   }
-  state.ProfileCount = 0;
+  state.profileCount = 0;
   for (int start : starts) {
-    state.ProfileStart[++state.ProfileCount] = start;
+    state.profileStart[++state.profileCount] = start;
   }
-  for (int k = 1; k < state.ProfileCount; ++k) {
-    state.ProfileEnd[k] = state.ProfileStart[k + 1];
+  for (int k = 1; k < state.profileCount; ++k) {
+    state.profileEnd[k] = state.profileStart[k + 1];
   }
-  state.ProfileEnd[state.ProfileCount] = position;
-  state.ProfileLength = position;
+  state.profileEnd[state.profileCount] = position;
+  state.profileLength = position;
 }
 
 std::vector<std::uint8_t> ProfileData(const UnpackedLogbook& state, int p) {
   std::vector<std::uint8_t> data;
-  for (int position = state.ProfileStart[p] + 1; position < state.ProfileEnd[p]; ++position) {
-    data.push_back(state.ProfileBuffer[position]);
+  for (int position = state.profileStart[p] + 1; position < state.profileEnd[p]; ++position) {
+    data.push_back(state.profileBuffer[position]);
   }
   return data;
 }
@@ -201,13 +201,13 @@ TEST(MergeDive, BuildsTheMergedProfileBehindTheData) {
   const std::vector<std::uint8_t> older = ProfileData(state, 1);
   const std::vector<std::uint8_t> newer = ProfileData(state, 2);
   const std::vector<std::uint8_t> newest = ProfileData(state, 3);
-  const int end = state.ProfileEnd[3];
+  const int end = state.profileEnd[3];
 
   ASSERT_EQ(MergeDive(state, 3), MergeResult::Merged);
 
-  EXPECT_EQ(state.ProfileCount, 2);
-  EXPECT_EQ(state.ProfileStart[1], end + 1);
-  EXPECT_EQ(state.ProfileBuffer[end + 1], kProfileMarker);
+  EXPECT_EQ(state.profileCount, 2);
+  EXPECT_EQ(state.profileStart[1], end + 1);
+  EXPECT_EQ(state.profileBuffer[end + 1], kProfileMarker);
   // 29 data bytes and 3 minutes at the surface: 6 + 21 zero bytes.
   std::vector<std::uint8_t> expected = older;
   expected.insert(expected.end(), 27, 0);
@@ -222,10 +222,10 @@ TEST(MergeDive, TwoMergesInARowKeepBothMergedProfiles) {
   SetProfileData(state, {30, 30, 30, 30});
   ASSERT_EQ(MergeDive(state, 4), MergeResult::Merged);  // profiles 3 and 4
   const std::vector<std::uint8_t> first = ProfileData(state, 3);
-  const int firstEnd = state.ProfileEnd[3];
+  const int firstEnd = state.profileEnd[3];
   ASSERT_EQ(MergeDive(state, 2), MergeResult::Merged);  // profiles 1 and 2
-  EXPECT_EQ(state.ProfileCount, 2);
-  EXPECT_GT(state.ProfileStart[1], firstEnd);
+  EXPECT_EQ(state.profileCount, 2);
+  EXPECT_GT(state.profileStart[1], firstEnd);
   EXPECT_EQ(ProfileData(state, 2), first);
 }
 
@@ -243,15 +243,15 @@ TEST(MergeDive, ASecondMergeGoesBehindTheFirstMergedProfile) {
 
   ASSERT_EQ(MergeDive(state, 2), MergeResult::Merged);  // profiles 1 and 2
   // Behind position 151: the marker at 152, 29 + 13 + 9 bytes up to 203.
-  ASSERT_EQ(state.ProfileStart[1], 152);
-  ASSERT_EQ(state.ProfileEnd[1], 203);
+  ASSERT_EQ(state.profileStart[1], 152);
+  ASSERT_EQ(state.profileEnd[1], 203);
   const std::vector<std::uint8_t> firstMerged = ProfileData(state, 1);
 
   ASSERT_EQ(MergeDive(state, 3), MergeResult::Merged);  // the former profiles 3 and 4
-  EXPECT_EQ(state.ProfileCount, 3);
+  EXPECT_EQ(state.profileCount, 3);
   EXPECT_EQ(ProfileData(state, 1), firstMerged) << "the first merged profile is overwritten";
-  EXPECT_EQ(state.ProfileStart[2], 204);
-  EXPECT_EQ(state.ProfileBuffer[204], kProfileMarker);
+  EXPECT_EQ(state.profileStart[2], 204);
+  EXPECT_EQ(state.profileBuffer[204], kProfileMarker);
   // 29 data bytes and 2 minutes at the surface: 6 + 14 zero bytes.
   std::vector<std::uint8_t> expected = third;
   expected.insert(expected.end(), 20, 0);
@@ -264,10 +264,10 @@ TEST(MergeDive, MergingTheNewestDiveDropsTheLastIndexEntry) {
   UnpackedLogbook state;
   SetDives(state, {{30, 1000}, {30, 1000}, {30, 1000, 5}});
   SetProfileData(state, {30, 30});
-  const int start1 = state.ProfileStart[1];
+  const int start1 = state.profileStart[1];
   ASSERT_EQ(MergeDive(state, 3), MergeResult::Merged);
-  EXPECT_EQ(state.ProfileCount, 1);
-  EXPECT_GT(state.ProfileStart[1], start1);
+  EXPECT_EQ(state.profileCount, 1);
+  EXPECT_GT(state.profileStart[1], start1);
 }
 
 TEST(MergeDive, DivesBeforeTheProfilesLeaveTheIndexAlone) {
@@ -276,9 +276,9 @@ TEST(MergeDive, DivesBeforeTheProfilesLeaveTheIndexAlone) {
   SetProfileData(state, {30, 30});  // dives 3 and 4
   const Tables before = TablesOf(state);
   ASSERT_EQ(MergeDive(state, 2), MergeResult::Merged);
-  EXPECT_EQ(state.ProfileCount, 2);
-  EXPECT_TRUE(state.ProfileStart == before.starts);
-  EXPECT_TRUE(state.ProfileEnd == before.ends);
+  EXPECT_EQ(state.profileCount, 2);
+  EXPECT_TRUE(state.profileStart == before.starts);
+  EXPECT_TRUE(state.profileEnd == before.ends);
 }
 
 TEST(MergeDive, OldestProfileStaysWithTheMergedDive) {
@@ -287,8 +287,8 @@ TEST(MergeDive, OldestProfileStaysWithTheMergedDive) {
   SetProfileData(state, {30, 30});  // dives 3 and 4; dive 2 has none
   const Tables before = TablesOf(state);
   ASSERT_EQ(MergeDive(state, 3), MergeResult::Merged);
-  EXPECT_EQ(state.ProfileCount, 2);
-  EXPECT_TRUE(state.ProfileStart == before.starts);
+  EXPECT_EQ(state.profileCount, 2);
+  EXPECT_TRUE(state.profileStart == before.starts);
   EXPECT_EQ(ProfileOfDive(state, 2), 1);
 }
 
@@ -296,7 +296,7 @@ TEST(MergeDive, RefusesAProfileBlockBeyondTheBuffer) {
   UnpackedLogbook state;
   SetDives(state, {{30, 1000}, {30, 1000, 10}});
   SetProfileData(state, {1500, 1500});
-  state.ProfileEnd[2] = 3300;  // as if earlier merges had used the space behind the data
+  state.profileEnd[2] = 3300;  // as if earlier merges had used the space behind the data
   const Tables before = TablesOf(state);
   EXPECT_EQ(MergeDive(state, 2), MergeResult::ProfileBufferFull);
   EXPECT_TRUE(TablesOf(state) == before);

@@ -135,9 +135,9 @@ TEST(EndToEnd, ATripFromImageToLogbookFile) {
       TransferEnd::Written);
   const UnpackedLogbook& state = frontEnd.shown.logbook;
 
-  EXPECT_EQ(state.DiveCount, 4);
-  EXPECT_EQ(state.ProfileCount, 3);
-  EXPECT_EQ(state.ProfileLength, 1 + 37 + 44 + 51);
+  EXPECT_EQ(state.diveCount, 4);
+  EXPECT_EQ(state.profileCount, 3);
+  EXPECT_EQ(state.profileLength, 1 + 37 + 44 + 51);
   EXPECT_EQ(frontEnd.shown.clockOffset, 207394160);
 
   EXPECT_EQ(frontEnd.lines,

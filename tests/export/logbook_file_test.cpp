@@ -22,19 +22,19 @@ Bytes Slice(const Bytes& file, std::size_t offset, std::size_t n) {
 
 void SetProfiles(UnpackedLogbook& state, const std::vector<int>& dataLengths) {
   int position = 1;
-  state.ProfileCount = 0;
+  state.profileCount = 0;
   for (int length : dataLengths) {
-    state.ProfileStart[++state.ProfileCount] = position;
-    state.ProfileBuffer[position++] = kProfileMarker;
+    state.profileStart[++state.profileCount] = position;
+    state.profileBuffer[position++] = kProfileMarker;
     for (int i = 0; i < length; ++i) {
-      state.ProfileBuffer[position++] = static_cast<std::uint8_t>(state.ProfileCount * 16 + i);
+      state.profileBuffer[position++] = static_cast<std::uint8_t>(state.profileCount * 16 + i);
     }
   }
-  for (int k = 1; k < state.ProfileCount; ++k) {
-    state.ProfileEnd[k] = state.ProfileStart[k + 1];
+  for (int k = 1; k < state.profileCount; ++k) {
+    state.profileEnd[k] = state.profileStart[k + 1];
   }
-  state.ProfileEnd[state.ProfileCount] = position;
-  state.ProfileLength = position;
+  state.profileEnd[state.profileCount] = position;
+  state.profileLength = position;
 }
 
 TEST(LogbookFileBytes, NoDivesIsTheHeaderAlone) {
@@ -75,17 +75,17 @@ TEST(LogbookFileBytes, ProfileBytesRunFromAfterTheMarkerToBeforeTheNext) {
   MemoryImage image{};
   UnpackedLogbook state;
   SetDives(state, {{}, {}});
-  state.ProfileBuffer[100] = kProfileMarker;
-  state.ProfileBuffer[180] = kProfileMarker;
+  state.profileBuffer[100] = kProfileMarker;
+  state.profileBuffer[180] = kProfileMarker;
   for (int position = 101; position <= 179; ++position) {
-    state.ProfileBuffer[position] = static_cast<std::uint8_t>(position);
+    state.profileBuffer[position] = static_cast<std::uint8_t>(position);
   }
-  state.ProfileBuffer[181] = 0xEE;  // the last byte of the buffer's data
-  state.ProfileCount = 2;
-  state.ProfileStart[1] = 100;
-  state.ProfileEnd[1] = 180;
-  state.ProfileStart[2] = 180;
-  state.ProfileEnd[2] = 182;  // ProfileLength
+  state.profileBuffer[181] = 0xEE;  // the last byte of the buffer's data
+  state.profileCount = 2;
+  state.profileStart[1] = 100;
+  state.profileEnd[1] = 180;
+  state.profileStart[2] = 180;
+  state.profileEnd[2] = 182;  // profileLength
   const Bytes file = LogbookFileBytes(DecodedState(state, image));
   EXPECT_EQ(Slice(file, 12 + 50, 2), (Bytes{0x4F, 0x00}));
   EXPECT_EQ(file[12 + 52], 101);
@@ -110,11 +110,11 @@ TEST(LogbookFileBytes, TheChangedSampleByteReachesTheFile) {
   image[kModelByte] = 0xF4;
   SetDives(state, {{}});
   SetProfiles(state, {40});
-  state.ProfileBuffer[1 + 24] = 0x60;
+  state.profileBuffer[1 + 24] = 0x60;
   const Bytes file = LogbookFileBytes(DecodedState(state, image));
   EXPECT_EQ(Slice(file, 12 + 27, 2), (Bytes{1, 0}));
   EXPECT_EQ(file[12 + 52 + 23], 0x40);
-  EXPECT_EQ(state.ProfileBuffer[1 + 24], 0x60) << "the unpacked profile stays as it was";
+  EXPECT_EQ(state.profileBuffer[1 + 24], 0x60) << "the unpacked profile stays as it was";
   EXPECT_EQ(LogbookFileBytes(DecodedState(state, image)), file) << "a second file is the same";
 }
 
@@ -126,14 +126,14 @@ TEST(LogbookFileBytes, AShortProfileLeavesTheNextProfileAlone) {
   image[kModelByte] = 0xF4;
   SetDives(state, {{}, {}});
   SetProfiles(state, {10, 40});  // the second profile begins at position 12
-  state.ProfileBuffer[1 + 24] = 0x60;
+  state.profileBuffer[1 + 24] = 0x60;
   const Bytes file = LogbookFileBytes(DecodedState(state, image));
   EXPECT_EQ(Slice(file, 12 + 27, 2), (Bytes{1, 0}));
   const std::size_t second = 12 + 52 + 10 + 52;
   EXPECT_EQ(file[second + (1 + 24) - 13], 0x60);
   Bytes unpacked;
   for (int position = 13; position <= 52; ++position) {
-    unpacked.push_back(state.ProfileBuffer[position]);
+    unpacked.push_back(state.profileBuffer[position]);
   }
   EXPECT_EQ(Slice(file, second, 40), unpacked);
 }
@@ -159,8 +159,8 @@ TEST(LogbookFileBytes, RecordHoldsTheTemplateAndTheDecodedFields) {
   MemoryImage image{};
   UnpackedLogbook state;
   SetDives(state, {{45, 1953, 725}});
-  state.LogbookTable[1][6] = 0;
-  state.LogbookTable[1][11] = 80;
+  state.logbookTable[1][6] = 0;
+  state.logbookTable[1][11] = 80;
   image[kModelByte] = 0x1C;
   const Bytes record = Slice(LogbookFileBytes(DecodedState(state, image)), 12, 52);
   EXPECT_EQ(Slice(record, 10, 10), (Bytes{1, 0xD5, 0x02, 0, 0xFF, 0x7F, 0, 0xFF, 0x7F, 0xA1}));

@@ -34,8 +34,8 @@ class RecordFieldTest : public ::testing::TestWithParam<FieldCase> {};
 TEST_P(RecordFieldTest, HoldsTheDecodedValue) {
   const FieldCase& c = GetParam();
   UnpackedLogbook state;
-  state.LogbookTable[1] = c.entry;
-  state.DiveCount = 1;
+  state.logbookTable[1] = c.entry;
+  state.diveCount = 1;
   const ExportRecordBytes record = EncodeRecord(DecodeDive(state, 0, c.model, 1), c.model);
   EXPECT_EQ(Slice(record, c.offset, c.expected.size()), c.expected);
 }

@@ -99,17 +99,17 @@ std::vector<Dive> MergedDives() {
   std::vector<int> starts;
   for (const Bytes& samples : {kOlderSamples, kNewerSamples}) {
     starts.push_back(position);
-    state.ProfileBuffer[position++] = kProfileMarker;
+    state.profileBuffer[position++] = kProfileMarker;
     for (std::uint8_t byte : ProfileBytes(samples)) {
-      state.ProfileBuffer[position++] = byte;
+      state.profileBuffer[position++] = byte;
     }
   }
-  state.ProfileCount = 2;
-  state.ProfileStart[1] = starts[0];
-  state.ProfileEnd[1] = starts[1];
-  state.ProfileStart[2] = starts[1];
-  state.ProfileEnd[2] = position;
-  state.ProfileLength = position;
+  state.profileCount = 2;
+  state.profileStart[1] = starts[0];
+  state.profileEnd[1] = starts[1];
+  state.profileStart[2] = starts[1];
+  state.profileEnd[2] = position;
+  state.profileLength = position;
   if (MergeDive(state, 2) != MergeResult::Merged) {
     throw std::logic_error("the dives of the fixture do not merge");
   }

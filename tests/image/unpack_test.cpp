@@ -47,11 +47,11 @@ TEST_P(LinearizeProfilesTest, UnrollsTheRingFromTheFirstMarker) {
     }
   }
   std::vector<std::uint8_t> copied;
-  for (int position = 1; position < state.ProfileLength; ++position) {
-    copied.push_back(state.ProfileBuffer[position]);
+  for (int position = 1; position < state.profileLength; ++position) {
+    copied.push_back(state.profileBuffer[position]);
   }
   EXPECT_EQ(copied, expected);
-  EXPECT_EQ(state.ProfileLength, static_cast<int>(expected.size()) + 1);
+  EXPECT_EQ(state.profileLength, static_cast<int>(expected.size()) + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,109 +73,109 @@ TEST(LinearizeProfiles, TheLengthIsOnePastTheLastCopiedByte) {
   forward[50] = forward[200] = kProfileMarker;
   UnpackedLogbook forwardCopy;
   LinearizeProfiles(forward, forwardCopy);
-  EXPECT_EQ(forwardCopy.ProfileLength, 1442);
+  EXPECT_EQ(forwardCopy.profileLength, 1442);
 
   MemoryImage wrap = ImageWithEndPointer(100);
   wrap[50] = kProfileMarker;
   UnpackedLogbook wrapCopy;
   LinearizeProfiles(wrap, wrapCopy);
-  EXPECT_EQ(wrapCopy.ProfileLength, 56);
+  EXPECT_EQ(wrapCopy.profileLength, 56);
 
   MemoryImage tight = ImageWithEndPointer(100);
   tight[103] = kProfileMarker;
   UnpackedLogbook tightCopy;
   LinearizeProfiles(tight, tightCopy);
-  EXPECT_EQ(tightCopy.ProfileLength, 3);
+  EXPECT_EQ(tightCopy.profileLength, 3);
 }
 
 TEST(LinearizeProfiles, ClearsWhatAnEarlierTransferLeft) {
   MemoryImage image = ImageWithEndPointer(100);
   image[103] = kProfileMarker;
   UnpackedLogbook state;
-  state.ProfileBuffer[500] = kProfileMarker;  // left by a longer earlier copy
+  state.profileBuffer[500] = kProfileMarker;  // left by a longer earlier copy
   LinearizeProfiles(image, state);
   IndexProfiles(state);
-  EXPECT_EQ(state.ProfileCount, 1);
-  EXPECT_EQ(state.ProfileBuffer[500], 0);
+  EXPECT_EQ(state.profileCount, 1);
+  EXPECT_EQ(state.profileBuffer[500], 0);
 }
 
 TEST(CountDivesAndSortLogbook, StopAtTheFirstEmptyEntryAndSortOldestFirst) {
   UnpackedLogbook state;
   const std::uint32_t stamps[] = {5, 3, 9, 0, 7, 1};
   for (int k = 1; k <= 6; ++k) {
-    SetStamp(state.LogbookTable[k], stamps[k - 1]);
-    state.LogbookTable[k][0] = static_cast<std::uint8_t>(k);  // tells the entries apart
+    SetStamp(state.logbookTable[k], stamps[k - 1]);
+    state.logbookTable[k][0] = static_cast<std::uint8_t>(k);  // tells the entries apart
   }
   CountDives(state);
   SortLogbook(state);
-  EXPECT_EQ(state.DiveCount, 3);
-  EXPECT_EQ(EntryTimeStamp(state.LogbookTable[1]), 3u);
-  EXPECT_EQ(EntryTimeStamp(state.LogbookTable[2]), 5u);
-  EXPECT_EQ(EntryTimeStamp(state.LogbookTable[3]), 9u);
-  EXPECT_EQ(state.LogbookTable[1][0], 2);  // whole entries move
-  EXPECT_EQ(EntryTimeStamp(state.LogbookTable[5]), 7u);
-  EXPECT_EQ(EntryTimeStamp(state.LogbookTable[6]), 1u);
+  EXPECT_EQ(state.diveCount, 3);
+  EXPECT_EQ(EntryTimeStamp(state.logbookTable[1]), 3u);
+  EXPECT_EQ(EntryTimeStamp(state.logbookTable[2]), 5u);
+  EXPECT_EQ(EntryTimeStamp(state.logbookTable[3]), 9u);
+  EXPECT_EQ(state.logbookTable[1][0], 2);  // whole entries move
+  EXPECT_EQ(EntryTimeStamp(state.logbookTable[5]), 7u);
+  EXPECT_EQ(EntryTimeStamp(state.logbookTable[6]), 1u);
 }
 
 TEST(CountDives, AllEntriesUsed) {
   UnpackedLogbook state;
   for (int k = 1; k <= kEntryCount; ++k) {
-    SetStamp(state.LogbookTable[k], static_cast<std::uint32_t>(k));
+    SetStamp(state.logbookTable[k], static_cast<std::uint32_t>(k));
   }
   CountDives(state);
-  EXPECT_EQ(state.DiveCount, 37);
+  EXPECT_EQ(state.diveCount, 37);
 }
 
 TEST(SortLogbook, ComparesStampsUnsignedAndKeepsEqualOnesInOrder) {
   UnpackedLogbook state;
-  SetStamp(state.LogbookTable[1], 0x80000000u);
-  SetStamp(state.LogbookTable[2], 0x7FFFFFFFu);
-  SetStamp(state.LogbookTable[3], 0x7FFFFFFFu);
-  state.LogbookTable[2][0] = 2;
-  state.LogbookTable[3][0] = 3;
-  state.DiveCount = 3;
+  SetStamp(state.logbookTable[1], 0x80000000u);
+  SetStamp(state.logbookTable[2], 0x7FFFFFFFu);
+  SetStamp(state.logbookTable[3], 0x7FFFFFFFu);
+  state.logbookTable[2][0] = 2;
+  state.logbookTable[3][0] = 3;
+  state.diveCount = 3;
   SortLogbook(state);
-  EXPECT_EQ(EntryTimeStamp(state.LogbookTable[1]), 0x7FFFFFFFu);
-  EXPECT_EQ(state.LogbookTable[1][0], 2);
-  EXPECT_EQ(state.LogbookTable[2][0], 3);
-  EXPECT_EQ(EntryTimeStamp(state.LogbookTable[3]), 0x80000000u);
+  EXPECT_EQ(EntryTimeStamp(state.logbookTable[1]), 0x7FFFFFFFu);
+  EXPECT_EQ(state.logbookTable[1][0], 2);
+  EXPECT_EQ(state.logbookTable[2][0], 3);
+  EXPECT_EQ(EntryTimeStamp(state.logbookTable[3]), 0x80000000u);
 }
 
 TEST(IndexProfiles, FindsMarkersAndEnds) {
   UnpackedLogbook state;
-  state.ProfileBuffer[1] = state.ProfileBuffer[40] = state.ProfileBuffer[90] = kProfileMarker;
-  state.ProfileBuffer[1537] = kProfileMarker;  // beyond the ring's size: not a profile
-  state.ProfileLength = 120;
+  state.profileBuffer[1] = state.profileBuffer[40] = state.profileBuffer[90] = kProfileMarker;
+  state.profileBuffer[1537] = kProfileMarker;  // beyond the ring's size: not a profile
+  state.profileLength = 120;
   IndexProfiles(state);
-  ASSERT_EQ(state.ProfileCount, 3);
-  EXPECT_EQ(state.ProfileStart[1], 1);
-  EXPECT_EQ(state.ProfileStart[2], 40);
-  EXPECT_EQ(state.ProfileStart[3], 90);
-  EXPECT_EQ(state.ProfileEnd[1], 40);
-  EXPECT_EQ(state.ProfileEnd[2], 90);
-  EXPECT_EQ(state.ProfileEnd[3], 120);
+  ASSERT_EQ(state.profileCount, 3);
+  EXPECT_EQ(state.profileStart[1], 1);
+  EXPECT_EQ(state.profileStart[2], 40);
+  EXPECT_EQ(state.profileStart[3], 90);
+  EXPECT_EQ(state.profileEnd[1], 40);
+  EXPECT_EQ(state.profileEnd[2], 90);
+  EXPECT_EQ(state.profileEnd[3], 120);
 }
 
 TEST(IndexProfiles, KeepsTheNewest38OfMoreMarkers) {
   UnpackedLogbook state;
   for (int position = 1; position <= 400; position += 10) {  // 40 markers
-    state.ProfileBuffer[position] = kProfileMarker;
+    state.profileBuffer[position] = kProfileMarker;
   }
-  state.ProfileLength = 410;
+  state.profileLength = 410;
   IndexProfiles(state);
-  ASSERT_EQ(state.ProfileCount, 38);
-  EXPECT_EQ(state.ProfileStart[1], 21);
-  EXPECT_EQ(state.ProfileStart[38], 391);
-  EXPECT_EQ(state.ProfileEnd[38], 410);
+  ASSERT_EQ(state.profileCount, 38);
+  EXPECT_EQ(state.profileStart[1], 21);
+  EXPECT_EQ(state.profileStart[38], 391);
+  EXPECT_EQ(state.profileEnd[38], 410);
 }
 
 TEST(IndexProfiles, NoMarkerWritesNoEnd) {
   UnpackedLogbook state;
-  state.ProfileEnd[1] = 77;
-  state.ProfileLength = 1;
+  state.profileEnd[1] = 77;
+  state.profileLength = 1;
   IndexProfiles(state);
-  EXPECT_EQ(state.ProfileCount, 0);
-  EXPECT_EQ(state.ProfileEnd[1], 77);
+  EXPECT_EQ(state.profileCount, 0);
+  EXPECT_EQ(state.profileEnd[1], 77);
 }
 
 struct PairingCase {
@@ -189,10 +189,10 @@ class ProfileOfDiveTest : public ::testing::TestWithParam<PairingCase> {};
 
 TEST_P(ProfileOfDiveTest, ProfilesBelongToTheNewestDives) {
   UnpackedLogbook state;
-  state.DiveCount = GetParam().diveCount;
-  state.ProfileCount = GetParam().profileCount;
+  state.diveCount = GetParam().diveCount;
+  state.profileCount = GetParam().profileCount;
   std::vector<int> profiles;
-  for (int j = 1; j <= state.DiveCount; ++j) {
+  for (int j = 1; j <= state.diveCount; ++j) {
     profiles.push_back(ProfileOfDive(state, j));
   }
   EXPECT_EQ(profiles, GetParam().profiles);

@@ -166,7 +166,7 @@ TEST_F(DiveListDialogTest, ADoubleClickMergesTheDiveIntoThePreviousOneAndRefills
   EXPECT_EQ(lines[6], kDive1);
   EXPECT_EQ(lines[7], kSeparator);
   EXPECT_EQ(diveCountLabel, "8") << "the panel keeps the count from before the merge";
-  EXPECT_EQ(transfer_.logbook.DiveCount, 7);
+  EXPECT_EQ(transfer_.logbook.diveCount, 7);
 }
 
 struct NoMergeCase {
@@ -192,9 +192,9 @@ TEST_P(NoMergeTest, LeavesTheDivesAndTheListAsTheyWere) {
     Control<QPushButton>("cancelButton").click();
   });
   EXPECT_EQ(after, shown);
-  EXPECT_EQ(transfer_.logbook.DiveCount, before.DiveCount);
-  EXPECT_EQ(transfer_.logbook.LogbookTable, before.LogbookTable);
-  EXPECT_EQ(transfer_.logbook.ProfileCount, before.ProfileCount);
+  EXPECT_EQ(transfer_.logbook.diveCount, before.diveCount);
+  EXPECT_EQ(transfer_.logbook.logbookTable, before.logbookTable);
+  EXPECT_EQ(transfer_.logbook.profileCount, before.profileCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, NoMergeTest,

@@ -468,7 +468,7 @@ TEST_F(TransferTest, AWrongChecksumIsATransferErrorAndNothingIsUnpacked) {
   TransferButton().click();
   WaitForTheTransfer();
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Fehler bei der Datenübertragung!"});
-  EXPECT_EQ(program_->diveListDialog.Transfer().logbook.DiveCount, 0) << "nothing unpacked";
+  EXPECT_EQ(program_->diveListDialog.Transfer().logbook.diveCount, 0) << "nothing unpacked";
   EXPECT_FALSE(std::filesystem::exists(LogFile()));
   EXPECT_EQ(Main().focusWidget(), &TransferButton());
   EXPECT_EQ(Ends(), 0);

@@ -20,9 +20,9 @@ struct DiveEntry {
 // 1994.
 inline void SetDives(UnpackedLogbook& logbook, const std::vector<DiveEntry>& dives) {
   std::uint32_t stamp = 100000000;
-  logbook.DiveCount = static_cast<std::int32_t>(dives.size());
+  logbook.diveCount = static_cast<std::int32_t>(dives.size());
   for (std::size_t i = 0; i < dives.size(); ++i) {
-    LogbookEntry& entry = logbook.LogbookTable[static_cast<int>(i) + 1];
+    LogbookEntry& entry = logbook.logbookTable[static_cast<int>(i) + 1];
     entry = {};
     stamp = dives[i].stamp != 0 ? dives[i].stamp : stamp + 20000;
     tools::SetStamp(entry, stamp);

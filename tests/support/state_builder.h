@@ -15,16 +15,16 @@ using tools::SetStamp;
 
 // Profiles given by their marker positions and the position just past the data.
 inline void SetProfiles(UnpackedLogbook& logbook, std::initializer_list<int> starts, int length) {
-  logbook.ProfileCount = 0;
+  logbook.profileCount = 0;
   for (int start : starts) {
-    logbook.ProfileBuffer[start] = kProfileMarker;
-    logbook.ProfileStart[++logbook.ProfileCount] = start;
+    logbook.profileBuffer[start] = kProfileMarker;
+    logbook.profileStart[++logbook.profileCount] = start;
   }
-  for (int k = 1; k < logbook.ProfileCount; ++k) {
-    logbook.ProfileEnd[k] = logbook.ProfileStart[k + 1];
+  for (int k = 1; k < logbook.profileCount; ++k) {
+    logbook.profileEnd[k] = logbook.profileStart[k + 1];
   }
-  logbook.ProfileEnd[logbook.ProfileCount] = length;
-  logbook.ProfileLength = length;
+  logbook.profileEnd[logbook.profileCount] = length;
+  logbook.profileLength = length;
 }
 
 }  // namespace yaro::testing

@@ -50,7 +50,7 @@ TEST(SampleImage, ListsTheWeekEndTripAsPlanned) {
 TEST(SampleImage, ShowsAnAirXNitroxWithItsClockBehindThePc) {
   const UnpackedTransfer transfer = testing::SampleTransfer();
   const ComputerInfoTexts info =
-      ComputerInfo(transfer.image, transfer.logbook.DiveCount, transfer.transferTime);
+      ComputerInfo(transfer.image, transfer.logbook.diveCount, transfer.transferTime);
   EXPECT_EQ(info.model, "Aladin Air X Nitrox");
   EXPECT_EQ(info.computerDate, "02.09.2024  19:27");
   EXPECT_EQ(info.systemDate, "02.09.2024  19:30");
@@ -66,26 +66,26 @@ TEST(SampleImage, ShowsAnAirXNitroxWithItsClockBehindThePc) {
 TEST(SampleImage, HoldsWholeProfilesOfTheNewestFourDivesAcrossTheRingsEnd) {
   const UnpackedTransfer transfer = testing::SampleTransfer();
   const UnpackedLogbook& state = transfer.logbook;
-  ASSERT_EQ(state.DiveCount, 8);
-  ASSERT_EQ(state.ProfileCount, 4);
+  ASSERT_EQ(state.diveCount, 8);
+  ASSERT_EQ(state.profileCount, 4);
   const int minutes[] = {55, 47, 36, 19};  // dives 5 to 8
   for (int k = 1; k <= 4; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(state.ProfileEnd[k] - state.ProfileStart[k] - 1, 22 + 7 * minutes[k - 1]);
+    EXPECT_EQ(state.profileEnd[k] - state.profileStart[k] - 1, 22 + 7 * minutes[k - 1]);
   }
   // The oldest profile lies behind the end pointer, so the copy runs over the ring's end.
   const int endPointer = EndPointer(transfer.image);
   const auto& image = transfer.image;
   const auto oldest = std::find(image.begin() + endPointer + 3, image.begin() + 1539, 0xFF);
   EXPECT_NE(oldest, image.begin() + 1539);
-  EXPECT_GT(state.ProfileLength - 1, 1539 - (oldest - image.begin()) + 1);
+  EXPECT_GT(state.profileLength - 1, 1539 - (oldest - image.begin()) + 1);
 }
 
 TEST(SampleImage, TheLastTwoDivesMergeWithTheirProfiles) {
   UnpackedTransfer transfer = testing::SampleTransfer();
   ASSERT_EQ(MergeDive(transfer.logbook, 8), MergeResult::Merged);
-  EXPECT_EQ(transfer.logbook.DiveCount, 7);
-  EXPECT_EQ(transfer.logbook.ProfileCount, 3);
+  EXPECT_EQ(transfer.logbook.diveCount, 7);
+  EXPECT_EQ(transfer.logbook.profileCount, 3);
   EXPECT_EQ(
       FormatDiveLine(
           DecodeDive(transfer.logbook, transfer.clockOffset, ModelByte(transfer.image), 7), ","),

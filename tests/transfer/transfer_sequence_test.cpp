@@ -41,7 +41,7 @@ class RecordingFrontEnd : public DiveListReview, public TransferFileSink {
   }
   DiveListResult ShowDiveList(UnpackedTransfer& transfer) override {
     calls.push_back("list");
-    divesShown = transfer.logbook.DiveCount;
+    divesShown = transfer.logbook.diveCount;
     merges(transfer.logbook);
     return answer;
   }
