@@ -7,6 +7,7 @@ namespace yaro {
 
 DecodedTransfer DecodeTransfer(const UnpackedTransfer& transfer) {
   DecodedTransfer decoded;
+  decoded.image = transfer.image;
   decoded.transferTime = transfer.transferTime;
   decoded.computer.model = ModelByte(transfer.image);
   decoded.computer.serialNumber = SerialNumber(transfer.image);

@@ -9,6 +9,7 @@
 #include "decoding/dive.h"
 #include "decoding/unpacked_transfer.h"
 #include "image/local_date_time.h"
+#include "image/memory_image.h"
 
 namespace yaro {
 
@@ -19,6 +20,7 @@ struct ComputerData {
 };
 
 struct DecodedTransfer {
+  MemoryImage image{};  // as received, for the files that carry it
   LocalDateTime transferTime{};
   ComputerData computer{};
   std::int64_t clockOffset = 0;

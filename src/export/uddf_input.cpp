@@ -11,6 +11,7 @@ UddfInput UddfInputOf(const DecodedTransfer& transfer, const std::string& progra
   input.serialNumber = transfer.computer.serialNumber;
   input.transferTime = transfer.transferTime;
   input.programVersion = programVersion;
+  input.memoryDumps = {{transfer.transferTime, transfer.image}};
   return input;
 }
 

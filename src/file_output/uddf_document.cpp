@@ -6,6 +6,7 @@
 
 #include "decoding/profile_samples.h"
 #include "export/uddf_values.h"
+#include "file_output/memory_dump.h"
 
 namespace yaro {
 
@@ -123,6 +124,20 @@ void WriteProfileData(QXmlStreamWriter& xml, const UddfInput& input, const QStri
   xml.writeEndElement();
 }
 
+// The images as UDDF keeps a memory dump, each with the computer it comes from.
+void WriteDiveComputerControl(QXmlStreamWriter& xml, const UddfInput& input,
+                              const QString& computerId) {
+  xml.writeStartElement("divecomputercontrol");
+  for (const UddfMemoryDump& dump : input.memoryDumps) {
+    xml.writeStartElement("divecomputerdump");
+    WriteLink(xml, computerId);
+    xml.writeTextElement("datetime", Text(DateTimeText(dump.transferTime)));
+    xml.writeTextElement("dcdump", Text(MemoryDumpText(dump.image)));
+    xml.writeEndElement();
+  }
+  xml.writeEndElement();
+}
+
 }  // namespace
 
 QByteArray UddfDocument(const UddfInput& input) {
@@ -138,6 +153,9 @@ QByteArray UddfDocument(const UddfInput& input) {
   WriteOwner(xml, input, computerId);
   if (!input.dives.empty()) {
     WriteProfileData(xml, input, computerId);
+  }
+  if (!input.memoryDumps.empty()) {
+    WriteDiveComputerControl(xml, input, computerId);
   }
   xml.writeEndElement();
   xml.writeEndDocument();

@@ -89,6 +89,8 @@ TEST(CliDownload, WritesAValidUddfFileBesideTheLogbook) {
   EXPECT_EQ(testing::AttributesAt(elements, "uddf/diver/owner/equipment/divecomputer", "id"),
             std::vector<std::string>{"dc-034721"})
       << "the serial number of the device at the other end";
+  EXPECT_EQ(testing::DumpedImages(elements), std::vector<Bytes>{SampleImage()})
+      << "the image as received travels with the dives";
   const Bytes log = ReadBytes(folder.File("trip.log"));
   ASSERT_GE(log.size(), 12u);
   EXPECT_EQ(log[6], 8);

@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "image/memory_image.h"
 #include "sample_image.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace yaro {
@@ -34,9 +33,10 @@ Bytes DecompressedByTheBzip2Program(const std::string& text) {
   const std::string packed = folder.File("image.bz2");
   const QByteArray raw = QByteArray::fromBase64(QByteArray::fromStdString(text));
   std::ofstream(packed, std::ios::binary).write(raw.constData(), raw.size());
-  EXPECT_EQ(std::system(("bzip2 -d -k " + packed).c_str()), 0);
-  std::ifstream unpacked(folder.File("image"), std::ios::binary);
-  return {std::istreambuf_iterator<char>(unpacked), std::istreambuf_iterator<char>()};
+  const testing::ProcessResult unpacked =
+      testing::RunProcess(YARO_BZIP2_PATH, {"-d", "-c", packed});
+  EXPECT_EQ(unpacked.exitCode, 0) << unpacked.err;
+  return {unpacked.out.begin(), unpacked.out.end()};
 }
 
 TEST(MemoryDump, TheImageComesBackByteForByte) {

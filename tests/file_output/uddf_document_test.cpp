@@ -15,6 +15,7 @@
 #include "decoding/entry_decoders.h"
 #include "divelist/computer_info.h"
 #include "divelist/dive_merge.h"
+#include "export/uddf_values.h"
 #include "image/image_check.h"
 #include "image/unpack.h"
 #include "sample_image.h"
@@ -125,6 +126,20 @@ UddfInput SampleImageInput() {
   return input;
 }
 
+UddfInput SampleTransferInput() {
+  return UddfInputOf(DecodeTransfer(testing::SampleTransfer()), "1.64");
+}
+
+// As a file of the whole logbook holds them: one dump for each download it took dives from.
+UddfInput TwoDownloadsInput() {
+  UddfInput input = SampleTransferInput();
+  UddfMemoryDump later = input.memoryDumps.front();
+  later.transferTime.day += 1;
+  later.image[kImageSize - 1] ^= 0xFF;
+  input.memoryDumps.push_back(later);
+  return input;
+}
+
 struct DocumentCase {
   const char* name;
   std::function<UddfInput()> input;
@@ -142,6 +157,8 @@ const DocumentCase kDocuments[] = {
                          StartingAt(2000, 6, 16, 600, {})});
      }},
     {"SampleImage", SampleImageInput},
+    {"SampleTransferWithItsImage", SampleTransferInput},
+    {"TwoDownloadsImages", TwoDownloadsInput},
 };
 
 void PrintTo(const DocumentCase& c, std::ostream* out) {
@@ -169,7 +186,8 @@ TEST_P(EveryDocumentTest, EveryLinkRefersToAnIdOfTheFile) {
       refs.push_back(ref->second);
     }
   }
-  EXPECT_EQ(refs.size(), input.dives.size());  // each dive names the computer it was made with
+  // Each dive names the computer it was made with, and so does each memory image.
+  EXPECT_EQ(refs.size(), input.dives.size() + input.memoryDumps.size());
   for (const std::string& ref : refs) {
     EXPECT_TRUE(ids.contains(ref)) << ref;
   }
@@ -290,6 +308,35 @@ TEST(UddfDocument, WithoutDivesThereIsNoProfileData) {
   const std::vector<XmlElement> elements = ReadElements(UddfDocument(InputWith({})));
   EXPECT_TRUE(TextsAt(elements, "uddf/profiledata").empty());
   EXPECT_EQ(TextsAt(elements, "uddf/diver/owner/equipment/divecomputer/serialnumber").size(), 1u);
+}
+
+}  // namespace
+}  // namespace yaro
+
+namespace yaro {
+namespace {
+
+TEST(UddfDocumentDump, CarriesTheImageByteForByteWithItsComputerAndTransferTime) {
+  const UddfInput input = TwoDownloadsInput();
+  const std::vector<testing::XmlElement> elements = testing::ReadElements(UddfDocument(input));
+  const std::vector<std::vector<std::uint8_t>> images = testing::DumpedImages(elements);
+  ASSERT_EQ(images.size(), 2u);
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    const MemoryImage& image = input.memoryDumps[i].image;
+    EXPECT_EQ(images[i], std::vector<std::uint8_t>(image.begin(), image.end())) << "dump " << i;
+  }
+  EXPECT_EQ(testing::TextsAt(elements, "uddf/divecomputercontrol/divecomputerdump/datetime"),
+            (std::vector<std::string>{DateTimeText(input.memoryDumps[0].transferTime),
+                                      DateTimeText(input.memoryDumps[1].transferTime)}));
+  EXPECT_EQ(
+      testing::AttributesAt(elements, "uddf/divecomputercontrol/divecomputerdump/link", "ref"),
+      (std::vector<std::string>{"dc-034721", "dc-034721"}));
+}
+
+TEST(UddfDocumentDump, AFileWithoutImagesHasNoDiveComputerControl) {
+  const std::vector<testing::XmlElement> elements =
+      testing::ReadElements(UddfDocument(SampleImageInput()));
+  EXPECT_TRUE(testing::TextsAt(elements, "uddf/divecomputercontrol").empty());
 }
 
 }  // namespace

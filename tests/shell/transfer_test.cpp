@@ -190,6 +190,11 @@ TEST_P(UddfTransferTest, OkWritesTheUddfFileBesideTheLogbookWhenChosen) {
                   .size(),
               7u)
         << "the dives as the list left them";
+    const std::vector<std::vector<std::uint8_t>> images =
+        testing::DumpedImages(testing::ReadElements(document));
+    const std::span<const std::uint8_t> sent = sample::BundledSampleImage();
+    EXPECT_EQ(images, (std::vector<std::vector<std::uint8_t>>{{sent.begin(), sent.end()}}))
+        << "the image as received travels with the dives";
   }
   EXPECT_EQ(Settings(), LogFile() + "\r\n" + Recorder() + "\r\n1\r\n");
   EXPECT_EQ(RecordedArguments(), std::vector<std::string>{LogFile()});

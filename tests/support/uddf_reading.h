@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QXmlStreamReader>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
@@ -91,6 +92,25 @@ inline ProcessResult ValidateAgainstSchema(const QByteArray& document) {
   }
   const std::string schema = std::string(source) + "/tests/support/uddf_3.2.3.xsd";
   return RunProcess(YARO_XMLLINT_PATH, {"--noout", "--nonet", "--schema", schema, path});
+}
+
+// The memory images the file carries in dcdump, read apart from our own code: Qt's Base64, then
+// the bzip2 program.
+inline std::vector<std::vector<std::uint8_t>> DumpedImages(
+    const std::vector<XmlElement>& elements) {
+  std::vector<std::vector<std::uint8_t>> images;
+  for (const std::string& text :
+       TextsAt(elements, "uddf/divecomputercontrol/divecomputerdump/dcdump")) {
+    TempFolder folder;
+    const std::string packed = folder.File("image.bz2");
+    WriteText(packed, QByteArray::fromBase64(QByteArray::fromStdString(text)).toStdString());
+    const ProcessResult unpacked = RunProcess(YARO_BZIP2_PATH, {"-d", "-c", packed});
+    if (unpacked.exitCode != 0) {
+      throw std::runtime_error("bzip2 cannot unpack the dump: " + unpacked.err);
+    }
+    images.emplace_back(unpacked.out.begin(), unpacked.out.end());
+  }
+  return images;
 }
 
 }  // namespace yaro::testing
