@@ -61,6 +61,12 @@ DiveIdentity DiveIdentityOf(const MemoryImage& image, const LogbookEntry& entry)
   return {SerialNumber(image), stamp};
 }
 
+RememberedMerge MergeToRemember(const MemoryImage& image, const UnpackedLogbook& logbook,
+                                int newerDive) {
+  return {DiveIdentityOf(image, logbook.LogbookTable[newerDive - 1]),
+          DiveIdentityOf(image, logbook.LogbookTable[newerDive])};
+}
+
 std::string SerialNumberName(const std::array<std::uint8_t, 3>& serialNumber) {
   char text[kSerialDigits + 1];
   std::snprintf(text, sizeof text, "%02X%02X%02X", serialNumber[0], serialNumber[1],

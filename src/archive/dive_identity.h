@@ -10,6 +10,7 @@
 
 #include "transfer/logbook_entry.h"
 #include "transfer/memory_image.h"
+#include "transfer/unpacked_logbook.h"
 
 namespace yaro {
 
@@ -29,6 +30,12 @@ struct RememberedMerge {
 };
 
 DiveIdentity DiveIdentityOf(const MemoryImage& image, const LogbookEntry& entry);
+
+// The merge of dive newerDive into the one before it, as the list numbers them now; taken before
+// the merge is made, which moves the dives behind it. The merged dive keeps the earlier one's
+// start, and so its identity.
+RememberedMerge MergeToRemember(const MemoryImage& image, const UnpackedLogbook& logbook,
+                                int newerDive);
 
 // The serial number as the panel shows it, without blanks: "034721".
 std::string SerialNumberName(const std::array<std::uint8_t, 3>& serialNumber);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "divelist/dive_merge.h"
+#include "support/dive_builder.h"
+
 namespace yaro {
 namespace {
 
@@ -33,6 +36,29 @@ TEST(DiveIdentityOf, DoesNotDependOnTheClockOrTheOtherEntries) {
   LogbookEntry entry{};
   entry[9] = 0x12;
   EXPECT_EQ(DiveIdentityOf(first, entry), DiveIdentityOf(later, entry));
+}
+
+// Four dives a few minutes apart: the third into the second, then that merged dive into the
+// first. Each merge is remembered by the dives' identities as the list had them then; the merged
+// dive keeps the earlier one's identity, so the second merge names the first one's earlier dive.
+TEST(MergeToRemember, NamesBothDivesAndTheMergedDiveKeepsTheEarlierOne) {
+  MemoryImage image{};
+  image[2033] = 0x21;
+  const std::array<std::uint8_t, 3> serial{0x00, 0x00, 0x21};
+  UnpackedLogbook logbook;
+  testing::SetDives(
+      logbook, {{20, 900, -1, 1000}, {20, 900, 5, 4000}, {20, 900, 5, 7000}, {20, 900, 5, 10000}});
+
+  const RememberedMerge first = MergeToRemember(image, logbook, 3);
+  EXPECT_EQ(first, (RememberedMerge{{serial, 4000}, {serial, 7000}}));
+  ASSERT_EQ(MergeDive(logbook, 3), MergeResult::Merged);
+  EXPECT_EQ(DiveIdentityOf(image, logbook.LogbookTable[2]), first.earlier);
+
+  const RememberedMerge second = MergeToRemember(image, logbook, 2);
+  EXPECT_EQ(second, (RememberedMerge{{serial, 1000}, {serial, 4000}}));
+  ASSERT_EQ(MergeDive(logbook, 2), MergeResult::Merged);
+  EXPECT_EQ(DiveIdentityOf(image, logbook.LogbookTable[1]), second.earlier);
+  EXPECT_EQ(DiveIdentityOf(image, logbook.LogbookTable[2]), (DiveIdentity{serial, 10000}));
 }
 
 struct IdentityTextCase {
