@@ -40,9 +40,9 @@ std::optional<int> Number(std::string_view rest) {
   return number;
 }
 
-auto Order(const DownloadNameParts& parts) {
-  const LocalDateTime& t = parts.transferTime;
-  return std::tuple(t.year, t.month, t.day, t.hour, t.minute, t.second, parts.number);
+auto Order(const ParsedDownloadName& parsed) {
+  const LocalDateTime& t = parsed.transferTime;
+  return std::tuple(t.year, t.month, t.day, t.hour, t.minute, t.second, parsed.number);
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ std::string DownloadName(const LocalDateTime& transferTime, int number) {
   return number > 1 ? text + ("_" + std::to_string(number)) : std::string(text);
 }
 
-std::optional<DownloadNameParts> ReadDownloadName(std::string_view name) {
+std::optional<ParsedDownloadName> ReadDownloadName(std::string_view name) {
   // "YYYY-MM-DD_HH-MM-SS": the separators at their places, digits between them.
   constexpr std::string_view kSeparators = "--_--";
   constexpr std::size_t kSeparatorAt[] = {4, 7, 10, 13, 16};
@@ -79,28 +79,28 @@ std::optional<DownloadNameParts> ReadDownloadName(std::string_view name) {
   if (!year || !month || !day || !hour || !minute || !second || !number) {
     return std::nullopt;
   }
-  DownloadNameParts parts;
-  parts.transferTime.year = *year;
-  parts.transferTime.month = *month;
-  parts.transferTime.day = *day;
-  parts.transferTime.hour = *hour;
-  parts.transferTime.minute = *minute;
-  parts.transferTime.second = *second;
-  parts.number = *number;
-  return parts;
+  ParsedDownloadName parsed;
+  parsed.transferTime.year = *year;
+  parsed.transferTime.month = *month;
+  parsed.transferTime.day = *day;
+  parsed.transferTime.hour = *hour;
+  parsed.transferTime.minute = *minute;
+  parsed.transferTime.second = *second;
+  parsed.number = *number;
+  return parsed;
 }
 
 std::vector<std::string> FailedImagesToRemove(const std::vector<std::string>& names,
                                               std::size_t kept) {
   const std::string_view extension = kImageExtension;
-  std::vector<std::pair<DownloadNameParts, std::string>> images;
+  std::vector<std::pair<ParsedDownloadName, std::string>> images;
   for (const std::string& name : names) {
     if (!name.ends_with(extension)) {
       continue;
     }
     const std::string_view stem = std::string_view(name).substr(0, name.size() - extension.size());
-    if (const auto parts = ReadDownloadName(stem)) {
-      images.emplace_back(*parts, name);
+    if (const auto parsed = ReadDownloadName(stem)) {
+      images.emplace_back(*parsed, name);
     }
   }
   if (images.size() <= kept) {

@@ -29,11 +29,11 @@ std::string DownloadName(const LocalDateTime& transferTime, int number);
 
 // What a file name of the archive tells: the transfer time to the second and the number within
 // it. None for a name of another form.
-struct DownloadNameParts {
+struct ParsedDownloadName {
   LocalDateTime transferTime;
   int number = 1;
 };
-std::optional<DownloadNameParts> ReadDownloadName(std::string_view name);
+std::optional<ParsedDownloadName> ReadDownloadName(std::string_view name);
 
 // Of the file names in the failed folder, those to remove so that the newest kept stay. Names of
 // another form are no images of ours and are never named.

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 #include "archive/archive_names.h"

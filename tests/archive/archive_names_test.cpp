@@ -30,10 +30,10 @@ class DownloadNameTest : public ::testing::TestWithParam<NameCase> {};
 TEST_P(DownloadNameTest, IsWrittenAndReadBack) {
   const NameCase& c = GetParam();
   EXPECT_EQ(DownloadName(c.time, c.number), c.text);
-  const auto parts = ReadDownloadName(c.text);
-  ASSERT_TRUE(parts.has_value());
-  EXPECT_EQ(DownloadName(parts->transferTime, parts->number), c.text);
-  EXPECT_EQ(parts->number, c.number);
+  const auto parsed = ReadDownloadName(c.text);
+  ASSERT_TRUE(parsed.has_value());
+  EXPECT_EQ(DownloadName(parsed->transferTime, parsed->number), c.text);
+  EXPECT_EQ(parsed->number, c.number);
 }
 
 INSTANTIATE_TEST_SUITE_P(
