@@ -4,15 +4,18 @@
 
 #include <QCoreApplication>
 #include <iostream>
+#include <optional>
 #include <regex>
 
 #include "cli/ctrl_c_button.h"
 #include "cli/logbook_job.h"
 #include "cli/output_folder.h"
 #include "cli/terminal_front_end.h"
+#include "files/archive_store.h"
 #include "files/atomic_file.h"
 #include "files/local_clock.h"
 #include "image/errors.h"
+#include "image/image_check.h"
 #include "image/reception.h"
 #include "serial/open_port.h"
 #include "serial/port_reception.h"
@@ -73,6 +76,36 @@ Reception Receive(SerialPort& port, MemoryImage& image) {
   return received;
 }
 
+// Keeps the received image before the list is printed: a checked one as a download with its
+// record, one that failed the check among the failed ones. A failure is one line, and the
+// transfer goes on without the archive.
+std::optional<ArchivedDownload> Archive(const MemoryImage& image,
+                                        const LocalDateTime& transferTime) {
+  try {
+    if (!CheckImage(image)) {
+      ArchiveFailedImage(ArchiveFolder(), image, transferTime);
+      return std::nullopt;
+    }
+    return ArchiveDownload(ArchiveFolder(), image, {transferTime, {}, ListEnd::Open});
+  } catch (const YaroError& error) {
+    std::cerr << "Die Übertragung wird nicht archiviert: " << error.what() << "\n";
+    return std::nullopt;
+  }
+}
+
+// download takes no merges and accepts the list once it is printed, so the job's result tells
+// the end: accepted when every file asked for was written. Any failure counts as not written,
+// even one of the printout alone: a later download then offers those dives again rather than
+// lose them.
+void RecordTheEnd(ArchivedDownload& download, const LocalDateTime& transferTime, int jobResult) {
+  const ListEnd end = jobResult == 0 ? ListEnd::Accepted : ListEnd::NotWritten;
+  try {
+    UpdateArchiveRecord(download, {transferTime, {}, end});
+  } catch (const YaroError& error) {
+    std::cerr << "Das Ende der Übertragung wird nicht im Archiv vermerkt: " << error.what() << "\n";
+  }
+}
+
 }  // namespace
 
 int RunDownload(const Options& options) {
@@ -120,8 +153,15 @@ int RunDownload(const Options& options) {
     }
   }
   const std::string writtenDump = dumped ? options.dump : "";
-  const int result = RunLogbookJob(image, reception.result.transferTime, options, writtenDump,
-                                   std::cout, std::cerr);
+  const LocalDateTime& transferTime = reception.result.transferTime;
+  std::optional<ArchivedDownload> archived;
+  if (options.archive) {
+    archived = Archive(image, transferTime);
+  }
+  const int result = RunLogbookJob(image, transferTime, options, writtenDump, std::cout, std::cerr);
+  if (archived) {
+    RecordTheEnd(*archived, transferTime, result);
+  }
   return result == 0 && !dumped ? 1 : result;
 }
 

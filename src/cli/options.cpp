@@ -120,6 +120,9 @@ bool ReadDownloadOption(const std::string& option, ArgumentReader& reader, Optio
     options.port = reader.ValueOf(option);
   } else if (option == "--dump") {
     options.dump = reader.FileNameOf(option);
+  } else if (option == "--no-archive") {
+    reader.TakeOnce(option);
+    options.archive = false;
   } else {
     return false;
   }

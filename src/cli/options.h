@@ -17,7 +17,7 @@ inline constexpr const char* kUsage =
     "                   [--merge N]...\n"
     "  yaro-cli info IMAGE [--transfer-time \"JJJJ-MM-TT HH:MM:SS\"] [--decimal-separator C]\n"
     "  yaro-cli download --port P [--log OUT.log] [--uddf OUT.uddf] [--dump IMAGE]\n"
-    "                   [--decimal-separator C]\n"
+    "                   [--decimal-separator C] [--no-archive]\n"
     "  yaro-cli profile IMAGE --dive N [--transfer-time \"JJJJ-MM-TT HH:MM:SS\"] [--merge N]...\n"
     "                   [--decimal-separator C] (--csv | --png DATEI | --svg DATEI)\n"
     "  yaro-cli ports\n"
@@ -27,6 +27,8 @@ inline constexpr const char* kUsage =
     "IMAGE ist das Speicherabbild des Tauchcomputers (2051 Bytes, wie gespeichert).\n"
     "convert und download schreiben das Logbuch (--log), eine UDDF-Datei (--uddf) oder beide.\n"
     "P ist ein Gerätepfad oder COMn. --merge N fügt Tauchgang N an den vorigen an.\n"
+    "download legt jede Übertragung im Archiv ab (~/.local/share/yaro/archive), außer mit\n"
+    "--no-archive.\n"
     "ports zeigt COM1 bis COM4: Gerät, Beschreibung und ob es angeschlossen ist.\n"
     "profile gibt das Tiefenprofil von Tauchgang N der Liste (nach den --merge) aus: als\n"
     "CSV (time_s,depth_m) oder als Bild, 800 × 500, in eine neue PNG- oder SVG-Datei.\n";
@@ -47,6 +49,8 @@ struct Options {
   std::string uddf;
   std::string port;
   std::string dump;
+  // download: the image is kept in the archive unless --no-archive is given.
+  bool archive = true;
   std::optional<LocalDateTime> transferTime;
   std::optional<std::string> decimalSeparator;
   std::vector<int> merges;

@@ -18,9 +18,9 @@ std::string_view Variable(const char* name) {
   return value == nullptr ? std::string_view{} : std::string_view{value};
 }
 
-// HOME, or the user database's home folder when HOME is unset or not absolute, as in a program
-// started with a cleared environment: an installed program has no other place for its settings.
-std::string HomeFolder() {
+}  // namespace
+
+std::string UserHomeFolder() {
   const std::string_view home = Variable("HOME");
   if (std::filesystem::path(home).is_absolute()) {
     return std::string(home);
@@ -35,8 +35,6 @@ std::string HomeFolder() {
   return found->pw_dir;
 }
 
-}  // namespace
-
 std::filesystem::path UserConfigFolder(std::string_view xdgConfigHome, std::string_view home) {
   const std::filesystem::path configHome(xdgConfigHome);
   if (configHome.is_absolute()) {
@@ -50,7 +48,7 @@ std::filesystem::path UserConfigFolder(std::string_view xdgConfigHome, std::stri
 }
 
 std::filesystem::path UserConfigFolder() {
-  return UserConfigFolder(Variable("XDG_CONFIG_HOME"), HomeFolder());
+  return UserConfigFolder(Variable("XDG_CONFIG_HOME"), UserHomeFolder());
 }
 
 }  // namespace yaro

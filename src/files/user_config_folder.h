@@ -4,9 +4,14 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace yaro {
+
+// HOME, or the user database's home folder when HOME is unset or not absolute, as in a program
+// started with a cleared environment: an installed program has no other place for its files.
+std::string UserHomeFolder();
 
 // xdgConfigHome/yaro, or home/.config/yaro when xdgConfigHome is empty or not absolute (the XDG
 // rules say to ignore such a value); empty when home is not absolute either. An unset variable

@@ -50,6 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"ConvertTakesNoCsv",
                     {"convert", "x.bin", "--log", "a.log", "--csv"},
                     "Unbekannte Option \"--csv\""},
+        RefusedCase{"ConvertDoesNotArchive",
+                    {"convert", "x.bin", "--log", "a.log", "--no-archive"},
+                    "Unbekannte Option \"--no-archive\""},
+        RefusedCase{"NoArchiveTwice",
+                    {"download", "--port", "p", "--log", "a.log", "--no-archive", "--no-archive"},
+                    "--no-archive ist mehrfach angegeben"},
         RefusedCase{"DownloadTakesNoSvg",
                     {"download", "--port", "p", "--log", "a.log", "--svg", "a.svg"},
                     "Unbekannte Option \"--svg\""},
@@ -130,6 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "--help",
                  {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A download archives its image unless --no-archive says otherwise.
+TEST(ParseOptions, NoArchiveTurnsTheArchiveOff) {
+  EXPECT_TRUE(ParseOptions({"download", "--port", "p", "--log", "a.log"}).archive);
+  EXPECT_FALSE(ParseOptions({"download", "--no-archive", "--port", "p", "--log", "a.log"}).archive);
+}
 
 }  // namespace
 }  // namespace yaro::cli

@@ -1,0 +1,118 @@
+#include "archive/archive_names.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <tuple>
+
+namespace yaro {
+
+namespace {
+
+// Exactly width decimal digits at text[at].
+std::optional<std::uint16_t> Digits(std::string_view text, std::size_t at, std::size_t width) {
+  if (at + width > text.size()) {
+    return std::nullopt;
+  }
+  const std::string_view field = text.substr(at, width);
+  if (!std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  std::uint16_t value = 0;
+  std::from_chars(field.data(), field.data() + field.size(), value);
+  return value;
+}
+
+// "_N" with N from 2 on, without a leading zero; the whole rest of the name.
+std::optional<int> Number(std::string_view rest) {
+  if (rest.empty()) {
+    return 1;
+  }
+  if (rest.size() < 2 || rest.front() != '_' || rest[1] == '0') {
+    return std::nullopt;
+  }
+  int number = 0;
+  const char* end = rest.data() + rest.size();
+  const auto [stop, error] = std::from_chars(rest.data() + 1, end, number);
+  if (error != std::errc{} || stop != end || number < 2) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+auto Order(const ParsedDownloadName& parsed) {
+  const LocalDateTime& t = parsed.transferTime;
+  return std::tuple(t.year, t.month, t.day, t.hour, t.minute, t.second, parsed.number);
+}
+
+}  // namespace
+
+std::string DownloadName(const LocalDateTime& transferTime, int number) {
+  char text[40];  // room for any uint16 in every field
+  std::snprintf(text, sizeof text, "%04u-%02u-%02u_%02u-%02u-%02u", unsigned{transferTime.year},
+                unsigned{transferTime.month}, unsigned{transferTime.day},
+                unsigned{transferTime.hour}, unsigned{transferTime.minute},
+                unsigned{transferTime.second});
+  return number > 1 ? text + ("_" + std::to_string(number)) : std::string(text);
+}
+
+std::optional<ParsedDownloadName> ReadDownloadName(std::string_view name) {
+  // "YYYY-MM-DD_HH-MM-SS": the separators at their places, digits between them.
+  constexpr std::string_view kSeparators = "--_--";
+  constexpr std::size_t kSeparatorAt[] = {4, 7, 10, 13, 16};
+  constexpr std::size_t kLength = 19;
+  if (name.size() < kLength) {
+    return std::nullopt;
+  }
+  for (std::size_t i = 0; i < kSeparators.size(); ++i) {
+    if (name[kSeparatorAt[i]] != kSeparators[i]) {
+      return std::nullopt;
+    }
+  }
+  const auto year = Digits(name, 0, 4);
+  const auto month = Digits(name, 5, 2);
+  const auto day = Digits(name, 8, 2);
+  const auto hour = Digits(name, 11, 2);
+  const auto minute = Digits(name, 14, 2);
+  const auto second = Digits(name, 17, 2);
+  const auto number = Number(name.substr(kLength));
+  if (!year || !month || !day || !hour || !minute || !second || !number) {
+    return std::nullopt;
+  }
+  ParsedDownloadName parsed;
+  parsed.transferTime.year = *year;
+  parsed.transferTime.month = *month;
+  parsed.transferTime.day = *day;
+  parsed.transferTime.hour = *hour;
+  parsed.transferTime.minute = *minute;
+  parsed.transferTime.second = *second;
+  parsed.number = *number;
+  return parsed;
+}
+
+std::vector<std::string> FailedImagesToRemove(const std::vector<std::string>& names,
+                                              std::size_t kept) {
+  const std::string_view extension = kImageExtension;
+  std::vector<std::pair<ParsedDownloadName, std::string>> images;
+  for (const std::string& name : names) {
+    if (!name.ends_with(extension)) {
+      continue;
+    }
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - extension.size());
+    if (const auto parsed = ReadDownloadName(stem)) {
+      images.emplace_back(*parsed, name);
+    }
+  }
+  if (images.size() <= kept) {
+    return {};
+  }
+  std::sort(images.begin(), images.end(),
+            [](const auto& a, const auto& b) { return Order(a.first) < Order(b.first); });
+  std::vector<std::string> oldest;
+  for (std::size_t i = 0; i < images.size() - kept; ++i) {
+    oldest.push_back(images[i].second);
+  }
+  return oldest;
+}
+
+}  // namespace yaro

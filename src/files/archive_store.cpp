@@ -1,0 +1,131 @@
+#include "files/archive_store.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <span>
+#include <vector>
+
+#include "archive/archive_names.h"
+#include "archive/dive_identity.h"
+#include "decoding/serial_number.h"
+#include "files/atomic_file.h"
+#include "files/file_errors.h"
+#include "files/private_folder.h"
+#include "files/regular_file.h"
+#include "files/user_config_folder.h"
+
+namespace yaro {
+
+namespace {
+
+// More downloads than this within one second cannot come from one diver.
+constexpr int kLastNumberInASecond = 99;
+
+std::span<const std::uint8_t> Bytes(const std::string& text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+void RequireArchiveFolder(const std::filesystem::path& archive) {
+  if (archive.empty()) {
+    throw FileCreateError(
+        "Es gibt keinen Ordner für das Archiv: Weder XDG_DATA_HOME noch HOME nennen einen "
+        "absoluten Pfad");
+  }
+}
+
+// Writes the image under the first download name of the second that neither it nor a record
+// has taken; returns the name without its extension.
+std::filesystem::path WriteUnderAFreeName(const std::filesystem::path& folder,
+                                          const MemoryImage& image,
+                                          const LocalDateTime& transferTime) {
+  for (int number = 1; number <= kLastNumberInASecond; ++number) {
+    const std::filesystem::path name = folder / DownloadName(transferTime, number);
+    if (FileExists(name.string() + kRecordExtension)) {
+      continue;
+    }
+    try {
+      WriteFileAtomically(name.string() + kImageExtension, image, ExistingFile::Keep);
+      return name;
+    } catch (const FileExistsError&) {
+      // taken meanwhile: the next number
+    }
+  }
+  throw FileCreateError("Im Ordner " + folder.string() + " sind alle " +
+                        std::to_string(kLastNumberInASecond) + " Namen der Sekunde " +
+                        DownloadName(transferTime, 1) + " vergeben");
+}
+
+std::string ReadOwnRecord(const std::string& path, std::size_t size) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || S_ISLNK(info.st_mode)) {
+    return {};
+  }
+  const FileStart start = ReadRegularFile(path, size);
+  return start.longer ? std::string() : std::string(start.bytes.begin(), start.bytes.end());
+}
+
+void RemoveOldestFailedImages(const std::filesystem::path& folder) {
+  std::error_code ignored;
+  std::vector<std::string> names;
+  for (const auto& item : std::filesystem::directory_iterator(folder, ignored)) {
+    names.push_back(item.path().filename().string());
+  }
+  // An old image that cannot be removed does no harm beyond its room; the new one is kept.
+  for (const std::string& name : FailedImagesToRemove(names, kFailedImagesKept)) {
+    std::filesystem::remove(folder / name, ignored);
+  }
+}
+
+}  // namespace
+
+std::filesystem::path ArchiveFolder(std::string_view xdgDataHome, std::string_view home) {
+  const std::filesystem::path dataHome(xdgDataHome);
+  if (dataHome.is_absolute()) {
+    return dataHome / "yaro" / "archive";
+  }
+  const std::filesystem::path homeFolder(home);
+  if (homeFolder.is_absolute()) {
+    return homeFolder / ".local" / "share" / "yaro" / "archive";
+  }
+  return {};
+}
+
+std::filesystem::path ArchiveFolder() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  return ArchiveFolder(dataHome == nullptr ? "" : dataHome, UserHomeFolder());
+}
+
+ArchivedDownload ArchiveDownload(const std::filesystem::path& archive, const MemoryImage& image,
+                                 const ArchiveRecord& record) {
+  RequireArchiveFolder(archive);
+  const std::filesystem::path folder = archive / SerialNumberName(SerialNumber(image));
+  CreatePrivateFolder(folder);
+  const std::filesystem::path name = WriteUnderAFreeName(folder, image, record.transferTime);
+  ArchivedDownload download{name.string() + kImageExtension, name.string() + kRecordExtension,
+                            ArchiveRecordText(record)};
+  WriteFileAtomically(download.record, Bytes(download.recordText), ExistingFile::Keep);
+  return download;
+}
+
+void UpdateArchiveRecord(ArchivedDownload& download, const ArchiveRecord& record) {
+  if (ReadOwnRecord(download.record, download.recordText.size()) != download.recordText) {
+    throw FileAccessError("Das Übertragungsprotokoll " + download.record +
+                          " wurde inzwischen verändert und wird nicht ersetzt");
+  }
+  const std::string text = ArchiveRecordText(record);
+  WriteFileAtomically(download.record, Bytes(text), ExistingFile::Replace);
+  download.recordText = text;
+}
+
+std::string ArchiveFailedImage(const std::filesystem::path& archive, const MemoryImage& image,
+                               const LocalDateTime& transferTime) {
+  RequireArchiveFolder(archive);
+  const std::filesystem::path folder = archive / kFailedFolderName;
+  CreatePrivateFolder(folder);
+  const std::filesystem::path name = WriteUnderAFreeName(folder, image, transferTime);
+  RemoveOldestFailedImages(folder);
+  return name.string() + kImageExtension;
+}
+
+}  // namespace yaro

@@ -1,0 +1,48 @@
+// The archive on disk: every download's image as received, with its record beside it, in
+// $XDG_DATA_HOME/yaro/archive (docs/archive-format.md). Each file is written complete or not at
+// all and never over another; only the record is replaced, by the program that wrote it, once
+// the list has ended.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "archive/archive_record.h"
+#include "image/local_date_time.h"
+#include "image/memory_image.h"
+
+namespace yaro {
+
+// xdgDataHome/yaro/archive, or home/.local/share/yaro/archive when xdgDataHome is empty or not
+// absolute (the XDG rules say to ignore such a value); empty when home is not absolute either.
+std::filesystem::path ArchiveFolder(std::string_view xdgDataHome, std::string_view home);
+
+// The same from XDG_DATA_HOME and HOME, or the user database's home folder without HOME.
+std::filesystem::path ArchiveFolder();
+
+// An archived download: where its files are, and the record as it was written last.
+struct ArchivedDownload {
+  std::string image;
+  std::string record;
+  std::string recordText;
+};
+
+// Keeps a checked image in the folder of its computer's serial number, named by the transfer
+// time (a number behind it when that name is taken), and the record beside it. The folders are
+// made for the user alone where they are missing. Throws FileAccessError, or FileCreateError
+// without an archive folder; an image written before its record failed stays.
+ArchivedDownload ArchiveDownload(const std::filesystem::path& archive, const MemoryImage& image,
+                                 const ArchiveRecord& record);
+
+// Replaces the download's record with this one, when the file there is still the record written
+// last; anything else is left as it is, and a FileAccessError says so.
+void UpdateArchiveRecord(ArchivedDownload& download, const ArchiveRecord& record);
+
+// Keeps an image that failed the check in the archive's failed folder, named by the transfer
+// time, and removes the oldest there beyond the newest kFailedImagesKept. Returns its path;
+// throws as ArchiveDownload.
+std::string ArchiveFailedImage(const std::filesystem::path& archive, const MemoryImage& image,
+                               const LocalDateTime& transferTime);
+
+}  // namespace yaro
