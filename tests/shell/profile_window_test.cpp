@@ -2,15 +2,12 @@
 // follows the selection, shows a merge, closes with Escape and never stands in the list's way.
 #include <gtest/gtest.h>
 
-#include <QContextMenuEvent>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <filesystem>
 #include <functional>
 
@@ -30,6 +27,7 @@
 namespace yaro {
 namespace {
 
+using testing::MenuEntry;
 using testing::SampleTransfer;
 using testing::TempFolder;
 using testing::UiScript;
@@ -51,13 +49,6 @@ Dive DiveOf(const UnpackedTransfer& transfer, int dive) {
 std::vector<ProfilePoint> PointsOf(const UnpackedTransfer& transfer, int dive) {
   return ProfilePoints(DiveOf(transfer, dive).profile.value().bytes);
 }
-
-struct MenuEntry {
-  bool shown = false;
-  QString text;
-  bool enabled = false;
-  QKeySequence shortcut;
-};
 
 // What the profile window shows at one moment.
 struct Shown {
@@ -99,30 +90,8 @@ class ProfileWindowTest : public ::testing::Test {
     QTest::mouseClick(DiveList().viewport(), Qt::LeftButton, {}, LineCentre(row));
   }
 
-  // A right click on the line as the window system delivers it: the press selects the line, the
-  // context menu follows. The menu's only entry is recorded, then chosen when asked and enabled.
   MenuEntry RightClickLine(int row, bool choose) {
-    MenuEntry entry;
-    QTimer::singleShot(0, [&entry, choose] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (menu == nullptr || menu->actions().size() != 1) {
-        return;
-      }
-      QAction* action = menu->actions().first();
-      entry = {true, action->text(), action->isEnabled(), action->shortcut()};
-      if (choose && action->isEnabled()) {
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-      } else {
-        menu->close();
-      }
-    });
-    QWidget* viewport = DiveList().viewport();
-    const QPoint centre = LineCentre(row);
-    QTest::mousePress(viewport, Qt::RightButton, {}, centre);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, viewport->mapToGlobal(centre));
-    QApplication::sendEvent(viewport, &event);
-    QTest::mouseRelease(viewport, Qt::RightButton, {}, centre);
-    return entry;
+    return testing::RightClickLine(DiveList(), row, "Profil anzeigen", choose);
   }
 
   void PressCtrlP() {
