@@ -1,6 +1,7 @@
 #include "shell/dive_list_dialog.h"
 
 #include <QMenu>
+#include <QScreen>
 
 #include "decoding/entry_decoders.h"
 #include "divelist/computer_info.h"
@@ -10,6 +11,7 @@
 #include "platform/handler_guard.h"
 #include "platform/regional_settings.h"
 #include "platform/window_border.h"
+#include "platform/window_placement.h"
 #include "shell/profile_window.h"
 #include "ui_dive_list_dialog.h"
 
@@ -154,6 +156,9 @@ void DiveListDialog::onSelectionChanged() {
 
 void DiveListDialog::onShowProfileTriggered() {
   ShowSelectedDiveInProfileWindow();
+  if (!profileWindow_->isVisible()) {
+    PlaceProfileWindow();
+  }
   profileWindow_->show();
   profileWindow_->raise();
   profileWindow_->activateWindow();
@@ -175,6 +180,26 @@ int DiveListDialog::SelectedDive() const {
     return 0;
   }
   return DiveOfListIndex(ui_->diveList->count(), ui_->diveList->row(selected.first()));
+}
+
+// Beside the list, never over OK and "Abbruch". The profile window's frame is not known before it
+// is shown; it is taken to be the list's.
+void DiveListDialog::PlaceProfileWindow() {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) {
+    return;
+  }
+  const QMargins frame(
+      geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+      frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+  const QRect buttons(ui_->okButton->mapToGlobal(QPoint(0, 0)), ui_->okButton->size());
+  const QRect placed = BesideTheOwner(
+      profileWindow_->size().grownBy(frame), profileWindow_->minimumSize().grownBy(frame),
+      frameGeometry(),
+      buttons.united({ui_->cancelButton->mapToGlobal(QPoint(0, 0)), ui_->cancelButton->size()}),
+      screen->availableGeometry());
+  profileWindow_->resize(placed.size().shrunkBy(frame));
+  profileWindow_->move(placed.topLeft());
 }
 
 void DiveListDialog::ShowSelectedDiveInProfileWindow() {

@@ -63,6 +63,7 @@ class DiveListDialog final : public QDialog {
   Dive SelectedDiveValue(int a) const;
   bool MergesWithThePreviousDive(int a) const;
   void ShowSelectedDiveInProfileWindow();
+  void PlaceProfileWindow();
 
   UnpackedTransfer transfer_;
   std::unique_ptr<Ui::DiveListDialog> ui_;

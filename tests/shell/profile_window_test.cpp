@@ -7,7 +7,9 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <filesystem>
 #include <functional>
 
@@ -254,6 +256,33 @@ TEST_F(ProfileWindowTest, AMergeShowsTheMergedProfile) {
   EXPECT_EQ(after.points, PointsOf(merged, 7));
   // Both dives' samples and the minutes at the surface between them.
   EXPECT_GT(after.points.size(), PointsOf(unmerged, 7).size() + PointsOf(unmerged, 8).size() - 2);
+}
+
+// The window system keeps a window above the one it is transient for; a dialog's window is
+// transient for its parent's, a plain window's for none.
+TEST_F(ProfileWindowTest, OpensOnTheScreenOffTheListsButtonsAndBelongsToTheList) {
+  QRect placed;
+  QRect ok;
+  QRect cancel;
+  QRect screen;
+  const QWindow* owner = nullptr;
+  bool dialogType = false;
+  WriteWith([&] {
+    OpenWithCtrlP(kRowDive8);
+    placed = Window().frameGeometry();
+    ok = {Button("okButton").mapToGlobal(QPoint(0, 0)), Button("okButton").size()};
+    cancel = {Button("cancelButton").mapToGlobal(QPoint(0, 0)), Button("cancelButton").size()};
+    screen = dialog_.screen()->availableGeometry();
+    owner = Window().windowHandle()->transientParent();
+    dialogType = Window().windowHandle()->type() == Qt::Dialog;
+    Button("cancelButton").click();
+  });
+  EXPECT_TRUE(screen.contains(placed))
+      << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+  EXPECT_FALSE(placed.intersects(ok));
+  EXPECT_FALSE(placed.intersects(cancel));
+  EXPECT_EQ(owner, dialog_.windowHandle());
+  EXPECT_TRUE(dialogType);
 }
 
 // Keys reach the window through the window system, which drops them for a window that a modal
