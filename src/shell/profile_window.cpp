@@ -37,7 +37,7 @@ void ProfileWindow::ShowDive(const Dive& dive) {
     ShowTextPage(kNoProfileText);
     return;
   }
-  ui_->profileView->SetProfile(ProfilePoints(dive.profile->bytes),
+  ui_->profileView->SetProfile(ProfilePoints(dive.profile->bytes), dive.depthCentimetres,
                                QString::fromStdString(RegionalDecimalSeparator()));
   ui_->pages->setCurrentWidget(ui_->profilePage);
 }
@@ -60,7 +60,7 @@ void ProfileWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void ProfileWindow::ShowTextPage(const char* text) {
-  ui_->profileView->SetProfile({}, {});
+  ui_->profileView->SetProfile({}, 0, {});
   ui_->messageLabel->setText(QString::fromUtf8(text));
   ui_->pages->setCurrentWidget(ui_->messagePage);
 }

@@ -347,7 +347,8 @@ TEST(ProfileView, PaintsTheProfileToItsSize) {
   {
     QPainter painter(&expected);
     painter.setFont(view.font());
-    PaintProfile(painter, QRectF(QPointF(0, 0), view.size()), PointsOf(transfer, 7), ",");
+    PaintProfile(painter, QRectF(QPointF(0, 0), view.size()), PointsOf(transfer, 7),
+                 DiveOf(transfer, 7).depthCentimetres, ",");
   }
   EXPECT_EQ(view.size(), QSize(640, 400));
   EXPECT_TRUE(shown == expected);
