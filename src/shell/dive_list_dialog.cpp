@@ -124,7 +124,7 @@ void DiveListDialog::onMergeRequested() {
   if (a > 1 && MergeDive(transfer_.logbook, a) == MergeResult::Merged) {
     FillDiveList(DiveListLines(transfer_, RegionalDecimalSeparator()));
     FillPanel();
-    // The merged dive takes the merged line, so the profile window can show it.
+    // The merged dive stays on the same line, so the profile window can show it.
     ui_->diveList->setCurrentRow(row);
     repaint();
   }

@@ -14,7 +14,7 @@ for tool in Xvfb openbox; do
     exit 77
   fi
 done
-for tool in xdotool xprop; do
+for tool in xdotool xprop xmessage; do
   command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed" >&2; exit 1; }
 done
 
