@@ -22,6 +22,8 @@ namespace {
 
 constexpr double kGoalMilliseconds = 20;
 const QSize kSize(800, 500);
+// As the list gives it, a little below the deepest stored sample (48.4375 m).
+constexpr int kMaximumDepthCentimetres = 4860;
 
 // 22 header bytes, then groups of three samples and one byte up to the buffer's size: down to
 // about 45 m, a wavy bottom, and slowly up again, with a stop at the surface half way.
@@ -46,7 +48,8 @@ void BM_DrawProfile(benchmark::State& bench, const std::vector<yaro::ProfilePoin
   QImage image(kSize, QImage::Format_RGB32);
   for (auto _ : bench) {
     QPainter painter(&image);
-    yaro::PaintProfile(painter, QRectF(QPointF(0, 0), kSize), points, ",");
+    yaro::PaintProfile(painter, QRectF(QPointF(0, 0), kSize), points, kMaximumDepthCentimetres,
+                       ",");
     painter.end();
     benchmark::DoNotOptimize(image.constBits());
   }
@@ -54,7 +57,7 @@ void BM_DrawProfile(benchmark::State& bench, const std::vector<yaro::ProfilePoin
 
 void BM_ProfilePng(benchmark::State& bench, const std::vector<yaro::ProfilePoint>& points) {
   for (auto _ : bench) {
-    benchmark::DoNotOptimize(yaro::ProfilePng(points, kSize, ",").size());
+    benchmark::DoNotOptimize(yaro::ProfilePng(points, kMaximumDepthCentimetres, kSize, ",").size());
   }
 }
 

@@ -118,10 +118,10 @@ void WriteProfile(const Options& options, const Dive& dive, std::ostream& out) {
   const std::string separator = options.decimalSeparator.value_or(RegionalDecimalSeparator());
   const std::string title = ProfileCaption(dive);
   const bool png = !options.png.empty();
-  const PictureRequest request{
-      points.data(), points.size(),  png ? PictureFormat::Png : PictureFormat::Svg,
-      kPictureWidth, kPictureHeight, separator.c_str(),
-      title.c_str()};
+  const PictureRequest request{points.data(),         points.size(),
+                               dive.depthCentimetres, png ? PictureFormat::Png : PictureFormat::Svg,
+                               kPictureWidth,         kPictureHeight,
+                               separator.c_str(),     title.c_str()};
   WritePicture(png ? options.png : options.svg, Picture(request));
 }
 

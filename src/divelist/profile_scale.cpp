@@ -1,5 +1,6 @@
 #include "divelist/profile_scale.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -29,7 +30,7 @@ std::int32_t AxisEnd(double extent, std::int32_t step) {
 
 }  // namespace
 
-ProfileScale ScaleFor(const std::vector<ProfilePoint>& points) {
+ProfileScale ScaleFor(const std::vector<ProfilePoint>& points, int maximumDepthCentimetres) {
   ProfileScale scale;
   std::int32_t lastSeconds = 0;
   for (const ProfilePoint& point : points) {
@@ -39,7 +40,7 @@ ProfileScale ScaleFor(const std::vector<ProfilePoint>& points) {
     }
   }
   const double minutes = lastSeconds / 60.0;
-  const double metres = DepthMetres(scale.deepest);
+  const double metres = std::max(DepthMetres(scale.deepest), maximumDepthCentimetres / 100.0);
   scale.timeStepMinutes = StepFor(minutes, kMinuteSteps);
   scale.timeMinutes = AxisEnd(minutes, scale.timeStepMinutes);
   scale.depthStepMetres = StepFor(metres, kMetreSteps);

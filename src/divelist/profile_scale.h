@@ -18,6 +18,8 @@ struct ProfileScale {
 
 // Steps of 1, 2, 5, 10, 15, 20, 30 or 60 minutes and 1, 2, 5, 10 or 20 metres, the smallest that
 // give at most eight grid lines (the largest step beyond that); an empty profile gets one step.
-ProfileScale ScaleFor(const std::vector<ProfilePoint>& points);
+// The depth axis reaches the dive's maximum depth as the list gives it as well, which can lie below
+// the deepest stored point: the computer measures more often than it stores.
+ProfileScale ScaleFor(const std::vector<ProfilePoint>& points, int maximumDepthCentimetres);
 
 }  // namespace yaro

@@ -2,8 +2,10 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QSvgGenerator>
+#include <cmath>
+#include <optional>
 
 #include "divelist/profile_scale.h"
 
@@ -27,9 +29,17 @@ constexpr double kRight = 18;
 constexpr double kTop = 30;
 constexpr double kBottom = 42;
 
-QString MetresText(double metres, const QString& decimalSeparator) {
-  QString text = QString::number(metres, 'f', 2);
-  return text.replace('.', decimalSeparator) + " m";
+constexpr double kCurveWidth = 2;
+constexpr double kMarkRadius = 4;
+// Between the maximum's label and its line, the curve, the mark and the frame.
+constexpr double kLabelGap = 3;
+
+// "max. 21,20 m": the centimetres as the list shows them, with the diver's separator.
+QString MaximumDepthText(int centimetres, const QString& decimalSeparator) {
+  return QString("max. %1%2%3 m")
+      .arg(centimetres / 100)
+      .arg(decimalSeparator)
+      .arg(centimetres % 100, 2, 10, QChar('0'));
 }
 
 class Plot {
@@ -98,37 +108,85 @@ void PaintWater(QPainter& painter, const Plot& plot, const std::vector<ProfilePo
   painter.fillPath(water, kWater);
 }
 
-void PaintCurve(QPainter& painter, const Plot& plot, const std::vector<ProfilePoint>& points) {
-  painter.setPen(QPen(kLine, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter.drawPath(Curve(plot, points));
+void PaintCurve(QPainter& painter, const QPainterPath& curve) {
+  painter.setPen(QPen(kLine, kCurveWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPath(curve);
 }
 
-void PaintDeepest(QPainter& painter, const Plot& plot, const ProfilePoint& deepest,
-                  const QString& decimalSeparator) {
-  const QPointF at = plot.At(deepest);
+// What the label must not cover: the curve and the mark, with a gap around them.
+QPainterPath Obstacles(const QPainterPath& curve, const QPointF& deepest) {
+  QPainterPathStroker stroker;
+  stroker.setWidth(kCurveWidth + 2 * kLabelGap);
+  QPainterPath obstacles = stroker.createStroke(curve);
+  obstacles.addEllipse(deepest, kMarkRadius + 1 + kLabelGap, kMarkRadius + 1 + kLabelGap);
+  return obstacles;
+}
+
+// Just below the line, else just above it, from the right edge leftward, the first place free of
+// the curve and the mark; where none is, the first place inside the plot.
+QRectF LabelPlace(const QRectF& frame, double lineY, QSizeF size, const QPainterPath& obstacles) {
+  const QRectF inside = frame.adjusted(kLabelGap, kLabelGap, -kLabelGap, -kLabelGap);
+  std::optional<QRectF> first;
+  for (const double top : {lineY + kLabelGap, lineY - kLabelGap - size.height()}) {
+    for (double left = inside.right() - size.width(); left >= inside.left();
+         left -= size.width() / 4) {
+      const QRectF place(QPointF(left, top), size);
+      if (!inside.contains(place)) {
+        continue;
+      }
+      if (!obstacles.intersects(place)) {
+        return place;
+      }
+      first = first.value_or(place);
+    }
+  }
+  return first.value_or(QRectF(inside.topRight() - QPointF(size.width(), 0), size));
+}
+
+void PaintMaximumDepth(QPainter& painter, const ProfileLayout& layout) {
+  // On a pixel's middle, so that the thin line stays sharp in the PNG.
+  const double y = std::floor(layout.maximumDepthY) + 0.5;
+  painter.setPen(QPen(kDeepest, 1, Qt::DashLine));
+  painter.drawLine(QPointF(layout.frame.left(), y), QPointF(layout.frame.right(), y));
+  painter.setPen(kDeepest);
+  painter.drawText(layout.maximumDepthLabel, Qt::AlignLeft | Qt::AlignVCenter,
+                   layout.maximumDepthText);
+}
+
+void PaintDeepest(QPainter& painter, const QPointF& at) {
   painter.setPen(QPen(kDeepest, 2));
   painter.setBrush(kBackground);
-  painter.drawEllipse(at, 4, 4);
-  const QString label = "max. " + MetresText(DepthMetres(deepest), decimalSeparator);
-  const QFontMetricsF metrics(painter.font());
-  // Beside the point, kept inside the plot.
-  double x = at.x() + 8;
-  if (x + metrics.horizontalAdvance(label) > plot.frame().right()) {
-    x = at.x() - 8 - metrics.horizontalAdvance(label);
-  }
-  double y = at.y() + metrics.ascent() + 6;
-  if (y > plot.frame().bottom() - 4) {
-    y = at.y() - 8;
-  }
-  painter.drawText(QPointF(x, y), label);
+  painter.drawEllipse(at, kMarkRadius, kMarkRadius);
 }
 
 }  // namespace
 
-void PaintProfile(QPainter& painter, const QRectF& area, const std::vector<ProfilePoint>& points,
-                  const QString& decimalSeparator) {
-  const ProfileScale scale = ScaleFor(points);
+ProfileLayout LayOutProfile(const QRectF& area, const std::vector<ProfilePoint>& points,
+                            int maximumDepthCentimetres, const QString& decimalSeparator,
+                            const QFontMetricsF& metrics) {
+  const ProfileScale scale = ScaleFor(points, maximumDepthCentimetres);
   const Plot plot(area, scale);
+  ProfileLayout layout;
+  layout.frame = plot.frame();
+  layout.maximumDepthY = plot.At(0, maximumDepthCentimetres / 100.0).y();
+  layout.maximumDepthText = MaximumDepthText(maximumDepthCentimetres, decimalSeparator);
+  if (points.empty()) {
+    return layout;
+  }
+  layout.curve = Curve(plot, points);
+  layout.deepestPoint = plot.At(scale.deepest);
+  const QSizeF labelSize(metrics.horizontalAdvance(layout.maximumDepthText), metrics.height());
+  layout.maximumDepthLabel = LabelPlace(layout.frame, layout.maximumDepthY, labelSize,
+                                        Obstacles(layout.curve, layout.deepestPoint));
+  return layout;
+}
+
+void PaintProfile(QPainter& painter, const QRectF& area, const std::vector<ProfilePoint>& points,
+                  int maximumDepthCentimetres, const QString& decimalSeparator) {
+  const ProfileScale scale = ScaleFor(points, maximumDepthCentimetres);
+  const Plot plot(area, scale);
+  const ProfileLayout layout = LayOutProfile(area, points, maximumDepthCentimetres,
+                                             decimalSeparator, QFontMetricsF(painter.font()));
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.fillRect(area, kBackground);
@@ -137,8 +195,9 @@ void PaintProfile(QPainter& painter, const QRectF& area, const std::vector<Profi
   }
   PaintGrid(painter, plot, scale);
   if (!points.empty()) {
-    PaintCurve(painter, plot, points);
-    PaintDeepest(painter, plot, scale.deepest, decimalSeparator);
+    PaintCurve(painter, layout.curve);
+    PaintMaximumDepth(painter, layout);
+    PaintDeepest(painter, layout.deepestPoint);
   }
   painter.setPen(QPen(kAxisText, 1));
   painter.setBrush(Qt::NoBrush);
@@ -146,15 +205,16 @@ void PaintProfile(QPainter& painter, const QRectF& area, const std::vector<Profi
   painter.restore();
 }
 
-QByteArray ProfilePng(const std::vector<ProfilePoint>& points, QSize size,
-                      const QString& decimalSeparator) {
+QByteArray ProfilePng(const std::vector<ProfilePoint>& points, int maximumDepthCentimetres,
+                      QSize size, const QString& decimalSeparator) {
   QImage image(size, QImage::Format_RGB32);
   if (image.isNull()) {
     return {};  // no memory for the pixels
   }
   {
     QPainter painter(&image);
-    PaintProfile(painter, QRectF(QPointF(0, 0), size), points, decimalSeparator);
+    PaintProfile(painter, QRectF(QPointF(0, 0), size), points, maximumDepthCentimetres,
+                 decimalSeparator);
   }
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -165,8 +225,8 @@ QByteArray ProfilePng(const std::vector<ProfilePoint>& points, QSize size,
   return bytes;
 }
 
-QByteArray ProfileSvg(const std::vector<ProfilePoint>& points, QSize size,
-                      const QString& decimalSeparator, const QString& title) {
+QByteArray ProfileSvg(const std::vector<ProfilePoint>& points, int maximumDepthCentimetres,
+                      QSize size, const QString& decimalSeparator, const QString& title) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   QSvgGenerator generator;
@@ -176,7 +236,8 @@ QByteArray ProfileSvg(const std::vector<ProfilePoint>& points, QSize size,
   generator.setTitle(title);
   {
     QPainter painter(&generator);
-    PaintProfile(painter, QRectF(QPointF(0, 0), size), points, decimalSeparator);
+    PaintProfile(painter, QRectF(QPointF(0, 0), size), points, maximumDepthCentimetres,
+                 decimalSeparator);
   }
   return bytes;
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -12,15 +14,32 @@
 
 namespace yaro {
 
+// Where the parts of a profile picture lie in its area.
+struct ProfileLayout {
+  QRectF frame;              // the plot, inside the axis labels
+  QPainterPath curve;        // through the points; empty without points
+  double maximumDepthY = 0;  // the dashed line of the dive's maximum depth
+  QString maximumDepthText;  // "max. 21,20 m"
+  QRectF maximumDepthLabel;  // beside the line, off the curve and the deepest point
+  QPointF deepestPoint;      // the deepest stored point, marked without a number
+};
+
+// The maximum depth is the list's, in centimetres; the label's size comes from the metrics of the
+// font it is painted in.
+ProfileLayout LayOutProfile(const QRectF& area, const std::vector<ProfilePoint>& points,
+                            int maximumDepthCentimetres, const QString& decimalSeparator,
+                            const QFontMetricsF& metrics);
+
 // Paints the profile into the area: time in minutes to the right, depth in metres downward, grid
-// lines at the scale's steps, the deepest point marked. The decimal separator is the diver's.
+// lines at the scale's steps, the dive's maximum depth from the list as a labelled dashed line and
+// the deepest stored point marked. The decimal separator is the diver's.
 void PaintProfile(QPainter& painter, const QRectF& area, const std::vector<ProfilePoint>& points,
-                  const QString& decimalSeparator);
+                  int maximumDepthCentimetres, const QString& decimalSeparator);
 
 // Empty when the memory does not suffice for the pixels or for the PNG encoder.
-QByteArray ProfilePng(const std::vector<ProfilePoint>& points, QSize size,
-                      const QString& decimalSeparator);
-QByteArray ProfileSvg(const std::vector<ProfilePoint>& points, QSize size,
-                      const QString& decimalSeparator, const QString& title);
+QByteArray ProfilePng(const std::vector<ProfilePoint>& points, int maximumDepthCentimetres,
+                      QSize size, const QString& decimalSeparator);
+QByteArray ProfileSvg(const std::vector<ProfilePoint>& points, int maximumDepthCentimetres,
+                      QSize size, const QString& decimalSeparator, const QString& title);
 
 }  // namespace yaro

@@ -44,8 +44,9 @@ QByteArray Paint(const yaro::cli::PictureRequest& request) {
   const QSize size(request.width, request.height);
   const QString separator = QString::fromUtf8(request.decimalSeparator);
   return request.format == yaro::cli::PictureFormat::Png
-             ? yaro::ProfilePng(points, size, separator)
-             : yaro::ProfileSvg(points, size, separator, QString::fromUtf8(request.title));
+             ? yaro::ProfilePng(points, request.maximumDepthCentimetres, size, separator)
+             : yaro::ProfileSvg(points, request.maximumDepthCentimetres, size, separator,
+                                QString::fromUtf8(request.title));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ enum class PictureFormat { Png, Svg };
 struct PictureRequest {
   const ProfilePoint* points = nullptr;
   std::size_t pointCount = 0;
+  int maximumDepthCentimetres = 0;  // the dive's, as the list gives it
   PictureFormat format = PictureFormat::Png;
   int width = 0;
   int height = 0;

@@ -1,6 +1,7 @@
 #include "shell/dive_list_dialog.h"
 
 #include <QMenu>
+#include <QScreen>
 
 #include "decoding/entry_decoders.h"
 #include "divelist/computer_info.h"
@@ -12,6 +13,7 @@
 #include "window_system/auto_size_labels.h"
 #include "window_system/handler_guard.h"
 #include "window_system/window_border.h"
+#include "window_system/window_placement.h"
 
 namespace yaro {
 
@@ -29,6 +31,7 @@ DiveListDialog::DiveListDialog(QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::DiveListDialog>()),
       showProfileAction_(new QAction("Profil anzeigen", this)),
+      mergeAction_(new QAction("Mit vorigem Tauchgang zusammenfassen", this)),
       profileWindow_(new ProfileWindow(this)) {
   ui_->setupUi(this);
   SetBorder(*this, Border::Dialog);
@@ -38,14 +41,19 @@ DiveListDialog::DiveListDialog(QWidget* parent)
   connect(ui_->okButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
   connect(ui_->cancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
   connect(ui_->diveList, &QListWidget::itemDoubleClicked, this,
-          [this] { Guarded([this] { onDiveDoubleClicked(); }); });
+          [this] { Guarded([this] { onMergeRequested(); }); });
 
-  // Ctrl+P: Enter and Escape already accept and cancel the list.
+  // Ctrl+P and Ctrl+M: Enter and Escape already accept and cancel the list.
   showProfileAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   showProfileAction_->setEnabled(false);
   addAction(showProfileAction_);
   connect(showProfileAction_, &QAction::triggered, this,
           [this] { Guarded([this] { onShowProfileTriggered(); }); });
+  mergeAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+  mergeAction_->setEnabled(false);
+  addAction(mergeAction_);
+  connect(mergeAction_, &QAction::triggered, this,
+          [this] { Guarded([this] { onMergeRequested(); }); });
   ui_->diveList->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(ui_->diveList, &QListWidget::customContextMenuRequested, this,
           [this](const QPoint& position) { onContextMenuRequested(position); });
@@ -90,6 +98,10 @@ void DiveListDialog::hideEvent(QHideEvent* event) {
 }
 
 void DiveListDialog::onActivated() {
+  FillPanel();
+}
+
+void DiveListDialog::FillPanel() {
   const ComputerInfoTexts texts =
       ComputerInfo(transfer_.image, transfer_.logbook.diveCount, transfer_.transferTime);
   SetCaption(*ui_->modelLabel, texts.model);
@@ -102,7 +114,7 @@ void DiveListDialog::onActivated() {
   SetCaption(*ui_->deviceDateLabel, texts.computerDate);
 }
 
-void DiveListDialog::onDiveDoubleClicked() {
+void DiveListDialog::onMergeRequested() {
   const QList<QListWidgetItem*> selected = ui_->diveList->selectedItems();
   if (selected.isEmpty()) {
     return;
@@ -111,7 +123,8 @@ void DiveListDialog::onDiveDoubleClicked() {
   const int a = DiveOfListIndex(ui_->diveList->count(), row);
   if (a > 1 && MergeDive(transfer_.logbook, a) == MergeResult::Merged) {
     FillDiveList(DiveListLines(DecodeTransfer(transfer_), RegionalDecimalSeparator()));
-    // The merged dive takes the double-clicked line, so the profile window can show it.
+    FillPanel();
+    // The merged dive stays on the same line, so the profile window can show it.
     ui_->diveList->setCurrentRow(row);
     repaint();
   }
@@ -128,12 +141,14 @@ void DiveListDialog::onCancelClicked() {
 void DiveListDialog::onContextMenuRequested(const QPoint& position) {
   QMenu menu(this);
   menu.addAction(showProfileAction_);
+  menu.addAction(mergeAction_);
   menu.exec(ui_->diveList->viewport()->mapToGlobal(position));
 }
 
 void DiveListDialog::onSelectionChanged() {
   const int a = SelectedDive();
   showProfileAction_->setEnabled(a > 0 && SelectedDiveValue(a).profile.has_value());
+  mergeAction_->setEnabled(a > 0 && MergesWithThePreviousDive(a));
   if (profileWindow_->isVisible()) {
     ShowSelectedDiveInProfileWindow();
   }
@@ -141,9 +156,18 @@ void DiveListDialog::onSelectionChanged() {
 
 void DiveListDialog::onShowProfileTriggered() {
   ShowSelectedDiveInProfileWindow();
+  if (!profileWindow_->isVisible()) {
+    PlaceProfileWindow();
+  }
   profileWindow_->show();
   profileWindow_->raise();
   profileWindow_->activateWindow();
+}
+
+// Tried on a copy: where the merge would be refused, the entry offers nothing.
+bool DiveListDialog::MergesWithThePreviousDive(int a) const {
+  UnpackedLogbook trial = transfer_.logbook;
+  return MergeDive(trial, a) == MergeResult::Merged;
 }
 
 Dive DiveListDialog::SelectedDiveValue(int a) const {
@@ -156,6 +180,26 @@ int DiveListDialog::SelectedDive() const {
     return 0;
   }
   return DiveOfListIndex(ui_->diveList->count(), ui_->diveList->row(selected.first()));
+}
+
+// Beside the list, never over OK and "Abbruch". The profile window's frame is not known before it
+// is shown; it is taken to be the list's.
+void DiveListDialog::PlaceProfileWindow() {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) {
+    return;
+  }
+  const QMargins frame(
+      geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+      frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+  const QRect buttons(ui_->okButton->mapToGlobal(QPoint(0, 0)), ui_->okButton->size());
+  const QRect placed = BesideTheOwner(
+      profileWindow_->size().grownBy(frame), profileWindow_->minimumSize().grownBy(frame),
+      frameGeometry(),
+      buttons.united({ui_->cancelButton->mapToGlobal(QPoint(0, 0)), ui_->cancelButton->size()}),
+      screen->availableGeometry());
+  profileWindow_->resize(placed.size().shrunkBy(frame));
+  profileWindow_->move(placed.topLeft());
 }
 
 void DiveListDialog::ShowSelectedDiveInProfileWindow() {

@@ -1,8 +1,8 @@
 // The dive list dialog: what was read from the dive computer above the list of its dives,
-// where a double-click merges a dive into the one before it. OK accepts the list (Accepted),
-// "Abbruch", Escape and the close box abandon the transfer (Rejected). "Profil anzeigen" in a
-// line's context menu, or Ctrl+P, shows the selected dive's profile in a window that follows the
-// selection.
+// where a double-click, "Mit vorigem Tauchgang zusammenfassen" in a line's context menu or Ctrl+M
+// merges a dive into the one before it. OK accepts the list (Accepted), "Abbruch", Escape and the
+// close box abandon the transfer (Rejected). "Profil anzeigen" in the context menu, or Ctrl+P,
+// shows the selected dive's profile in a window that follows the selection.
 #pragma once
 
 #include <QAction>
@@ -48,21 +48,27 @@ class DiveListDialog final : public QDialog {
 
  private:
   void onActivated();
-  void onDiveDoubleClicked();
+  void onMergeRequested();
   void onOkClicked();
   void onCancelClicked();
   void onContextMenuRequested(const QPoint& position);
   void onSelectionChanged();
   void onShowProfileTriggered();
 
+  // The panel's texts, from the transfer as it is now.
+  void FillPanel();
+
   // The dive of the selected line; 0 for the separator line or none.
   int SelectedDive() const;
   Dive SelectedDiveValue(int a) const;
+  bool MergesWithThePreviousDive(int a) const;
   void ShowSelectedDiveInProfileWindow();
+  void PlaceProfileWindow();
 
   UnpackedTransfer transfer_;
   std::unique_ptr<Ui::DiveListDialog> ui_;
   QAction* showProfileAction_;
+  QAction* mergeAction_;
   ProfileWindow* profileWindow_;  // a child window, owned by this dialog
 };
 

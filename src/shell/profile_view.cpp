@@ -11,15 +11,17 @@ ProfileView::ProfileView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ProfileView::SetProfile(std::vector<ProfilePoint> points, const QString& decimalSeparator) {
+void ProfileView::SetProfile(std::vector<ProfilePoint> points, int maximumDepthCentimetres,
+                             const QString& decimalSeparator) {
   points_ = std::move(points);
+  maximumDepthCentimetres_ = maximumDepthCentimetres;
   decimalSeparator_ = decimalSeparator;
   update();
 }
 
 void ProfileView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintProfile(painter, rect(), points_, decimalSeparator_);
+  PaintProfile(painter, rect(), points_, maximumDepthCentimetres_, decimalSeparator_);
 }
 
 }  // namespace yaro

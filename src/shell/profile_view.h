@@ -15,7 +15,9 @@ class ProfileView final : public QWidget {
  public:
   explicit ProfileView(QWidget* parent);
 
-  void SetProfile(std::vector<ProfilePoint> points, const QString& decimalSeparator);
+  // The dive's maximum depth as the list gives it, in centimetres.
+  void SetProfile(std::vector<ProfilePoint> points, int maximumDepthCentimetres,
+                  const QString& decimalSeparator);
   const std::vector<ProfilePoint>& points() const { return points_; }
 
  protected:
@@ -23,6 +25,7 @@ class ProfileView final : public QWidget {
 
  private:
   std::vector<ProfilePoint> points_;
+  int maximumDepthCentimetres_ = 0;
   QString decimalSeparator_;
 };
 

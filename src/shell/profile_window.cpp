@@ -1,6 +1,8 @@
 #include "shell/profile_window.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QWindow>
 
 #include "decoding/profile_samples.h"
 #include "divelist/profile_caption.h"
@@ -11,9 +13,20 @@
 namespace yaro {
 
 ProfileWindow::ProfileWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), ui_(std::make_unique<Ui::ProfileWindow>()) {
+    // A dialog to the window system, transient for the list. Some window managers (openbox)
+    // keep a modal window above every window of its owner, its own dialogs included; only the
+    // layer above all others keeps the profile in view while the list is open.
+    : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint),
+      ui_(std::make_unique<Ui::ProfileWindow>()) {
   ui_->setupUi(this);
   ShowNoDive();
+  // Above all others only while YARO is the active program, not above the diver's other ones.
+  connect(qApp, &QGuiApplication::applicationStateChanged, this,
+          [this](Qt::ApplicationState state) {
+            if (windowHandle() != nullptr) {
+              windowHandle()->setFlag(Qt::WindowStaysOnTopHint, state == Qt::ApplicationActive);
+            }
+          });
 }
 
 ProfileWindow::~ProfileWindow() = default;
@@ -24,7 +37,7 @@ void ProfileWindow::ShowDive(const Dive& dive) {
     ShowTextPage(kNoProfileText);
     return;
   }
-  ui_->profileView->SetProfile(ProfilePoints(dive.profile->bytes),
+  ui_->profileView->SetProfile(ProfilePoints(dive.profile->bytes), dive.depthCentimetres,
                                QString::fromStdString(RegionalDecimalSeparator()));
   ui_->pages->setCurrentWidget(ui_->profilePage);
 }
@@ -47,7 +60,7 @@ void ProfileWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void ProfileWindow::ShowTextPage(const char* text) {
-  ui_->profileView->SetProfile({}, {});
+  ui_->profileView->SetProfile({}, 0, {});
   ui_->messageLabel->setText(QString::fromUtf8(text));
   ui_->pages->setCurrentWidget(ui_->messagePage);
 }

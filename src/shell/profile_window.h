@@ -1,5 +1,6 @@
 // The profile of the dive selected in the dive list, in a window of its own beside the list. It
-// is a child of the list's dialog, so the modal dialog does not block it and it closes with it.
+// is a child of the list's dialog, so the modal dialog does not block it, it closes with it, and
+// the window manager keeps it above the list.
 #pragma once
 
 #include <QWidget>

@@ -1,6 +1,7 @@
 #include "shell/progress_window.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 #include <algorithm>
 
 #include "ui_progress_window.h"
@@ -57,6 +58,21 @@ void ProgressWindow::BringToFront() {
 
 void ProgressWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
+}
+
+void ProgressWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !isMinimized()) {
+    return;
+  }
+  // Not from inside the state change that is still being delivered.
+  QTimer::singleShot(0, this, [this] {
+    if (parentWidget() != nullptr && parentWidget()->window()->isMinimized()) {
+      parentWidget()->window()->showNormal();
+    }
+    showNormal();
+    BringToFront();
+  });
 }
 
 }  // namespace yaro

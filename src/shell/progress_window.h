@@ -38,6 +38,10 @@ class ProgressWindow final : public QWidget, public ReceptionDisplay {
  protected:
   // No system menu, no close box: Alt+F4 must not close it either.
   void closeEvent(QCloseEvent* event) override;
+  // Minimised by the window manager all the same (which takes the main window with it), it comes
+  // back at once with the main window: a window manager without a task bar would leave nothing to
+  // bring them back from, and the cancel button is the diver's only way out.
+  void changeEvent(QEvent* event) override;
 
  private:
   std::unique_ptr<Ui::ProgressWindow> ui_;

@@ -3,12 +3,36 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <vector>
 
 namespace yaro {
 
 namespace {
 
 constexpr const char* kPlacedProperty = "yaroPlaced";
+
+// Between the owner's frame and the window's.
+constexpr int kGap = 4;
+
+// The parts of the screen beside, below and above the owner, in the order they are tried.
+std::vector<QRect> RoomsAround(const QRect& owner, const QRect& screen) {
+  return {QRect(QPoint(owner.right() + 1 + kGap, screen.top()), screen.bottomRight()),
+          QRect(screen.topLeft(), QPoint(owner.left() - 1 - kGap, screen.bottom())),
+          QRect(QPoint(screen.left(), owner.bottom() + 1 + kGap), screen.bottomRight()),
+          QRect(screen.topLeft(), QPoint(screen.right(), owner.top() - 1 - kGap))};
+}
+
+bool Holds(const QRect& room, const QSize& size) {
+  return room.width() >= size.width() && room.height() >= size.height();
+}
+
+// The window at the owner's top left corner, moved just far enough to lie in the room.
+QRect InRoom(const QSize& size, const QRect& owner, const QRect& room) {
+  const QSize fitted = size.boundedTo(room.size());
+  const int left = std::clamp(owner.left(), room.left(), room.right() + 1 - fitted.width());
+  const int top = std::clamp(owner.top(), room.top(), room.bottom() + 1 - fitted.height());
+  return {QPoint(left, top), fitted};
+}
 
 }  // namespace
 
@@ -27,6 +51,25 @@ void PlaceForShowing(QWidget& window) {
   if (screen != nullptr) {
     window.move(CentredTopLeft(window.frameGeometry().size(), screen->geometry()));
   }
+}
+
+QRect BesideTheOwner(const QSize& wanted, const QSize& least, const QRect& owner,
+                     const QRect& keepFree, const QRect& screen) {
+  const std::vector<QRect> rooms = RoomsAround(owner, screen);
+  for (const QSize& size : {wanted, least}) {
+    for (const QRect& room : rooms) {
+      if (Holds(room, size)) {
+        return InRoom(wanted, owner, room);
+      }
+    }
+  }
+  // Over the owner, but above its buttons, or below them where there is more room.
+  const QRect aboveButtons(screen.topLeft(), QPoint(screen.right(), keepFree.top() - 1 - kGap));
+  const QRect belowButtons(QPoint(screen.left(), keepFree.bottom() + 1 + kGap),
+                           screen.bottomRight());
+  const QRect room = aboveButtons.height() >= belowButtons.height() ? aboveButtons : belowButtons;
+  const QSize fitted = wanted.boundedTo(room.size());
+  return {QPoint(room.right() + 1 - fitted.width(), room.top()), fitted};
 }
 
 }  // namespace yaro

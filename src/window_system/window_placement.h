@@ -1,5 +1,5 @@
 // Where a window appears: in the middle of the screen at its first showing, afterwards where it
-// was when it was last hidden.
+// was when it was last hidden; a window that accompanies another, beside that one.
 #pragma once
 
 #include <QPoint>
@@ -15,5 +15,13 @@ QPoint CentredTopLeft(const QSize& window, const QRect& screen);
 
 // Centres the window on its screen unless it has been shown before.
 void PlaceForShowing(QWidget& window);
+
+// The frame of a window of the wanted size that accompanies the owner window, all on the screen:
+// beside the owner (right, else left) where the screen has room, else below it (else above). Where
+// no side has room for the wanted size, the side with room for the least size gets the window,
+// made smaller to fit. Where none has that either, the window lies at the screen's right, never
+// over keepFree (the owner's buttons), made smaller if need be.
+QRect BesideTheOwner(const QSize& wanted, const QSize& least, const QRect& owner,
+                     const QRect& keepFree, const QRect& screen);
 
 }  // namespace yaro

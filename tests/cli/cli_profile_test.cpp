@@ -203,7 +203,8 @@ TEST_F(CliProfilePictureTest, AnSvgWithTheDivesCaptionAndTheDiversSeparator) {
   EXPECT_NE(svg.find("<title>Profil – Tauchgang 2, 15.06.2000 12:34</title>"), std::string::npos);
   EXPECT_NE(svg.find("width=\"800\""), std::string::npos);
   EXPECT_NE(svg.find("height=\"500\""), std::string::npos);
-  EXPECT_NE(svg.find("max. 10,31 m"), std::string::npos) << "66 steps, 10.3125 m";
+  EXPECT_NE(svg.find("max. 18,50 m"), std::string::npos) << "the list's depth";
+  EXPECT_EQ(svg.find("10,31"), std::string::npos) << "no number for the deepest sample (10.3125 m)";
   EXPECT_NE(svg.find("Tiefe (m)"), std::string::npos);
 }
 
@@ -249,7 +250,7 @@ TEST_P(CliProfileExistingFileTest, IsNeverReplaced) {
 INSTANTIATE_TEST_SUITE_P(Formats, CliProfileExistingFileTest, kFormats,
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The picture of dive 2 in the file: its size and labels, or its deepest point's text.
+// The picture of dive 2 in the file: its size and labels, or its maximum depth's text.
 void ExpectTheProfileOfDive2(const std::string& path, const FormatCase& format) {
   if (std::string(format.option) == "--png") {
     const QImage picture(QString::fromStdString(path), "PNG");
@@ -257,7 +258,7 @@ void ExpectTheProfileOfDive2(const std::string& path, const FormatCase& format) 
     EXPECT_EQ(picture.size(), QSize(800, 500));
     EXPECT_GT(InkLeftOfThePlot(picture), 50) << "the depth labels are drawn";
   } else {
-    EXPECT_NE(testing::ReadText(path).find("max. 10.31 m"), std::string::npos);
+    EXPECT_NE(testing::ReadText(path).find("max. 18.50 m"), std::string::npos);
   }
 }
 

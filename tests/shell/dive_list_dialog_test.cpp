@@ -35,9 +35,10 @@ const QString kDive7 = "07* 01.09.2024  11:40  17,60m   36min  01:38";
 const QString kDive1 = "01  30.08.2024  10:05  18,40m   42min  ";
 const QString kMerged7 = "07* 01.09.2024  11:40  17,60m   55min  01:38";
 const QString kSeparator = "---------------------------------------------";
+const QString kMergeEntry = "Mit vorigem Tauchgang zusammenfassen";
 
 class DiveListDialogTest : public ::testing::Test {
- protected:
+ public:
   template <typename T>
   T& Control(const char* name) {
     T* control = dialog_.findChild<T*>(name);
@@ -59,6 +60,20 @@ class DiveListDialogTest : public ::testing::Test {
   }
 
   void DoubleClick(int row) { testing::DoubleClickLine(DiveList(), row); }
+
+  // The line clicked, then Ctrl+M pressed in the list, without the context menu.
+  void ClickAndPressCtrlM(int row) {
+    QListWidgetItem* item = DiveList().item(row);
+    QTest::mouseClick(DiveList().viewport(), Qt::LeftButton, {},
+                      DiveList().visualItemRect(item).center());
+    QTest::keyClick(&DiveList(), Qt::Key_M, Qt::ControlModifier);
+  }
+
+  testing::MenuEntry MergeEntry(int row, bool choose) {
+    return testing::RightClickLine(DiveList(), row, kMergeEntry, choose);
+  }
+
+  void ChooseMergeEntry(int row) { EXPECT_TRUE(MergeEntry(row, true).shown) << "no menu entry"; }
 
   // Runs the sequence on the image into the files, the list open until the diver has answered;
   // the action decides in the window. The transfer takes the dives as the list left them.
@@ -152,21 +167,72 @@ TEST_F(DiveListDialogTest, OpensWithOkFocusedSoThatEnterAccepts) {
   EXPECT_TRUE(std::filesystem::exists(folder_.File("neu.log")));
 }
 
-TEST_F(DiveListDialogTest, ADoubleClickMergesTheDiveIntoThePreviousOneAndRefillsTheList) {
+struct MergeWayCase {
+  const char* name;
+  void (DiveListDialogTest::*merge)(int row);
+};
+
+class MergeWayTest : public DiveListDialogTest,
+                     public ::testing::WithParamInterface<MergeWayCase> {};
+
+TEST_P(MergeWayTest, MergesTheDiveIntoThePreviousOneAndRefillsTheListAndThePanel) {
   QStringList lines;
   QString diveCountLabel;
+  int selectedRow = -1;
   ShowWith([&] {
-    DoubleClick(0);
+    (this->*GetParam().merge)(0);
     lines = Lines();
     diveCountLabel = Label("diveCountLabel");
+    selectedRow = DiveList().currentRow();
     Control<QPushButton>("cancelButton").click();
   });
   ASSERT_EQ(lines.size(), 8);
   EXPECT_EQ(lines[0], kMerged7);
   EXPECT_EQ(lines[6], kDive1);
   EXPECT_EQ(lines[7], kSeparator);
-  EXPECT_EQ(diveCountLabel, "8") << "the panel keeps the count from before the merge";
+  EXPECT_EQ(diveCountLabel, "7") << "the panel counts the dives the list now shows";
+  EXPECT_EQ(selectedRow, 0) << "the merged dive keeps the line";
   EXPECT_EQ(transfer_.logbook.diveCount, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, MergeWayTest,
+    ::testing::Values(MergeWayCase{"DoubleClick", &DiveListDialogTest::DoubleClick},
+                      MergeWayCase{"CtrlM", &DiveListDialogTest::ClickAndPressCtrlM},
+                      MergeWayCase{"ContextMenu", &DiveListDialogTest::ChooseMergeEntry}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DiveListDialogTest, TheMergeEntryNamesItsShortcutBesideTheProfileEntry) {
+  testing::MenuEntry merge;
+  testing::MenuEntry profile;
+  ShowWith([&] {
+    merge = MergeEntry(0, false);
+    profile = testing::RightClickLine(DiveList(), 0, "Profil anzeigen", false);
+    Control<QPushButton>("cancelButton").click();
+  });
+  EXPECT_TRUE(merge.shown);
+  EXPECT_TRUE(merge.enabled);
+  EXPECT_EQ(merge.shortcut, QKeySequence(Qt::CTRL | Qt::Key_M));
+  EXPECT_TRUE(profile.shown) << "the profile entry stays in the same menu";
+}
+
+// By keyboard alone: the newest line chosen with the arrow keys, Ctrl+M, Shift+Tab to OK, Enter.
+TEST_F(DiveListDialogTest, MergedByKeyboardAndAcceptedWithEnterTheFileHoldsTheMergedDives) {
+  UnpackedTransfer merged = transfer_;
+  ASSERT_EQ(MergeDive(merged.logbook, 8), MergeResult::Merged);
+  bool okFocused = false;
+  const TransferOutcome outcome = WriteWith(SampleImage(), folder_.File("neu.log"), [&] {
+    DiveList().setFocus();
+    QTest::keyClick(&DiveList(), Qt::Key_Down);
+    QTest::keyClick(&DiveList(), Qt::Key_Up);
+    QTest::keyClick(&DiveList(), Qt::Key_M, Qt::ControlModifier);
+    QTest::keyClick(dialog_.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    okFocused = dialog_.focusWidget() == &Control<QPushButton>("okButton");
+    QTest::keyClick(dialog_.focusWidget(), Qt::Key_Return);
+  });
+  EXPECT_TRUE(okFocused) << "Shift+Tab from the list reaches OK";
+  EXPECT_EQ(outcome.end, TransferEnd::Written);
+  EXPECT_EQ(ReadBytes(folder_.File("neu.log")), LogbookFileBytes(DecodeTransfer(merged)));
 }
 
 struct NoMergeCase {
@@ -176,22 +242,33 @@ struct NoMergeCase {
 
 class NoMergeTest : public DiveListDialogTest, public ::testing::WithParamInterface<NoMergeCase> {};
 
+// Neither the double-click nor Ctrl+M merges there, and the menu offers the entry disabled.
 TEST_P(NoMergeTest, LeavesTheDivesAndTheListAsTheyWere) {
   const UnpackedLogbook before = transfer_.logbook;
   QStringList shown;
-  QStringList after;
+  QStringList afterDoubleClick;
+  QStringList afterCtrlM;
+  testing::MenuEntry entry;
   ShowWith([&] {
     shown = Lines();
     if (GetParam().row >= 0) {
       DoubleClick(GetParam().row);
+      afterDoubleClick = Lines();
+      entry = MergeEntry(GetParam().row, true);
     } else {
       DiveList().clearSelection();
       emit DiveList().itemDoubleClicked(DiveList().item(3));
+      afterDoubleClick = Lines();
+      entry = {true, kMergeEntry, false, {}};  // no line to open a menu on
     }
-    after = Lines();
+    QTest::keyClick(&DiveList(), Qt::Key_M, Qt::ControlModifier);
+    afterCtrlM = Lines();
     Control<QPushButton>("cancelButton").click();
   });
-  EXPECT_EQ(after, shown);
+  EXPECT_EQ(afterDoubleClick, shown);
+  EXPECT_EQ(afterCtrlM, shown);
+  EXPECT_TRUE(entry.shown);
+  EXPECT_FALSE(entry.enabled);
   EXPECT_EQ(transfer_.logbook.diveCount, before.diveCount);
   EXPECT_EQ(transfer_.logbook.logbookTable, before.logbookTable);
   EXPECT_EQ(transfer_.logbook.profileCount, before.profileCount);

@@ -2,15 +2,14 @@
 // follows the selection, shows a merge, closes with Escape and never stands in the list's way.
 #include <gtest/gtest.h>
 
-#include <QContextMenuEvent>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
-#include <QTimer>
+#include <QWindow>
 #include <filesystem>
 #include <functional>
 
@@ -30,6 +29,7 @@
 namespace yaro {
 namespace {
 
+using testing::MenuEntry;
 using testing::SampleTransfer;
 using testing::TempFolder;
 using testing::UiScript;
@@ -51,13 +51,6 @@ Dive DiveOf(const UnpackedTransfer& transfer, int dive) {
 std::vector<ProfilePoint> PointsOf(const UnpackedTransfer& transfer, int dive) {
   return ProfilePoints(DiveOf(transfer, dive).profile.value().bytes);
 }
-
-struct MenuEntry {
-  bool shown = false;
-  QString text;
-  bool enabled = false;
-  QKeySequence shortcut;
-};
 
 // What the profile window shows at one moment.
 struct Shown {
@@ -99,30 +92,8 @@ class ProfileWindowTest : public ::testing::Test {
     QTest::mouseClick(DiveList().viewport(), Qt::LeftButton, {}, LineCentre(row));
   }
 
-  // A right click on the line as the window system delivers it: the press selects the line, the
-  // context menu follows. The menu's only entry is recorded, then chosen when asked and enabled.
   MenuEntry RightClickLine(int row, bool choose) {
-    MenuEntry entry;
-    QTimer::singleShot(0, [&entry, choose] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (menu == nullptr || menu->actions().size() != 1) {
-        return;
-      }
-      QAction* action = menu->actions().first();
-      entry = {true, action->text(), action->isEnabled(), action->shortcut()};
-      if (choose && action->isEnabled()) {
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-      } else {
-        menu->close();
-      }
-    });
-    QWidget* viewport = DiveList().viewport();
-    const QPoint centre = LineCentre(row);
-    QTest::mousePress(viewport, Qt::RightButton, {}, centre);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, viewport->mapToGlobal(centre));
-    QApplication::sendEvent(viewport, &event);
-    QTest::mouseRelease(viewport, Qt::RightButton, {}, centre);
-    return entry;
+    return testing::RightClickLine(DiveList(), row, "Profil anzeigen", choose);
   }
 
   void PressCtrlP() {
@@ -287,6 +258,33 @@ TEST_F(ProfileWindowTest, AMergeShowsTheMergedProfile) {
   EXPECT_GT(after.points.size(), PointsOf(unmerged, 7).size() + PointsOf(unmerged, 8).size() - 2);
 }
 
+// The window system keeps a window above the one it is transient for; a dialog's window is
+// transient for its parent's, a plain window's for none.
+TEST_F(ProfileWindowTest, OpensOnTheScreenOffTheListsButtonsAndBelongsToTheList) {
+  QRect placed;
+  QRect ok;
+  QRect cancel;
+  QRect screen;
+  const QWindow* owner = nullptr;
+  bool dialogType = false;
+  WriteWith([&] {
+    OpenWithCtrlP(kRowDive8);
+    placed = Window().frameGeometry();
+    ok = {Button("okButton").mapToGlobal(QPoint(0, 0)), Button("okButton").size()};
+    cancel = {Button("cancelButton").mapToGlobal(QPoint(0, 0)), Button("cancelButton").size()};
+    screen = dialog_.screen()->availableGeometry();
+    owner = Window().windowHandle()->transientParent();
+    dialogType = Window().windowHandle()->type() == Qt::Dialog;
+    Button("cancelButton").click();
+  });
+  EXPECT_TRUE(screen.contains(placed))
+      << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+  EXPECT_FALSE(placed.intersects(ok));
+  EXPECT_FALSE(placed.intersects(cancel));
+  EXPECT_EQ(owner, dialog_.windowHandle());
+  EXPECT_TRUE(dialogType);
+}
+
 // Keys reach the window through the window system, which drops them for a window that a modal
 // one blocks.
 TEST_F(ProfileWindowTest, EscapeClosesItAndLeavesTheListOpen) {
@@ -349,7 +347,8 @@ TEST(ProfileView, PaintsTheProfileToItsSize) {
   {
     QPainter painter(&expected);
     painter.setFont(view.font());
-    PaintProfile(painter, QRectF(QPointF(0, 0), view.size()), PointsOf(transfer, 7), ",");
+    PaintProfile(painter, QRectF(QPointF(0, 0), view.size()), PointsOf(transfer, 7),
+                 DiveOf(transfer, 7).depthCentimetres, ",");
   }
   EXPECT_EQ(view.size(), QSize(640, 400));
   EXPECT_TRUE(shown == expected);

@@ -113,6 +113,46 @@ INSTANTIATE_TEST_SUITE_P(
         CentreCase{"WiderThanAScreenBelow", {1400, 300}, {0, 1080, 1024, 768}, {0, 1314}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The profile window (640 x 400, at least 320 x 200, frames included) beside the dive list
+// (420 x 350 with its frame), whose OK and "Abbruch" lie 180 px from its left, 310 px down.
+struct BesideCase {
+  const char* name;
+  QRect screen;
+  QPoint listTopLeft;
+  QRect placed;
+};
+
+class BesideTheOwnerTest : public ::testing::TestWithParam<BesideCase> {};
+
+TEST_P(BesideTheOwnerTest, StaysOnTheScreenAndOffTheButtons) {
+  const QRect list(GetParam().listTopLeft, QSize(420, 350));
+  const QRect buttons(GetParam().listTopLeft + QPoint(180, 310), QSize(170, 30));
+  const QRect placed = BesideTheOwner({640, 400}, {320, 200}, list, buttons, GetParam().screen);
+  EXPECT_EQ(placed, GetParam().placed);
+  EXPECT_TRUE(GetParam().screen.contains(placed));
+  EXPECT_FALSE(placed.intersects(buttons));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, BesideTheOwnerTest,
+    ::testing::Values(
+        BesideCase{"RightOfTheList", {0, 0, 1920, 1080}, {300, 200}, {724, 200, 640, 400}},
+        BesideCase{
+            "LeftWhereTheRightIsFull", {0, 0, 1920, 1080}, {1200, 200}, {556, 200, 640, 400}},
+        BesideCase{"RaisedToStayOnTheScreen", {0, 0, 1920, 1080}, {300, 700}, {724, 680, 640, 400}},
+        BesideCase{"OnASecondScreen", {1920, 0, 1920, 1080}, {2220, 200}, {2644, 200, 640, 400}},
+        BesideCase{
+            "BelowWhereNeitherSideHasRoom", {0, 0, 1024, 1080}, {302, 100}, {302, 454, 640, 400}},
+        BesideCase{"SmallerBelowWhereNoSideHasRoomForItsSize",
+                   {0, 0, 1024, 768},
+                   {302, 209},
+                   {302, 563, 640, 205}},
+        BesideCase{"OverTheListButAboveItsButtonsOnATinyScreen",
+                   {0, 0, 800, 600},
+                   {190, 125},
+                   {160, 0, 640, 400}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PlaceForShowing, CentresAtTheFirstShowingOnlyThenKeepsThePlace) {
   QWidget window;
   window.resize(300, 200);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The desktop program under a real X server with a window manager (Xvfb and openbox), where the
 # stacking and the minimising happen: the windows over the main window stay above it when the
-# main window is clicked, are minimised and brought back with it, and a first start's disclaimer
-# cannot be minimised away. Arguments: the yaro and yaro-sim executables.
+# main window is clicked, a minimised progress window comes back at once with the main window, a
+# first start's disclaimer cannot be minimised away, and the profile window stays above the dive
+# list and the main window. Arguments: the yaro and yaro-sim executables.
 set -euo pipefail
 
 yaro=$1
@@ -13,7 +14,7 @@ for tool in Xvfb openbox; do
     exit 77
   fi
 done
-for tool in xdotool xprop; do
+for tool in xdotool xprop xmessage; do
   command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed" >&2; exit 1; }
 done
 
@@ -44,10 +45,11 @@ eventually() {
   return 1
 }
 
-# A display of its own: Xvfb names the first free one. Without -noreset it starts afresh each time
+# A display of its own: Xvfb names the first free one. The screen has room for the profile window
+# beside the dive list. Without -noreset it starts afresh each time
 # its last client leaves, and a program that connects just then finds no display.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 eventually test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n 1 "$work/display")"
@@ -164,10 +166,11 @@ sleep 0.3
 is_above "$progress" "$main" || fail "a click on the main window buries the progress window"
 eventually is_active "$progress" || fail "after a click on the main window the keys go there"
 
+# Openbox has no task bar: minimised with the main window, nothing would be left on the screen.
 xdotool windowminimize "$progress"
-eventually is_state "$main" Iconic || fail "the progress window is minimised alone"
-xdotool windowactivate "$main"
-eventually is_state "$progress" Normal || fail "the progress window stays minimised"
+sleep 0.3
+eventually is_state "$progress" Normal || fail "the minimised progress window stays away"
+eventually is_state "$main" Normal || fail "the main window stays minimised with the progress window"
 eventually is_above "$progress" "$main" || fail "back from minimising, the progress window is below"
 
 # The diver starts the transfer; the dive list belongs to the main window as well.
@@ -178,4 +181,42 @@ dives=$(window "Neues Logbuch")
 xdotool mousemove "$((X + 5))" "$((Y + 5))" click 1
 sleep 0.3
 is_above "$dives" "$main" || fail "a click on the main window buries the dive list"
+main_x=$X
+main_y=$Y
+
+# The profile of the newest dive, its line clicked and Ctrl+P pressed; it belongs to the list.
+eval "$(xdotool getwindowgeometry --shell "$dives")"
+list_x=$X
+list_y=$Y
+xdotool mousemove "$((list_x + 100))" "$((list_y + 120))" click 1
+xdotool key ctrl+p
+profile=$(window "Profil")
+[ "$(transient_for "$profile")" = "$(hex "$dives")" ] ||
+  fail "the profile window does not belong to the dive list"
+eval "$(xdotool getwindowgeometry --shell "$profile")"
+# OK and Abbruch lie 120 to 317 px from the list's left, 296 to 321 px down.
+if [ "$X" -lt "$((list_x + 317))" ] && [ "$((X + WIDTH))" -gt "$((list_x + 120))" ] &&
+  [ "$Y" -lt "$((list_y + 321))" ] && [ "$((Y + HEIGHT))" -gt "$((list_y + 296))" ]; then
+  fail "the profile window covers OK and Abbruch"
+fi
+[ "$X" -ge "$((list_x + 419))" ] || fail "the profile window is not beside the list"
+
+# A click on the next line, then on the main window: the profile window stays above both.
+xdotool mousemove "$((list_x + 100))" "$((list_y + 136))" click 1
+sleep 0.3
+is_above "$profile" "$dives" || fail "a click on a line of the list buries the profile window"
+xdotool mousemove "$((main_x + 5))" "$((main_y + 5))" click 1
+sleep 0.3
+is_above "$profile" "$dives" || fail "a click on the main window buries the profile under the list"
+is_above "$profile" "$main" || fail "a click on the main window buries the profile window"
+
+# Above the other programs only while YARO is the active one.
+xmessage -title "Anderes Programm" "Ein anderes Programm" 2>"$work/xmessage.log" &
+pids+=($!)
+other=$(window "Anderes Programm")
+xdotool windowactivate "$other"
+eventually is_above "$other" "$profile" || fail "the profile window stays above the other programs"
+xdotool windowactivate "$dives"
+eventually is_above "$profile" "$other" || fail "back in YARO, the profile window is below the other program"
+eventually is_above "$profile" "$dives" || fail "back in YARO, the profile window is below the list"
 echo "PASSED"

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -177,6 +179,45 @@ inline void DoubleClickLine(QListWidget& list, int row) {
   const QPoint centre = list.visualItemRect(item).center();
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre);
   QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, centre);
+}
+
+// An entry of a context menu as the diver finds it there.
+struct MenuEntry {
+  bool shown = false;  // the menu came up and held an entry of that text
+  QString text;
+  bool enabled = false;
+  QKeySequence shortcut;
+};
+
+// A right click on the line as the window system delivers it: the press selects the line, the
+// context menu follows. The entry of that text is recorded, then chosen when asked and enabled.
+inline MenuEntry RightClickLine(QListWidget& list, int row, const QString& text, bool choose) {
+  MenuEntry entry;
+  QTimer::singleShot(0, [&entry, &text, choose] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+      return;
+    }
+    for (QAction* action : menu->actions()) {
+      if (action->text() == text) {
+        entry = {true, action->text(), action->isEnabled(), action->shortcut()};
+        if (choose && action->isEnabled()) {
+          QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+          return;
+        }
+      }
+    }
+    menu->close();
+  });
+  QListWidgetItem* item = list.item(row);
+  list.scrollToItem(item);
+  QWidget* viewport = list.viewport();
+  const QPoint centre = list.visualItemRect(item).center();
+  QTest::mousePress(viewport, Qt::RightButton, {}, centre);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, centre, viewport->mapToGlobal(centre));
+  QApplication::sendEvent(viewport, &event);
+  QTest::mouseRelease(viewport, Qt::RightButton, {}, centre);
+  return entry;
 }
 
 }  // namespace yaro::testing

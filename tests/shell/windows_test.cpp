@@ -92,6 +92,22 @@ TEST_F(ProgramTest, TheProgressWindowCannotBeClosedOnlyCancelled) {
   EXPECT_FALSE(program_->progressWindow.isVisible());
 }
 
+// As a window manager minimises a dialog: with the window it belongs to.
+TEST_F(ProgramTest, TheMinimisedProgressWindowComesBackWithTheMainWindow) {
+  WriteSettings("a.log\r\nprog\r\n0\r\n");
+  Create();
+  program_->mainWindow.show();
+  program_->progressWindow.Show();
+  program_->mainWindow.setWindowState(Qt::WindowMinimized);
+  program_->progressWindow.setWindowState(Qt::WindowMinimized);
+  EXPECT_TRUE(QTest::qWaitFor([this] {
+    return !program_->progressWindow.isMinimized() && !program_->mainWindow.isMinimized();
+  }));
+  EXPECT_TRUE(program_->progressWindow.isVisible());
+  EXPECT_TRUE(program_->mainWindow.isVisible());
+  program_->progressWindow.Hide();
+}
+
 TEST_F(ProgramTest, AllWindowsAreCreatedHiddenAndTheMainWindowIsTheParent) {
   Create();
   for (QWidget* window : std::initializer_list<QWidget*>{
