@@ -1,7 +1,5 @@
 #include "shell/file_choice.h"
 
-#include <algorithm>
-
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,6 +11,7 @@
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTreeView>
+#include <algorithm>
 
 #include "platform/modal_show.h"
 
