@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "platform/drawn_text_colour.h"
 #include "platform/fixed_text_colour.h"
 
 namespace yaro {
@@ -52,26 +53,6 @@ TEST(VisibleFocus, TheFocusIsDrawnBeforeAnyKeyIsPressed) {
   EXPECT_NE(focused, unfocused) << "the focused button looks like any other";
 }
 
-// The colour the text is drawn in, as its window shows it: the pixel of the label farthest from
-// the window's background.
-QColor TextColourOf(QLabel& label, const QColor& background) {
-  const QImage image = label.window()->grab(label.geometry()).toImage();
-  QColor farthest = background;
-  int distance = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor pixel = image.pixelColor(x, y);
-      const int d = std::abs(pixel.lightness() - background.lightness()) +
-                    std::abs(pixel.blue() - background.blue());
-      if (d > distance) {
-        distance = d;
-        farthest = pixel;
-      }
-    }
-  }
-  return farthest;
-}
-
 struct PaletteCase {
   const char* name;
   QColor window;
@@ -93,7 +74,7 @@ TEST_P(FixedTextColourTest, IsNavyOrItsLightBlueAndReadable) {
   window.setAutoFillBackground(true);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  const QColor drawn = TextColourOf(window.fixedText, c.window);
+  const QColor drawn = testing::DrawnTextColour(window.fixedText, c.window);
   EXPECT_GE(std::abs(drawn.lightness() - c.window.lightness()), 100)
       << "drawn in " << drawn.name().toStdString();
   EXPECT_GT(drawn.blue(), drawn.red()) << "blue, as the form has it";
