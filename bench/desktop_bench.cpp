@@ -5,6 +5,7 @@
 // up to the show handler's reading of YARO.CFG and for its memory with the main window shown.
 #include <sys/inotify.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +33,7 @@ constexpr double kGoalMegabytes = 60;
 constexpr double kGoalWireRatio = 1.01;
 constexpr double kWireSeconds = 2051 * 10 / 19200.0;  // 8N1: ten bits a byte
 constexpr auto kRunLimit = std::chrono::seconds(90);
+constexpr auto kChangeInterval = std::chrono::milliseconds(50);  // 20 changes a second
 const std::vector<std::string> kOffscreen = {"QT_QPA_PLATFORM=offscreen"};
 
 double Megabytes(const rusage& usage) {
@@ -127,12 +129,37 @@ std::optional<StartUp> YaroStartUp(const std::string& yaroPath) {
   return StartUp{Milliseconds(at - yaro.Started()), Megabytes(ended.usage)};
 }
 
-std::optional<double> IdleCpu(const std::string& driverPath, double seconds) {
+// A file made and removed in turn, each a change in the folder, until the flag is set.
+void ChangeFilesIn(const std::filesystem::path& folder, const std::atomic<bool>& stop) {
+  const std::filesystem::path file = folder / "wechsel.txt";
+  for (int change = 0; !stop; ++change) {
+    if (change % 2 == 0) {
+      std::ofstream(file) << change;
+    } else {
+      std::filesystem::remove(file);
+    }
+    std::this_thread::sleep_for(kChangeInterval);
+  }
+}
+
+// mode "idle": the program waits with the progress window; "idle-after-dialog": the same after a
+// file dialog showed the program's folder, while the folder changes 20 times a second.
+std::optional<double> IdleCpu(const std::string& driverPath, const std::string& mode,
+                              double seconds) {
   const ProgramFolder folder;
   ChildProcess driver(
-      driverPath, {"idle", folder.Path().string(), std::to_string(seconds)},
+      driverPath, {mode, folder.Path().string(), std::to_string(seconds)},
       WithStreams(Stream::DevNull(), Stream::Pipe(), Stream::DevNull(), kOffscreen));
+  std::atomic<bool> stop = false;
+  std::thread changes;
+  if (mode == "idle-after-dialog") {
+    changes = std::thread(ChangeFilesIn, folder.Path(), std::cref(stop));
+  }
   const std::optional<std::vector<double>> idle = Answer(driver, "IDLE");
+  stop = true;
+  if (changes.joinable()) {
+    changes.join();
+  }
   const ProcessResult ended = driver.Finish(Clock::time_point::max());
   if (!idle || idle->size() != 3 || ended.exitCode != 0) {
     return std::nullopt;
@@ -184,7 +211,7 @@ int main(int argc, char** argv) {
   const int idleRuns = argc >= 7 ? std::atoi(argv[6]) : 3;
 
   std::vector<double> driverStartUp, driverStartUpMemory, yaroStartUp, yaroMemory, idle, memory,
-      wireRatio;
+      wireRatio, idleAfterDialog;
   for (int i = 1; i <= runs; ++i) {
     const std::optional<StartUp> driven = DriverStartUp(driver);
     const std::optional<StartUp> own = YaroStartUp(yaro);
@@ -207,13 +234,17 @@ int main(int argc, char** argv) {
     memory.push_back(*transfer);
   }
   for (int i = 1; i <= idleRuns; ++i) {
-    const std::optional<double> cpu = IdleCpu(driver, seconds);
-    if (!cpu) {
+    const std::optional<double> cpu = IdleCpu(driver, "idle", seconds);
+    const std::optional<double> afterDialog = IdleCpu(driver, "idle-after-dialog", seconds);
+    if (!cpu || !afterDialog) {
       return 1;
     }
-    std::printf("Leerlauf %d: CPU %.4f s in %.0f s mit dem Fortschrittsfenster\n", i, *cpu,
-                seconds);
+    std::printf(
+        "Leerlauf %d: CPU %.4f s in %.0f s mit dem Fortschrittsfenster, %.4f s nach einem "
+        "Dateidialog bei 20 Dateiänderungen je Sekunde in seinem Ordner\n",
+        i, *cpu, seconds, *afterDialog);
     idle.push_back(*cpu);
+    idleAfterDialog.push_back(*afterDialog);
   }
 
   using yaro::bench::Goal;
@@ -226,6 +257,7 @@ int main(int argc, char** argv) {
   const yaro::bench::Summary startUp = Summarize(driverStartUp);
   const yaro::bench::Summary ownStartUp = Summarize(yaroStartUp);
   const yaro::bench::Summary waiting = Summarize(idle);
+  const yaro::bench::Summary waitingAfterDialog = Summarize(idleAfterDialog);
   const yaro::bench::Summary peak = Summarize(memory);
   const yaro::bench::Summary startUpPeak = Summarize(driverStartUpMemory);
   const yaro::bench::Summary ownPeak = Summarize(yaroMemory);
@@ -240,6 +272,11 @@ int main(int argc, char** argv) {
                 "shown, s",
                 seconds);
   PrintResult(figure, waiting, "%.4f", &idleGoal);
+  std::snprintf(figure, sizeof figure,
+                "CPU of the desktop program waiting %.0f s for the device after a file dialog was "
+                "used, its folder changing 20 times a second, s",
+                seconds);
+  PrintResult(figure, waitingAfterDialog, "%.4f", &idleGoal);
   PrintResult(
       "Desktop transfer against the wire: first byte to the dive list painted (offscreen) / "
       "1.068 s",
@@ -251,7 +288,8 @@ int main(int argc, char** argv) {
   PrintResult("Peak resident memory of yaro, main window shown for 1 s, MB", ownPeak, "%.1f",
               &memoryGoal);
   const bool allMet = Met(startUp, startUpGoal) && Met(ownStartUp, startUpGoal) &&
-                      Met(waiting, idleGoal) && Met(toTheList, wireGoal) && Met(peak, memoryGoal) &&
+                      Met(waiting, idleGoal) && Met(waitingAfterDialog, idleGoal) &&
+                      Met(toTheList, wireGoal) && Met(peak, memoryGoal) &&
                       Met(startUpPeak, memoryGoal) && Met(ownPeak, memoryGoal);
   return allMet ? 0 : 1;
 }

@@ -5,6 +5,9 @@
 //   idle FOLDER SECONDS        presses the transfer button with COM1 silent and prints
 //                              "IDLE cpu user system", the CPU seconds used while the progress
 //                              window was shown for SECONDS, then cancels
+//   idle-after-dialog FOLDER SECONDS
+//                              the same after the logbook file dialog, showing FOLDER, was opened
+//                              and cancelled
 //   transfer FOLDER YARO-SIM   a whole transfer of the sample image from yaro-sim, the dive list
 //                              accepted; prints "DONE" once the program has ended with the file
 //   wire FOLDER YARO-SIM       the same at the line's own rate; prints "WIRE first listed", the
@@ -13,7 +16,9 @@
 // t, first and listed are on the monotonic clock, in seconds.
 #include <sys/resource.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -78,6 +83,27 @@ class OnceShown : public QObject {
   std::function<void()> action_;
 };
 
+// Cancels every file dialog as soon as it is shown.
+class CancelsFileDialogs : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (auto* dialog = qobject_cast<QFileDialog*>(watched);
+        dialog && event->type() == QEvent::Show) {
+      QTimer::singleShot(0, dialog, &QDialog::reject);
+    }
+    return false;
+  }
+};
+
+void Trigger(QWidget& window, const char* name) {
+  if (auto* action = window.findChild<QAction*>(name)) {
+    action->trigger();
+    return;
+  }
+  std::fprintf(stderr, "desktop-driver: kein Menüpunkt %s\n", name);
+  std::_Exit(1);
+}
+
 void Press(QWidget& window, const char* name) {
   if (auto* button = window.findChild<QPushButton*>(name)) {
     button->click();
@@ -109,12 +135,14 @@ double CpuSeconds(const rusage& from, const rusage& to, bool user) {
 int main(int argc, char** argv) {
   const std::string mode = argc >= 3 ? argv[1] : "";
   const bool withSimulator = mode == "transfer" || mode == "wire";
-  const bool known = (mode == "startup" && argc == 3) || (mode == "idle" && argc == 4) ||
-                     (withSimulator && argc == 4);
+  const bool idle = mode == "idle" || mode == "idle-after-dialog";
+  const bool known =
+      (mode == "startup" && argc == 3) || (idle && argc == 4) || (withSimulator && argc == 4);
   if (!known) {
     std::fprintf(stderr,
                  "Aufruf: desktop-driver startup ORDNER | idle ORDNER SEKUNDEN | "
-                 "transfer ORDNER YARO-SIM | wire ORDNER YARO-SIM\n");
+                 "idle-after-dialog ORDNER SEKUNDEN | transfer ORDNER YARO-SIM | "
+                 "wire ORDNER YARO-SIM\n");
     return 2;
   }
   const std::filesystem::path folder = argv[2];
@@ -130,7 +158,7 @@ int main(int argc, char** argv) {
 
   std::optional<yaro::bench::SilentTerminal> silent;
   std::unique_ptr<yaro::testing::ChildProcess> simulator;
-  if (mode == "idle") {
+  if (idle) {
     silent.emplace();
     LinkCom1(folder, silent->Device());
   } else if (withSimulator) {
@@ -161,10 +189,18 @@ int main(int argc, char** argv) {
       std::printf("SHOWN %.6f\n", yaro::bench::Seconds(Clock::now()));
       QCoreApplication::exit(0);
     });
-  } else if (mode == "idle") {
+  } else if (idle) {
     const int milliseconds = static_cast<int>(std::atof(argv[3]) * 1000);
-    watchers[0] = std::make_unique<AfterFirstPaint>(
-        program.mainWindow, [&program] { Press(program.mainWindow, "transferButton"); });
+    const bool dialogFirst = mode == "idle-after-dialog";
+    if (dialogFirst) {
+      application.installEventFilter(new CancelsFileDialogs);
+    }
+    watchers[0] = std::make_unique<AfterFirstPaint>(program.mainWindow, [&program, dialogFirst] {
+      if (dialogFirst) {
+        Trigger(program.mainWindow, "logFilePathAction");  // returns once it is cancelled
+      }
+      Press(program.mainWindow, "transferButton");
+    });
     watchers[1] =
         std::make_unique<AfterFirstPaint>(program.progressWindow, [&program, milliseconds] {
           const rusage from = Usage();

@@ -11,6 +11,7 @@
 #include "serial/com_port_description.h"
 #include "serial/com_ports.h"
 #include "serial/system_serial_ports.h"
+#include "shell/file_choice.h"
 #include "shell/information_dialog.h"
 #include "shell/progress_window.h"
 #include "shell/settings_file.h"
@@ -29,14 +30,6 @@ namespace yaro {
 
 namespace {
 
-// On Windows "*.*" matches every file; elsewhere it would hide the files without an extension,
-// which is how programs are named there.
-#ifdef _WIN32
-constexpr const char* kAllFilesFilter = "Alle Dateien (*.*)";
-#else
-constexpr const char* kAllFilesFilter = "Alle Dateien (*)";
-#endif
-
 std::string ToString(const QString& text) {
   return text.toStdString();
 }
@@ -49,36 +42,17 @@ bool IsEnter(const QKeyEvent& key) {
   return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
-// Shows the dialog preset with the path; returns the chosen path, or the preset after a cancel.
-std::string ChooseFile(QFileDialog& dialog, const QString& title, const QString& filter,
-                       const std::string& preset) {
-  dialog.setWindowTitle(title);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilters({filter, kAllFilesFilter});
-  dialog.selectNameFilter(filter);
-  dialog.selectFile(ToQString(preset));
-  if (ShowModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-    return preset;
-  }
-  return ToString(QDir::toNativeSeparators(dialog.selectedFiles().first()));
-}
-
 }  // namespace
 
 MainWindow::MainWindow(Settings& settings, QString executablePath, const QStringList& portFolders)
     : settings_(settings),
       executablePath_(std::move(executablePath)),
       ui_(std::make_unique<Ui::MainWindow>()),
-      logFileDialog_(new QFileDialog(this)),
-      logbookProgramDialog_(new QFileDialog(this)),
       portWatcher_(portFolders) {
   ui_->setupUi(this);
   ui_->logFilePathEdit->setText(kLogFilePrompt);
   SetBorder(*this, Border::MainWindow);
   AutoSizeLabels(*ui_->centralwidget);
-  logFileDialog_->setObjectName("logFileDialog");
-  logbookProgramDialog_->setObjectName("logbookProgramDialog");
 
   const auto handle = [this](void (MainWindow::*handler)()) {
     return [this, handler] { Guarded([this, handler] { (this->*handler)(); }); };
@@ -229,14 +203,12 @@ void MainWindow::onLogbookProgramPathKeyPressed() {
 }
 
 void MainWindow::onLogFilePathTriggered() {
-  settings_.LogFilePath =
-      ChooseFile(*logFileDialog_, "Logbook auswählen", "Logbook (*.log)", settings_.LogFilePath);
+  settings_.LogFilePath = ChooseFile(*this, FileKind::Logbook, settings_.LogFilePath);
   ui_->logFilePathEdit->setText(ToQString(settings_.LogFilePath));
 }
 
 void MainWindow::onLogbookProgramPathTriggered() {
-  settings_.LogbookProgramPath = ChooseFile(*logbookProgramDialog_, "Program auswählen",
-                                            "Program (*.exe)", settings_.LogbookProgramPath);
+  settings_.LogbookProgramPath = ChooseFile(*this, FileKind::Program, settings_.LogbookProgramPath);
   ui_->logbookProgramPathEdit->setText(ToQString(settings_.LogbookProgramPath));
   ForgetInvalidProgramPath();
 }

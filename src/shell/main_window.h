@@ -2,7 +2,6 @@
 // what a transfer came to; the transfer session runs it.
 #pragma once
 
-#include <QFileDialog>
 #include <QMainWindow>
 #include <QRadioButton>
 #include <QString>
@@ -98,8 +97,6 @@ class MainWindow final : public QMainWindow {
   Settings& settings_;
   const QString executablePath_;
   std::unique_ptr<Ui::MainWindow> ui_;
-  QFileDialog* logFileDialog_;
-  QFileDialog* logbookProgramDialog_;
   InformationDialog* aboutBox_ = nullptr;
   ProgressWindow* progressWindow_ = nullptr;
   InformationDialog* disclaimerDialog_ = nullptr;

@@ -1,21 +1,12 @@
 #include "shell/transfer_session.h"
 
+#include "files/atomic_file.h"
 #include "files/local_clock.h"
 #include "serial/open_port.h"
 #include "settings/uddf_path.h"
 #include "shell/progress_window.h"
 
 namespace yaro {
-
-namespace {
-
-// Once the list is answered and the writer has returned, the device is done with.
-bool DeviceDoneWith(TransferEnd end) {
-  return end == TransferEnd::Written || end == TransferEnd::UddfNotWritten ||
-         end == TransferEnd::ListCancelled || end == TransferEnd::FileNotCreated;
-}
-
-}  // namespace
 
 TransferSession::TransferSession(ProgressWindow& progressWindow, DiveListDialog& diveListDialog)
     : progressWindow_(progressWindow), diveList_(diveListDialog) {
@@ -27,11 +18,13 @@ void TransferSession::Start(const Settings& settings) {
   running_ = true;
   emit runningChanged(true);
   settings_ = settings;
+  if (RefuseExistingFile(Files())) {
+    return;
+  }
   try {
     OpenComPort(port_, settings.ComPortNumber, settings.ExeDir);
   } catch (const SerialPortError& error) {
     port_.SetDataTerminalReady(false);
-    port_.Close();
     TransferReport report;
     report.stage = TransferReport::Stage::Port;
     report.portFailure = error.what();
@@ -53,6 +46,25 @@ void TransferSession::ClosePort() {
   port_.Close();
 }
 
+TransferFiles TransferSession::Files() const {
+  return {settings_.LogFilePath, settings_.UddfExport ? UddfPathBeside(settings_.LogFilePath) : ""};
+}
+
+// Before the diver starts the device: a file that would not be replaced is found at once, not
+// after the whole image has come in. The sequence looks again before the list, for a file that
+// appears meanwhile.
+bool TransferSession::RefuseExistingFile(const TransferFiles& files) {
+  for (const std::string* path : {&files.logbook, &files.uddf}) {
+    if (!path->empty() && FileExists(*path)) {
+      TransferReport report;
+      report.outcome = {TransferEnd::FileExists, "", *path};
+      End(report);
+      return true;
+    }
+  }
+  return false;
+}
+
 void TransferSession::OnReceptionEnded() {
   const ReceptionResult reception = reception_->Result();
   reception_.reset();
@@ -63,31 +75,28 @@ void TransferSession::OnReceptionEnded() {
     End(report);
     return;
   }
-  const TransferFiles files{settings_.LogFilePath,
-                            settings_.UddfExport ? UddfPathBeside(settings_.LogFilePath) : ""};
   try {
-    diveList_.Start(image_, reception.transferTime, files);
+    diveList_.Start(image_, reception.transferTime, Files());
   } catch (const std::exception& error) {
     Fail(QString::fromStdString(error.what()));
   }
 }
 
 void TransferSession::OnSequenceEnded(const TransferOutcome& outcome) {
-  if (DeviceDoneWith(outcome.end)) {
-    port_.Close();
-  }
   TransferReport report;
   report.outcome = outcome;
   End(report);
 }
 
 void TransferSession::Fail(const QString& reason) {
+  port_.Close();
   running_ = false;
   emit runningChanged(false);
   emit failed(reason);
 }
 
 void TransferSession::End(const TransferReport& report) {
+  port_.Close();
   running_ = false;
   emit runningChanged(false);
   emit ended(report);

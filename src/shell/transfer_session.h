@@ -29,7 +29,8 @@ struct TransferReport {
   Stage stage = Stage::Sequence;
   std::string portFailure;                          // Port: why it could not be opened
   ReceptionEnd reception = ReceptionEnd::Received;  // Reception: Failed or Cancelled
-  TransferOutcome outcome;                          // Sequence
+  // Sequence; also a file found at a path before the port is opened (FileExists).
+  TransferOutcome outcome;
 };
 
 class TransferSession final : public QObject {
@@ -40,10 +41,9 @@ class TransferSession final : public QObject {
 
   // Opens COM settings.ComPortNumber and waits for the device in the progress window; the image
   // goes through the sequence into settings.LogFilePath, and into the UDDF file beside it when
-  // settings.UddfExport is set. A port that cannot be opened ends the transfer before Start
-  // returns. A failed or cancelled reception, an invalid image, an existing file, a failed write
-  // and a DecodingError leave the port open for the next transfer; it is closed once the logbook
-  // is written, the list cancelled or the file could not be created.
+  // settings.UddfExport is set. A file already at one of the two paths, or a port that cannot be
+  // opened, ends the transfer before Start returns. However the transfer ends, the port is closed,
+  // so that the next one opens the device afresh (an adapter plugged in again is a new device).
   void Start(const Settings& settings);
   // From Start until the session has told the end.
   bool Running() const { return running_; }
@@ -58,6 +58,8 @@ class TransferSession final : public QObject {
   void failed(const QString& reason);
 
  private:
+  TransferFiles Files() const;
+  bool RefuseExistingFile(const TransferFiles& files);
   void OnReceptionEnded();
   void OnSequenceEnded(const TransferOutcome& outcome);
   void Fail(const QString& reason);

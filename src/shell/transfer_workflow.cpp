@@ -7,6 +7,7 @@
 #include "shell/main_window.h"
 #include "shell/progress_window.h"
 #include "shell/transfer_session.h"
+#include "transfer/sentence.h"
 #include "transfer/user_messages.h"
 #include "ui_main_window.h"
 #include "window_system/message_box.h"
@@ -97,10 +98,14 @@ void MainWindow::ShowOutcome(const TransferOutcome& outcome) {
       FocusTransferButton();
       return;
     case TransferEnd::FileExists:
-      ShowMessage(kFileExistsMessage);
+      // Which of the two files it is: the logbook's or the UDDF file beside it.
+      ShowMessage(QString(kFileExistsMessage) + "\nDie Datei " +
+                  QString::fromStdString(outcome.path) + " wird nicht ersetzt.");
       return;
     case TransferEnd::FileNotCreated:
-      ShowMessage(kFileAccessMessage);
+      // The box's own text, and under it the path and why (a missing folder, no permission).
+      ShowMessage(QString(kFileAccessMessage) + "\n" +
+                  QString::fromStdString(Sentence(outcome.reason)));
       return;
     case TransferEnd::FileNotWritten:
       ShowErrorBox(QString::fromStdString(outcome.reason));

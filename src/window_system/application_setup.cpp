@@ -1,8 +1,10 @@
 #include "window_system/application_setup.h"
 
 #include "window_system/enter_key.h"
+#include "window_system/fixed_text_colour.h"
 #include "window_system/fonts.h"
 #include "window_system/qt_translation.h"
+#include "window_system/visible_focus.h"
 
 namespace yaro {
 
@@ -10,6 +12,8 @@ void PrepareApplication(QApplication& application) {
   InstallFontSubstitutes();
   InstallGermanQtTranslation(application);
   InstallEnterPressesButtons(application);
+  InstallVisibleFocus(application);
+  InstallFixedTextColours(application);
   QApplication::setQuitOnLastWindowClosed(false);
 }
 

@@ -6,8 +6,9 @@ namespace yaro {
 
 // What every run of the desktop windows needs before the first window is created: the fonts of
 // the layouts or their stand-ins, Qt's own texts in German, Enter pressing a focused push button,
-// and an end only by the program's own three ways (closing the last visible window, as after a
-// failed save at the end of a transfer, is none of them).
+// the focus shown from the start, the navy texts readable on a dark palette, and an end only by
+// the program's own three ways (closing the last visible window, as after a failed save at the
+// end of a transfer, is none of them).
 void PrepareApplication(QApplication& application);
 
 }  // namespace yaro

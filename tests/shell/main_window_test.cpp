@@ -1,9 +1,13 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <QComboBox>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
 #include <QMessageBox>
 #include <QTest>
+#include <QTreeView>
 #include <QWindow>
 
 #include "program_fixture.h"
@@ -260,6 +264,25 @@ INSTANTIATE_TEST_SUITE_P(Entries, ProgramPathTest,
 
 class FileDialogTest : public FieldTest {
  protected:
+  // The names the dialog lists in its folder, once it has read it.
+  static QStringList ListedNames(QFileDialog& dialog, int atLeast) {
+    auto* details = dialog.findChild<QTreeView*>("treeView");
+    if (details == nullptr) {
+      ADD_FAILURE() << "no list of files";
+      return {};
+    }
+    const QAbstractItemModel& model = *details->model();
+    if (!QTest::qWaitFor([&] { return model.rowCount(details->rootIndex()) >= atLeast; })) {
+      ADD_FAILURE() << "fewer than " << atLeast << " names listed";
+    }
+    QStringList names;
+    for (int row = 0; row < model.rowCount(details->rootIndex()); ++row) {
+      names.push_back(model.index(row, 0, details->rootIndex()).data().toString());
+    }
+    names.sort();
+    return names;
+  }
+
   // As the user does: the name typed into the dialog's field, then Enter.
   static void ChooseInDialog(QFileDialog& dialog, const QString& path) {
     auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
@@ -315,7 +338,7 @@ TEST_F(FileDialogTest, CancellingTheProgramDialogWithoutAProgramEmptiesTheField)
   EXPECT_TRUE(script_.Done());
   EXPECT_EQ(title, "Program auswählen");
   ASSERT_EQ(filters.size(), 2);
-  EXPECT_EQ(filters[0], "Program (*.exe)");
+  EXPECT_EQ(filters[0], "Programme (*)");
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Ungültige Pfadangabe !"});
   EXPECT_EQ(LogbookProgramPathEdit().text(), "");
   EXPECT_EQ(State().LogbookProgramPath, "");
@@ -330,6 +353,121 @@ TEST_F(FileDialogTest, TheProgramDialogKeepsAnExistingProgram) {
   EXPECT_TRUE(script_.messages.empty());
   EXPECT_EQ(LogbookProgramPathEdit().text(), program);
   EXPECT_EQ(State().LogbookProgramPath, program.toStdString());
+}
+
+// A program has no extension here: the first filter shows what may be run, the second all.
+TEST_F(FileDialogTest, TheProgramDialogShowsTheProgramsFirstAndEveryFileOnRequest) {
+  std::filesystem::create_directory(folder_.File("programme"));
+  const std::string program = folder_.File("programme/logbuch");
+  WriteText(program, "#!/bin/sh\n");
+  ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+  WriteText(folder_.File("programme/notiz.txt"), "kein Programm");
+  std::filesystem::create_directory(folder_.File("programme/werkzeuge"));
+  State().LogbookProgramPath = program;
+  QStringList programs;
+  QStringList everything;
+  QStringList programsAgain;
+  QString shownFilter;
+  script_.OnModal<QFileDialog>([&](QFileDialog& dialog) {
+    auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(types, nullptr);
+    shownFilter = types->currentText();
+    programs = ListedNames(dialog, 2);
+    QTest::keyClick(types, Qt::Key_Down);
+    everything = ListedNames(dialog, 3);
+    QTest::keyClick(types, Qt::Key_Up);
+    programsAgain = ListedNames(dialog, 2);
+    dialog.reject();
+  });
+  MenuItem("logbookProgramPathAction").trigger();
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(shownFilter, "Programme");
+  EXPECT_EQ(programs, (QStringList{"logbuch", "werkzeuge"}));
+  EXPECT_EQ(everything, (QStringList{"logbuch", "notiz.txt", "werkzeuge"}));
+  EXPECT_EQ(programsAgain, programs);
+}
+
+struct ProgramPresetCase {
+  const char* name;
+  const char* preset;
+};
+
+class ProgramDialogFolderTest : public FileDialogTest,
+                                public ::testing::WithParamInterface<ProgramPresetCase> {};
+
+TEST_P(ProgramDialogFolderTest, WithoutAPresetFolderOpensWhereProgramsLive) {
+  State().LogbookProgramPath = GetParam().preset;
+  QString folder;
+  script_.OnModal<QFileDialog>([&](QFileDialog& dialog) {
+    folder = dialog.directory().absolutePath();
+    dialog.reject();
+  });
+  script_.AnswerMessage();
+  MenuItem("logbookProgramPathAction").trigger();
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(folder, "/usr/bin");
+}
+
+INSTANTIATE_TEST_SUITE_P(Presets, ProgramDialogFolderTest,
+                         ::testing::Values(ProgramPresetCase{"None", ""},
+                                           ProgramPresetCase{"ThePrompt", kProgramPrompt},
+                                           ProgramPresetCase{"AFolderNotThere", "/nicht/da/prog"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A hidden dialog would go on watching the folder it showed, and the program would use the CPU
+// whenever a file changes there.
+TEST_F(FileDialogTest, EachDialogIsMadeWhenOpenedAndGoneOnceAnswered) {
+  State().LogFilePath = folder_.File("alt.log");
+  std::vector<int> dialogsWhileOpen;
+  for (int i = 0; i < 2; ++i) {
+    script_.OnModal<QFileDialog>([&](QFileDialog& dialog) {
+      dialogsWhileOpen.push_back(static_cast<int>(Main().findChildren<QFileDialog*>().size()));
+      dialog.reject();
+    });
+  }
+  EXPECT_TRUE(Main().findChildren<QFileDialog*>().isEmpty()) << "none before";
+  MenuItem("logFilePathAction").trigger();
+  EXPECT_TRUE(Main().findChildren<QFileDialog*>().isEmpty());
+  script_.AnswerMessage();
+  MenuItem("logbookProgramPathAction").trigger();
+  EXPECT_TRUE(script_.Done());
+  EXPECT_TRUE(Main().findChildren<QFileDialog*>().isEmpty());
+  EXPECT_EQ(dialogsWhileOpen, (std::vector<int>{1, 1}));
+}
+
+// Qt's own size cuts the sidebar's "Computer" and the size column's "34,5 KiB".
+TEST_F(FileDialogTest, TheDialogOpensWithRoomForTheSidebarAndTheColumns) {
+  WriteText(folder_.File("alt.log"), std::string(35000, 'x'));
+  State().LogFilePath = folder_.File("alt.log");
+  int width = 0;
+  int sidebarWidth = 0;
+  int sidebarNeeds = 0;
+  bool columnsFit = false;
+  script_.OnModal<QFileDialog>([&](QFileDialog& dialog) {
+    ListedNames(dialog, 1);
+    width = dialog.width();
+    auto* sidebar = dialog.findChild<QListView*>("sidebar");
+    ASSERT_NE(sidebar, nullptr);
+    sidebarWidth = sidebar->viewport()->width();
+    sidebarNeeds = sidebar->sizeHintForColumn(0);
+    auto* details = dialog.findChild<QTreeView*>("treeView");
+    ASSERT_NE(details, nullptr);
+    const QAbstractItemView& rows = *details;  // where the view's width hint is public
+    columnsFit = QTest::qWaitFor([details, &rows] {
+      for (int column = 1; column < details->header()->count(); ++column) {
+        if (details->header()->sectionSize(column) < rows.sizeHintForColumn(column)) {
+          return false;
+        }
+      }
+      return true;
+    });
+    dialog.reject();
+  });
+  MenuItem("logFilePathAction").trigger();
+  EXPECT_TRUE(script_.Done());
+  EXPECT_GE(width, 700);
+  EXPECT_GE(sidebarWidth, sidebarNeeds);
+  EXPECT_TRUE(columnsFit) << "every column beside the names shows its whole text";
 }
 
 TEST_F(FieldTest, TheInfoMenuShowsTheAboutBoxAndTheDisclaimer) {

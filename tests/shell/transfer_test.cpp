@@ -278,8 +278,8 @@ TEST_F(TransferTest, WhileReceivingTheControlsAreDisabledAndCancelReturnsToTheMa
   EXPECT_FALSE(std::filesystem::exists(LogFile()));
   EXPECT_EQ(Ends(), 0);
 
-  // The next press receives again on the port that stayed open; this time the diver cancels the
-  // dive list, which ends the program without writing anything.
+  // The next press opens the port again and receives; this time the diver cancels the dive list,
+  // which ends the program without writing anything.
   const std::string settingsBefore = Settings();
   SendWhenAsked(computer);
   script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "cancelButton"); });
@@ -290,6 +290,35 @@ TEST_F(TransferTest, WhileReceivingTheControlsAreDisabledAndCancelReturnsToTheMa
   EXPECT_FALSE(std::filesystem::exists(LogFile()));
   EXPECT_EQ(Settings(), settingsBefore);
   EXPECT_EQ(RecordedArguments(500), std::nullopt) << "no program started";
+}
+
+// The diver cancels, plugs the cable in again (a new device behind COM1) and presses again: the
+// cancel let the old device go, and the new one is opened.
+TEST_F(TransferTest, ACancelledTransferClosesThePortSoThatTheNextOpensItAfresh) {
+  MakeLogFolder();
+  auto before = std::make_unique<SerialSim>(std::vector<std::string>{"--fast"});
+  StartWith(*before, LogFile(), Recorder());
+  script_.When([this] { return Receiving(); }, [this] { CancelButton().click(); });
+  TransferButton().click();
+  WaitForTheTransfer();
+  ASSERT_TRUE(script_.Done());
+  EXPECT_FALSE(std::filesystem::exists(before->LockFile())) << "the device let go";
+  before.reset();
+
+  SerialSim replugged({"--fast"});
+  Link(1, replugged.device());
+  SendWhenAsked(replugged);
+  QStringList lines;
+  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) {
+    lines = ListLines(dialog);
+    Press(dialog, "cancelButton");
+  });
+  TransferButton().click();
+  WaitForTheTransfer();
+
+  EXPECT_TRUE(script_.Done());
+  EXPECT_FALSE(script_.GaveUp()) << "the new device was received from";
+  EXPECT_EQ(lines.size(), 9);
 }
 
 // The diver clicks the main window while the device is awaited and types: the keys go to the
@@ -387,8 +416,9 @@ TEST_F(TransferTest, ClosingTheMainWindowWhileReceivingBringsTheProgressWindowFo
   EXPECT_EQ(Ends(), 0);
 }
 
-// A file at the logbook path, or at the UDDF path when the UDDF file is chosen, is found once the
-// device has sent its data and before the list: reported, left as it was, nothing written.
+// A file at the logbook path, or at the UDDF path when the UDDF file is chosen: found before the
+// device is awaited, or, when it appears while the device sends, before the list. Either way it is
+// named, left as it was, and nothing is written.
 struct ExistingFileCase {
   const char* name;
   bool uddfChosen;
@@ -396,31 +426,58 @@ struct ExistingFileCase {
 };
 
 class ExistingFileTransferTest : public TransferTest,
-                                 public ::testing::WithParamInterface<ExistingFileCase> {};
-
-TEST_P(ExistingFileTransferTest, IsReportedAfterTheReceptionAndLeftAsItWas) {
-  const ExistingFileCase& c = GetParam();
-  if (c.uddfChosen) {
-    WriteText(folder_.File("YARO-UDDF.CFG"), "1\r\n");
+                                 public ::testing::WithParamInterface<ExistingFileCase> {
+ protected:
+  void SetUp() override {
+    TransferTest::SetUp();
+    if (GetParam().uddfChosen) {
+      WriteText(folder_.File("YARO-UDDF.CFG"), "1\r\n");
+    }
+    MakeLogFolder();
   }
-  MakeLogFolder();
-  const std::string existing = folder_.File(c.existing);
-  WriteText(existing, "altes Logbuch");
+
+  std::string Existing() const { return folder_.File(GetParam().existing); }
+
+  void ExpectNamedAndLeftAsItWas() {
+    EXPECT_EQ(script_.MessageTexts(),
+              std::vector<QString>{"Fehler: Datei existiert!\nDie Datei " +
+                                   QString::fromStdString(Existing()) + " wird nicht ersetzt."});
+    EXPECT_EQ(script_.Pending(), 1u) << "no dive list";
+    EXPECT_FALSE(script_.GaveUp());
+    EXPECT_EQ(testing::ReadText(Existing()), "altes Logbuch");
+    EXPECT_EQ(std::filesystem::exists(LogFile()), Existing() == LogFile()) << "no logbook written";
+    EXPECT_TRUE(Main().isVisible());
+    EXPECT_EQ(Ends(), 0);
+  }
+};
+
+// The device is never started: the message comes without a wait.
+TEST_P(ExistingFileTransferTest, IsFoundBeforeTheWaitForTheDevice) {
+  WriteText(Existing(), "altes Logbuch");
   SerialSim computer({"--fast"});
   StartWith(computer, LogFile(), Recorder());
-  SendWhenAsked(computer);
   script_.AnswerMessage();
   script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "cancelButton"); });
   TransferButton().click();
   WaitForTheTransfer();
 
-  EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Fehler: Datei existiert!"});
-  EXPECT_EQ(script_.Pending(), 1u) << "no dive list";
-  EXPECT_FALSE(script_.GaveUp()) << "the whole image was received first";
-  EXPECT_EQ(testing::ReadText(existing), "altes Logbuch");
-  EXPECT_EQ(std::filesystem::exists(LogFile()), existing == LogFile()) << "no logbook written";
-  EXPECT_TRUE(Main().isVisible());
-  EXPECT_EQ(Ends(), 0);
+  ExpectNamedAndLeftAsItWas();
+}
+
+TEST_P(ExistingFileTransferTest, AppearingWhileTheDeviceSendsIsFoundBeforeTheList) {
+  SerialSim computer({"--fast"});
+  StartWith(computer, LogFile(), Recorder());
+  script_.When([this] { return Receiving(); },
+               [&] {
+                 WriteText(Existing(), "altes Logbuch");  // another program's, meanwhile
+                 computer.Trigger();
+               });
+  script_.AnswerMessage();
+  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "cancelButton"); });
+  TransferButton().click();
+  WaitForTheTransfer();
+
+  ExpectNamedAndLeftAsItWas();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -437,7 +494,11 @@ TEST_F(TransferTest, AMissingFolderIsAnAccessErrorAndTheCorrectedPathThenSucceed
   script_.AnswerMessage();
   TransferButton().click();
   WaitForTheTransfer();
-  EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Fehler bei Dateizugriff !"});
+  EXPECT_EQ(script_.MessageTexts(),
+            std::vector<QString>{"Fehler bei Dateizugriff !\nDie Datei " +
+                                 QString::fromStdString(LogFile()) +
+                                 " kann nicht angelegt werden: Die Datei oder der Ordner ist nicht "
+                                 "vorhanden."});
   EXPECT_TRUE(Main().isVisible());
   EXPECT_EQ(Ends(), 0);
 
@@ -458,6 +519,30 @@ TEST_F(TransferTest, AMissingFolderIsAnAccessErrorAndTheCorrectedPathThenSucceed
   EXPECT_TRUE(std::filesystem::exists(corrected));
   EXPECT_EQ(Settings(), corrected + "\r\n\r\n1\r\n");
   EXPECT_EQ(Ends(), 1);
+}
+
+// Binds root too: the box names the file and the folder's refusal under its text.
+TEST_F(TransferTest, AFolderThatMayNotBeWrittenIsAnAccessErrorWithItsReason) {
+  MakeLogFolder();
+  const std::string logFolder = folder_.File("Tauchen 2026");
+  ASSERT_EQ(::chmod(logFolder.c_str(), 0555), 0);
+  SerialSim computer({"--fast"});
+  StartWith(computer, LogFile(), Recorder());
+  const testing::PermissionOverrideGivenUp likeAnyUser;
+  ASSERT_FALSE(testing::MayCreateIn(logFolder));
+  SendWhenAsked(computer);
+  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) { Press(dialog, "okButton"); });
+  script_.AnswerMessage();
+  TransferButton().click();
+  WaitForTheTransfer();
+
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(script_.MessageTexts(),
+            std::vector<QString>{"Fehler bei Dateizugriff !\nDie Datei " +
+                                 QString::fromStdString(LogFile()) +
+                                 " kann nicht angelegt werden: Der Zugriff ist nicht erlaubt."});
+  EXPECT_TRUE(std::filesystem::is_empty(logFolder));
+  EXPECT_EQ(Ends(), 0);
 }
 
 TEST_F(TransferTest, AWrongChecksumIsATransferErrorAndNothingIsUnpacked) {

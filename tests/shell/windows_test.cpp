@@ -2,6 +2,7 @@
 #include <QMainWindow>
 
 #include "program_fixture.h"
+#include "window_system/drawn_text_colour.h"
 
 namespace yaro {
 namespace {
@@ -78,6 +79,96 @@ INSTANTIATE_TEST_SUITE_P(
                                  {419, 326},
                                  true,
                                  true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A text that the form colours navy, in its window.
+struct FixedTextCase {
+  const char* name;
+  QWidget& (*window)(Program&);
+  const char* label;
+};
+
+// The application's palette for the test's while, dark as a dark desktop theme makes it.
+class DarkPalette {
+ public:
+  DarkPalette() {
+    QPalette dark = before_;
+    dark.setColor(QPalette::Window, kWindow);
+    dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+    QApplication::setPalette(dark);
+  }
+  ~DarkPalette() { QApplication::setPalette(before_); }
+  DarkPalette(const DarkPalette&) = delete;
+  DarkPalette& operator=(const DarkPalette&) = delete;
+
+  static constexpr QColor kWindow{0x2A, 0x2A, 0x2E};
+
+ private:
+  const QPalette before_ = QApplication::palette();
+};
+
+class DarkPaletteTest : public ProgramTest, public ::testing::WithParamInterface<FixedTextCase> {};
+
+TEST_P(DarkPaletteTest, TheNavyTextIsALightBlueThatCanBeRead) {
+  WriteSettings("a.log\r\nprog\r\n0\r\n");
+  const DarkPalette dark;
+  Create();
+  QWidget& window = GetParam().window(*program_);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QColor drawn =
+      testing::DrawnTextColour(Control<QLabel>(window, GetParam().label), DarkPalette::kWindow);
+  window.hide();
+  EXPECT_GE(drawn.lightness() - DarkPalette::kWindow.lightness(), 100)
+      << "drawn in " << drawn.name().toStdString();
+  EXPECT_GT(drawn.blue(), drawn.red());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, DarkPaletteTest,
+    ::testing::Values(
+        FixedTextCase{"Quenmar", [](Program& p) -> QWidget& { return p.mainWindow; }, "titleLabel"},
+        FixedTextCase{"MainWindowHint", [](Program& p) -> QWidget& { return p.mainWindow; },
+                      "closeProgramsLabel"},
+        FixedTextCase{"DiveListHint", [](Program& p) -> QWidget& { return p.diveListDialog; },
+                      "unplugLabel"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The button that has the focus when the window comes up, and Enter presses.
+struct FocusCase {
+  const char* name;
+  QWidget& (*window)(Program&);
+  const char* button;
+};
+
+class StartFocusTest : public ProgramTest, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(StartFocusTest, IsDrawnBeforeAnyKeyIsPressed) {
+  WriteSettings("a.log\r\nprog\r\n0\r\n");
+  Create();
+  QWidget& window = GetParam().window(*program_);
+  auto& button = Control<QPushButton>(window, GetParam().button);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  button.setFocus();  // as the window gives it at its showing, without a key
+  const QImage focused = button.grab().toImage();
+  button.clearFocus();
+  const QImage unfocused = button.grab().toImage();
+  window.hide();
+  EXPECT_NE(focused, unfocused) << "the focused button looks like any other";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, StartFocusTest,
+    ::testing::Values(FocusCase{"MainWindow", [](Program& p) -> QWidget& { return p.mainWindow; },
+                                "transferButton"},
+                      FocusCase{"ProgressWindow",
+                                [](Program& p) -> QWidget& { return p.progressWindow; },
+                                "cancelButton"},
+                      FocusCase{"DiveListDialog",
+                                [](Program& p) -> QWidget& { return p.diveListDialog; },
+                                "okButton"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramTest, TheProgressWindowCannotBeClosedOnlyCancelled) {

@@ -1,0 +1,19 @@
+// The two file dialogs of the main window's menu: each made when the diver opens it and gone once
+// it is answered, so that no hidden dialog keeps watching the last folder it showed.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <string>
+
+namespace yaro {
+
+enum class FileKind { Logbook, Program };
+
+// Shows the dialog for the kind of file, preset with the path, over the parent; returns the chosen
+// path, or the preset after a cancel. The program dialog offers the files that may be run first
+// ("Programme"; on Windows "Program (*.exe)") and opens in the folder programs live in when the
+// preset names no folder that is there.
+std::string ChooseFile(QWidget& parent, FileKind kind, const std::string& preset);
+
+}  // namespace yaro
