@@ -232,7 +232,7 @@ int main(int argc, char** argv) {
   const int result = QApplication::exec();
   if (withSimulator) {
     if (program.diveListDialog.Transfer().logbook.diveCount == 0 ||
-        !std::filesystem::exists(program.settings.LogFilePath)) {
+        !std::filesystem::exists(program.settings.logFilePath)) {
       std::fprintf(stderr, "desktop-driver: keine Logbuch-Datei\n");
       return 1;
     }

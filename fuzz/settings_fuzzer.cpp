@@ -18,12 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // What was read is written back and read again unchanged.
   yaro::Settings again;
-  if (settings.LogFilePath.find('\n') == std::string::npos &&
-      settings.LogbookProgramPath.find('\n') == std::string::npos) {
+  if (settings.logFilePath.find('\n') == std::string::npos &&
+      settings.logbookProgramPath.find('\n') == std::string::npos) {
     yaro::ReadSettingsText(again, yaro::SettingsText(settings));
-    if (again.LogFilePath != settings.LogFilePath ||
-        again.LogbookProgramPath != settings.LogbookProgramPath ||
-        again.ComPortNumber != settings.ComPortNumber) {
+    if (again.logFilePath != settings.logFilePath ||
+        again.logbookProgramPath != settings.logbookProgramPath ||
+        again.comPortNumber != settings.comPortNumber) {
       std::abort();
     }
   }

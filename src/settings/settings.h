@@ -8,12 +8,12 @@
 namespace yaro {
 
 struct Settings {
-  std::int32_t ComPortNumber = 0;  // 0 when no port is chosen
-  std::string LogFilePath;
-  std::string LogbookProgramPath;
-  std::string ExeDir;       // ends with the separator
-  std::string SettingsDir;  // SettingsFolder, chosen at the start; ends with the separator
-  bool UddfExport = false;  // a UDDF file beside each new logbook file
+  std::int32_t comPortNumber = 0;  // 0 when no port is chosen
+  std::string logFilePath;
+  std::string logbookProgramPath;
+  std::string exeDir;       // ends with the separator
+  std::string settingsDir;  // SettingsFolder, chosen at the start; ends with the separator
+  bool uddfExport = false;  // a UDDF file beside each new logbook file
 };
 
 }  // namespace yaro

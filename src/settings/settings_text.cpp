@@ -77,14 +77,14 @@ std::int32_t ConvertNumber(std::string_view token) {
 }  // namespace
 
 std::string SettingsText(const Settings& settings) {
-  return settings.LogFilePath + "\r\n" + settings.LogbookProgramPath + "\r\n" +
-         std::to_string(settings.ComPortNumber) + "\r\n";
+  return settings.logFilePath + "\r\n" + settings.logbookProgramPath + "\r\n" +
+         std::to_string(settings.comPortNumber) + "\r\n";
 }
 
 void ReadSettingsText(Settings& settings, std::string_view text) {
-  settings.LogFilePath = ReadLine(text);
-  settings.LogbookProgramPath = ReadLine(text);
-  settings.ComPortNumber = ReadPortNumber(text);
+  settings.logFilePath = ReadLine(text);
+  settings.logbookProgramPath = ReadLine(text);
+  settings.comPortNumber = ReadPortNumber(text);
 }
 
 std::int32_t ReadPortNumber(std::string_view text) {

@@ -19,10 +19,10 @@ class InvalidNumberError : public YaroError {
 
 inline constexpr const char* kSettingsFileName = "YARO.CFG";
 
-// LogFilePath, LogbookProgramPath and ComPortNumber, as the file holds them.
+// logFilePath, logbookProgramPath and comPortNumber, as the file holds them.
 std::string SettingsText(const Settings& settings);
 
-// Reads LogFilePath, LogbookProgramPath and ComPortNumber from the text, in this order. A line
+// Reads logFilePath, logbookProgramPath and comPortNumber from the text, in this order. A line
 // ends at LF, a CR before it included; a line missing at the end reads as empty and a missing
 // number as 0. Throws InvalidNumberError when the number does not convert; the two paths are
 // set by then.

@@ -161,7 +161,7 @@ void MainWindow::onActivated() {
 
 void MainWindow::onCloseRequested(QCloseEvent& event) {
   TakePathsFromFields();
-  if (!settings_.LogFilePath.empty()) {
+  if (!settings_.logFilePath.empty()) {
     SaveSettings();
     transferSession_->ClosePort();
   }
@@ -192,30 +192,30 @@ void MainWindow::onLogbookProgramPathClicked() {
 }
 
 void MainWindow::onLogFilePathKeyPressed() {
-  settings_.LogFilePath = ToString(ui_->logFilePathEdit->text());
+  settings_.logFilePath = ToString(ui_->logFilePathEdit->text());
   FocusTransferButton();
 }
 
 void MainWindow::onLogbookProgramPathKeyPressed() {
-  settings_.LogbookProgramPath = ToString(ui_->logbookProgramPathEdit->text());
+  settings_.logbookProgramPath = ToString(ui_->logbookProgramPathEdit->text());
   FocusTransferButton();
   ForgetInvalidProgramPath();
 }
 
 void MainWindow::onLogFilePathTriggered() {
-  settings_.LogFilePath = ChooseFile(*this, FileKind::Logbook, settings_.LogFilePath);
-  ui_->logFilePathEdit->setText(ToQString(settings_.LogFilePath));
+  settings_.logFilePath = ChooseFile(*this, FileKind::Logbook, settings_.logFilePath);
+  ui_->logFilePathEdit->setText(ToQString(settings_.logFilePath));
 }
 
 void MainWindow::onLogbookProgramPathTriggered() {
-  settings_.LogbookProgramPath = ChooseFile(*this, FileKind::Program, settings_.LogbookProgramPath);
-  ui_->logbookProgramPathEdit->setText(ToQString(settings_.LogbookProgramPath));
+  settings_.logbookProgramPath = ChooseFile(*this, FileKind::Program, settings_.logbookProgramPath);
+  ui_->logbookProgramPathEdit->setText(ToQString(settings_.logbookProgramPath));
   ForgetInvalidProgramPath();
 }
 
 // Saved at once and on its own, so that it holds whatever becomes of YARO.CFG.
 void MainWindow::onUddfTriggered(bool checked) {
-  settings_.UddfExport = checked;
+  settings_.uddfExport = checked;
   WriteUddfChoice(settings_);
 }
 
@@ -229,7 +229,7 @@ void MainWindow::onDisclaimerTriggered() {
 
 void MainWindow::onExitTriggered() {
   TakePathsFromFields();
-  if (!settings_.LogFilePath.empty()) {
+  if (!settings_.logFilePath.empty()) {
     SaveSettings();
   }
   transferSession_->ClosePort();
@@ -237,19 +237,19 @@ void MainWindow::onExitTriggered() {
 }
 
 void MainWindow::LoadSettings() {
-  settings_.ExeDir =
+  settings_.exeDir =
       ToString(QDir::toNativeSeparators(QFileInfo(executablePath_).absolutePath() + '/'));
-  settings_.SettingsDir = SettingsFolder(settings_.ExeDir);
-  settings_.UddfExport = ReadUddfChoice(settings_);
-  ui_->uddfAction->setChecked(settings_.UddfExport);
+  settings_.settingsDir = SettingsFolder(settings_.exeDir);
+  settings_.uddfExport = ReadUddfChoice(settings_);
+  ui_->uddfAction->setChecked(settings_.uddfExport);
   if (SettingsFileExists(settings_)) {
     ReadSettingsFile(settings_);
-    ui_->logFilePathEdit->setText(ToQString(settings_.LogFilePath));
-    ui_->logbookProgramPathEdit->setText(ToQString(settings_.LogbookProgramPath));
+    ui_->logFilePathEdit->setText(ToQString(settings_.logFilePath));
+    ui_->logbookProgramPathEdit->setText(ToQString(settings_.logbookProgramPath));
     RestoreSavedPort();
   } else {
     ShowModal(*disclaimerDialog_);
-    settings_.ComPortNumber = 0;
+    settings_.comPortNumber = 0;
   }
 }
 
@@ -268,7 +268,7 @@ void MainWindow::ShowPresentPorts() {
     }
     button->setEnabled(port.present || port.number == kFirstComPort);
     button->setToolTip(ToQString(ComPortDescription(port)));
-    if (port.number == settings_.ComPortNumber && button->isChecked()) {
+    if (port.number == settings_.comPortNumber && button->isChecked()) {
       ShowChosenPort(port);
     }
   }
@@ -286,10 +286,10 @@ std::vector<std::filesystem::path> MainWindow::LinkFolders() const {
 
 // Checking the button counts as the user's click on it.
 void MainWindow::RestoreSavedPort() {
-  QRadioButton* button = PortButton(settings_.ComPortNumber);
+  QRadioButton* button = PortButton(settings_.comPortNumber);
   if (button != nullptr && button->isEnabled()) {
     button->setChecked(true);
-    ChoosePort(settings_.ComPortNumber);
+    ChoosePort(settings_.comPortNumber);
   }
 }
 
@@ -301,7 +301,7 @@ QRadioButton* MainWindow::PortButton(int number) const {
 }
 
 void MainWindow::ChoosePort(int number) {
-  settings_.ComPortNumber = number;
+  settings_.comPortNumber = number;
   ShowChosenPort(FindComPort(number, LinkFolders()));
   FocusTransferButton();
 }
@@ -316,7 +316,7 @@ void MainWindow::UncheckPortButton(int number) {
   button->setAutoExclusive(false);
   button->setChecked(false);
   button->setAutoExclusive(true);
-  settings_.ComPortNumber = 0;
+  settings_.comPortNumber = 0;
   statusBar()->clearMessage();
 }
 
@@ -333,15 +333,15 @@ void MainWindow::BringProgressWindowToFront() {
 }
 
 void MainWindow::TakePathsFromFields() {
-  settings_.LogFilePath = ToString(ui_->logFilePathEdit->text());
-  settings_.LogbookProgramPath = ToString(ui_->logbookProgramPathEdit->text());
+  settings_.logFilePath = ToString(ui_->logFilePathEdit->text());
+  settings_.logbookProgramPath = ToString(ui_->logbookProgramPathEdit->text());
 }
 
 // A directory does not count as a program.
 void MainWindow::ForgetInvalidProgramPath() {
-  if (!FileExists(settings_.LogbookProgramPath)) {
+  if (!FileExists(settings_.logbookProgramPath)) {
     ShowMessage(kInvalidPathMessage);
-    settings_.LogbookProgramPath.clear();
+    settings_.logbookProgramPath.clear();
     ui_->logbookProgramPathEdit->clear();
   }
 }
@@ -349,8 +349,8 @@ void MainWindow::ForgetInvalidProgramPath() {
 // Its own process, without a shell: the path is one argument, whatever characters it holds.
 // A program that cannot be started gives no message.
 void MainWindow::StartLogbookProgram() {
-  QProcess::startDetached(ToQString(settings_.LogbookProgramPath),
-                          {ToQString(settings_.LogFilePath)});
+  QProcess::startDetached(ToQString(settings_.logbookProgramPath),
+                          {ToQString(settings_.logFilePath)});
 }
 
 }  // namespace yaro

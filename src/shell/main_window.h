@@ -34,7 +34,7 @@ class MainWindow final : public QMainWindow {
   Q_OBJECT
 
  public:
-  // ExeDir is the executable's folder; the COM links lie there or in the user's configuration
+  // exeDir is the executable's folder; the COM links lie there or in the user's configuration
   // folder, the settings file in SettingsFolder. A change in one of portFolders has the port
   // buttons checked again.
   MainWindow(Settings& settings, QString executablePath,

@@ -17,7 +17,7 @@ namespace yaro {
 
 class Program {
  public:
-  // ExeDir is the folder of executablePath; the main window watches portFolders for ports that
+  // exeDir is the folder of executablePath; the main window watches portFolders for ports that
   // come and go.
   explicit Program(const QString& executablePath,
                    const QStringList& portFolders = SerialPortWatcher::SystemFolders());

@@ -11,7 +11,7 @@
 namespace yaro {
 
 std::string SettingsFilePath(const Settings& settings) {
-  return settings.SettingsDir + kSettingsFileName;
+  return settings.settingsDir + kSettingsFileName;
 }
 
 bool SettingsFileExists(const Settings& settings) {
@@ -33,7 +33,7 @@ void WriteSettingsFile(const Settings& settings) {
   const std::string text = SettingsText(settings);
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
                                             text.size());
-  CreatePrivateFolder(settings.SettingsDir);
+  CreatePrivateFolder(settings.settingsDir);
   WriteFileAtomically(SettingsFilePath(settings), bytes, ExistingFile::Replace);
 }
 

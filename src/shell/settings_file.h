@@ -8,7 +8,7 @@
 
 namespace yaro {
 
-// SettingsDir followed by the file name.
+// settingsDir followed by the file name.
 std::string SettingsFilePath(const Settings& settings);
 
 bool SettingsFileExists(const Settings& settings);
@@ -22,8 +22,8 @@ inline constexpr std::size_t kSettingsFileLimit = 16 * 1024 * 1024;
 // InvalidNumberError when its port number does not convert.
 void ReadSettingsFile(Settings& settings);
 
-// Writes LogFilePath, LogbookProgramPath and ComPortNumber. The file is replaced only once the
-// new one is complete, so a failed save leaves the old settings. SettingsDir is created first
+// Writes logFilePath, logbookProgramPath and comPortNumber. The file is replaced only once the
+// new one is complete, so a failed save leaves the old settings. settingsDir is created first
 // when it is missing (CreatePrivateFolder). Throws FileAccessError.
 void WriteSettingsFile(const Settings& settings);
 

@@ -22,7 +22,7 @@ void TransferSession::Start(const Settings& settings) {
     return;
   }
   try {
-    OpenComPort(port_, settings.ComPortNumber, settings.ExeDir);
+    OpenComPort(port_, settings.comPortNumber, settings.exeDir);
   } catch (const SerialPortError& error) {
     port_.SetDataTerminalReady(false);
     TransferReport report;
@@ -47,7 +47,7 @@ void TransferSession::ClosePort() {
 }
 
 TransferFiles TransferSession::Files() const {
-  return {settings_.LogFilePath, settings_.UddfExport ? UddfPathBeside(settings_.LogFilePath) : ""};
+  return {settings_.logFilePath, settings_.uddfExport ? UddfPathBeside(settings_.logFilePath) : ""};
 }
 
 // Before the diver starts the device: a file that would not be replaced is found at once, not

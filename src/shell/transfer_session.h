@@ -39,9 +39,9 @@ class TransferSession final : public QObject {
  public:
   TransferSession(ProgressWindow& progressWindow, DiveListDialog& diveListDialog);
 
-  // Opens COM settings.ComPortNumber and waits for the device in the progress window; the image
-  // goes through the sequence into settings.LogFilePath, and into the UDDF file beside it when
-  // settings.UddfExport is set. A file already at one of the two paths, or a port that cannot be
+  // Opens COM settings.comPortNumber and waits for the device in the progress window; the image
+  // goes through the sequence into settings.logFilePath, and into the UDDF file beside it when
+  // settings.uddfExport is set. A file already at one of the two paths, or a port that cannot be
   // opened, ends the transfer before Start returns. However the transfer ends, the port is closed,
   // so that the next one opens the device afresh (an adapter plugged in again is a new device).
   void Start(const Settings& settings);

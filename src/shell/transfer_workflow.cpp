@@ -15,13 +15,13 @@
 namespace yaro {
 
 void MainWindow::onTransferClicked() {
-  if (settings_.ComPortNumber == 0) {
+  if (settings_.comPortNumber == 0) {
     ShowMessage(kNoPortMessage);
     FocusTransferButton();
     return;
   }
   TakePathsFromFields();
-  if (settings_.LogFilePath.empty() || settings_.LogFilePath == kLogFilePrompt) {
+  if (settings_.logFilePath.empty() || settings_.logFilePath == kLogFilePrompt) {
     ShowMessage(kNoLogFileMessage);
     FocusTransferButton();
     return;
@@ -72,7 +72,7 @@ void MainWindow::onTransferEnded(const TransferReport& report) {
     case TransferReport::Stage::Port:
       // The box's own text, and under it the cause: absent, forbidden, or held by another program.
       ShowMessage(QString(kPortBusyMessage) + "\n" + QString::fromStdString(report.portFailure));
-      UncheckPortButton(settings_.ComPortNumber);
+      UncheckPortButton(settings_.comPortNumber);
       FocusTransferButton();
       return;
     case TransferReport::Stage::Reception:

@@ -23,7 +23,7 @@ bool IsOn(std::string_view text) {
 }  // namespace
 
 std::string UddfChoiceFilePath(const Settings& settings) {
-  return settings.SettingsDir + kUddfChoiceFileName;
+  return settings.settingsDir + kUddfChoiceFileName;
 }
 
 bool ReadUddfChoice(const Settings& settings) {
@@ -36,11 +36,11 @@ bool ReadUddfChoice(const Settings& settings) {
 }
 
 void WriteUddfChoice(const Settings& settings) {
-  const std::string_view text = settings.UddfExport ? "1\r\n" : "0\r\n";
+  const std::string_view text = settings.uddfExport ? "1\r\n" : "0\r\n";
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
                                             text.size());
   // The choice may be saved before YARO.CFG ever was.
-  CreatePrivateFolder(settings.SettingsDir);
+  CreatePrivateFolder(settings.settingsDir);
   WriteFileAtomically(UddfChoiceFilePath(settings), bytes, ExistingFile::Replace);
 }
 

@@ -17,7 +17,7 @@ std::string UddfChoiceFilePath(const Settings& settings);
 // file: the choice is a convenience, never a reason to stop the program.
 bool ReadUddfChoice(const Settings& settings);
 
-// Writes settings.UddfExport, replacing the file once the new one is complete. Throws
+// Writes settings.uddfExport, replacing the file once the new one is complete. Throws
 // FileAccessError.
 void WriteUddfChoice(const Settings& settings);
 

@@ -19,11 +19,11 @@ class ReadSettingsTextTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadSettingsTextTest, ReadsThePathsAndThePort) {
   Settings state;
-  state.ComPortNumber = 99;
+  state.comPortNumber = 99;
   ReadSettingsText(state, GetParam().text);
-  EXPECT_EQ(state.LogFilePath, GetParam().logFilePath);
-  EXPECT_EQ(state.LogbookProgramPath, GetParam().logbookProgramPath);
-  EXPECT_EQ(state.ComPortNumber, GetParam().comPortNumber);
+  EXPECT_EQ(state.logFilePath, GetParam().logFilePath);
+  EXPECT_EQ(state.logbookProgramPath, GetParam().logbookProgramPath);
+  EXPECT_EQ(state.comPortNumber, GetParam().comPortNumber);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,11 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadSettingsText, ANumberThatDoesNotConvertIsAnErrorAfterThePathsAreRead) {
   Settings state;
-  state.ComPortNumber = 2;
+  state.comPortNumber = 2;
   EXPECT_THROW(ReadSettingsText(state, "a.log\r\nprog\r\nx\r\n"), InvalidNumberError);
-  EXPECT_EQ(state.LogFilePath, "a.log");
-  EXPECT_EQ(state.LogbookProgramPath, "prog");
-  EXPECT_EQ(state.ComPortNumber, 2);
+  EXPECT_EQ(state.logFilePath, "a.log");
+  EXPECT_EQ(state.logbookProgramPath, "prog");
+  EXPECT_EQ(state.comPortNumber, 2);
 }
 
 struct NumberCase {
@@ -115,22 +115,22 @@ TEST(ReadPortNumber, NamesTheTextThatDidNotConvert) {
 
 TEST(SettingsText, IsThreeLinesEndedByCarriageReturnLineFeed) {
   Settings state;
-  state.LogFilePath = "C:\\Tauchen\\2026.log";
-  state.LogbookProgramPath = "";
-  state.ComPortNumber = -12;
+  state.logFilePath = "C:\\Tauchen\\2026.log";
+  state.logbookProgramPath = "";
+  state.comPortNumber = -12;
   EXPECT_EQ(SettingsText(state), "C:\\Tauchen\\2026.log\r\n\r\n-12\r\n");
 }
 
 TEST(SettingsText, ReadsBackAsWritten) {
   Settings saved;
-  saved.LogFilePath = "/home/ute/Tauchen 2026/Ägypten.log";
-  saved.LogbookProgramPath = "/opt/logbuch/bin/logbuch";
-  saved.ComPortNumber = 4;
+  saved.logFilePath = "/home/ute/Tauchen 2026/Ägypten.log";
+  saved.logbookProgramPath = "/opt/logbuch/bin/logbuch";
+  saved.comPortNumber = 4;
   Settings loaded;
   ReadSettingsText(loaded, SettingsText(saved));
-  EXPECT_EQ(loaded.LogFilePath, saved.LogFilePath);
-  EXPECT_EQ(loaded.LogbookProgramPath, saved.LogbookProgramPath);
-  EXPECT_EQ(loaded.ComPortNumber, saved.ComPortNumber);
+  EXPECT_EQ(loaded.logFilePath, saved.logFilePath);
+  EXPECT_EQ(loaded.logbookProgramPath, saved.logbookProgramPath);
+  EXPECT_EQ(loaded.comPortNumber, saved.comPortNumber);
 }
 
 }  // namespace

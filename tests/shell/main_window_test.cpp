@@ -42,8 +42,8 @@ TEST_F(StartTest, FirstStartShowsTheDisclaimerBeforeTheMainWindow) {
   EXPECT_EQ(LogFilePathEdit().text(), kLogPrompt);
   EXPECT_EQ(LogbookProgramPathEdit().text(), kProgramPrompt);
   EXPECT_EQ(CheckedPort(), 0);
-  EXPECT_EQ(State().ComPortNumber, 0);
-  EXPECT_EQ(State().ExeDir, folder_.path().string() + "/");
+  EXPECT_EQ(State().comPortNumber, 0);
+  EXPECT_EQ(State().exeDir, folder_.path().string() + "/");
 }
 
 TEST_F(StartTest, ClosingTheDisclaimerWithTheCloseBoxStartsTheSameWay) {
@@ -52,7 +52,7 @@ TEST_F(StartTest, ClosingTheDisclaimerWithTheCloseBoxStartsTheSameWay) {
   EXPECT_TRUE(script_.Done());
   EXPECT_TRUE(Main().isVisible());
   EXPECT_EQ(LogFilePathEdit().text(), kLogPrompt);
-  EXPECT_EQ(State().ComPortNumber, 0);
+  EXPECT_EQ(State().comPortNumber, 0);
 }
 
 TEST_F(StartTest, TheDisclaimerKeepsEscapeAndTakesEnter) {
@@ -106,7 +106,7 @@ TEST_F(ProgramTest, ChoosingAPortSetsItsNumberAndFocusesTheTransferButton) {
   Start();
   LogbookProgramPathEdit().setFocus();
   QTest::mouseClick(&PortButton(1), Qt::LeftButton);
-  EXPECT_EQ(State().ComPortNumber, 1);
+  EXPECT_EQ(State().comPortNumber, 1);
   EXPECT_TRUE(PortButton(1).isChecked());
   EXPECT_EQ(Main().focusWidget(), &TransferButton());
 }
@@ -133,7 +133,7 @@ TEST_P(LoadSettingsTest, FillsTheFieldsAndRestoresThePort) {
   EXPECT_EQ(LogFilePathEdit().text(), c.edit1);
   EXPECT_EQ(LogbookProgramPathEdit().text(), c.edit2);
   EXPECT_EQ(CheckedPort(), c.checked);
-  EXPECT_EQ(State().ComPortNumber, c.comPortNumber);
+  EXPECT_EQ(State().comPortNumber, c.comPortNumber);
   if (c.error.isEmpty()) {
     EXPECT_TRUE(script_.messages.empty());
   } else {
@@ -197,7 +197,7 @@ TEST_F(FieldTest, EnterInTheLogFieldTakesThePathAndTheNextEnterStartsTheTransfer
   LogFilePathEdit().setFocus();
   QTest::keyClicks(&LogFilePathEdit(), "/t/neu.log");
   QTest::keyClick(&LogFilePathEdit(), Qt::Key_Return);
-  EXPECT_EQ(State().LogFilePath, "/t/neu.log");
+  EXPECT_EQ(State().logFilePath, "/t/neu.log");
   EXPECT_EQ(LogFilePathEdit().text(), "/t/neu.log");
   ASSERT_EQ(Main().focusWidget(), &TransferButton());
   script_.AnswerMessage();
@@ -207,7 +207,7 @@ TEST_F(FieldTest, EnterInTheLogFieldTakesThePathAndTheNextEnterStartsTheTransfer
 
 TEST_F(FieldTest, TypingWithoutEnterLeavesThePathAlone) {
   QTest::keyClicks(&LogFilePathEdit(), "/t/neu.log");
-  EXPECT_EQ(State().LogFilePath, "");
+  EXPECT_EQ(State().logFilePath, "");
 }
 
 TEST_F(FieldTest, AClickSelectsTheWholeText) {
@@ -247,11 +247,11 @@ TEST_P(ProgramPathTest, EnterInTheProgramFieldKeepsOnlyAFile) {
   if (GetParam().kept) {
     EXPECT_TRUE(script_.messages.empty());
     EXPECT_EQ(LogbookProgramPathEdit().text(), Path());
-    EXPECT_EQ(State().LogbookProgramPath, Path().toStdString());
+    EXPECT_EQ(State().logbookProgramPath, Path().toStdString());
   } else {
     EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Ungültige Pfadangabe !"});
     EXPECT_EQ(LogbookProgramPathEdit().text(), "");
-    EXPECT_EQ(State().LogbookProgramPath, "");
+    EXPECT_EQ(State().logbookProgramPath, "");
   }
 }
 
@@ -293,7 +293,7 @@ class FileDialogTest : public FieldTest {
 };
 
 TEST_F(FileDialogTest, TheLogbookDialogIsPresetAndACancelRestoresTheField) {
-  State().LogFilePath = folder_.File("alt.log");
+  State().logFilePath = folder_.File("alt.log");
   LogFilePathEdit().setText("getippt, ohne Enter");
   QString title;
   QStringList filters;
@@ -312,7 +312,7 @@ TEST_F(FileDialogTest, TheLogbookDialogIsPresetAndACancelRestoresTheField) {
   EXPECT_TRUE(filters[1].startsWith("Alle Dateien (*"));
   EXPECT_EQ(preset, QStringList{QString::fromStdString(folder_.File("alt.log"))});
   EXPECT_EQ(LogFilePathEdit().text(), QString::fromStdString(folder_.File("alt.log")));
-  EXPECT_EQ(State().LogFilePath, folder_.File("alt.log"));
+  EXPECT_EQ(State().logFilePath, folder_.File("alt.log"));
 }
 
 TEST_F(FileDialogTest, TheLogbookDialogTakesANewFileName) {
@@ -321,7 +321,7 @@ TEST_F(FileDialogTest, TheLogbookDialogTakesANewFileName) {
   MenuItem("logFilePathAction").trigger();
   EXPECT_TRUE(script_.Done());
   EXPECT_EQ(LogFilePathEdit().text(), chosen);
-  EXPECT_EQ(State().LogFilePath, chosen.toStdString());
+  EXPECT_EQ(State().logFilePath, chosen.toStdString());
 }
 
 TEST_F(FileDialogTest, CancellingTheProgramDialogWithoutAProgramEmptiesTheField) {
@@ -341,7 +341,7 @@ TEST_F(FileDialogTest, CancellingTheProgramDialogWithoutAProgramEmptiesTheField)
   EXPECT_EQ(filters[0], "Programme (*)");
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Ungültige Pfadangabe !"});
   EXPECT_EQ(LogbookProgramPathEdit().text(), "");
-  EXPECT_EQ(State().LogbookProgramPath, "");
+  EXPECT_EQ(State().logbookProgramPath, "");
 }
 
 TEST_F(FileDialogTest, TheProgramDialogKeepsAnExistingProgram) {
@@ -352,7 +352,7 @@ TEST_F(FileDialogTest, TheProgramDialogKeepsAnExistingProgram) {
   EXPECT_TRUE(script_.Done());
   EXPECT_TRUE(script_.messages.empty());
   EXPECT_EQ(LogbookProgramPathEdit().text(), program);
-  EXPECT_EQ(State().LogbookProgramPath, program.toStdString());
+  EXPECT_EQ(State().logbookProgramPath, program.toStdString());
 }
 
 // A program has no extension here: the first filter shows what may be run, the second all.
@@ -363,7 +363,7 @@ TEST_F(FileDialogTest, TheProgramDialogShowsTheProgramsFirstAndEveryFileOnReques
   ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
   WriteText(folder_.File("programme/notiz.txt"), "kein Programm");
   std::filesystem::create_directory(folder_.File("programme/werkzeuge"));
-  State().LogbookProgramPath = program;
+  State().logbookProgramPath = program;
   QStringList programs;
   QStringList everything;
   QStringList programsAgain;
@@ -396,7 +396,7 @@ class ProgramDialogFolderTest : public FileDialogTest,
                                 public ::testing::WithParamInterface<ProgramPresetCase> {};
 
 TEST_P(ProgramDialogFolderTest, WithoutAPresetFolderOpensWhereProgramsLive) {
-  State().LogbookProgramPath = GetParam().preset;
+  State().logbookProgramPath = GetParam().preset;
   QString folder;
   script_.OnModal<QFileDialog>([&](QFileDialog& dialog) {
     folder = dialog.directory().absolutePath();
@@ -417,7 +417,7 @@ INSTANTIATE_TEST_SUITE_P(Presets, ProgramDialogFolderTest,
 // A hidden dialog would go on watching the folder it showed, and the program would use the CPU
 // whenever a file changes there.
 TEST_F(FileDialogTest, EachDialogIsMadeWhenOpenedAndGoneOnceAnswered) {
-  State().LogFilePath = folder_.File("alt.log");
+  State().logFilePath = folder_.File("alt.log");
   std::vector<int> dialogsWhileOpen;
   for (int i = 0; i < 2; ++i) {
     script_.OnModal<QFileDialog>([&](QFileDialog& dialog) {
@@ -438,7 +438,7 @@ TEST_F(FileDialogTest, EachDialogIsMadeWhenOpenedAndGoneOnceAnswered) {
 // Qt's own size cuts the sidebar's "Computer" and the size column's "34,5 KiB".
 TEST_F(FileDialogTest, TheDialogOpensWithRoomForTheSidebarAndTheColumns) {
   WriteText(folder_.File("alt.log"), std::string(35000, 'x'));
-  State().LogFilePath = folder_.File("alt.log");
+  State().logFilePath = folder_.File("alt.log");
   int width = 0;
   int sidebarWidth = 0;
   int sidebarNeeds = 0;

@@ -66,7 +66,7 @@ TEST_F(PortButtonsTest, AChosenPortThatGoesStaysChosenButDisabledUntilItComesBac
   Link(3, folder_.File("absent"));
   EXPECT_TRUE(EnabledWithinASecond(3, false));
   EXPECT_EQ(CheckedPort(), 3);
-  EXPECT_EQ(State().ComPortNumber, 3);
+  EXPECT_EQ(State().comPortNumber, 3);
   EXPECT_EQ(PortButton(3).toolTip(), "Kein Gerät angeschlossen – " + Absent());
   EXPECT_EQ(StatusLine(), "COM3: Kein Gerät angeschlossen – " + Absent());
 

@@ -70,9 +70,9 @@ TEST_P(SettingsLoadFaultTest, ReportsAndKeepsTheFileAndAWorkingWindow) {
     EXPECT_EQ(LogbookProgramPathEdit().text(), kProgramPrompt);
     EXPECT_EQ(CheckedPort(), 0);
   } else {
-    EXPECT_EQ(State().LogFilePath, fault.logFilePath);
-    EXPECT_EQ(State().LogbookProgramPath, fault.programPath);
-    EXPECT_EQ(State().ComPortNumber, fault.comPortNumber);
+    EXPECT_EQ(State().logFilePath, fault.logFilePath);
+    EXPECT_EQ(State().logbookProgramPath, fault.programPath);
+    EXPECT_EQ(State().comPortNumber, fault.comPortNumber);
     EXPECT_EQ(CheckedPort(), fault.comPortNumber);
   }
   if (fault.unreadable) {

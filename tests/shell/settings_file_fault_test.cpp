@@ -27,10 +27,10 @@ class SettingsDiskFullTest : public ::testing::TestWithParam<DiskFull> {};
 TEST_P(SettingsDiskFullTest, KeepsTheOldFileWhole) {
   TempFolder folder;
   Settings state;
-  state.SettingsDir = folder.path().string() + "/";
-  state.LogFilePath = "/t/" + std::string(5000, 'n') + ".log";
-  state.LogbookProgramPath = "/usr/bin/logbuch";
-  state.ComPortNumber = 3;
+  state.settingsDir = folder.path().string() + "/";
+  state.logFilePath = "/t/" + std::string(5000, 'n') + ".log";
+  state.logbookProgramPath = "/usr/bin/logbuch";
+  state.comPortNumber = 3;
   testing::WriteText(SettingsFilePath(state), kOldSettings);
 
   const std::string error =
@@ -51,10 +51,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsDiskFullTest,
 TEST(SettingsDiskFull, WithRoomEnoughTheNewFileReplacesTheOld) {
   TempFolder folder;
   Settings state;
-  state.SettingsDir = folder.path().string() + "/";
-  state.LogFilePath = "/t/2026.log";
-  state.LogbookProgramPath = "";
-  state.ComPortNumber = 1;
+  state.settingsDir = folder.path().string() + "/";
+  state.logFilePath = "/t/2026.log";
+  state.logbookProgramPath = "";
+  state.comPortNumber = 1;
   testing::WriteText(SettingsFilePath(state), kOldSettings);
   EXPECT_EQ(testing::WithFileSizeLimit(1000, [&] { WriteSettingsFile(state); }), "");
   EXPECT_EQ(testing::ReadText(SettingsFilePath(state)), "/t/2026.log\r\n\r\n1\r\n");
@@ -76,10 +76,10 @@ TEST(SettingsLink, ALinkedSettingsFileStaysALinkAndItsFileGetsTheNewSettings) {
   std::filesystem::create_directory(folder.File("dotfiles"));
   testing::WriteText(folder.File("dotfiles/YARO.CFG"), kOldSettings);
   Settings state;
-  state.SettingsDir = folder.File("config") + "/";
-  state.LogFilePath = "/t/2026.log";
-  state.LogbookProgramPath = "";
-  state.ComPortNumber = 1;
+  state.settingsDir = folder.File("config") + "/";
+  state.logFilePath = "/t/2026.log";
+  state.logbookProgramPath = "";
+  state.comPortNumber = 1;
   std::filesystem::create_symlink("../dotfiles/YARO.CFG", SettingsFilePath(state));
 
   WriteSettingsFile(state);

@@ -794,7 +794,7 @@ class InputCheckTest : public ProgramTest {
     SetPresentPorts({});
     WriteSettings("/t/alt.log\r\n\r\n0\r\n");
     Start();
-    State().LogFilePath = "/t/vorher.log";
+    State().logFilePath = "/t/vorher.log";
   }
 };
 
@@ -804,7 +804,7 @@ TEST_F(InputCheckTest, WithoutAPortOnlyThePortIsAskedFor) {
   TransferButton().click();
   WaitForTheTransfer();
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Bitte COM-Port auswählen !"});
-  EXPECT_EQ(State().LogFilePath, "/t/vorher.log") << "the fields are not read";
+  EXPECT_EQ(State().logFilePath, "/t/vorher.log") << "the fields are not read";
   EXPECT_EQ(Main().focusWidget(), &TransferButton());
 }
 
@@ -845,7 +845,7 @@ TEST_F(InputCheckTest, APortThatCannotBeOpenedIsNoLongerChosen) {
   TransferButton().click();
   WaitForTheTransfer();
   EXPECT_FALSE(PortButton(1).isChecked());
-  EXPECT_EQ(State().ComPortNumber, 0);
+  EXPECT_EQ(State().comPortNumber, 0);
   EXPECT_TRUE(TransferButton().isEnabled());
   EXPECT_EQ(Main().focusWidget(), &TransferButton());
   TransferButton().click();
@@ -859,7 +859,7 @@ TEST_F(InputCheckTest, APortThatCannotBeOpenedIsNoLongerChosen) {
 
 TEST_F(InputCheckTest, ALoadedPortWithoutAButtonStaysAfterAFailedOpening) {
   Link(7, folder_.File("absent"));  // so that the machine's /dev/ttyS6 plays no part
-  State().ComPortNumber = 7;
+  State().comPortNumber = 7;
   LogFilePathEdit().setText("/t/neu.log");
   script_.AnswerMessage();
   TransferButton().click();
@@ -868,7 +868,7 @@ TEST_F(InputCheckTest, ALoadedPortWithoutAButtonStaysAfterAFailedOpening) {
             std::vector<QString>{"COM-Port bereits belegt!\nAn COM7 (" +
                                  QString::fromStdString(folder_.File("absent")) +
                                  ") ist kein Gerät angeschlossen."});
-  EXPECT_EQ(State().ComPortNumber, 7);
+  EXPECT_EQ(State().comPortNumber, 7);
 }
 
 }  // namespace

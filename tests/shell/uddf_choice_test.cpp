@@ -33,7 +33,7 @@ TEST_F(UddfChoiceTest, IsACheckableEntryOfTheOptionsMenuAfterThePaths) {
                                 "Zusätzlich als &UDDF speichern", "-", "&Beenden"}));
   EXPECT_TRUE(UddfItem().isCheckable());
   EXPECT_FALSE(UddfItem().isChecked()) << "off without YARO-UDDF.CFG";
-  EXPECT_FALSE(State().UddfExport);
+  EXPECT_FALSE(State().uddfExport);
   EXPECT_FALSE(std::filesystem::exists(ChoicePath())) << "nothing written by the start";
 }
 
@@ -42,16 +42,16 @@ TEST_F(UddfChoiceTest, IsRememberedInItsOwnFileAcrossARestart) {
   Start();
   UddfItem().trigger();
   EXPECT_TRUE(UddfItem().isChecked());
-  EXPECT_TRUE(State().UddfExport);
+  EXPECT_TRUE(State().uddfExport);
   EXPECT_EQ(ReadText(ChoicePath()), "1\r\n") << "saved when chosen";
   MenuItem("exitAction").trigger();
   EXPECT_EQ(Settings(), "a.log\r\nprog\r\n0\r\n") << "YARO.CFG keeps its three lines";
 
   Start();
   EXPECT_TRUE(UddfItem().isChecked());
-  EXPECT_TRUE(State().UddfExport);
+  EXPECT_TRUE(State().uddfExport);
   UddfItem().trigger();
-  EXPECT_FALSE(State().UddfExport);
+  EXPECT_FALSE(State().uddfExport);
   EXPECT_EQ(ReadText(ChoicePath()), "0\r\n");
   Main().close();
   EXPECT_EQ(Settings(), "a.log\r\nprog\r\n0\r\n");
@@ -81,7 +81,7 @@ TEST_F(UddfChoiceTest, AFailedSaveIsShownAndTheEntryHoldsForThisRun) {
   EXPECT_EQ(script_.messages[0].icon, QMessageBox::Critical);
   EXPECT_EQ(script_.messages[0].text.toStdString(),
             "Die Datei " + ChoicePath() + " kann nicht abgelegt werden: Der Pfad ist ein Ordner.");
-  EXPECT_TRUE(State().UddfExport);
+  EXPECT_TRUE(State().uddfExport);
   EXPECT_TRUE(Main().isVisible());
   EXPECT_TRUE(std::filesystem::is_directory(ChoicePath()));
 }
@@ -98,8 +98,8 @@ class ReadUddfChoiceTest : public ::testing::TestWithParam<ChoiceCase> {};
 TEST_P(ReadUddfChoiceTest, IsOnOnlyForALineOfOne) {
   testing::TempFolder folder;
   yaro::Settings state;
-  state.ExeDir = folder.path().string() + "/";
-  state.SettingsDir = state.ExeDir;
+  state.exeDir = folder.path().string() + "/";
+  state.settingsDir = state.exeDir;
   GetParam().arrange(UddfChoiceFilePath(state));
   EXPECT_EQ(ReadUddfChoice(state), GetParam().on);
 }
@@ -135,8 +135,8 @@ TEST(WriteUddfChoice, ALinkedChoiceFileStaysALinkAndItsFileGetsTheChoice) {
   std::filesystem::create_directory(folder.File("dotfiles"));
   WriteText(folder.File("dotfiles/YARO-UDDF.CFG"), "0\r\n");
   yaro::Settings state;
-  state.SettingsDir = folder.File("config") + "/";
-  state.UddfExport = true;
+  state.settingsDir = folder.File("config") + "/";
+  state.uddfExport = true;
   std::filesystem::create_symlink(folder.File("dotfiles/YARO-UDDF.CFG"), UddfChoiceFilePath(state));
 
   WriteUddfChoice(state);
@@ -152,8 +152,8 @@ TEST(WriteUddfChoice, ALinkedChoiceFileStaysALinkAndItsFileGetsTheChoice) {
 
 TEST(UddfChoiceFilePath, IsBesideTheSettingsFile) {
   yaro::Settings state;
-  state.ExeDir = "/opt/yaro/";
-  state.SettingsDir = state.ExeDir;
+  state.exeDir = "/opt/yaro/";
+  state.settingsDir = state.exeDir;
   EXPECT_EQ(UddfChoiceFilePath(state), "/opt/yaro/YARO-UDDF.CFG");
 }
 
