@@ -71,6 +71,16 @@ void DiveListDialog::FillDiveList(const std::vector<std::string>& lines) {
   }
 }
 
+void DiveListDialog::ShowTransfer(const UnpackedTransfer& transfer) {
+  transfer_ = transfer;
+  DecodeAndList();
+}
+
+void DiveListDialog::DecodeAndList() {
+  decoded_ = DecodeTransfer(transfer_);
+  FillDiveList(DiveListLines(decoded_, RegionalDecimalSeparator()));
+}
+
 void DiveListDialog::BlankLogbookSerial() {
   SetCaption(*ui_->logbookSerialNumberCaption, "");
   SetCaption(*ui_->logbookSerialNumberLabel, "");
@@ -122,7 +132,7 @@ void DiveListDialog::onMergeRequested() {
   const int row = ui_->diveList->row(selected.first());
   const int a = DiveOfListIndex(ui_->diveList->count(), row);
   if (a > 1 && MergeDive(transfer_.logbook, a) == MergeResult::Merged) {
-    FillDiveList(DiveListLines(DecodeTransfer(transfer_), RegionalDecimalSeparator()));
+    DecodeAndList();
     FillPanel();
     // The merged dive stays on the same line, so the profile window can show it.
     ui_->diveList->setCurrentRow(row);
@@ -171,7 +181,7 @@ bool DiveListDialog::MergesWithThePreviousDive(int a) const {
 }
 
 Dive DiveListDialog::SelectedDiveValue(int a) const {
-  return DecodeDive(transfer_.logbook, transfer_.clockOffset, ModelByte(transfer_.image), a);
+  return decoded_.dives.at(static_cast<std::size_t>(a - 1));
 }
 
 int DiveListDialog::SelectedDive() const {

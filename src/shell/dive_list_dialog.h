@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "decoding/decoded_transfer.h"
 #include "decoding/dive.h"
 #include "transfer/transfer_sequence.h"
 
@@ -30,15 +31,12 @@ class DiveListDialog final : public QDialog {
   explicit DiveListDialog(QWidget* parent);
   ~DiveListDialog() override;
 
-  // Empties the dive list and adds the lines.
-  void FillDiveList(const std::vector<std::string>& lines);
-
   // A new logbook has no serial number yet.
   void BlankLogbookSerial();
 
-  // The transfer whose computer and dives the dialog shows; the double-click merges in its
-  // logbook.
-  void SetTransfer(const UnpackedTransfer& transfer) { transfer_ = transfer; }
+  // The transfer whose computer and dives the dialog shows, decoded and listed; the double-click
+  // merges in its logbook.
+  void ShowTransfer(const UnpackedTransfer& transfer);
   const UnpackedTransfer& Transfer() const { return transfer_; }
 
  protected:
@@ -65,7 +63,13 @@ class DiveListDialog final : public QDialog {
   void ShowSelectedDiveInProfileWindow();
   void PlaceProfileWindow();
 
+  // The dives decoded once from the logbook as it is now, and listed.
+  void DecodeAndList();
+  // Empties the dive list and adds the lines.
+  void FillDiveList(const std::vector<std::string>& lines);
+
   UnpackedTransfer transfer_;
+  DecodedTransfer decoded_;  // transfer_ as the list shows it
   std::unique_ptr<Ui::DiveListDialog> ui_;
   QAction* showProfileAction_;
   QAction* mergeAction_;

@@ -18,9 +18,8 @@ void DiveListFrontEnd::Start(const MemoryImage& image, const LocalDateTime& tran
     emit ended(*outcome);
     return;
   }
-  dialog_.SetTransfer(transfer_);
+  dialog_.ShowTransfer(transfer_);
   dialog_.setWindowTitle(kNewLogbookCaption);
-  dialog_.FillDiveList(DiveListLines(DecodeTransfer(transfer_), RegionalDecimalSeparator()));
   dialog_.BlankLogbookSerial();
   PlaceForShowing(dialog_);
   dialog_.open();
