@@ -33,16 +33,20 @@ bool IsArchivedImage(const std::filesystem::path& path) {
   return path.extension() == kImageExtension && ReadDownloadName(path.stem().string());
 }
 
+// The record's text; a file larger than any record is none.
+std::string RecordText(const std::filesystem::path& record) {
+  const FileStart file = ReadRegularFile(record.string(), kMostRecordBytes);
+  if (file.longer) {
+    throw ArchiveRecordError("Die Datei " + record.string() + " ist zu groß");
+  }
+  return {file.bytes.begin(), file.bytes.end()};
+}
+
 LocalDateTime RecordedTransferTime(const std::filesystem::path& image) {
   std::filesystem::path record = image;
   record.replace_extension(kRecordExtension);
   try {
-    const FileStart file = ReadRegularFile(record.string(), kMostRecordBytes);
-    if (file.longer) {
-      throw ArchiveRecordError("Die Datei " + record.string() + " ist zu groß");
-    }
-    const std::string text(file.bytes.begin(), file.bytes.end());
-    return ReadArchiveRecord(text).transferTime;
+    return ReadArchiveRecord(RecordText(record)).transferTime;
   } catch (const YaroError& error) {
     throw ArchiveRecordError("Das Übertragungsprotokoll " + record.string() +
                              " gibt die Übertragungszeit des archivierten Speicherabbilds nicht "
@@ -74,7 +78,7 @@ const UddfDumpEntry& ChosenDump(const std::vector<UddfDumpEntry>& entries, const
     throw MemoryDumpError(message + "--dump-index N wählt eines davon.");
   }
   const auto index = static_cast<std::size_t>(options.dumpIndex.value_or(1));
-  if (index < 1 || index > entries.size()) {
+  if (index > entries.size()) {
     throw MemoryDumpError("Die Datei " + path + " enthält " + count +
                           (entries.size() == 1 ? " Speicherabbild" : " Speicherabbilder") +
                           ", kein Speicherabbild " + std::to_string(index) + ".");
