@@ -17,7 +17,7 @@
 namespace {
 
 // The image and its transfer time, from whatever file was named.
-bool TakeImage(const yaro::cli::Options& options, yaro::cli::TakenImage& taken, std::ostream& err) {
+bool ReadImage(const yaro::cli::Options& options, yaro::cli::TakenImage& taken, std::ostream& err) {
   try {
     taken = yaro::cli::TakeImage(options);
     return true;
@@ -41,7 +41,7 @@ int RunConvert(const yaro::cli::Options& options) {
     return 1;
   }
   yaro::cli::TakenImage taken;
-  if (!TakeImage(options, taken, std::cerr)) {
+  if (!ReadImage(options, taken, std::cerr)) {
     return 1;
   }
   return yaro::cli::RunLogbookJob(taken.image, taken.transferTime, options, "", std::cout,
