@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/download.h"
+#include "cli/image_source.h"
 #include "cli/logbook_job.h"
 #include "cli/options.h"
 #include "cli/output_folder.h"
@@ -10,19 +11,18 @@
 #include "cli/printed_output.h"
 #include "cli/profile_command.h"
 #include "file_output/program_version.h"
-#include "files/image_file.h"
-#include "files/local_clock.h"
 #include "image/errors.h"
+#include "transfer/sentence.h"
 
 namespace {
 
-// The image as stored, 2051 bytes.
-bool ReadImage(const std::string& path, yaro::MemoryImage& image, std::ostream& err) {
+// The image and its transfer time, from whatever file was named.
+bool ReadImage(const yaro::cli::Options& options, yaro::cli::TakenImage& taken, std::ostream& err) {
   try {
-    image = yaro::ReadImageFile(path);
+    taken = yaro::cli::TakeImage(options);
     return true;
-  } catch (const yaro::FileAccessError& error) {
-    err << error.what() << ".\n";
+  } catch (const yaro::YaroError& error) {
+    err << yaro::Sentence(error.what(), ".!") << "\n";
     return false;
   }
 }
@@ -40,12 +40,12 @@ int RunConvert(const yaro::cli::Options& options) {
   if (yaro::cli::RefuseOutputsWithoutAFolder(options, std::cerr)) {
     return 1;
   }
-  yaro::MemoryImage image{};
-  if (!ReadImage(options.image, image, std::cerr)) {
+  yaro::cli::TakenImage taken;
+  if (!ReadImage(options, taken, std::cerr)) {
     return 1;
   }
-  return yaro::cli::RunLogbookJob(image, options.transferTime.value_or(yaro::LocalNow()), options,
-                                  "", std::cout, std::cerr);
+  return yaro::cli::RunLogbookJob(taken.image, taken.transferTime, options, "", std::cout,
+                                  std::cerr);
 }
 
 }  // namespace

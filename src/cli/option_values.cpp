@@ -109,6 +109,16 @@ int ParseDiveNumber(const std::string& text, const std::string& option) {
   return value;
 }
 
+int ParseDumpIndex(const std::string& text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  if (!AllDigits(text) || std::from_chars(text.data(), end, value).ec != std::errc() || value < 1) {
+    throw UsageError("--dump-index erwartet die Nummer eines Speicherabbilds (1, 2, …), nicht \"" +
+                     text + "\"");
+  }
+  return value;
+}
+
 std::string ParseDecimalSeparator(const std::string& text) {
   const std::optional<char32_t> code = SingleCodePoint(text);
   if (!code || IsControlOrLineBreak(*code) || !IsXmlCharacter(*code) ||

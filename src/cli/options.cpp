@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "cli/image_source.h"
 #include "cli/option_values.h"
 #include "cli/same_file.h"
 
@@ -91,6 +92,8 @@ bool ReadSharedOption(const std::string& option, ArgumentReader& reader, Options
     options.decimalSeparator = ParseDecimalSeparator(reader.ValueOf(option));
   } else if (option == "--merge" && (command == Command::Convert || command == Command::Profile)) {
     options.merges.push_back(ParseDiveNumber(reader.ValueOf(option), option));
+  } else if (option == "--dump-index" && command != Command::Download) {
+    options.dumpIndex = ParseDumpIndex(reader.ValueOf(option));
   } else if (option == "--uddf" && (command == Command::Convert || command == Command::Download)) {
     options.uddf = reader.FileNameOf(option);
   } else {
@@ -180,6 +183,9 @@ void CheckCombination(const Options& options, const std::vector<std::string>& po
   }
   if (options.command == Command::Ports) {
     return;
+  }
+  if (options.dumpIndex && !IsUddfFileName(positional[0])) {
+    throw UsageError("--dump-index gilt nur für eine UDDF-Datei");
   }
   if (options.command == Command::Profile) {
     CheckProfile(options);

@@ -14,17 +14,21 @@ inline constexpr const char* kUsage =
     "Aufruf:\n"
     "  yaro-cli convert IMAGE [--log OUT.log] [--uddf OUT.uddf]\n"
     "                   [--transfer-time \"JJJJ-MM-TT HH:MM:SS\"] [--decimal-separator C]\n"
-    "                   [--merge N]...\n"
+    "                   [--merge N]... [--dump-index N]\n"
     "  yaro-cli info IMAGE [--transfer-time \"JJJJ-MM-TT HH:MM:SS\"] [--decimal-separator C]\n"
+    "                   [--dump-index N]\n"
     "  yaro-cli download --port P [--log OUT.log] [--uddf OUT.uddf] [--dump IMAGE]\n"
     "                   [--decimal-separator C] [--no-archive]\n"
     "  yaro-cli profile IMAGE --dive N [--transfer-time \"JJJJ-MM-TT HH:MM:SS\"] [--merge N]...\n"
-    "                   [--decimal-separator C] (--csv | --png DATEI | --svg DATEI)\n"
+    "                   [--decimal-separator C] [--dump-index N]\n"
+    "                   (--csv | --png DATEI | --svg DATEI)\n"
     "  yaro-cli ports\n"
     "  yaro-cli --help\n"
     "  yaro-cli --version\n"
     "\n"
-    "IMAGE ist das Speicherabbild des Tauchcomputers (2051 Bytes, wie gespeichert).\n"
+    "IMAGE ist das Speicherabbild des Tauchcomputers (2051 Bytes, wie gespeichert), ein Abbild\n"
+    "aus dem Archiv (die Übertragungszeit steht daneben) oder eine UDDF-Datei mit Abbild\n"
+    "(--dump-index N wählt das N-te, wenn sie mehrere enthält).\n"
     "convert und download schreiben das Logbuch (--log), eine UDDF-Datei (--uddf) oder beide.\n"
     "P ist ein Gerätepfad oder COMn. --merge N fügt Tauchgang N an den vorigen an.\n"
     "download legt jede Übertragung im Archiv ab (~/.local/share/yaro/archive), außer mit\n"
@@ -54,6 +58,8 @@ struct Options {
   std::optional<LocalDateTime> transferTime;
   std::optional<std::string> decimalSeparator;
   std::vector<int> merges;
+  // A UDDF file with several memory images: which one, from 1.
+  std::optional<int> dumpIndex;
   // profile: the dive and where its profile goes, exactly one of the three.
   std::optional<int> dive;
   bool csv = false;

@@ -4,14 +4,13 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "cli/image_source.h"
 #include "cli/merge_refusal.h"
 #include "cli/picture_loader.h"
 #include "cli/printed_output.h"
 #include "divelist/profile_caption.h"
 #include "file_output/file_system_sink.h"
 #include "files/atomic_file.h"
-#include "files/image_file.h"
-#include "files/local_clock.h"
 #include "regional/regional_settings.h"
 #include "transfer/sentence.h"
 #include "transfer/transfer_sequence.h"
@@ -56,16 +55,16 @@ class MergingReview final : public DiveListReview {
 
 // The dives of the image as the merges leave them.
 DecodedTransfer MergedTransfer(const Options& options) {
-  MemoryImage image{};
+  TakenImage taken;
   try {
-    image = ReadImageFile(options.image);
-  } catch (const FileAccessError& error) {
+    taken = TakeImage(options);
+  } catch (const YaroError& error) {
     throw ProfileFailure(Sentence(error.what(), kSentenceEnds));
   }
   MergingReview review(options.merges);
   FileSystemSink sink;  // no file is asked for: the sink is never reached
-  const TransferOutcome outcome = RunTransferSequence(
-      image, options.transferTime.value_or(LocalNow()), TransferFiles{}, review, sink);
+  const TransferOutcome outcome =
+      RunTransferSequence(taken.image, taken.transferTime, TransferFiles{}, review, sink);
   if (outcome.end == TransferEnd::ImageInvalid) {
     throw ProfileFailure(kInvalidImageMessage);
   }

@@ -75,7 +75,24 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"PortsTakesNoLog", {"ports", "--log", "a.log"}, "Unbekannte Option \"--log\""},
         RefusedCase{
             "PortsTakesNoPort", {"ports", "--port", "COM1"}, "Unbekannte Option \"--port\""},
-        RefusedCase{"PortsTakesNoArgument", {"ports", "COM1"}, "Unerwartetes Argument \"COM1\""}),
+        RefusedCase{"PortsTakesNoArgument", {"ports", "COM1"}, "Unerwartetes Argument \"COM1\""},
+        RefusedCase{"DumpIndexOfAnImageFile",
+                    {"convert", "x.bin", "--log", "a.log", "--dump-index", "1"},
+                    "--dump-index gilt nur für eine UDDF-Datei"},
+        RefusedCase{
+            "DumpIndexFromOne",
+            {"info", "x.uddf", "--dump-index", "0"},
+            "--dump-index erwartet die Nummer eines Speicherabbilds (1, 2, …), nicht \"0\""},
+        RefusedCase{
+            "DumpIndexWithASign",
+            {"info", "x.uddf", "--dump-index", "+2"},
+            "--dump-index erwartet die Nummer eines Speicherabbilds (1, 2, …), nicht \"+2\""},
+        RefusedCase{"DumpIndexTwice",
+                    {"info", "x.uddf", "--dump-index", "1", "--dump-index", "2"},
+                    "--dump-index ist mehrfach angegeben"},
+        RefusedCase{"DownloadTakesNoDumpIndex",
+                    {"download", "--port", "p", "--log", "a.log", "--dump-index", "1"},
+                    "Unbekannte Option \"--dump-index\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ReadCase {
@@ -141,6 +158,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParseOptions, NoArchiveTurnsTheArchiveOff) {
   EXPECT_TRUE(ParseOptions({"download", "--port", "p", "--log", "a.log"}).archive);
   EXPECT_FALSE(ParseOptions({"download", "--no-archive", "--port", "p", "--log", "a.log"}).archive);
+}
+
+// The index is taken for every command that reads a UDDF file, whatever the case of its name.
+TEST(DumpIndexOption, IsReadForEachCommandThatTakesAUddfFile) {
+  EXPECT_EQ(ParseOptions({"convert", "a.uddf", "--log", "a.log", "--dump-index", "12"}).dumpIndex,
+            12);
+  EXPECT_EQ(ParseOptions({"info", "A.UDDF", "--dump-index", "2"}).dumpIndex, 2);
+  EXPECT_EQ(
+      ParseOptions({"profile", "a.Uddf", "--dive", "1", "--csv", "--dump-index", "3"}).dumpIndex,
+      3);
+  EXPECT_FALSE(ParseOptions({"info", "a.uddf"}).dumpIndex);
 }
 
 }  // namespace

@@ -1,0 +1,134 @@
+#include "cli/image_source.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "archive/archive_error.h"
+#include "archive/archive_names.h"
+#include "archive/archive_record.h"
+#include "decoding/date_time_text.h"
+#include "file_output/memory_dump.h"
+#include "file_output/uddf_memory_dumps.h"
+#include "files/image_file.h"
+#include "files/local_clock.h"
+#include "files/regular_file.h"
+#include "transfer/sentence.h"
+
+namespace yaro::cli {
+
+namespace {
+
+// Far more than a record with a merge line for every dive the computer keeps.
+constexpr std::size_t kMostRecordBytes = 64 * 1024;
+
+std::string LowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// An image of the archive: named by its transfer time, as the archive names its downloads.
+bool IsArchivedImage(const std::filesystem::path& path) {
+  return path.extension() == kImageExtension && ReadDownloadName(path.stem().string());
+}
+
+// The record's text; a file larger than any record is none.
+std::string RecordText(const std::filesystem::path& record) {
+  const FileStart file = ReadRegularFile(record.string(), kMostRecordBytes);
+  if (file.longer) {
+    throw ArchiveRecordError("Die Datei " + record.string() + " ist zu groß");
+  }
+  return {file.bytes.begin(), file.bytes.end()};
+}
+
+LocalDateTime RecordedTransferTime(const std::filesystem::path& image) {
+  std::filesystem::path record = image;
+  record.replace_extension(kRecordExtension);
+  try {
+    return ReadArchiveRecord(RecordText(record)).transferTime;
+  } catch (const YaroError& error) {
+    throw ArchiveRecordError("Das Übertragungsprotokoll " + record.string() +
+                             " gibt die Übertragungszeit des archivierten Speicherabbilds nicht "
+                             "an: " +
+                             Sentence(error.what()) +
+                             " Mit --transfer-time \"JJJJ-MM-TT HH:MM:SS\" wird es umgewandelt.");
+  }
+}
+
+// "  1  2026-12-25 16:01:31  dc-034721", the time as the file states it when it names none.
+std::string DumpLine(std::size_t number, const UddfDumpEntry& entry) {
+  const auto time = DateTimeOfText(entry.dateTime, 'T');
+  const std::string timeText = time ? TextOfDateTime(*time, ' ') : "„" + entry.dateTime + "“";
+  return "  " + std::to_string(number) + "  " + timeText + "  " + entry.computerLink + "\n";
+}
+
+const UddfDumpEntry& ChosenDump(const std::vector<UddfDumpEntry>& entries, const Options& options) {
+  const std::string& path = options.image;
+  if (entries.empty()) {
+    throw MemoryDumpError("Die Datei " + path +
+                          " enthält kein Speicherabbild des Tauchcomputers (divecomputerdump).");
+  }
+  const std::string count = std::to_string(entries.size());
+  if (!options.dumpIndex && entries.size() > 1) {
+    std::string message = "Die Datei " + path + " enthält " + count + " Speicherabbilder:\n";
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      message += DumpLine(i + 1, entries[i]);
+    }
+    throw MemoryDumpError(message + "--dump-index N wählt eines davon.");
+  }
+  const auto index = static_cast<std::size_t>(options.dumpIndex.value_or(1));
+  if (index > entries.size()) {
+    throw MemoryDumpError("Die Datei " + path + " enthält " + count +
+                          (entries.size() == 1 ? " Speicherabbild" : " Speicherabbilder") +
+                          ", kein Speicherabbild " + std::to_string(index) + ".");
+  }
+  return entries[index - 1];
+}
+
+TakenImage UddfImage(const Options& options) {
+  const std::vector<UddfDumpEntry> entries = ReadUddfDumpEntries(options.image);
+  const UddfDumpEntry& entry = ChosenDump(entries, options);
+  const std::vector<std::uint8_t> bytes = MemoryDumpBytes(entry.dcdump, kImageSize);
+  if (bytes.size() != kImageSize) {
+    throw MemoryDumpError("Das Speicherabbild der UDDF-Datei hat " + std::to_string(bytes.size()) +
+                          " statt " + std::to_string(kImageSize) + " Bytes.");
+  }
+  TakenImage taken;
+  std::copy(bytes.begin(), bytes.end(), taken.image.begin());
+  if (options.transferTime) {
+    taken.transferTime = *options.transferTime;
+    return taken;
+  }
+  const auto time = DateTimeOfText(entry.dateTime, 'T');
+  if (!time) {
+    throw MemoryDumpError("Die Übertragungszeit „" + entry.dateTime +
+                          "“ des Speicherabbilds der UDDF-Datei ist kein gültiger Zeitpunkt.");
+  }
+  taken.transferTime = *time;
+  return taken;
+}
+
+}  // namespace
+
+bool IsUddfFileName(const std::string& path) {
+  return LowerCase(std::filesystem::path(path).extension().string()) == ".uddf";
+}
+
+TakenImage TakeImage(const Options& options) {
+  if (IsUddfFileName(options.image)) {
+    return UddfImage(options);
+  }
+  TakenImage taken;
+  taken.image = ReadImageFile(options.image);
+  if (options.transferTime) {
+    taken.transferTime = *options.transferTime;
+  } else if (IsArchivedImage(options.image)) {
+    taken.transferTime = RecordedTransferTime(options.image);
+  } else {
+    taken.transferTime = LocalNow();
+  }
+  return taken;
+}
+
+}  // namespace yaro::cli

@@ -1,0 +1,78 @@
+#include "file_output/uddf_memory_dumps.h"
+
+#include <QXmlStreamReader>
+
+#include "files/file_errors.h"
+#include "files/regular_file.h"
+
+namespace yaro {
+
+namespace {
+
+[[noreturn]] void ThrowUnreadable(const std::string& path, const std::string& why) {
+  throw FileAccessError("Die Datei " + path + " ist keine lesbare UDDF-Datei: " + why);
+}
+
+std::string Text(QXmlStreamReader& xml) {
+  return xml.readElementText(QXmlStreamReader::IncludeChildElements).toStdString();
+}
+
+// The children of one divecomputerdump, up to its end tag.
+UddfDumpEntry ReadDump(QXmlStreamReader& xml) {
+  UddfDumpEntry entry;
+  while (xml.readNextStartElement()) {
+    const QStringView name = xml.name();
+    if (name == u"link") {
+      entry.computerLink = xml.attributes().value("ref").toString().toStdString();
+      xml.skipCurrentElement();
+    } else if (name == u"datetime") {
+      entry.dateTime = Text(xml);
+    } else if (name == u"dcdump") {
+      entry.dcdump = Text(xml);
+    } else {
+      xml.skipCurrentElement();
+    }
+  }
+  return entry;
+}
+
+}  // namespace
+
+std::vector<UddfDumpEntry> UddfDumpEntries(const QByteArray& document, const std::string& path) {
+  QXmlStreamReader xml(document);
+  if (!xml.readNextStartElement() || xml.name() != u"uddf") {
+    ThrowUnreadable(path, xml.hasError() ? "Fehler in Zeile " + std::to_string(xml.lineNumber())
+                                         : "kein Element uddf");
+  }
+  std::vector<UddfDumpEntry> entries;
+  bool inControl = false;
+  while (!xml.atEnd()) {
+    const QXmlStreamReader::TokenType token = xml.readNext();
+    if (token == QXmlStreamReader::StartElement && xml.name() == u"divecomputercontrol") {
+      inControl = true;
+    } else if (token == QXmlStreamReader::EndElement && xml.name() == u"divecomputercontrol") {
+      inControl = false;
+    } else if (token == QXmlStreamReader::StartElement && inControl &&
+               xml.name() == u"divecomputerdump") {
+      entries.push_back(ReadDump(xml));
+    }
+  }
+  // A dump read before a damaged part is no proof that the file holds no other.
+  if (xml.hasError()) {
+    ThrowUnreadable(path, "Fehler in Zeile " + std::to_string(xml.lineNumber()));
+  }
+  return entries;
+}
+
+std::vector<UddfDumpEntry> ReadUddfDumpEntries(const std::string& path) {
+  const FileStart file = ReadRegularFile(path, kMostUddfFileBytes);
+  if (file.longer) {
+    ThrowUnreadable(path,
+                    "größer als " + std::to_string(kMostUddfFileBytes / (1024 * 1024)) + " MiB");
+  }
+  const QByteArray document(reinterpret_cast<const char*>(file.bytes.data()),
+                            static_cast<qsizetype>(file.bytes.size()));
+  return UddfDumpEntries(document, path);
+}
+
+}  // namespace yaro
