@@ -12,10 +12,10 @@ namespace {
 
 // The least room between a text and its neighbour, in pixels.
 constexpr int kLeastGap = 4;
-// A text is drawn narrower by moving its letters together in these steps, at most this far: a
-// smaller font would jump by a whole pixel of its height.
+// A text is drawn narrower by moving its letters together, in steps of a twentieth of a pixel
+// per letter and at most half a pixel: a smaller font would jump by a whole pixel of its height.
 constexpr double kSpacingStep = 0.05;
-constexpr double kTightestSpacing = -0.6;
+constexpr int kMostSpacingSteps = 10;
 
 bool SharesRows(const QRect& a, const QRect& b) {
   return a.top() <= b.bottom() && b.top() <= a.bottom();
@@ -53,9 +53,8 @@ int RoomToTheRight(const QLabel& label) {
 void NarrowIntoItsRoom(QLabel& label) {
   const int room = RoomToTheRight(label);
   QFont font = label.font();
-  for (double spacing = -kSpacingStep;
-       label.sizeHint().width() > room && spacing >= kTightestSpacing; spacing -= kSpacingStep) {
-    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+  for (int step = 1; label.sizeHint().width() > room && step <= kMostSpacingSteps; ++step) {
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -kSpacingStep * step);
     label.setFont(font);
   }
 }

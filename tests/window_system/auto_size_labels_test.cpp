@@ -53,7 +53,7 @@ TEST(AutoSizeLabels, ATextFarTooWideIsNarrowedOnlySoFar) {
 
   AutoSizeLabels(window);
 
-  EXPECT_GE(caption.font().letterSpacing(), -0.6) << "still readable";
+  EXPECT_GE(caption.font().letterSpacing(), -0.5) << "still readable";
   EXPECT_GT(caption.width(), natural / 2);
 }
 
