@@ -48,8 +48,8 @@ void BM_DrawProfile(benchmark::State& bench, const std::vector<yaro::ProfilePoin
   QImage image(kSize, QImage::Format_RGB32);
   for (auto _ : bench) {
     QPainter painter(&image);
-    yaro::PaintProfile(painter, QRectF(QPointF(0, 0), kSize), points, kMaximumDepthCentimetres,
-                       ",");
+    yaro::PaintProfile(painter, QRectF(QPointF(0, 0), kSize), points, kMaximumDepthCentimetres, ",",
+                       yaro::LightProfileColours());
     painter.end();
     benchmark::DoNotOptimize(image.constBits());
   }

@@ -15,8 +15,10 @@ YARO_PACKAGING_PACKAGES=(dpkg-dev file)
 # windows' fonts, a FAT image through FUSE.
 YARO_TEST_PACKAGES=(clang-14 libclang-rt-14-dev lintian xvfb xauth openbox xdotool
   fonts-liberation2 fonts-comic-neue dosfstools fusefat)
-# ./scripts/screenshots besides: the windows under Xvfb, their fonts, the pictures' tools.
-YARO_SCREENSHOT_PACKAGES=(xvfb xauth openbox xdotool fonts-liberation2 fonts-comic-neue imagemagick)
+# ./scripts/screenshots besides: the windows under Xvfb, their fonts, the pictures' tools, a dark
+# palette (qt6ct).
+YARO_SCREENSHOT_PACKAGES=(xvfb xauth openbox xdotool fonts-liberation2 fonts-comic-neue imagemagick
+  qt6ct)
 # A script that names no set gets them all.
 YARO_PACKAGES=("${YARO_BUILD_PACKAGES[@]}" "${YARO_PACKAGING_PACKAGES[@]}"
   "${YARO_TEST_PACKAGES[@]}" "${YARO_SCREENSHOT_PACKAGES[@]}")

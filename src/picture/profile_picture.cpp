@@ -11,17 +11,28 @@
 
 namespace yaro {
 
-namespace {
-
 // Every colour is opaque. Qt's raster engine hands a translucent fill to its thread pool and
 // waits for it, for ever when no thread can be started (a process limit, little memory); opaque
 // colours it fills on the painting thread.
-const QColor kBackground(255, 255, 255);
-const QColor kGrid(218, 222, 228);
-const QColor kAxisText(60, 64, 72);
-const QColor kWater(193, 223, 243);  // a light blue, as if seen over the white background
-const QColor kLine(20, 90, 160);
-const QColor kDeepest(200, 60, 40);
+ProfileColours LightProfileColours() {
+  return {.background = QColor(255, 255, 255),
+          .grid = QColor(218, 222, 228),
+          .axisText = QColor(60, 64, 72),
+          .water = QColor(193, 223, 243),  // a light blue, as if seen over the white background
+          .line = QColor(20, 90, 160),
+          .maximum = QColor(200, 60, 40)};
+}
+
+ProfileColours DarkProfileColours() {
+  return {.background = QColor(30, 33, 38),
+          .grid = QColor(68, 74, 84),
+          .axisText = QColor(204, 208, 216),
+          .water = QColor(28, 60, 92),  // a deep blue, as if seen over the dark background
+          .line = QColor(120, 184, 244),
+          .maximum = QColor(244, 128, 104)};
+}
+
+namespace {
 
 // Room for the labels around the plot, in pixels of the picture.
 constexpr double kLeft = 56;
@@ -60,15 +71,16 @@ class Plot {
   ProfileScale scale_;
 };
 
-void PaintGrid(QPainter& painter, const Plot& plot, const ProfileScale& scale) {
+void PaintGrid(QPainter& painter, const Plot& plot, const ProfileScale& scale,
+               const ProfileColours& colours) {
   const QRectF& frame = plot.frame();
   const QFontMetricsF metrics(painter.font());
-  painter.setPen(QPen(kGrid, 1));
+  painter.setPen(QPen(colours.grid, 1));
   for (int minute = 0; minute <= scale.timeMinutes; minute += scale.timeStepMinutes) {
     const double x = plot.At(minute * 60.0, 0).x();
-    painter.setPen(QPen(kGrid, 1));
+    painter.setPen(QPen(colours.grid, 1));
     painter.drawLine(QPointF(x, frame.top()), QPointF(x, frame.bottom()));
-    painter.setPen(kAxisText);
+    painter.setPen(colours.axisText);
     const QString label = QString::number(minute);
     painter.drawText(
         QPointF(x - metrics.horizontalAdvance(label) / 2, frame.bottom() + metrics.ascent() + 4),
@@ -76,9 +88,9 @@ void PaintGrid(QPainter& painter, const Plot& plot, const ProfileScale& scale) {
   }
   for (int metres = 0; metres <= scale.depthMetres; metres += scale.depthStepMetres) {
     const double y = plot.At(0, metres).y();
-    painter.setPen(QPen(kGrid, 1));
+    painter.setPen(QPen(colours.grid, 1));
     painter.drawLine(QPointF(frame.left(), y), QPointF(frame.right(), y));
-    painter.setPen(kAxisText);
+    painter.setPen(colours.axisText);
     const QString label = QString::number(metres);
     painter.drawText(
         QPointF(frame.left() - metrics.horizontalAdvance(label) - 6, y + metrics.ascent() / 2 - 1),
@@ -101,15 +113,16 @@ QPainterPath Curve(const Plot& plot, const std::vector<ProfilePoint>& points) {
 }
 
 // The water above the curve, under the grid lines: an opaque fill would hide them.
-void PaintWater(QPainter& painter, const Plot& plot, const std::vector<ProfilePoint>& points) {
+void PaintWater(QPainter& painter, const Plot& plot, const std::vector<ProfilePoint>& points,
+                const QColor& colour) {
   QPainterPath water = Curve(plot, points);
   water.lineTo(plot.At(points.back().seconds, 0));
   water.closeSubpath();
-  painter.fillPath(water, kWater);
+  painter.fillPath(water, colour);
 }
 
-void PaintCurve(QPainter& painter, const QPainterPath& curve) {
-  painter.setPen(QPen(kLine, kCurveWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+void PaintCurve(QPainter& painter, const QPainterPath& curve, const QColor& colour) {
+  painter.setPen(QPen(colour, kCurveWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.drawPath(curve);
 }
 
@@ -143,19 +156,19 @@ QRectF LabelPlace(const QRectF& frame, double lineY, QSizeF size, const QPainter
   return first.value_or(QRectF(inside.topRight() - QPointF(size.width(), 0), size));
 }
 
-void PaintMaximumDepth(QPainter& painter, const ProfileLayout& layout) {
+void PaintMaximumDepth(QPainter& painter, const ProfileLayout& layout, const QColor& colour) {
   // On a pixel's middle, so that the thin line stays sharp in the PNG.
   const double y = std::floor(layout.maximumDepthY) + 0.5;
-  painter.setPen(QPen(kDeepest, 1, Qt::DashLine));
+  painter.setPen(QPen(colour, 1, Qt::DashLine));
   painter.drawLine(QPointF(layout.frame.left(), y), QPointF(layout.frame.right(), y));
-  painter.setPen(kDeepest);
+  painter.setPen(colour);
   painter.drawText(layout.maximumDepthLabel, Qt::AlignLeft | Qt::AlignVCenter,
                    layout.maximumDepthText);
 }
 
-void PaintDeepest(QPainter& painter, const QPointF& at) {
-  painter.setPen(QPen(kDeepest, 2));
-  painter.setBrush(kBackground);
+void PaintDeepest(QPainter& painter, const QPointF& at, const ProfileColours& colours) {
+  painter.setPen(QPen(colours.maximum, 2));
+  painter.setBrush(colours.background);
   painter.drawEllipse(at, kMarkRadius, kMarkRadius);
 }
 
@@ -182,24 +195,25 @@ ProfileLayout LayOutProfile(const QRectF& area, const std::vector<ProfilePoint>&
 }
 
 void PaintProfile(QPainter& painter, const QRectF& area, const std::vector<ProfilePoint>& points,
-                  int maximumDepthCentimetres, const QString& decimalSeparator) {
+                  int maximumDepthCentimetres, const QString& decimalSeparator,
+                  const ProfileColours& colours) {
   const ProfileScale scale = ScaleFor(points, maximumDepthCentimetres);
   const Plot plot(area, scale);
   const ProfileLayout layout = LayOutProfile(area, points, maximumDepthCentimetres,
                                              decimalSeparator, QFontMetricsF(painter.font()));
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.fillRect(area, kBackground);
+  painter.fillRect(area, colours.background);
   if (!points.empty()) {
-    PaintWater(painter, plot, points);
+    PaintWater(painter, plot, points, colours.water);
   }
-  PaintGrid(painter, plot, scale);
+  PaintGrid(painter, plot, scale, colours);
   if (!points.empty()) {
-    PaintCurve(painter, layout.curve);
-    PaintMaximumDepth(painter, layout);
-    PaintDeepest(painter, layout.deepestPoint);
+    PaintCurve(painter, layout.curve, colours.line);
+    PaintMaximumDepth(painter, layout, colours.maximum);
+    PaintDeepest(painter, layout.deepestPoint, colours);
   }
-  painter.setPen(QPen(kAxisText, 1));
+  painter.setPen(QPen(colours.axisText, 1));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(plot.frame());
   painter.restore();
@@ -214,7 +228,7 @@ QByteArray ProfilePng(const std::vector<ProfilePoint>& points, int maximumDepthC
   {
     QPainter painter(&image);
     PaintProfile(painter, QRectF(QPointF(0, 0), size), points, maximumDepthCentimetres,
-                 decimalSeparator);
+                 decimalSeparator, LightProfileColours());
   }
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -237,7 +251,7 @@ QByteArray ProfileSvg(const std::vector<ProfilePoint>& points, int maximumDepthC
   {
     QPainter painter(&generator);
     PaintProfile(painter, QRectF(QPointF(0, 0), size), points, maximumDepthCentimetres,
-                 decimalSeparator);
+                 decimalSeparator, LightProfileColours());
   }
   return bytes;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,6 +14,22 @@
 #include "decoding/profile_samples.h"
 
 namespace yaro {
+
+// The colours of a profile picture, each opaque. The files are always light; the window takes the
+// set that suits its palette.
+struct ProfileColours {
+  QColor background;
+  QColor grid;
+  QColor axisText;
+  QColor water;    // above the curve
+  QColor line;     // the curve
+  QColor maximum;  // the maximum depth's line and label, and the deepest point's mark
+};
+
+// Dark lines on white.
+ProfileColours LightProfileColours();
+// Light lines on a dark background, for a window on a dark palette.
+ProfileColours DarkProfileColours();
 
 // Where the parts of a profile picture lie in its area.
 struct ProfileLayout {
@@ -32,11 +49,13 @@ ProfileLayout LayOutProfile(const QRectF& area, const std::vector<ProfilePoint>&
 
 // Paints the profile into the area: time in minutes to the right, depth in metres downward, grid
 // lines at the scale's steps, the dive's maximum depth from the list as a labelled dashed line and
-// the deepest stored point marked. The decimal separator is the diver's.
+// the deepest stored point marked, in the colours given. The decimal separator is the diver's.
 void PaintProfile(QPainter& painter, const QRectF& area, const std::vector<ProfilePoint>& points,
-                  int maximumDepthCentimetres, const QString& decimalSeparator);
+                  int maximumDepthCentimetres, const QString& decimalSeparator,
+                  const ProfileColours& colours);
 
-// Empty when the memory does not suffice for the pixels or for the PNG encoder.
+// In the light colours. Empty when the memory does not suffice for the pixels or for the PNG
+// encoder.
 QByteArray ProfilePng(const std::vector<ProfilePoint>& points, int maximumDepthCentimetres,
                       QSize size, const QString& decimalSeparator);
 QByteArray ProfileSvg(const std::vector<ProfilePoint>& points, int maximumDepthCentimetres,

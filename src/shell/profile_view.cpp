@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "picture/profile_picture.h"
+#include "window_system/fixed_text_colour.h"
 
 namespace yaro {
 
@@ -21,7 +22,9 @@ void ProfileView::SetProfile(std::vector<ProfilePoint> points, int maximumDepthC
 
 void ProfileView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintProfile(painter, rect(), points_, maximumDepthCentimetres_, decimalSeparator_);
+  // The window follows its palette; the files stay light.
+  PaintProfile(painter, rect(), points_, maximumDepthCentimetres_, decimalSeparator_,
+               IsDarkPalette(palette()) ? DarkProfileColours() : LightProfileColours());
 }
 
 }  // namespace yaro

@@ -1,4 +1,5 @@
-// The profile of one dive, painted to the widget's size as the PNG and SVG files are.
+// The profile of one dive, painted to the widget's size as the PNG and SVG files are, in dark
+// colours on a dark palette.
 #pragma once
 
 #include <QString>

@@ -15,11 +15,6 @@ constexpr const char* kFixedTextProperty = "yaroFixedText";
 const QColor kNavy(0x00, 0x00, 0x80);
 constexpr int kLightLightness = 200;  // of 255: light, and still blue
 
-bool IsDark(const QPalette& palette) {
-  return palette.color(QPalette::WindowText).lightness() >
-         palette.color(QPalette::Window).lightness();
-}
-
 class ColoursFixedTexts final : public QObject {
  public:
   using QObject::QObject;
@@ -52,8 +47,13 @@ class ColoursFixedTexts final : public QObject {
 
 }  // namespace
 
+bool IsDarkPalette(const QPalette& palette) {
+  return palette.color(QPalette::WindowText).lightness() >
+         palette.color(QPalette::Window).lightness();
+}
+
 QColor FixedTextColour(const QPalette& palette) {
-  if (!IsDark(palette)) {
+  if (!IsDarkPalette(palette)) {
     return kNavy;
   }
   return QColor::fromHsl(kNavy.hslHue(), kNavy.hslSaturation(), kLightLightness);

@@ -8,6 +8,9 @@
 
 namespace yaro {
 
+// A dark palette: its text lighter than its window.
+bool IsDarkPalette(const QPalette& palette);
+
 // Navy, or its light blue when the palette's text is lighter than its window.
 QColor FixedTextColour(const QPalette& palette);
 

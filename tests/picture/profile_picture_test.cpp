@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QPainterPathStroker>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -216,6 +217,42 @@ TEST(ProfilePng, DrawsTheMaximumDepthAsAThinDashedLineOnTheDepthScale) {
   EXPECT_LT(PixelsOfColourInRow(image, row - 2, kMaximum), 20) << "thin";
   EXPECT_LT(PixelsOfColourInRow(image, row + 2, kMaximum), 20) << "thin";
 }
+
+struct ColourCase {
+  const char* name;
+  ProfileColours (*colours)();
+  bool dark;
+};
+
+class ProfileColoursTest : public ::testing::TestWithParam<ColourCase> {};
+
+TEST_P(ProfileColoursTest, PaintsInTheCallersColoursAndStaysReadable) {
+  const ProfileColours colours = GetParam().colours();
+  QImage image(800, 500, QImage::Format_RGB32);
+  {
+    QPainter painter(&image);
+    PaintProfile(painter, QRectF(0, 0, 800, 500), Dive(), kListDepth, ",", colours);
+  }
+  const ProfileLayout layout =
+      LayOutProfile(QRectF(0, 0, 800, 500), Dive(), kListDepth, ",", QFontMetricsF(QFont()));
+  EXPECT_EQ(image.pixel(2, 2), colours.background.rgb());
+  EXPECT_GT(PixelsOfColour(image, colours.line.rgb()), 500);
+  EXPECT_GT(PixelsOfColourInRow(image, static_cast<int>(std::floor(layout.maximumDepthY)),
+                                colours.maximum.rgb()),
+            static_cast<int>(layout.frame.width() / 4));
+  EXPECT_EQ(colours.background.lightness() < 128, GetParam().dark);
+  for (const QColor& drawn : {colours.axisText, colours.line, colours.maximum}) {
+    EXPECT_GE(std::abs(drawn.lightness() - colours.background.lightness()), 90)
+        << drawn.name().toStdString() << " on " << colours.background.name().toStdString();
+  }
+  EXPECT_EQ(colours.water.lightness() < colours.line.lightness(), GetParam().dark)
+      << "the line stands out of the water";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, ProfileColoursTest,
+                         ::testing::Values(ColourCase{"Light", LightProfileColours, false},
+                                           ColourCase{"Dark", DarkProfileColours, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProfilePng, AProfileOfOnlyItsStartHasAxesButNoLine) {
   const QImage image = QImage::fromData(ProfilePng({{0, 0}}, 0, QSize(400, 300), ","), "PNG");

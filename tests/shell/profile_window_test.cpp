@@ -348,11 +348,51 @@ TEST(ProfileView, PaintsTheProfileToItsSize) {
     QPainter painter(&expected);
     painter.setFont(view.font());
     PaintProfile(painter, QRectF(QPointF(0, 0), view.size()), PointsOf(transfer, 7),
-                 DiveOf(transfer, 7).depthCentimetres, ",");
+                 DiveOf(transfer, 7).depthCentimetres, ",", LightProfileColours());
   }
   EXPECT_EQ(view.size(), QSize(640, 400));
   EXPECT_TRUE(shown == expected);
 }
+
+struct PaletteCase {
+  const char* name;
+  QColor window;
+  QColor text;
+  ProfileColours (*expected)();
+};
+
+class ProfileViewPaletteTest : public ::testing::TestWithParam<PaletteCase> {};
+
+// The window's picture follows its palette: dark with light lines on a dark one.
+TEST_P(ProfileViewPaletteTest, PaintsInTheColoursOfTheWindowsPalette) {
+  ProfileWindow window(nullptr);
+  QPalette palette = window.palette();
+  palette.setColor(QPalette::Window, GetParam().window);
+  palette.setColor(QPalette::WindowText, GetParam().text);
+  window.setPalette(palette);
+  const UnpackedTransfer transfer = SampleTransfer();
+  window.ShowDive(DiveOf(transfer, 7));
+  window.resize(640, 400);
+  window.show();
+  const QImage shown = const_cast<ProfileView&>(window.view()).grab().toImage();
+  const ProfileColours expected = GetParam().expected();
+  EXPECT_EQ(shown.pixel(2, 2), expected.background.rgb());
+  int lineColoured = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      lineColoured += shown.pixel(x, y) == expected.line.rgb() ? 1 : 0;
+    }
+  }
+  EXPECT_GT(lineColoured, 300) << "the curve in the set's colour";
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, ProfileViewPaletteTest,
+                         ::testing::Values(PaletteCase{"Light", QColor(0xEF, 0xEF, 0xEF), Qt::black,
+                                                       LightProfileColours},
+                                           PaletteCase{"Dark", QColor(0x2A, 0x2A, 0x2E),
+                                                       QColor(0xE0, 0xE0, 0xE0),
+                                                       DarkProfileColours}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace yaro
