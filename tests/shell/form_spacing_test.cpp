@@ -41,7 +41,7 @@ QRect InWindow(QWidget& widget) {
 
 std::unique_ptr<QWidget> DiveList() {
   auto dialog = std::make_unique<DiveListDialog>(nullptr);
-  dialog->SetTransfer(testing::SampleTransfer());
+  dialog->ShowTransfer(testing::SampleTransfer());
   return dialog;
 }
 
