@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "archive/dive_identity.h"
 #include "decoding/dive.h"
 #include "transfer/transfer_sequence.h"
 
@@ -37,9 +38,14 @@ class DiveListDialog final : public QDialog {
   void BlankLogbookSerial();
 
   // The transfer whose computer and dives the dialog shows; the double-click merges in its
-  // logbook.
-  void SetTransfer(const UnpackedTransfer& transfer) { transfer_ = transfer; }
+  // logbook. A new transfer starts without merges.
+  void SetTransfer(const UnpackedTransfer& transfer) {
+    transfer_ = transfer;
+    merges_.clear();
+  }
   const UnpackedTransfer& Transfer() const { return transfer_; }
+  // The merges made in this list, in the order the diver made them, for the archive's record.
+  const std::vector<RememberedMerge>& Merges() const { return merges_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -66,6 +72,7 @@ class DiveListDialog final : public QDialog {
   void PlaceProfileWindow();
 
   UnpackedTransfer transfer_;
+  std::vector<RememberedMerge> merges_;
   std::unique_ptr<Ui::DiveListDialog> ui_;
   QAction* showProfileAction_;
   QAction* mergeAction_;

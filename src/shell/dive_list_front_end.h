@@ -29,6 +29,8 @@ class DiveListFrontEnd final : public QObject {
 
   // The transfer as the list left it, with the diver's merges.
   const UnpackedTransfer& Transfer() const { return transfer_; }
+  // Those merges, in the order made.
+  const std::vector<RememberedMerge>& Merges() const { return dialog_.Merges(); }
 
  signals:
   void ended(const yaro::TransferOutcome& outcome);

@@ -11,6 +11,7 @@
 #include "serial/com_port_description.h"
 #include "serial/com_ports.h"
 #include "serial/system_serial_ports.h"
+#include "shell/archive_choice_file.h"
 #include "shell/file_choice.h"
 #include "shell/information_dialog.h"
 #include "shell/progress_window.h"
@@ -68,6 +69,8 @@ MainWindow::MainWindow(Settings& settings, QString executablePath, const QString
           handle(&MainWindow::onLogbookProgramPathTriggered));
   connect(ui_->uddfAction, &QAction::triggered, this,
           [this](bool checked) { Guarded([this, checked] { onUddfTriggered(checked); }); });
+  connect(ui_->archiveAction, &QAction::triggered, this,
+          [this](bool checked) { Guarded([this, checked] { onArchiveTriggered(checked); }); });
   connect(ui_->exitAction, &QAction::triggered, this, handle(&MainWindow::onExitTriggered));
   connect(ui_->aboutAction, &QAction::triggered, this, handle(&MainWindow::onAboutTriggered));
   connect(ui_->disclaimerAction, &QAction::triggered, this,
@@ -94,6 +97,9 @@ void MainWindow::SetWindows(InformationDialog& aboutBox, ProgressWindow& progres
   connect(transferSession_, &TransferSession::failed, this, [this](const QString& reason) {
     Guarded([this, &reason] { onTransferFailed(reason); });
   });
+  // In the status line, behind the dive list: the transfer goes on without the archive.
+  connect(transferSession_, &TransferSession::archiveFailed, statusBar(),
+          [this](const QString& line) { statusBar()->showMessage(line); });
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -219,6 +225,12 @@ void MainWindow::onUddfTriggered(bool checked) {
   WriteUddfChoice(settings_);
 }
 
+// Saved at once, as the UDDF choice.
+void MainWindow::onArchiveTriggered(bool checked) {
+  settings_.archiveTransfers = checked;
+  WriteArchiveChoice(settings_);
+}
+
 void MainWindow::onAboutTriggered() {
   ShowModal(*aboutBox_);
 }
@@ -242,6 +254,8 @@ void MainWindow::LoadSettings() {
   settings_.settingsDir = SettingsFolder(settings_.exeDir);
   settings_.uddfExport = ReadUddfChoice(settings_);
   ui_->uddfAction->setChecked(settings_.uddfExport);
+  settings_.archiveTransfers = ReadArchiveChoice(settings_);
+  ui_->archiveAction->setChecked(settings_.archiveTransfers);
   if (SettingsFileExists(settings_)) {
     ReadSettingsFile(settings_);
     ui_->logFilePathEdit->setText(ToQString(settings_.logFilePath));

@@ -2,15 +2,18 @@
 // and its image received (fed by the port's readyRead, ended by the cancel button, a port error or
 // a hang-up), the dive list shown, the files written once the diver has answered, the end told.
 // The session alone holds the serial port; it tells the windows by its signals, and they only
-// show and forward.
+// show and forward. Unless the diver has turned it off, it keeps the received image in the archive
+// before the list is shown, and records the merges and how the list ended once it has.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "decoding/decoding_error.h"
+#include "files/archive_store.h"
 #include "image/reception.h"
 #include "serial/port_reception.h"
 #include "serial/serial_port.h"
@@ -31,6 +34,8 @@ struct TransferReport {
   ReceptionEnd reception = ReceptionEnd::Received;  // Reception: Failed or Cancelled
   // Sequence; also a file found at a path before the port is opened (FileExists).
   TransferOutcome outcome;
+  // The image as the archive keeps it; empty when it was not archived.
+  std::string archivedImage;
 };
 
 class TransferSession final : public QObject {
@@ -56,11 +61,15 @@ class TransferSession final : public QObject {
   void ended(const yaro::TransferReport& report);
   // The sequence threw: a dive the list or the file cannot hold.
   void failed(const QString& reason);
+  // The image or the list's end could not be archived: one line; the transfer goes on.
+  void archiveFailed(const QString& line);
 
  private:
   TransferFiles Files() const;
   bool RefuseExistingFile(const TransferFiles& files);
   void OnReceptionEnded();
+  void Archive(const MemoryImage& image, const LocalDateTime& transferTime);
+  void RecordTheEnd(ListEnd end);
   void OnSequenceEnded(const TransferOutcome& outcome);
   void Fail(const QString& reason);
   void End(const TransferReport& report);
@@ -71,6 +80,8 @@ class TransferSession final : public QObject {
   Settings settings_;
   MemoryImage image_{};
   std::unique_ptr<PortReception> reception_;
+  LocalDateTime transferTime_;
+  std::optional<ArchivedDownload> archived_;  // this transfer's, until its end is recorded
   bool running_ = false;
 };
 
