@@ -69,6 +69,8 @@ class MainWindow final : public QMainWindow {
   void onLogbookProgramPathTriggered();
   void onUddfTriggered(bool checked);
   void onArchiveTriggered(bool checked);
+  void onReopenTriggered();
+  bool AskToApplyMerges();
   void onAboutTriggered();
   void onDisclaimerTriggered();
   void onExitTriggered();

@@ -69,6 +69,25 @@ void TransferSession::Start(const Settings& settings) {
   reception_->Start();
 }
 
+void TransferSession::Reopen(const Settings& settings, const MemoryImage& image,
+                             const LocalDateTime& transferTime,
+                             const std::vector<RememberedMerge>& merges) {
+  running_ = true;
+  emit runningChanged(true);
+  settings_ = settings;
+  if (RefuseExistingFile(Files())) {
+    return;
+  }
+  // It is in the archive already.
+  archived_.reset();
+  image_ = image;
+  try {
+    diveList_.Start(image_, transferTime, Files(), merges);
+  } catch (const std::exception& error) {
+    Fail(QString::fromStdString(error.what()));
+  }
+}
+
 void TransferSession::ClosePort() {
   port_.Close();
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "decoding/decoding_error.h"
 #include "files/archive_store.h"
@@ -50,7 +51,11 @@ class TransferSession final : public QObject {
   // opened, ends the transfer before Start returns. However the transfer ends, the port is closed,
   // so that the next one opens the device afresh (an adapter plugged in again is a new device).
   void Start(const Settings& settings);
-  // From Start until the session has told the end.
+  // An archived download's image, as if it had just arrived at transferTime: the list with the
+  // merges given made again, the files of settings written after it. Nothing is archived again.
+  void Reopen(const Settings& settings, const MemoryImage& image, const LocalDateTime& transferTime,
+              const std::vector<RememberedMerge>& merges);
+  // From Start or Reopen until the session has told the end.
   bool Running() const { return running_; }
 
   void ClosePort();

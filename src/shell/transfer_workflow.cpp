@@ -21,7 +21,8 @@ QString ArchiveNote(const std::string& archivedImage) {
   if (archivedImage.empty()) {
     return "";
   }
-  return "\nDie Tauchgänge sind im Archiv erhalten: " + QString::fromStdString(archivedImage) + ".";
+  return "\nDie Tauchgänge sind im Archiv erhalten: " + QString::fromStdString(archivedImage) +
+         ".\n„Optionen“ → „Archivierte Übertragung öffnen…“ schreibt sie in ein neues Logbuch.";
 }
 
 }  // namespace

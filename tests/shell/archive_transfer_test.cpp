@@ -178,7 +178,9 @@ TEST_P(ArchiveListEndTest, IsRecordedAndALogbookNotWrittenSaysWhereTheDivesAre) 
                                    QString::fromStdString(logFile) +
                                    " kann nicht angelegt werden: Die Datei oder der Ordner ist "
                                    "nicht vorhanden.\nDie Tauchgänge sind im Archiv erhalten: " +
-                                   QString::fromStdString(images[0].string()) + "."});
+                                   QString::fromStdString(images[0].string()) +
+                                   ".\n„Optionen“ → „Archivierte Übertragung öffnen…“ schreibt "
+                                   "sie in ein neues Logbuch."});
   } else {
     EXPECT_TRUE(script_.messages.empty());
   }
