@@ -6,14 +6,17 @@
 #include <span>
 #include <vector>
 
+#include "archive/archive_error.h"
 #include "archive/archive_names.h"
 #include "archive/dive_identity.h"
 #include "decoding/serial_number.h"
 #include "files/atomic_file.h"
 #include "files/file_errors.h"
+#include "files/image_file.h"
 #include "files/private_folder.h"
 #include "files/regular_file.h"
 #include "files/user_config_folder.h"
+#include "transfer/sentence.h"
 
 namespace yaro {
 
@@ -21,6 +24,9 @@ namespace {
 
 // More downloads than this within one second cannot come from one diver.
 constexpr int kLastNumberInASecond = 99;
+
+// Far more than the lines of any record of ours; a larger file is no record.
+constexpr std::size_t kRecordReadLimit = 64 * 1024;
 
 std::span<const std::uint8_t> Bytes(const std::string& text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
@@ -77,6 +83,16 @@ void RemoveOldestFailedImages(const std::filesystem::path& folder) {
   }
 }
 
+// The record's text; throws FileAccessError when it cannot be read, ArchiveRecordError when it is
+// no record of ours.
+ArchiveRecord ReadRecordFile(const std::string& path) {
+  const FileStart start = ReadRegularFile(path, kRecordReadLimit);
+  if (start.longer) {
+    throw ArchiveRecordError("Das Übertragungsprotokoll " + path + " ist zu groß");
+  }
+  return ReadArchiveRecord(std::string(start.bytes.begin(), start.bytes.end()));
+}
+
 }  // namespace
 
 std::filesystem::path ArchiveFolder(std::string_view xdgDataHome, std::string_view home) {
@@ -116,6 +132,29 @@ void UpdateArchiveRecord(ArchivedDownload& download, const ArchiveRecord& record
   const std::string text = ArchiveRecordText(record);
   WriteFileAtomically(download.record, Bytes(text), ExistingFile::Replace);
   download.recordText = text;
+}
+
+ReopenedDownload ReadArchivedDownload(const std::string& imagePath) {
+  ReopenedDownload download;
+  download.image = ReadImageFile(imagePath);
+  const std::filesystem::path image(imagePath);
+  const std::string recordPath =
+      std::filesystem::path(image).replace_extension(kRecordExtension).string();
+  try {
+    const ArchiveRecord record = ReadRecordFile(recordPath);
+    download.transferTime = record.transferTime;
+    download.merges = record.merges;
+    return download;
+  } catch (const YaroError& error) {
+    download.recordProblem = error.what();
+  }
+  const auto name = ReadDownloadName(image.stem().string());
+  if (!name) {
+    throw ArchiveRecordError(Sentence(download.recordProblem) + "\nDer Name der Datei " +
+                             imagePath + " nennt keine Übertragungszeit");
+  }
+  download.transferTime = name->transferTime;
+  return download;
 }
 
 std::string ArchiveFailedImage(const std::filesystem::path& archive, const MemoryImage& image,

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "archive/archive_record.h"
 #include "image/local_date_time.h"
@@ -44,5 +45,19 @@ void UpdateArchiveRecord(ArchivedDownload& download, const ArchiveRecord& record
 // throws as ArchiveDownload.
 std::string ArchiveFailedImage(const std::filesystem::path& archive, const MemoryImage& image,
                                const LocalDateTime& transferTime);
+
+// An archived download read back: its image, the transfer time and the merges made then, and a
+// sentence for the diver when the record could not be read and the time comes from the name.
+struct ReopenedDownload {
+  MemoryImage image{};
+  LocalDateTime transferTime;
+  std::vector<RememberedMerge> merges;
+  std::string recordProblem;  // empty when the record was read
+};
+
+// Reads the image at imagePath and the record beside it. Without a readable record the transfer
+// time is the file name's, without merges; throws FileAccessError for an image that cannot be
+// read, ArchiveRecordError when neither the record nor the name gives the time.
+ReopenedDownload ReadArchivedDownload(const std::string& imagePath);
 
 }  // namespace yaro

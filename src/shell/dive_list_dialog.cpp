@@ -73,6 +73,7 @@ void DiveListDialog::FillDiveList(const std::vector<std::string>& lines) {
 
 void DiveListDialog::ShowTransfer(const UnpackedTransfer& transfer) {
   transfer_ = transfer;
+  merges_.clear();
   DecodeAndList();
 }
 
@@ -131,7 +132,13 @@ void DiveListDialog::onMergeRequested() {
   }
   const int row = ui_->diveList->row(selected.first());
   const int a = DiveOfListIndex(ui_->diveList->count(), row);
-  if (a > 1 && MergeDive(transfer_.logbook, a) == MergeResult::Merged) {
+  if (a <= 1) {
+    return;
+  }
+  // Named before the merge, which moves the dives behind it.
+  const RememberedMerge merge = MergeToRemember(transfer_.image, transfer_.logbook, a);
+  if (MergeDive(transfer_.logbook, a) == MergeResult::Merged) {
+    merges_.push_back(merge);
     DecodeAndList();
     FillPanel();
     // The merged dive stays on the same line, so the profile window can show it.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "archive/dive_identity.h"
 #include "decoding/decoded_transfer.h"
 #include "decoding/dive.h"
 #include "transfer/transfer_sequence.h"
@@ -35,9 +36,11 @@ class DiveListDialog final : public QDialog {
   void BlankLogbookSerial();
 
   // The transfer whose computer and dives the dialog shows, decoded and listed; the double-click
-  // merges in its logbook.
+  // merges in its logbook. A new transfer starts without merges.
   void ShowTransfer(const UnpackedTransfer& transfer);
   const UnpackedTransfer& Transfer() const { return transfer_; }
+  // The merges made in this list, in the order the diver made them, for the archive's record.
+  const std::vector<RememberedMerge>& Merges() const { return merges_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -70,6 +73,7 @@ class DiveListDialog final : public QDialog {
 
   UnpackedTransfer transfer_;
   DecodedTransfer decoded_;  // transfer_ as the list shows it
+  std::vector<RememberedMerge> merges_;
   std::unique_ptr<Ui::DiveListDialog> ui_;
   QAction* showProfileAction_;
   QAction* mergeAction_;

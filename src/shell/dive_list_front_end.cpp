@@ -2,6 +2,7 @@
 
 #include "divelist/dive_list.h"
 #include "regional/regional_settings.h"
+#include "shell/remembered_merges.h"
 #include "window_system/window_placement.h"
 
 namespace yaro {
@@ -12,12 +13,14 @@ DiveListFrontEnd::DiveListFrontEnd(DiveListDialog& dialog) : dialog_(dialog) {
 }
 
 void DiveListFrontEnd::Start(const MemoryImage& image, const LocalDateTime& transferTime,
-                             const TransferFiles& files) {
+                             const TransferFiles& files,
+                             const std::vector<RememberedMerge>& merges) {
   files_ = files;
   if (const auto outcome = TransferUpToTheList(image, transferTime, files_, sink_, transfer_)) {
     emit ended(*outcome);
     return;
   }
+  ApplyRememberedMerges(transfer_, merges);
   dialog_.ShowTransfer(transfer_);
   dialog_.setWindowTitle(kNewLogbookCaption);
   dialog_.BlankLogbookSerial();

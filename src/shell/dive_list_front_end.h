@@ -22,13 +22,15 @@ class DiveListFrontEnd final : public QObject {
   explicit DiveListFrontEnd(DiveListDialog& dialog);
 
   // An outcome before the list (an invalid image, an existing file) ends the sequence before
-  // Start returns; otherwise the list is opened. Throws DecodingError for a dive the list cannot
-  // show.
+  // Start returns; otherwise the list is opened, with the remembered merges made where they still
+  // can be. Throws DecodingError for a dive the list cannot show.
   void Start(const MemoryImage& image, const LocalDateTime& transferTime,
-             const TransferFiles& files);
+             const TransferFiles& files, const std::vector<RememberedMerge>& merges = {});
 
   // The transfer as the list left it, with the diver's merges.
   const UnpackedTransfer& Transfer() const { return transfer_; }
+  // Those merges, in the order made.
+  const std::vector<RememberedMerge>& Merges() const { return dialog_.Merges(); }
 
  signals:
   void ended(const yaro::TransferOutcome& outcome);

@@ -32,6 +32,7 @@ constexpr const char* kProgramFilter = "Programme (*)";
 constexpr const char* kProgramFolder = "/usr/bin";
 #endif
 constexpr const char* kLogbookFilter = "Logbook (*.log)";
+constexpr const char* kArchivedDownloadFilter = "Archivierte Übertragung (*.bin)";
 
 // Qt's own dialog opens at 622 × 408, its sidebar too narrow for "Computer".
 constexpr QSize kRoomySize(760, 480);
@@ -149,6 +150,24 @@ std::string ChooseFile(QWidget& parent, FileKind kind, const std::string& preset
   MakeRoomy(dialog);
   if (ShowModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return preset;
+  }
+  return QDir::toNativeSeparators(dialog.selectedFiles().first()).toStdString();
+}
+
+std::string ChooseArchivedDownload(QWidget& parent, const std::string& archiveFolder) {
+  QFileDialog dialog(&parent);
+  dialog.setObjectName("archivedDownloadDialog");
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setWindowTitle("Archivierte Übertragung öffnen");
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilters({kArchivedDownloadFilter, kAllFilesFilter});
+  dialog.selectNameFilter(kArchivedDownloadFilter);
+  const QString folder = QString::fromStdString(archiveFolder);
+  dialog.setDirectory(QDir(folder).exists() ? folder : QDir::homePath());
+  MakeRoomy(dialog);
+  if (ShowModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return "";
   }
   return QDir::toNativeSeparators(dialog.selectedFiles().first()).toStdString();
 }

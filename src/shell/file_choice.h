@@ -1,4 +1,4 @@
-// The two file dialogs of the main window's menu: each made when the diver opens it and gone once
+// The file dialogs of the main window's menu: each made when the diver opens it and gone once
 // it is answered, so that no hidden dialog keeps watching the last folder it showed.
 #pragma once
 
@@ -15,5 +15,9 @@ enum class FileKind { Logbook, Program };
 // ("Programme"; on Windows "Program (*.exe)") and opens in the folder programs live in when the
 // preset names no folder that is there.
 std::string ChooseFile(QWidget& parent, FileKind kind, const std::string& preset);
+
+// The dialog for an archived download's image, opened in the archive's folder (or the user's home
+// when that is not there yet); returns the chosen image, or nothing after a cancel.
+std::string ChooseArchivedDownload(QWidget& parent, const std::string& archiveFolder);
 
 }  // namespace yaro

@@ -4,13 +4,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QProcess>
 #include <QStatusBar>
 
+#include "files/archive_store.h"
 #include "files/atomic_file.h"
+#include "image/errors.h"
 #include "serial/com_port_description.h"
 #include "serial/com_ports.h"
 #include "serial/system_serial_ports.h"
+#include "shell/archive_choice_file.h"
 #include "shell/file_choice.h"
 #include "shell/information_dialog.h"
 #include "shell/progress_window.h"
@@ -18,6 +22,7 @@
 #include "shell/settings_folder.h"
 #include "shell/transfer_session.h"
 #include "shell/uddf_choice_file.h"
+#include "transfer/sentence.h"
 #include "transfer/user_messages.h"
 #include "ui_main_window.h"
 #include "window_system/auto_size_labels.h"
@@ -68,6 +73,9 @@ MainWindow::MainWindow(Settings& settings, QString executablePath, const QString
           handle(&MainWindow::onLogbookProgramPathTriggered));
   connect(ui_->uddfAction, &QAction::triggered, this,
           [this](bool checked) { Guarded([this, checked] { onUddfTriggered(checked); }); });
+  connect(ui_->archiveAction, &QAction::triggered, this,
+          [this](bool checked) { Guarded([this, checked] { onArchiveTriggered(checked); }); });
+  connect(ui_->reopenAction, &QAction::triggered, this, handle(&MainWindow::onReopenTriggered));
   connect(ui_->exitAction, &QAction::triggered, this, handle(&MainWindow::onExitTriggered));
   connect(ui_->aboutAction, &QAction::triggered, this, handle(&MainWindow::onAboutTriggered));
   connect(ui_->disclaimerAction, &QAction::triggered, this,
@@ -94,6 +102,9 @@ void MainWindow::SetWindows(InformationDialog& aboutBox, ProgressWindow& progres
   connect(transferSession_, &TransferSession::failed, this, [this](const QString& reason) {
     Guarded([this, &reason] { onTransferFailed(reason); });
   });
+  // In the status line, behind the dive list: the transfer goes on without the archive.
+  connect(transferSession_, &TransferSession::archiveFailed, statusBar(),
+          [this](const QString& line) { statusBar()->showMessage(line); });
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -219,6 +230,50 @@ void MainWindow::onUddfTriggered(bool checked) {
   WriteUddfChoice(settings_);
 }
 
+// Saved at once, as the UDDF choice.
+void MainWindow::onArchiveTriggered(bool checked) {
+  settings_.archiveTransfers = checked;
+  WriteArchiveChoice(settings_);
+}
+
+// An archived download into a new logbook, at the path of the field, as a transfer would write it.
+void MainWindow::onReopenTriggered() {
+  TakePathsFromFields();
+  if (settings_.logFilePath.empty() || settings_.logFilePath == kLogFilePrompt) {
+    ShowMessage(kNoLogFileMessage);
+    return;
+  }
+  const std::string chosen = ChooseArchivedDownload(*this, ArchiveFolder().string());
+  if (chosen.empty()) {
+    return;
+  }
+  ReopenedDownload download;
+  try {
+    download = ReadArchivedDownload(chosen);
+  } catch (const YaroError& error) {
+    ShowMessage(ToQString(Sentence(error.what())));
+    return;
+  }
+  if (!download.recordProblem.empty()) {
+    ShowMessage(ToQString(Sentence(download.recordProblem)) +
+                "\nDie Übertragungszeit wird dem Dateinamen entnommen.");
+  }
+  std::vector<RememberedMerge> merges;
+  if (!download.merges.empty() && AskToApplyMerges()) {
+    merges = download.merges;
+  }
+  transferSession_->Reopen(settings_, download.image, download.transferTime, merges);
+}
+
+// Yes makes them again; No shows the list as it came, for the diver to merge anew.
+bool MainWindow::AskToApplyMerges() {
+  QMessageBox box(QMessageBox::Question, ApplicationTitle(),
+                  "Die damals gemachten Zusammenfassungen wieder anwenden?",
+                  QMessageBox::Yes | QMessageBox::No, this);
+  box.setDefaultButton(QMessageBox::Yes);
+  return ShowModal(box) == QMessageBox::Yes;
+}
+
 void MainWindow::onAboutTriggered() {
   ShowModal(*aboutBox_);
 }
@@ -242,6 +297,8 @@ void MainWindow::LoadSettings() {
   settings_.settingsDir = SettingsFolder(settings_.exeDir);
   settings_.uddfExport = ReadUddfChoice(settings_);
   ui_->uddfAction->setChecked(settings_.uddfExport);
+  settings_.archiveTransfers = ReadArchiveChoice(settings_);
+  ui_->archiveAction->setChecked(settings_.archiveTransfers);
   if (SettingsFileExists(settings_)) {
     ReadSettingsFile(settings_);
     ui_->logFilePathEdit->setText(ToQString(settings_.logFilePath));

@@ -68,6 +68,9 @@ class MainWindow final : public QMainWindow {
   void onLogFilePathTriggered();
   void onLogbookProgramPathTriggered();
   void onUddfTriggered(bool checked);
+  void onArchiveTriggered(bool checked);
+  void onReopenTriggered();
+  bool AskToApplyMerges();
   void onAboutTriggered();
   void onDisclaimerTriggered();
   void onExitTriggered();
@@ -75,7 +78,7 @@ class MainWindow final : public QMainWindow {
   void onTransferEnded(const TransferReport& report);
   void onTransferFailed(const QString& reason);
   void ShowTransferRunning(bool running);
-  void ShowOutcome(const TransferOutcome& outcome);
+  void ShowOutcome(const TransferOutcome& outcome, const std::string& archivedImage);
 
   void LoadSettings();
   void SaveSettings();

@@ -2,11 +2,37 @@
 
 #include "files/atomic_file.h"
 #include "files/local_clock.h"
+#include "image/errors.h"
+#include "image/image_check.h"
 #include "serial/open_port.h"
 #include "settings/uddf_path.h"
 #include "shell/progress_window.h"
 
 namespace yaro {
+
+namespace {
+
+// Accepted only when every file asked for is there; anything else after a checked image leaves
+// dives that no file holds.
+ListEnd ListEndOf(TransferEnd end) {
+  switch (end) {
+    case TransferEnd::Written:
+    case TransferEnd::Listed:
+      return ListEnd::Accepted;
+    case TransferEnd::ListCancelled:
+      return ListEnd::Cancelled;
+    case TransferEnd::ImageInvalid:
+    case TransferEnd::FileExists:
+    case TransferEnd::FileNotCreated:
+    case TransferEnd::FileNotWritten:
+    case TransferEnd::UddfNotWritten:
+    case TransferEnd::MergeRefused:
+      break;
+  }
+  return ListEnd::NotWritten;
+}
+
+}  // namespace
 
 TransferSession::TransferSession(ProgressWindow& progressWindow, DiveListDialog& diveListDialog)
     : progressWindow_(progressWindow), diveList_(diveListDialog) {
@@ -33,6 +59,7 @@ void TransferSession::Start(const Settings& settings) {
   }
   // Each transfer its own image, and a cancel button that counts for this reception only.
   image_ = {};
+  archived_.reset();
   reception_ = std::make_unique<PortReception>(port_, image_, progressWindow_, LocalNow);
   connect(&progressWindow_, &ProgressWindow::cancelClicked, reception_.get(),
           &PortReception::Cancel);
@@ -40,6 +67,25 @@ void TransferSession::Start(const Settings& settings) {
   connect(reception_.get(), &PortReception::ended, this, &TransferSession::OnReceptionEnded,
           Qt::QueuedConnection);
   reception_->Start();
+}
+
+void TransferSession::Reopen(const Settings& settings, const MemoryImage& image,
+                             const LocalDateTime& transferTime,
+                             const std::vector<RememberedMerge>& merges) {
+  running_ = true;
+  emit runningChanged(true);
+  settings_ = settings;
+  if (RefuseExistingFile(Files())) {
+    return;
+  }
+  // It is in the archive already.
+  archived_.reset();
+  image_ = image;
+  try {
+    diveList_.Start(image_, transferTime, Files(), merges);
+  } catch (const std::exception& error) {
+    Fail(QString::fromStdString(error.what()));
+  }
 }
 
 void TransferSession::ClosePort() {
@@ -75,6 +121,10 @@ void TransferSession::OnReceptionEnded() {
     End(report);
     return;
   }
+  transferTime_ = reception.transferTime;
+  if (settings_.archiveTransfers) {
+    Archive(image_, transferTime_);
+  }
   try {
     diveList_.Start(image_, reception.transferTime, Files());
   } catch (const std::exception& error) {
@@ -82,13 +132,46 @@ void TransferSession::OnReceptionEnded() {
   }
 }
 
+// Before the list is shown: a checked image as a download with its record, one that failed the
+// check among the failed ones.
+void TransferSession::Archive(const MemoryImage& image, const LocalDateTime& transferTime) {
+  try {
+    if (!CheckImage(image)) {
+      ArchiveFailedImage(ArchiveFolder(), image, transferTime);
+      return;
+    }
+    archived_ = ArchiveDownload(ArchiveFolder(), image, {transferTime, {}, ListEnd::Open});
+  } catch (const YaroError& error) {
+    emit archiveFailed("Die Übertragung wird nicht archiviert: " +
+                       QString::fromStdString(error.what()));
+  }
+}
+
+void TransferSession::RecordTheEnd(ListEnd end) {
+  if (!archived_) {
+    return;
+  }
+  try {
+    UpdateArchiveRecord(*archived_, {transferTime_, diveList_.Merges(), end});
+  } catch (const YaroError& error) {
+    emit archiveFailed("Das Ende der Übertragung wird nicht im Archiv vermerkt: " +
+                       QString::fromStdString(error.what()));
+  }
+  archived_.reset();
+}
+
 void TransferSession::OnSequenceEnded(const TransferOutcome& outcome) {
   TransferReport report;
   report.outcome = outcome;
+  if (archived_) {
+    report.archivedImage = archived_->image;
+  }
+  RecordTheEnd(ListEndOf(outcome.end));
   End(report);
 }
 
 void TransferSession::Fail(const QString& reason) {
+  RecordTheEnd(ListEnd::NotWritten);
   port_.Close();
   running_ = false;
   emit runningChanged(false);

@@ -2,15 +2,19 @@
 // and its image received (fed by the port's readyRead, ended by the cancel button, a port error or
 // a hang-up), the dive list shown, the files written once the diver has answered, the end told.
 // The session alone holds the serial port; it tells the windows by its signals, and they only
-// show and forward.
+// show and forward. Unless the diver has turned it off, it keeps the received image in the archive
+// before the list is shown, and records the merges and how the list ended once it has.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "decoding/decoding_error.h"
+#include "files/archive_store.h"
 #include "image/reception.h"
 #include "serial/port_reception.h"
 #include "serial/serial_port.h"
@@ -31,6 +35,8 @@ struct TransferReport {
   ReceptionEnd reception = ReceptionEnd::Received;  // Reception: Failed or Cancelled
   // Sequence; also a file found at a path before the port is opened (FileExists).
   TransferOutcome outcome;
+  // The image as the archive keeps it; empty when it was not archived.
+  std::string archivedImage;
 };
 
 class TransferSession final : public QObject {
@@ -45,7 +51,11 @@ class TransferSession final : public QObject {
   // opened, ends the transfer before Start returns. However the transfer ends, the port is closed,
   // so that the next one opens the device afresh (an adapter plugged in again is a new device).
   void Start(const Settings& settings);
-  // From Start until the session has told the end.
+  // An archived download's image, as if it had just arrived at transferTime: the list with the
+  // merges given made again, the files of settings written after it. Nothing is archived again.
+  void Reopen(const Settings& settings, const MemoryImage& image, const LocalDateTime& transferTime,
+              const std::vector<RememberedMerge>& merges);
+  // From Start or Reopen until the session has told the end.
   bool Running() const { return running_; }
 
   void ClosePort();
@@ -56,11 +66,15 @@ class TransferSession final : public QObject {
   void ended(const yaro::TransferReport& report);
   // The sequence threw: a dive the list or the file cannot hold.
   void failed(const QString& reason);
+  // The image or the list's end could not be archived: one line; the transfer goes on.
+  void archiveFailed(const QString& line);
 
  private:
   TransferFiles Files() const;
   bool RefuseExistingFile(const TransferFiles& files);
   void OnReceptionEnded();
+  void Archive(const MemoryImage& image, const LocalDateTime& transferTime);
+  void RecordTheEnd(ListEnd end);
   void OnSequenceEnded(const TransferOutcome& outcome);
   void Fail(const QString& reason);
   void End(const TransferReport& report);
@@ -71,6 +85,8 @@ class TransferSession final : public QObject {
   Settings settings_;
   MemoryImage image_{};
   std::unique_ptr<PortReception> reception_;
+  LocalDateTime transferTime_;
+  std::optional<ArchivedDownload> archived_;  // this transfer's, until its end is recorded
   bool running_ = false;
 };
 

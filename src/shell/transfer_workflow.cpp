@@ -14,6 +14,19 @@
 
 namespace yaro {
 
+namespace {
+
+// Under a message that no logbook was written: the dives are not lost.
+QString ArchiveNote(const std::string& archivedImage) {
+  if (archivedImage.empty()) {
+    return "";
+  }
+  return "\nDie Tauchgänge sind im Archiv erhalten: " + QString::fromStdString(archivedImage) +
+         ".\n„Optionen“ → „Archivierte Übertragung öffnen…“ schreibt sie in ein neues Logbuch.";
+}
+
+}  // namespace
+
 void MainWindow::onTransferClicked() {
   if (settings_.comPortNumber == 0) {
     ShowMessage(kNoPortMessage);
@@ -84,14 +97,14 @@ void MainWindow::onTransferEnded(const TransferReport& report) {
     case TransferReport::Stage::Sequence:
       break;
   }
-  ShowOutcome(report.outcome);
+  ShowOutcome(report.outcome, report.archivedImage);
 }
 
 void MainWindow::onTransferFailed(const QString& reason) {
   ShowErrorBox(reason);
 }
 
-void MainWindow::ShowOutcome(const TransferOutcome& outcome) {
+void MainWindow::ShowOutcome(const TransferOutcome& outcome, const std::string& archivedImage) {
   switch (outcome.end) {
     case TransferEnd::ImageInvalid:
       ShowMessage(kInvalidImageMessage);
@@ -100,15 +113,16 @@ void MainWindow::ShowOutcome(const TransferOutcome& outcome) {
     case TransferEnd::FileExists:
       // Which of the two files it is: the logbook's or the UDDF file beside it.
       ShowMessage(QString(kFileExistsMessage) + "\nDie Datei " +
-                  QString::fromStdString(outcome.path) + " wird nicht ersetzt.");
+                  QString::fromStdString(outcome.path) + " wird nicht ersetzt." +
+                  ArchiveNote(archivedImage));
       return;
     case TransferEnd::FileNotCreated:
       // The box's own text, and under it the path and why (a missing folder, no permission).
       ShowMessage(QString(kFileAccessMessage) + "\n" +
-                  QString::fromStdString(Sentence(outcome.reason)));
+                  QString::fromStdString(Sentence(outcome.reason)) + ArchiveNote(archivedImage));
       return;
     case TransferEnd::FileNotWritten:
-      ShowErrorBox(QString::fromStdString(outcome.reason));
+      ShowErrorBox(QString::fromStdString(Sentence(outcome.reason)) + ArchiveNote(archivedImage));
       return;
     case TransferEnd::ListCancelled:
       emit programEndRequested();

@@ -35,6 +35,8 @@ class TransferTest : public ProgramTest {
  protected:
   void SetUp() override {
     std::filesystem::copy_file(RECORD_ARGUMENTS_PATH, Recorder());
+    // The archive has tests of its own (archive_transfer_test); here the transfer as without it.
+    WriteText(folder_.File("YARO-ARCHIV.CFG"), "0\r\n");
     script_.OnGiveUp(
         [this] { Control<QPushButton>(program_->progressWindow, "cancelButton").click(); });
   }

@@ -30,7 +30,8 @@ TEST_F(UddfChoiceTest, IsACheckableEntryOfTheOptionsMenuAfterThePaths) {
     texts.push_back(action->isSeparator() ? "-" : action->text());
   }
   EXPECT_EQ(texts, (QStringList{"Pfad zur .log &Datei", "Pfad zum &Programm",
-                                "Zusätzlich als &UDDF speichern", "-", "&Beenden"}));
+                                "Zusätzlich als &UDDF speichern", "Übertragungen &archivieren",
+                                "Archivierte Übertragung ö&ffnen…", "-", "&Beenden"}));
   EXPECT_TRUE(UddfItem().isCheckable());
   EXPECT_FALSE(UddfItem().isChecked()) << "off without YARO-UDDF.CFG";
   EXPECT_FALSE(State().uddfExport);

@@ -1,0 +1,244 @@
+// "Optionen" → "Archivierte Übertragung öffnen…": an archived download in the dive list as if it
+// had just arrived, at its own transfer time, the merges made then offered again, and a new
+// logbook written from it; with XDG_DATA_HOME in a folder of the test's own.
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+
+#include "archive/dive_identity.h"
+#include "divelist/dive_list.h"
+#include "image/unpack.h"
+#include "program_fixture.h"
+#include "sample_image.h"
+
+namespace yaro {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ProgramTest;
+using testing::ReadBytes;
+using testing::ReadText;
+using testing::WriteText;
+
+constexpr int kSampleLines = 9;  // eight dives and the separator
+
+MemoryImage SampleImage() {
+  MemoryImage image{};
+  const auto sample = sample::BundledSampleImage();
+  std::copy(sample.begin(), sample.end(), image.begin());
+  return image;
+}
+
+std::size_t FilesIn(const fs::path& folder) {
+  return static_cast<std::size_t>(
+      std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+// The merge of the newest dive into the one before it, as the first line's double-click made it.
+std::string NewestMergeLine() {
+  const MemoryImage image = SampleImage();
+  const RememberedMerge merge =
+      MergeToRemember(image, UnpackImage(image), DiveOfListIndex(kSampleLines, 0));
+  return "merge " + IdentityText(merge.earlier) + " " + IdentityText(merge.later) + "\n";
+}
+
+// Named for one time, recorded at another: the list shows which one it took.
+constexpr const char* kName = "2026-12-21_11-30-00";
+constexpr const char* kRecordedDate = "20.12.2026  10:15";
+constexpr const char* kNameDate = "21.12.2026  11:30";
+
+std::string RecordWithTheMerge() {
+  return "yaro-archive-record 1\ntransfer-time 2026-12-20 10:15:00\n" + NewestMergeLine() +
+         "end not-written\n";
+}
+
+class ArchiveReopenTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    fs::create_directories(DeviceFolder());
+    WriteSettings(LogFile() + "\r\n\r\n1\r\n");
+    Start();
+  }
+
+  fs::path DeviceFolder() const { return dataHome_.path() / "data/yaro/archive/034721"; }
+  std::string LogFile() const { return folder_.File("wieder.log"); }
+
+  // An image of the sample under the name, and the record beside it unless none is given.
+  std::string Archive(const std::string& name, const char* record) {
+    const auto sample = sample::BundledSampleImage();
+    const std::string image = (DeviceFolder() / (name + ".bin")).string();
+    WriteText(image, std::string(sample.begin(), sample.end()));
+    if (record != nullptr) {
+      WriteText((DeviceFolder() / (name + ".txt")).string(), record);
+    }
+    return image;
+  }
+
+  void ChooseInTheDialog(const std::string& image) {
+    script_.OnModal<QFileDialog>([image, this](QFileDialog& dialog) {
+      directoryShown_ = dialog.directory().absolutePath().toStdString();
+      auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(name, nullptr);
+      name->setText(QString::fromStdString(image));
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+  }
+
+  void AnswerTheQuestion(QMessageBox::StandardButton answer) {
+    script_.OnModal<QMessageBox>([this, answer](QMessageBox& box) {
+      question_ = box.text();
+      box.button(answer)->click();
+    });
+  }
+
+  // The list's lines and the panel's PC date, then OK.
+  void AcceptTheList() {
+    script_.OnModal<DiveListDialog>([this](DiveListDialog& dialog) {
+      auto& list = Control<QListWidget>(dialog, "diveList");
+      for (int row = 0; row < list.count(); ++row) {
+        lines_.push_back(list.item(row)->text());
+      }
+      systemDate_ = Control<QLabel>(dialog, "systemDateLabel").text();
+      Control<QPushButton>(dialog, "okButton").click();
+    });
+  }
+
+  void Reopen() {
+    MenuItem("reopenAction").trigger();
+    WaitForTheTransfer();
+  }
+
+  // The dive count in the header of the logbook written.
+  int DivesWritten() const {
+    const std::vector<std::uint8_t> log = ReadBytes(LogFile());
+    return log.size() > 12 ? log[6] + 256 * log[7] : -1;
+  }
+
+  testing::TempFolder dataHome_;
+  testing::ScopedVariable xdgDataHome_{"XDG_DATA_HOME", dataHome_.File("data")};
+  std::string directoryShown_;
+  QString question_;
+  QStringList lines_;
+  QString systemDate_;
+};
+
+struct AnswerCase {
+  const char* name;
+  QMessageBox::StandardButton answer;
+  int dives;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ReopenAnswerTest : public ArchiveReopenTest,
+                         public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(ReopenAnswerTest, ShowsTheDownloadAtItsRecordedTimeAndWritesANewLogbook) {
+  const std::string image = Archive(kName, RecordWithTheMerge().c_str());
+  const std::string record = (DeviceFolder() / (std::string(kName) + ".txt")).string();
+  ChooseInTheDialog(image);
+  AnswerTheQuestion(GetParam().answer);
+  AcceptTheList();
+  Reopen();
+
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(directoryShown_, dataHome_.File("data/yaro/archive")) << "opened in the archive";
+  EXPECT_EQ(question_, "Die damals gemachten Zusammenfassungen wieder anwenden?");
+  EXPECT_EQ(lines_.size(), GetParam().dives + 1);
+  EXPECT_EQ(systemDate_, kRecordedDate) << "the transfer time of the record, not of the name";
+  EXPECT_EQ(DivesWritten(), GetParam().dives);
+  EXPECT_EQ(Ends(), 1) << "ended as after a transfer";
+  EXPECT_EQ(FilesIn(DeviceFolder()), 2u) << "not archived a second time";
+  EXPECT_EQ(ReadText(record), RecordWithTheMerge()) << "its record as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(ArchiveReopenTest, ReopenAnswerTest,
+                         ::testing::Values(AnswerCase{"MergesMadeAgain", QMessageBox::Yes, 7},
+                                           AnswerCase{"MergedAnew", QMessageBox::No, 8}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A remembered merge whose dives are no longer side by side is left out; the list comes as it is.
+TEST_F(ArchiveReopenTest, AMergeOfDivesNoLongerSideBySideIsLeftOut) {
+  const std::string image = Archive(kName,
+                                    "yaro-archive-record 1\ntransfer-time 2026-12-20 10:15:00\n"
+                                    "merge 034721:1 034721:2\nend accepted\n");
+  ChooseInTheDialog(image);
+  AnswerTheQuestion(QMessageBox::Yes);
+  AcceptTheList();
+  Reopen();
+
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(lines_.size(), kSampleLines);
+  EXPECT_EQ(DivesWritten(), 8);
+}
+
+// A record that is missing or cannot be read: said so, and the name's time is taken, or, where the
+// name gives none, the download is refused.
+struct RecordCase {
+  const char* name;
+  const char* fileName;
+  const char* record;   // nullptr: none
+  const char* message;  // {record} and {image} stand for the paths
+  bool listed;
+};
+
+void PrintTo(const RecordCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ReopenRecordTest : public ArchiveReopenTest,
+                         public ::testing::WithParamInterface<RecordCase> {};
+
+TEST_P(ReopenRecordTest, IsSaidAndTheNamesTimeTakenOrTheDownloadRefused) {
+  const RecordCase& c = GetParam();
+  const std::string image = Archive(c.fileName, c.record);
+  const std::string record = (DeviceFolder() / (std::string(c.fileName) + ".txt")).string();
+  ChooseInTheDialog(image);
+  script_.AnswerMessage();
+  if (c.listed) {
+    AcceptTheList();
+  }
+  Reopen();
+
+  EXPECT_TRUE(script_.Done());
+  QString message = c.message;
+  message.replace("{record}", QString::fromStdString(record));
+  message.replace("{image}", QString::fromStdString(image));
+  EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{message});
+  if (c.listed) {
+    EXPECT_EQ(systemDate_, kNameDate);
+    EXPECT_EQ(DivesWritten(), 8);
+    EXPECT_EQ(Ends(), 1);
+  } else {
+    EXPECT_FALSE(fs::exists(LogFile()));
+    EXPECT_TRUE(Main().isVisible());
+    EXPECT_EQ(Ends(), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ArchiveReopenTest, ReopenRecordTest,
+    ::testing::Values(
+        RecordCase{"NoRecord", kName, nullptr,
+                   "Die Datei {record} kann nicht gelesen werden: Die Datei oder der Ordner ist "
+                   "nicht vorhanden.\nDie Übertragungszeit wird dem Dateinamen entnommen.",
+                   true},
+        RecordCase{"DamagedRecord", kName, "yaro-archive-record 1\ntransfer-time gestern\n",
+                   "Zeile 2 des Übertragungsprotokolls ist nicht lesbar: „transfer-time "
+                   "gestern“.\nDie Übertragungszeit wird dem Dateinamen entnommen.",
+                   true},
+        RecordCase{"NoRecordAndAForeignName", "abbild", nullptr,
+                   "Die Datei {record} kann nicht gelesen werden: Die Datei oder der Ordner ist "
+                   "nicht vorhanden.\nDer Name der Datei {image} nennt keine Übertragungszeit.",
+                   false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace yaro
