@@ -1,7 +1,6 @@
 #include "cli/image_source.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 #include "archive/archive_error.h"
@@ -13,6 +12,7 @@
 #include "files/image_file.h"
 #include "files/local_clock.h"
 #include "files/regular_file.h"
+#include "settings/uddf_path.h"
 #include "transfer/sentence.h"
 
 namespace yaro::cli {
@@ -21,12 +21,6 @@ namespace {
 
 // Far more than a record with a merge line for every dive the computer keeps.
 constexpr std::size_t kMostRecordBytes = 64 * 1024;
-
-std::string LowerCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 // An image of the archive: named by its transfer time, as the archive names its downloads.
 bool IsArchivedImage(const std::filesystem::path& path) {
@@ -56,24 +50,16 @@ LocalDateTime RecordedTransferTime(const std::filesystem::path& image) {
   }
 }
 
-// "  1  2026-12-25 16:01:31  dc-034721", the time as the file states it when it names none.
-std::string DumpLine(std::size_t number, const UddfDumpEntry& entry) {
-  const auto time = DateTimeOfText(entry.dateTime, 'T');
-  const std::string timeText = time ? TextOfDateTime(*time, ' ') : "„" + entry.dateTime + "“";
-  return "  " + std::to_string(number) + "  " + timeText + "  " + entry.computerLink + "\n";
-}
-
 const UddfDumpEntry& ChosenDump(const std::vector<UddfDumpEntry>& entries, const Options& options) {
   const std::string& path = options.image;
   if (entries.empty()) {
-    throw MemoryDumpError("Die Datei " + path +
-                          " enthält kein Speicherabbild des Tauchcomputers (divecomputerdump).");
+    throw MemoryDumpError(NoDumpMessage(path));
   }
   const std::string count = std::to_string(entries.size());
   if (!options.dumpIndex && entries.size() > 1) {
     std::string message = "Die Datei " + path + " enthält " + count + " Speicherabbilder:\n";
     for (std::size_t i = 0; i < entries.size(); ++i) {
-      message += DumpLine(i + 1, entries[i]);
+      message += "  " + std::to_string(i + 1) + "  " + DumpDescription(entries[i]) + "\n";
     }
     throw MemoryDumpError(message + "--dump-index N wählt eines davon.");
   }
@@ -89,31 +75,17 @@ const UddfDumpEntry& ChosenDump(const std::vector<UddfDumpEntry>& entries, const
 TakenImage UddfImage(const Options& options) {
   const std::vector<UddfDumpEntry> entries = ReadUddfDumpEntries(options.image);
   const UddfDumpEntry& entry = ChosenDump(entries, options);
-  const std::vector<std::uint8_t> bytes = MemoryDumpBytes(entry.dcdump, kImageSize);
-  if (bytes.size() != kImageSize) {
-    throw MemoryDumpError("Das Speicherabbild der UDDF-Datei hat " + std::to_string(bytes.size()) +
-                          " statt " + std::to_string(kImageSize) + " Bytes.");
-  }
   TakenImage taken;
-  std::copy(bytes.begin(), bytes.end(), taken.image.begin());
+  taken.image = ImageOfDump(entry);
   if (options.transferTime) {
     taken.transferTime = *options.transferTime;
     return taken;
   }
-  const auto time = DateTimeOfText(entry.dateTime, 'T');
-  if (!time) {
-    throw MemoryDumpError("Die Übertragungszeit „" + entry.dateTime +
-                          "“ des Speicherabbilds der UDDF-Datei ist kein gültiger Zeitpunkt.");
-  }
-  taken.transferTime = *time;
+  taken.transferTime = TransferTimeOfDump(entry);
   return taken;
 }
 
 }  // namespace
-
-bool IsUddfFileName(const std::string& path) {
-  return LowerCase(std::filesystem::path(path).extension().string()) == ".uddf";
-}
 
 TakenImage TakeImage(const Options& options) {
   if (IsUddfFileName(options.image)) {

@@ -16,9 +16,6 @@ struct TakenImage {
   LocalDateTime transferTime;
 };
 
-// Whether the file is taken as a UDDF file: its name ends in ".uddf", in any case.
-bool IsUddfFileName(const std::string& path);
-
 // The image of options.image and the time it was received: --transfer-time when given, else what
 // the file itself tells (the archive's record, the dump's datetime), else, for a plain image
 // file, the PC's clock now. Throws a YaroError with a German message: FileAccessError for a

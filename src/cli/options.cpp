@@ -4,9 +4,9 @@
 #include <set>
 #include <utility>
 
-#include "cli/image_source.h"
 #include "cli/option_values.h"
 #include "cli/same_file.h"
+#include "settings/uddf_path.h"
 
 namespace yaro::cli {
 

@@ -1,7 +1,12 @@
 #include "file_output/uddf_memory_dumps.h"
 
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 
+#include "decoding/date_time_text.h"
+#include "file_output/memory_dump.h"
 #include "files/file_errors.h"
 #include "files/regular_file.h"
 
@@ -73,6 +78,37 @@ std::vector<UddfDumpEntry> ReadUddfDumpEntries(const std::string& path) {
   const QByteArray document(reinterpret_cast<const char*>(file.bytes.data()),
                             static_cast<qsizetype>(file.bytes.size()));
   return UddfDumpEntries(document, path);
+}
+
+MemoryImage ImageOfDump(const UddfDumpEntry& entry) {
+  const std::vector<std::uint8_t> bytes = MemoryDumpBytes(entry.dcdump, kImageSize);
+  if (bytes.size() != kImageSize) {
+    throw MemoryDumpError("Das Speicherabbild der UDDF-Datei hat " + std::to_string(bytes.size()) +
+                          " statt " + std::to_string(kImageSize) + " Bytes.");
+  }
+  MemoryImage image{};
+  std::copy(bytes.begin(), bytes.end(), image.begin());
+  return image;
+}
+
+LocalDateTime TransferTimeOfDump(const UddfDumpEntry& entry) {
+  const std::optional<LocalDateTime> time = DateTimeOfText(entry.dateTime, 'T');
+  if (!time) {
+    throw MemoryDumpError("Die Übertragungszeit „" + entry.dateTime +
+                          "“ des Speicherabbilds der UDDF-Datei ist kein gültiger Zeitpunkt.");
+  }
+  return *time;
+}
+
+std::string NoDumpMessage(const std::string& path) {
+  return "Die Datei " + path +
+         " enthält kein Speicherabbild des Tauchcomputers (divecomputerdump).";
+}
+
+std::string DumpDescription(const UddfDumpEntry& entry) {
+  const auto time = DateTimeOfText(entry.dateTime, 'T');
+  const std::string timeText = time ? TextOfDateTime(*time, ' ') : "„" + entry.dateTime + "“";
+  return timeText + "  " + entry.computerLink;
 }
 
 }  // namespace yaro

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "image/local_date_time.h"
+#include "image/memory_image.h"
+
 namespace yaro {
 
 // A UDDF file is read only up to this size; a diver's whole history with its dumps stays far below.
@@ -26,5 +29,19 @@ std::vector<UddfDumpEntry> UddfDumpEntries(const QByteArray& document, const std
 
 // The same of the file at path, read as ReadRegularFile reads it, at most kMostUddfFileBytes.
 std::vector<UddfDumpEntry> ReadUddfDumpEntries(const std::string& path);
+
+// The memory image of a dump, exactly 2051 bytes. Throws MemoryDumpError for a damaged dump or
+// one of another size.
+MemoryImage ImageOfDump(const UddfDumpEntry& entry);
+
+// The transfer time the dump states. Throws MemoryDumpError when its datetime names no moment.
+LocalDateTime TransferTimeOfDump(const UddfDumpEntry& entry);
+
+// What the diver is told of a UDDF file that carries no dump.
+std::string NoDumpMessage(const std::string& path);
+
+// "2026-12-25 16:01:31  dc-034721": the dump as a diver chooses among several, its time as the
+// file states it when it names none.
+std::string DumpDescription(const UddfDumpEntry& entry);
 
 }  // namespace yaro

@@ -9,14 +9,15 @@ namespace yaro {
 namespace {
 
 constexpr std::string_view kLogExtension = ".log";
+constexpr std::string_view kUddfExtension = ".uddf";
 
 // A file dialog on Windows hands back "TRIP.LOG" as readily as "trip.log".
-bool EndsWithLogExtension(std::string_view path) {
-  if (path.size() < kLogExtension.size()) {
+bool EndsWithExtension(std::string_view path, std::string_view extension) {
+  if (path.size() < extension.size()) {
     return false;
   }
-  const std::string_view end = path.substr(path.size() - kLogExtension.size());
-  return std::equal(end.begin(), end.end(), kLogExtension.begin(), [](char a, char b) {
+  const std::string_view end = path.substr(path.size() - extension.size());
+  return std::equal(end.begin(), end.end(), extension.begin(), [](char a, char b) {
     return std::tolower(static_cast<unsigned char>(a)) == b;
   });
 }
@@ -25,10 +26,14 @@ bool EndsWithLogExtension(std::string_view path) {
 
 std::string UddfPathBeside(const std::string& logFilePath) {
   std::string path = logFilePath;
-  if (EndsWithLogExtension(path)) {
+  if (EndsWithExtension(path, kLogExtension)) {
     path.resize(path.size() - kLogExtension.size());
   }
-  return path + ".uddf";
+  return path + std::string(kUddfExtension);
+}
+
+bool IsUddfFileName(const std::string& path) {
+  return EndsWithExtension(path, kUddfExtension);
 }
 
 }  // namespace yaro

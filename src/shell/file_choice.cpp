@@ -33,6 +33,7 @@ constexpr const char* kProgramFolder = "/usr/bin";
 #endif
 constexpr const char* kLogbookFilter = "Logbook (*.log)";
 constexpr const char* kArchivedDownloadFilter = "Archivierte Übertragung (*.bin)";
+constexpr const char* kUddfFileFilter = "UDDF-Datei (*.uddf)";
 
 // Qt's own dialog opens at 622 × 408, its sidebar too narrow for "Computer".
 constexpr QSize kRoomySize(760, 480);
@@ -161,7 +162,7 @@ std::string ChooseArchivedDownload(QWidget& parent, const std::string& archiveFo
   dialog.setWindowTitle("Archivierte Übertragung öffnen");
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilters({kArchivedDownloadFilter, kAllFilesFilter});
+  dialog.setNameFilters({kArchivedDownloadFilter, kUddfFileFilter, kAllFilesFilter});
   dialog.selectNameFilter(kArchivedDownloadFilter);
   const QString folder = QString::fromStdString(archiveFolder);
   dialog.setDirectory(QDir(folder).exists() ? folder : QDir::homePath());

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QProcess>
@@ -14,6 +15,7 @@
 #include "serial/com_port_description.h"
 #include "serial/com_ports.h"
 #include "serial/system_serial_ports.h"
+#include "settings/uddf_path.h"
 #include "shell/archive_choice_file.h"
 #include "shell/file_choice.h"
 #include "shell/information_dialog.h"
@@ -22,6 +24,7 @@
 #include "shell/settings_folder.h"
 #include "shell/transfer_session.h"
 #include "shell/uddf_choice_file.h"
+#include "shell/uddf_download.h"
 #include "transfer/sentence.h"
 #include "transfer/user_messages.h"
 #include "ui_main_window.h"
@@ -249,7 +252,16 @@ void MainWindow::onReopenTriggered() {
   }
   ReopenedDownload download;
   try {
-    download = ReadArchivedDownload(chosen);
+    if (IsUddfFileName(chosen)) {
+      const std::optional<ReopenedDownload> fromUddf =
+          ReadUddfDownload(chosen, [this](const QStringList& dumps) { return ChooseDump(dumps); });
+      if (!fromUddf) {
+        return;
+      }
+      download = *fromUddf;
+    } else {
+      download = ReadArchivedDownload(chosen);
+    }
   } catch (const YaroError& error) {
     ShowMessage(ToQString(Sentence(error.what())));
     return;
@@ -263,6 +275,20 @@ void MainWindow::onReopenTriggered() {
     merges = download.merges;
   }
   transferSession_->Reopen(settings_, download.image, download.transferTime, merges);
+}
+
+// A UDDF file of the whole logbook carries a dump for each download it took dives from.
+std::optional<int> MainWindow::ChooseDump(const QStringList& dumps) {
+  QInputDialog dialog(this);
+  dialog.setObjectName("dumpChoiceDialog");
+  dialog.setWindowTitle(ApplicationTitle());
+  dialog.setLabelText("Die Datei enthält mehrere Speicherabbilder. Welches soll geöffnet werden?");
+  dialog.setComboBoxItems(dumps);
+  dialog.setComboBoxEditable(false);
+  if (ShowModal(dialog) != QDialog::Accepted) {
+    return std::nullopt;
+  }
+  return static_cast<int>(dumps.indexOf(dialog.textValue()));
 }
 
 // Yes makes them again; No shows the list as it came, for the diver to merge anew.

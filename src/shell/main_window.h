@@ -9,6 +9,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "serial/com_ports.h"
@@ -71,6 +72,7 @@ class MainWindow final : public QMainWindow {
   void onArchiveTriggered(bool checked);
   void onReopenTriggered();
   bool AskToApplyMerges();
+  std::optional<int> ChooseDump(const QStringList& dumps);
   void onAboutTriggered();
   void onDisclaimerTriggered();
   void onExitTriggered();

@@ -11,10 +11,14 @@
 #include <filesystem>
 
 #include "archive/dive_identity.h"
+#include "decoding/decoded_transfer.h"
 #include "divelist/dive_list.h"
+#include "export/uddf_input.h"
+#include "file_output/uddf_document.h"
 #include "image/unpack.h"
 #include "program_fixture.h"
 #include "sample_image.h"
+#include "support/sample_transfer.h"
 
 namespace yaro {
 namespace {
@@ -177,6 +181,25 @@ TEST_F(ArchiveReopenTest, AMergeOfDivesNoLongerSideBySideIsLeftOut) {
   EXPECT_TRUE(script_.Done());
   EXPECT_EQ(lines_.size(), kSampleLines);
   EXPECT_EQ(DivesWritten(), 8);
+}
+
+// A UDDF file that YARO wrote carries its image: opened at the dump's time, no question asked.
+TEST_F(ArchiveReopenTest, AUddfFileOfOursIsOpenedAtItsDumpsTime) {
+  const std::string uddf = folder_.File("reise.uddf");
+  const UddfInput input = UddfInputOf(DecodeTransfer(testing::SampleTransfer()), "1.64");
+  WriteText(uddf, UddfDocument(input).toStdString());
+  ChooseInTheDialog(uddf);
+  AcceptTheList();
+  Reopen();
+
+  const LocalDateTime& time = input.memoryDumps.front().transferTime;
+  EXPECT_TRUE(script_.Done());
+  EXPECT_TRUE(question_.isEmpty()) << "the file holds the dives as merged then";
+  EXPECT_EQ(lines_.size(), kSampleLines);
+  EXPECT_EQ(systemDate_, QString::asprintf("%02d.%02d.%04d  %02d:%02d", time.day, time.month,
+                                           time.year, time.hour, time.minute));
+  EXPECT_EQ(DivesWritten(), 8);
+  EXPECT_EQ(FilesIn(DeviceFolder()), 0u) << "not archived";
 }
 
 // A record that is missing or cannot be read: said so, and the name's time is taken, or, where the
