@@ -7,6 +7,7 @@
 
 #include "archive/new_dives.h"
 #include "decoding/decoded_transfer.h"
+#include "decoding/decoding_error.h"
 #include "decoding/unpacked_transfer.h"
 #include "divelist/dive_merge.h"
 
@@ -100,8 +101,15 @@ DiveHistory MakeDiveHistory(const std::vector<HistoryDownload>& downloads) {
     const HistoryDownload& download = downloads[d];
     UnpackedTransfer transfer = UnpackTransfer(download.image, download.record.transferTime);
     MakeMerges(transfer, download.name, merges, history.mergesLeftOut);
+    std::vector<Dive> dives;
+    try {
+      dives = DecodeTransfer(transfer).dives;
+    } catch (const DecodingError& error) {
+      history.downloadsLeftOut.push_back("Die Übertragung " + download.name +
+                                         " wird übergangen: " + error.what() + ".");
+      continue;
+    }
     const std::vector<DiveIdentity> identities = DiveIdentitiesOf(transfer.image, transfer.logbook);
-    const std::vector<Dive> dives = DecodeTransfer(transfer).dives;
     for (std::size_t i = 0; i < dives.size(); ++i) {
       Gather(gathered, identities[i], dives[i], d);
     }

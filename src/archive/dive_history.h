@@ -37,10 +37,12 @@ struct DiveHistory {
   // One German sentence for each remembered merge that could not be made in a download that
   // holds both dives; the two dives stay apart there.
   std::vector<std::string> mergesLeftOut;
+  // One German sentence for each download with a dive that cannot be decoded; its dives are
+  // taken from the other downloads that hold them, if any.
+  std::vector<std::string> downloadsLeftOut;
 };
 
-// The downloads come oldest first (ReadArchive's order). Throws DecodingError for a dive that
-// cannot be decoded.
+// The downloads come oldest first (ReadArchive's order).
 DiveHistory MakeDiveHistory(const std::vector<HistoryDownload>& downloads);
 
 }  // namespace yaro

@@ -14,6 +14,7 @@
 #include "decoding/decoded_transfer.h"
 #include "decoding/unpacked_transfer.h"
 #include "divelist/dive_merge.h"
+#include "image/image_check.h"
 
 namespace yaro {
 namespace {
@@ -202,6 +203,26 @@ TEST(DiveHistory, LeavesOutAMergeThatCannotBeMadeAndSaysSo) {
             "Die Zusammenführung von " + IdentityText(ids[4]) + " mit " + IdentityText(ids[2]) +
                 " ist in der Übertragung " + plain[1].name +
                 " nicht möglich; die beiden Tauchgänge bleiben dort getrennt.");
+}
+
+// The older download holds a dive whose surface interval is no decimal number: that download is
+// named and passed over, and every dive the newer one holds is still there.
+TEST(DiveHistory, PassesOverADownloadWithADiveThatCannotBeDecoded) {
+  std::vector<HistoryDownload> downloads = Downloads(Plan(10, 2, 0));
+  MemoryImage& damaged = downloads[0].image;
+  damaged[kLogbookAreaFirst + entry::kFlags] |= entry::kHasIntervalBit;
+  damaged[kLogbookAreaFirst + entry::kIntervalMinutes] = 0xAA;
+  StampChecksum(damaged);
+  const DiveHistory history = MakeDiveHistory(downloads);
+  ASSERT_EQ(history.downloadsLeftOut.size(), 1u);
+  EXPECT_EQ(history.downloadsLeftOut[0].rfind(
+                "Die Übertragung " + downloads[0].name + " wird übergangen: ", 0),
+            0u);
+  EXPECT_NE(history.downloadsLeftOut[0].find("keine gültige BCD-Zahl."), std::string::npos);
+  EXPECT_EQ(history.dives.size(), OwnListOf(downloads[1]).dives.size());
+  for (const HistoryDive& taken : history.dives) {
+    EXPECT_EQ(taken.entryDownload, 1u);
+  }
 }
 
 }  // namespace
