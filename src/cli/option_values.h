@@ -14,6 +14,9 @@ LocalDateTime ParseTransferTime(const std::string& text);
 // A dive number: decimal digits only, no sign or blank.
 int ParseDiveNumber(const std::string& text, const std::string& option);
 
+// A dive computer's serial number as the archive names its folder: six digits, "034721".
+std::string ParseSerialNumberName(const std::string& text);
+
 // One character, in UTF-8: not a digit, a line break or a control character, which would make the
 // depth unreadable or break the list's lines, and none that XML cannot hold (U+FFFE, U+FFFF).
 std::string ParseDecimalSeparator(const std::string& text);
