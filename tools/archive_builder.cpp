@@ -1,6 +1,7 @@
 #include "archive_builder.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 
 #include "device_time.h"
@@ -74,6 +75,22 @@ LocalDateTime CalendarTime(std::int64_t secondsSince1994) {
   return time;
 }
 
+std::vector<RememberedMerge> NewMerges(const DiverYears& plan,
+                                       const std::vector<PlannedDive>& dives,
+                                       std::size_t heldBefore, std::size_t held) {
+  // The image holds the serial number least significant byte first; an identity the other way.
+  const std::array<std::uint8_t, 3> serial{plan.serialNumber[2], plan.serialNumber[1],
+                                           plan.serialNumber[0]};
+  std::vector<RememberedMerge> merges;
+  for (std::size_t i = std::max<std::size_t>(heldBefore, 1); i < held; ++i) {
+    if (dives[i].interval == kMergeableInterval) {
+      merges.push_back({{serial, static_cast<std::uint32_t>(2 * dives[i - 1].start)},
+                        {serial, static_cast<std::uint32_t>(2 * dives[i].start)}});
+    }
+  }
+  return merges;
+}
+
 BuiltDownload BuildDownload(const DiverYears& plan, const std::vector<PlannedDive>& dives,
                             std::size_t held, std::int64_t at, int pcClockAhead) {
   ImageContent content;
@@ -91,7 +108,7 @@ BuiltDownload BuildDownload(const DiverYears& plan, const std::vector<PlannedDiv
     content.profiles.push_back(Profile(dives[i]));
   }
   content.profileCounter = static_cast<std::uint8_t>(profiled);
-  return {BuildImage(content), CalendarTime(at + pcClockAhead)};
+  return {BuildImage(content), CalendarTime(at + pcClockAhead), {}};
 }
 
 }  // namespace
@@ -105,12 +122,14 @@ std::vector<BuiltDownload> BuildDiverYears(const DiverYears& plan) {
   for (int j = 0; j < plan.downloads; ++j) {
     // In the evening of the download's day, after every dive begun before it has ended.
     const std::int64_t at = first + span * (j + 1) / plan.downloads + 20 * 60 * 60;
+    const std::size_t heldBefore = held;
     while (held < dives.size() && dives[held].start + 60 * 60 * 5 < at) {
       ++held;
     }
     const std::size_t index = static_cast<std::size_t>(j);
     const int ahead = index < plan.pcClockAhead.size() ? plan.pcClockAhead[index] : 0;
     downloads.push_back(BuildDownload(plan, dives, held, at, ahead));
+    downloads.back().merges = NewMerges(plan, dives, heldBefore, held);
   }
   return downloads;
 }

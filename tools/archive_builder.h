@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "archive/dive_identity.h"
 #include "image/local_date_time.h"
 #include "image_builder.h"
 
@@ -28,6 +29,9 @@ struct DiverYears {
 struct BuiltDownload {
   Image image{};
   LocalDateTime transferTime;
+  // The merges the diver made in this download: of each two dives that can be merged and that
+  // no earlier download held, the later one into the earlier.
+  std::vector<RememberedMerge> merges;
 };
 
 // Oldest first. Every tenth dive begins five minutes after the one before it ended, so that the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 
 #include "archive/new_dives.h"
@@ -54,15 +55,54 @@ int DiveWithIdentity(const MemoryImage& image, const UnpackedLogbook& logbook,
   return 0;
 }
 
+// For each dive, the merges that name it as the later dive, by their place in the order.
+using MergesByLater = std::map<IdentityKey, std::vector<std::size_t>>;
+
+MergesByLater IndexByLater(const std::vector<RememberedMerge>& merges) {
+  MergesByLater index;
+  for (std::size_t m = 0; m < merges.size(); ++m) {
+    index[KeyOf(merges[m].later)].push_back(m);
+  }
+  return index;
+}
+
+// The merges whose two dives the download holds, in their order: looked up by the dives it holds,
+// since a diver's years of merges are many and a download's dives few.
+std::vector<std::size_t> MergesHeld(const std::vector<DiveIdentity>& held,
+                                    const std::vector<RememberedMerge>& merges,
+                                    const MergesByLater& byLater) {
+  std::vector<std::size_t> found;
+  for (const DiveIdentity& identity : held) {
+    const auto naming = byLater.find(KeyOf(identity));
+    if (naming == byLater.end()) {
+      continue;
+    }
+    for (std::size_t m : naming->second) {
+      if (std::find(held.begin(), held.end(), merges[m].earlier) != held.end()) {
+        found.push_back(m);
+      }
+    }
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// Makes the remembered merges that the download allows; the later dive of each one made is
+// added to mergedAway.
 void MakeMerges(UnpackedTransfer& transfer, const std::string& name,
-                const std::vector<RememberedMerge>& merges, std::vector<std::string>& leftOut) {
-  for (const RememberedMerge& merge : merges) {
+                const std::vector<RememberedMerge>& merges, const MergesByLater& byLater,
+                std::set<IdentityKey>& mergedAway, std::vector<std::string>& leftOut) {
+  const std::vector<DiveIdentity> held = DiveIdentitiesOf(transfer.image, transfer.logbook);
+  for (std::size_t m : MergesHeld(held, merges, byLater)) {
+    const RememberedMerge& merge = merges[m];
     const int earlier = DiveWithIdentity(transfer.image, transfer.logbook, merge.earlier);
     const int later = DiveWithIdentity(transfer.image, transfer.logbook, merge.later);
     if (earlier == 0 || later == 0) {
-      continue;
+      continue;  // merged into another dive by an earlier merge
     }
-    if (later != earlier + 1 || MergeDive(transfer.logbook, later) != MergeResult::Merged) {
+    if (later == earlier + 1 && MergeDive(transfer.logbook, later) == MergeResult::Merged) {
+      mergedAway.insert(KeyOf(merge.later));
+    } else {
       leftOut.push_back("Die Zusammenführung von " + IdentityText(merge.later) + " mit " +
                         IdentityText(merge.earlier) + " ist in der Übertragung " + name +
                         " nicht möglich; die beiden Tauchgänge bleiben dort getrennt.");
@@ -96,11 +136,15 @@ bool OlderFirst(const HistoryDive& a, const HistoryDive& b) {
 DiveHistory MakeDiveHistory(const std::vector<HistoryDownload>& downloads) {
   DiveHistory history;
   const std::vector<RememberedMerge> merges = AllMerges(downloads);
+  const MergesByLater byLater = IndexByLater(merges);
+  // A dive merged into another one in some download stays part of it where a newer download
+  // has forgotten the other one.
+  std::set<IdentityKey> mergedAway;
   std::map<IdentityKey, Gathered> gathered;
   for (std::size_t d = 0; d < downloads.size(); ++d) {
     const HistoryDownload& download = downloads[d];
     UnpackedTransfer transfer = UnpackTransfer(download.image, download.record.transferTime);
-    MakeMerges(transfer, download.name, merges, history.mergesLeftOut);
+    MakeMerges(transfer, download.name, merges, byLater, mergedAway, history.mergesLeftOut);
     std::vector<Dive> dives;
     try {
       dives = DecodeTransfer(transfer).dives;
@@ -115,6 +159,9 @@ DiveHistory MakeDiveHistory(const std::vector<HistoryDownload>& downloads) {
     }
   }
   for (auto& [key, known] : gathered) {
+    if (mergedAway.count(key) != 0) {
+      continue;
+    }
     HistoryDive dive = known.dive;
     dive.dive.dayNumber = known.firstDayNumber;
     dive.dive.startMinute = known.firstStartMinute;

@@ -189,6 +189,35 @@ TEST(DiveHistory, MakesARememberedMergeInALaterDownload) {
   }
 }
 
+// Dives 10 and 11 of the plan were merged in the first download; the second one holds the
+// newest 37 of 48, from dive 11 on: dive 11 stays part of dive 10 there, and is not listed again.
+TEST(DiveHistory, KeepsADiveMergedWhereANewerDownloadHasForgottenTheOtherOne) {
+  const std::vector<tools::BuiltDownload> built = tools::BuildDiverYears(Plan(48, 2, 0));
+  std::vector<HistoryDownload> downloads;
+  for (const tools::BuiltDownload& download : built) {
+    downloads.push_back({"034721/" + DownloadName(download.transferTime, 1),
+                         download.image,
+                         {download.transferTime, download.merges, ListEnd::Accepted}});
+  }
+  const RememberedMerge& boundary = built[0].merges[1];  // of dives 10 and 11
+  const OwnList newest = OwnListOf(downloads[1]);
+  ASSERT_EQ(newest.Find(boundary.earlier), nullptr);
+  ASSERT_NE(newest.Find(boundary.later), nullptr);
+  const DiveHistory history = MakeDiveHistory(downloads);
+  EXPECT_TRUE(history.mergesLeftOut.empty());
+  const std::size_t merges = built[0].merges.size() + built[1].merges.size();
+  EXPECT_EQ(merges, 5u);  // dives 1, 11, 21, 31 and 41 into the one before each
+  EXPECT_EQ(history.dives.size(), 48u - merges);
+  for (const HistoryDive& taken : history.dives) {
+    EXPECT_NE(taken.identity, boundary.later);
+    if (taken.identity == boundary.earlier) {
+      EXPECT_EQ(taken.entryDownload, 0u);
+      EXPECT_EQ(taken.dive.diveTimeMinutes,
+                OwnListOf(downloads[0]).Find(boundary.earlier)->diveTimeMinutes);
+    }
+  }
+}
+
 // A remembered merge of two dives that are not neighbours cannot be made: both stay, and a
 // sentence names it for each download that holds them.
 TEST(DiveHistory, LeavesOutAMergeThatCannotBeMadeAndSaysSo) {
