@@ -9,6 +9,7 @@
 
 #include "cli/ctrl_c_button.h"
 #include "cli/logbook_job.h"
+#include "cli/only_new.h"
 #include "cli/output_folder.h"
 #include "cli/terminal_front_end.h"
 #include "files/archive_store.h"
@@ -154,11 +155,17 @@ int RunDownload(const Options& options) {
   }
   const std::string writtenDump = dumped ? options.dump : "";
   const LocalDateTime& transferTime = reception.result.transferTime;
+  // Before this download is archived: only the earlier ones count.
+  std::optional<std::vector<bool>> newDives;
+  if (options.onlyNew && CheckImage(image)) {
+    newDives = NewDivesOfImage(image, ArchiveFolder(), std::cerr);
+  }
   std::optional<ArchivedDownload> archived;
   if (options.archive) {
     archived = Archive(image, transferTime);
   }
-  const int result = RunLogbookJob(image, transferTime, options, writtenDump, std::cout, std::cerr);
+  const int result =
+      RunLogbookJob(image, transferTime, options, writtenDump, std::cout, std::cerr, newDives);
   if (archived) {
     RecordTheEnd(*archived, transferTime, result);
   }

@@ -1,5 +1,6 @@
 #include "cli/logbook_job.h"
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -32,13 +33,22 @@ void PrintReport(std::ostream& out, const ComputerInfoTexts& info,
 
 namespace {
 
+int CountNew(const std::vector<bool>& newDives) {
+  return static_cast<int>(std::count(newDives.begin(), newDives.end(), true));
+}
+
+std::string NewDivesLine(int count) {
+  return count == 1 ? "1 neuer Tauchgang" : std::to_string(count) + " neue Tauchgänge";
+}
+
 // The dive list of the command line: the --merge numbers are the diver's double-clicks, and the
 // list is accepted once they are all made and the report is printed. A merge that cannot be made
 // is refused with its message.
 class ReportReview final : public DiveListReview {
  public:
-  ReportReview(const Options& options, std::ostream& out, std::ostream& err)
-      : options_(options), out_(out), err_(err) {}
+  ReportReview(const Options& options, const std::optional<std::vector<bool>>& newDives,
+               std::ostream& out, std::ostream& err)
+      : options_(options), newDives_(newDives), out_(out), err_(err) {}
 
   DiveListResult ShowDiveList(UnpackedTransfer& transfer) override {
     const std::string separator = options_.decimalSeparator.value_or(RegionalDecimalSeparator());
@@ -57,6 +67,9 @@ class ReportReview final : public DiveListReview {
     }
     std::ostringstream report;
     PrintReport(report, info, lines);
+    if (newDives_) {
+      report << NewDivesLine(CountNew(*newDives_)) << "\n";
+    }
     // The logbook is written all the same: the diver's dives matter more than the printout.
     outputFailure_ = PrintWhole(out_, report.str());
     return DiveListResult::Accepted;
@@ -67,10 +80,22 @@ class ReportReview final : public DiveListReview {
 
  private:
   const Options& options_;
+  const std::optional<std::vector<bool>>& newDives_;
   std::ostream& out_;
   std::ostream& err_;
   std::optional<std::string> outputFailure_;
 };
+
+// The files of the job: with --only-new only the new dives, and none at all without one.
+TransferFiles FilesOf(const Options& options, const std::optional<std::vector<bool>>& newDives) {
+  if (!newDives) {
+    return {options.log, options.uddf};
+  }
+  if (CountNew(*newDives) == 0) {
+    return {};
+  }
+  return {options.log, options.uddf, *newDives};
+}
 
 int ExitCode(const TransferOutcome& outcome, std::ostream& err) {
   switch (outcome.end) {
@@ -101,36 +126,46 @@ int ExitCode(const TransferOutcome& outcome, std::ostream& err) {
   return 1;
 }
 
+// The line that says that --only-new found nothing to write.
+std::string NothingNewLine(const TransferOutcome& outcome,
+                           const std::optional<std::vector<bool>>& newDives) {
+  const bool nothingNew =
+      newDives && CountNew(*newDives) == 0 && outcome.end == TransferEnd::Listed;
+  return nothingNew ? "Keine neuen Tauchgänge: Es wird keine Datei geschrieben.\n" : "";
+}
+
 }  // namespace
 
 int RunLogbookJob(const MemoryImage& image, const LocalDateTime& transferTime,
                   const Options& options, const std::string& writtenDump, std::ostream& out,
-                  std::ostream& err) {
-  ReportReview review(options, out, err);
+                  std::ostream& err, const std::optional<std::vector<bool>>& newDives) {
+  ReportReview review(options, newDives, out, err);
+  const TransferFiles files = FilesOf(options, newDives);
   FileSystemSink sink;
   TransferOutcome outcome{TransferEnd::FileNotWritten, "", ""};  // nothing, until the sequence ends
   int result = 1;
   try {
-    outcome = RunTransferSequence(image, transferTime, {options.log, options.uddf}, review, sink);
+    outcome = RunTransferSequence(image, transferTime, files, review, sink);
     result = ExitCode(outcome, err);
   } catch (const std::exception& error) {
     err << error.what() << "\n";
   }
   const bool written = outcome.end == TransferEnd::Written;
   const bool logbookWritten = written || outcome.end == TransferEnd::UddfNotWritten;
-  const WrittenFiles files{writtenDump, logbookWritten ? options.log : "",
-                           written ? options.uddf : ""};
+  const WrittenFiles writtenFiles{writtenDump, logbookWritten ? files.logbook : "",
+                                  written ? files.uddf : ""};
   // After a failure the lines follow its message; after a success, the report.
   std::optional<std::string> outputFailure = review.OutputFailure();
   if (result != 0) {
-    err << WrittenFileLines(files);
+    err << WrittenFileLines(writtenFiles);
   } else if (!outputFailure) {
-    outputFailure = PrintWhole(out, WrittenFileLines(files));
+    outputFailure =
+        PrintWhole(out, NothingNewLine(outcome, newDives) + WrittenFileLines(writtenFiles));
   }
   if (!outputFailure) {
     return result;
   }
-  err << OutputFailureMessage(*outputFailure, files) << "\n";
+  err << OutputFailureMessage(*outputFailure, writtenFiles) << "\n";
   return 1;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,12 @@ void PrintReport(std::ostream& out, const ComputerInfoTexts& info,
 // the image there (empty when not): on out after a success, on err after a failure. A report
 // that cannot be printed fails the job too, once the files are written or not.
 // Returns the exit code; messages go to err.
+// With newDives (download --only-new: the list's dives, oldest first, true for a new one), the
+// report ends with their number, "3 neue Tauchgänge", and the files take only those; with none
+// new, no file is written, a line says so, and the job succeeds.
 int RunLogbookJob(const MemoryImage& image, const LocalDateTime& transferTime,
                   const Options& options, const std::string& writtenDump, std::ostream& out,
-                  std::ostream& err);
+                  std::ostream& err,
+                  const std::optional<std::vector<bool>>& newDives = std::nullopt);
 
 }  // namespace yaro::cli

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/download.h"
+#include "cli/history_command.h"
 #include "cli/image_source.h"
 #include "cli/logbook_job.h"
 #include "cli/options.h"
@@ -11,6 +12,7 @@
 #include "cli/printed_output.h"
 #include "cli/profile_command.h"
 #include "file_output/program_version.h"
+#include "files/archive_store.h"
 #include "image/errors.h"
 #include "transfer/sentence.h"
 
@@ -69,6 +71,8 @@ int main(int argc, char** argv) {
       return PrintOnly("yaro-cli " + yaro::ProgramVersion() + "\n");
     case yaro::cli::Command::Download:
       return yaro::cli::RunDownload(options);
+    case yaro::cli::Command::History:
+      return yaro::cli::RunHistory(options, yaro::ArchiveFolder(), std::cout, std::cerr);
     case yaro::cli::Command::Profile:
       return yaro::cli::RunProfile(options, std::cout, std::cerr);
     case yaro::cli::Command::Ports:

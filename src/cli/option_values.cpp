@@ -1,5 +1,6 @@
 #include "cli/option_values.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -117,6 +118,18 @@ int ParseDumpIndex(const std::string& text) {
                      text + "\"");
   }
   return value;
+}
+
+std::string ParseSerialNumberName(const std::string& text) {
+  // Decimal digits on the devices; the archive names other bytes with the letters A to F.
+  const bool shaped = text.size() == 6 && std::all_of(text.begin(), text.end(), [](char c) {
+                        return IsDigit(c) || (c >= 'A' && c <= 'F');
+                      });
+  if (!shaped) {
+    throw UsageError("--device erwartet die sechsstellige Seriennummer, z. B. 034721, nicht \"" +
+                     text + "\"");
+  }
+  return text;
 }
 
 std::string ParseDecimalSeparator(const std::string& text) {

@@ -17,6 +17,9 @@ int ParseDiveNumber(const std::string& text, const std::string& option);
 // The number of a memory image in a UDDF file: decimal digits only, from 1.
 int ParseDumpIndex(const std::string& text);
 
+// A dive computer's serial number as the archive names its folder: six digits, "034721".
+std::string ParseSerialNumberName(const std::string& text);
+
 // One character, in UTF-8: not a digit, a line break or a control character, which would make the
 // depth unreadable or break the list's lines, and none that XML cannot hold (U+FFFE, U+FFFF).
 std::string ParseDecimalSeparator(const std::string& text);

@@ -34,6 +34,9 @@ Command ReadCommand(const std::vector<std::string>& arguments) {
   if (name == "download") {
     return Command::Download;
   }
+  if (name == "history") {
+    return Command::History;
+  }
   if (name == "profile") {
     return Command::Profile;
   }
@@ -86,15 +89,18 @@ bool ReadSharedOption(const std::string& option, ArgumentReader& reader, Options
   const Command command = options.command;
   if (option == "--log") {
     options.log = reader.ValueOf(option);
-  } else if (option == "--transfer-time" && command != Command::Download) {
+  } else if (option == "--transfer-time" && command != Command::Download &&
+             command != Command::History) {
     options.transferTime = ParseTransferTime(reader.ValueOf(option));
   } else if (option == "--decimal-separator") {
     options.decimalSeparator = ParseDecimalSeparator(reader.ValueOf(option));
   } else if (option == "--merge" && (command == Command::Convert || command == Command::Profile)) {
     options.merges.push_back(ParseDiveNumber(reader.ValueOf(option), option));
-  } else if (option == "--dump-index" && command != Command::Download) {
+  } else if (option == "--dump-index" && (command == Command::Convert || command == Command::Info ||
+                                          command == Command::Profile)) {
     options.dumpIndex = ParseDumpIndex(reader.ValueOf(option));
-  } else if (option == "--uddf" && (command == Command::Convert || command == Command::Download)) {
+  } else if (option == "--uddf" && (command == Command::Convert || command == Command::Download ||
+                                    command == Command::History)) {
     options.uddf = reader.FileNameOf(option);
   } else {
     return false;
@@ -126,9 +132,20 @@ bool ReadDownloadOption(const std::string& option, ArgumentReader& reader, Optio
   } else if (option == "--no-archive") {
     reader.TakeOnce(option);
     options.archive = false;
+  } else if (option == "--only-new") {
+    reader.TakeOnce(option);
+    options.onlyNew = true;
   } else {
     return false;
   }
+  return true;
+}
+
+bool ReadHistoryOption(const std::string& option, ArgumentReader& reader, Options& options) {
+  if (option != "--device") {
+    return false;
+  }
+  options.device = ParseSerialNumberName(reader.ValueOf(option));
   return true;
 }
 
@@ -139,7 +156,8 @@ bool ReadOption(const std::string& option, ArgumentReader& reader, Options& opti
   }
   return ReadSharedOption(option, reader, options) ||
          (options.command == Command::Profile && ReadProfileOption(option, reader, options)) ||
-         (options.command == Command::Download && ReadDownloadOption(option, reader, options));
+         (options.command == Command::Download && ReadDownloadOption(option, reader, options)) ||
+         (options.command == Command::History && ReadHistoryOption(option, reader, options));
 }
 
 void CheckProfile(const Options& options) {
@@ -174,8 +192,9 @@ void CheckDistinctFiles(const Options& options) {
 }
 
 void CheckCombination(const Options& options, const std::vector<std::string>& positional) {
-  const bool takesAnImage =
-      options.command != Command::Download && options.command != Command::Ports;
+  const bool takesAnImage = options.command != Command::Download &&
+                            options.command != Command::History &&
+                            options.command != Command::Ports;
   const std::size_t imageArguments = takesAnImage ? 1 : 0;
   if (positional.size() != imageArguments) {
     throw UsageError(imageArguments == 1 ? "Genau eine Datei IMAGE erwartet"
@@ -189,6 +208,10 @@ void CheckCombination(const Options& options, const std::vector<std::string>& po
   }
   if (options.command == Command::Profile) {
     CheckProfile(options);
+    return;
+  }
+  if (options.command == Command::History) {
+    CheckDistinctFiles(options);  // the list alone needs no file
     return;
   }
   if (options.command != Command::Info && options.log.empty() && options.uddf.empty()) {

@@ -18,7 +18,9 @@ inline constexpr const char* kUsage =
     "  yaro-cli info IMAGE [--transfer-time \"JJJJ-MM-TT HH:MM:SS\"] [--decimal-separator C]\n"
     "                   [--dump-index N]\n"
     "  yaro-cli download --port P [--log OUT.log] [--uddf OUT.uddf] [--dump IMAGE]\n"
-    "                   [--decimal-separator C] [--no-archive]\n"
+    "                   [--decimal-separator C] [--no-archive] [--only-new]\n"
+    "  yaro-cli history [--device SERIAL] [--log OUT.log] [--uddf OUT.uddf]\n"
+    "                   [--decimal-separator C]\n"
     "  yaro-cli profile IMAGE --dive N [--transfer-time \"JJJJ-MM-TT HH:MM:SS\"] [--merge N]...\n"
     "                   [--decimal-separator C] [--dump-index N]\n"
     "                   (--csv | --png DATEI | --svg DATEI)\n"
@@ -32,7 +34,11 @@ inline constexpr const char* kUsage =
     "convert und download schreiben das Logbuch (--log), eine UDDF-Datei (--uddf) oder beide.\n"
     "P ist ein Gerätepfad oder COMn. --merge N fügt Tauchgang N an den vorigen an.\n"
     "download legt jede Übertragung im Archiv ab (~/.local/share/yaro/archive), außer mit\n"
-    "--no-archive.\n"
+    "--no-archive. Mit --only-new schreibt download nur die Tauchgänge, die noch keine\n"
+    "archivierte Übertragung in eine Datei geschrieben hat.\n"
+    "history zeigt jeden Tauchgang aller archivierten Übertragungen einmal, den ältesten\n"
+    "zuerst (SERIAL: die Seriennummer ohne Leerzeichen, z. B. 034721), und schreibt sie mit\n"
+    "--log oder --uddf in eine Datei.\n"
     "ports zeigt COM1 bis COM4: Gerät, Beschreibung und ob es angeschlossen ist.\n"
     "profile gibt das Tiefenprofil von Tauchgang N der Liste (nach den --merge) aus: als\n"
     "CSV (time_s,depth_m) oder als Bild, 800 × 500, in eine neue PNG- oder SVG-Datei.\n";
@@ -44,7 +50,7 @@ class UsageError : public std::runtime_error {
 };
 
 // The command: the first argument, or help or the version alone.
-enum class Command { Convert, Info, Download, Profile, Ports, Help, Version };
+enum class Command { Convert, Info, Download, History, Profile, Ports, Help, Version };
 
 struct Options {
   Command command = Command::Help;
@@ -55,6 +61,10 @@ struct Options {
   std::string dump;
   // download: the image is kept in the archive unless --no-archive is given.
   bool archive = true;
+  // download: the files hold only the dives that no earlier archived download has written.
+  bool onlyNew = false;
+  // history: the one dive computer, by its serial number as the archive names it; all when empty.
+  std::string device;
   std::optional<LocalDateTime> transferTime;
   std::optional<std::string> decimalSeparator;
   std::vector<int> merges;

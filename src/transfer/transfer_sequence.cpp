@@ -29,6 +29,20 @@ TransferOutcome FailedFile(const FileWriteResult& result, const std::string& pat
   return {end, end == TransferEnd::FileExists ? "" : result.reason, path};
 }
 
+DecodedTransfer DivesToWrite(DecodedTransfer transfer, const std::vector<bool>& divesToWrite) {
+  if (divesToWrite.empty()) {
+    return transfer;
+  }
+  std::vector<Dive> kept;
+  for (std::size_t i = 0; i < transfer.dives.size() && i < divesToWrite.size(); ++i) {
+    if (divesToWrite[i]) {
+      kept.push_back(transfer.dives[i]);
+    }
+  }
+  transfer.dives = std::move(kept);
+  return transfer;
+}
+
 TransferOutcome WriteFiles(const DecodedTransfer& transfer, const TransferFiles& files,
                            TransferFileSink& sink) {
   if (!files.logbook.empty()) {
@@ -94,7 +108,7 @@ TransferOutcome TransferAfterTheList(const UnpackedTransfer& transfer, const Tra
     return {TransferEnd::Listed, "", ""};
   }
   // Once, for every file: the merges are done.
-  return WriteFiles(DecodeTransfer(transfer), files, sink);
+  return WriteFiles(DivesToWrite(DecodeTransfer(transfer), files.divesToWrite), files, sink);
 }
 
 }  // namespace yaro

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "decoding/decoded_transfer.h"
 #include "decoding/decoding_error.h"
@@ -50,6 +51,9 @@ class TransferFileSink {
 struct TransferFiles {
   std::string logbook;
   std::string uddf;
+  // The dives the files take, by their place in the list as the merges leave it, the oldest
+  // first: those marked true; every dive when empty.
+  std::vector<bool> divesToWrite = {};
 };
 
 // FileExists names the first existing file found, the logbook's before the UDDF file's;

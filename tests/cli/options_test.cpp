@@ -56,6 +56,32 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"NoArchiveTwice",
                     {"download", "--port", "p", "--log", "a.log", "--no-archive", "--no-archive"},
                     "--no-archive ist mehrfach angegeben"},
+        RefusedCase{"HistoryTakesNoImage", {"history", "x.bin"}, "Unerwartetes Argument \"x.bin\""},
+        RefusedCase{"HistoryTakesNoTransferTime",
+                    {"history", "--transfer-time", "2026-12-25 16:01:31"},
+                    "Unbekannte Option \"--transfer-time\""},
+        RefusedCase{
+            "HistoryTakesNoMerge", {"history", "--merge", "2"}, "Unbekannte Option \"--merge\""},
+        RefusedCase{"ADeviceOfFiveDigits",
+                    {"history", "--device", "34721"},
+                    "--device erwartet die sechsstellige Seriennummer, z. B. 034721, nicht "
+                    "\"34721\""},
+        RefusedCase{"ADeviceWithBlanks",
+                    {"history", "--device", "03 47 21"},
+                    "--device erwartet die sechsstellige Seriennummer, z. B. 034721, nicht "
+                    "\"03 47 21\""},
+        RefusedCase{"ConvertTakesNoDevice",
+                    {"convert", "x.bin", "--log", "a.log", "--device", "034721"},
+                    "Unbekannte Option \"--device\""},
+        RefusedCase{"ConvertTakesNoOnlyNew",
+                    {"convert", "x.bin", "--log", "a.log", "--only-new"},
+                    "Unbekannte Option \"--only-new\""},
+        RefusedCase{"OnlyNewTwice",
+                    {"download", "--port", "p", "--log", "a.log", "--only-new", "--only-new"},
+                    "--only-new ist mehrfach angegeben"},
+        RefusedCase{"HistoryLogAndUddfAlike",
+                    {"history", "--log", "a", "--uddf", "a"},
+                    "--log und --uddf nennen dieselbe Datei"},
         RefusedCase{"DownloadTakesNoSvg",
                     {"download", "--port", "p", "--log", "a.log", "--svg", "a.svg"},
                     "Unbekannte Option \"--svg\""},
@@ -169,6 +195,23 @@ TEST(DumpIndexOption, IsReadForEachCommandThatTakesAUddfFile) {
       ParseOptions({"profile", "a.Uddf", "--dive", "1", "--csv", "--dump-index", "3"}).dumpIndex,
       3);
   EXPECT_FALSE(ParseOptions({"info", "a.uddf"}).dumpIndex);
+}
+
+// history lists without a file; its files and the one computer are named by options.
+TEST(ParseOptions, HistoryTakesADeviceAndItsFiles) {
+  const Options alone = ParseOptions({"history"});
+  EXPECT_EQ(alone.command, Command::History);
+  EXPECT_EQ(alone.device, "");
+  const Options files =
+      ParseOptions({"history", "--device", "0A4721", "--log", "a.log", "--uddf", "a.uddf"});
+  EXPECT_EQ(files.device, "0A4721");
+  EXPECT_EQ(files.log, "a.log");
+  EXPECT_EQ(files.uddf, "a.uddf");
+}
+
+TEST(ParseOptions, OnlyNewIsOffUnlessGiven) {
+  EXPECT_FALSE(ParseOptions({"download", "--port", "p", "--log", "a.log"}).onlyNew);
+  EXPECT_TRUE(ParseOptions({"download", "--only-new", "--port", "p", "--log", "a.log"}).onlyNew);
 }
 
 }  // namespace

@@ -1,0 +1,179 @@
+#include "archive/dive_history.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <tuple>
+
+#include "archive/new_dives.h"
+#include "decoding/decoded_transfer.h"
+#include "decoding/decoding_error.h"
+#include "decoding/unpacked_transfer.h"
+#include "divelist/dive_merge.h"
+
+namespace yaro {
+
+namespace {
+
+using IdentityKey = std::tuple<std::array<std::uint8_t, 3>, std::uint32_t>;
+
+IdentityKey KeyOf(const DiveIdentity& identity) {
+  return {identity.serialNumber, identity.startStamp};
+}
+
+// What the history knows of one dive so far, the downloads taken oldest first.
+struct Gathered {
+  HistoryDive dive;
+  std::int64_t firstDayNumber = 0;
+  int firstStartMinute = 0;
+  std::optional<DiveProfile> profile;
+  std::size_t profileDownload = 0;
+};
+
+// Every merge of every record, once, in the order the records and their merges came.
+std::vector<RememberedMerge> AllMerges(const std::vector<HistoryDownload>& downloads) {
+  std::vector<RememberedMerge> merges;
+  for (const HistoryDownload& download : downloads) {
+    for (const RememberedMerge& merge : download.record.merges) {
+      if (std::find(merges.begin(), merges.end(), merge) == merges.end()) {
+        merges.push_back(merge);
+      }
+    }
+  }
+  return merges;
+}
+
+// The dive of the logbook with that identity, 1 the oldest; 0 when it holds none.
+int DiveWithIdentity(const MemoryImage& image, const UnpackedLogbook& logbook,
+                     const DiveIdentity& identity) {
+  for (int n = 1; n <= logbook.diveCount; ++n) {
+    if (DiveIdentityOf(image, logbook.logbookTable[n]) == identity) {
+      return n;
+    }
+  }
+  return 0;
+}
+
+// For each dive, the merges that name it as the later dive, by their place in the order.
+using MergesByLater = std::map<IdentityKey, std::vector<std::size_t>>;
+
+MergesByLater IndexByLater(const std::vector<RememberedMerge>& merges) {
+  MergesByLater index;
+  for (std::size_t m = 0; m < merges.size(); ++m) {
+    index[KeyOf(merges[m].later)].push_back(m);
+  }
+  return index;
+}
+
+// The merges whose two dives the download holds, in their order: looked up by the dives it holds,
+// since a diver's years of merges are many and a download's dives few.
+std::vector<std::size_t> MergesHeld(const std::vector<DiveIdentity>& held,
+                                    const std::vector<RememberedMerge>& merges,
+                                    const MergesByLater& byLater) {
+  std::vector<std::size_t> found;
+  for (const DiveIdentity& identity : held) {
+    const auto naming = byLater.find(KeyOf(identity));
+    if (naming == byLater.end()) {
+      continue;
+    }
+    for (std::size_t m : naming->second) {
+      if (std::find(held.begin(), held.end(), merges[m].earlier) != held.end()) {
+        found.push_back(m);
+      }
+    }
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// Makes the remembered merges that the download allows; the later dive of each one made is
+// added to mergedAway.
+void MakeMerges(UnpackedTransfer& transfer, const std::string& name,
+                const std::vector<RememberedMerge>& merges, const MergesByLater& byLater,
+                std::set<IdentityKey>& mergedAway, std::vector<std::string>& leftOut) {
+  const std::vector<DiveIdentity> held = DiveIdentitiesOf(transfer.image, transfer.logbook);
+  for (std::size_t m : MergesHeld(held, merges, byLater)) {
+    const RememberedMerge& merge = merges[m];
+    const int earlier = DiveWithIdentity(transfer.image, transfer.logbook, merge.earlier);
+    const int later = DiveWithIdentity(transfer.image, transfer.logbook, merge.later);
+    if (earlier == 0 || later == 0) {
+      continue;  // merged into another dive by an earlier merge
+    }
+    if (later == earlier + 1 && MergeDive(transfer.logbook, later) == MergeResult::Merged) {
+      mergedAway.insert(KeyOf(merge.later));
+    } else {
+      leftOut.push_back("Die Zusammenführung von " + IdentityText(merge.later) + " mit " +
+                        IdentityText(merge.earlier) + " ist in der Übertragung " + name +
+                        " nicht möglich; die beiden Tauchgänge bleiben dort getrennt.");
+    }
+  }
+}
+
+void Gather(std::map<IdentityKey, Gathered>& gathered, const DiveIdentity& identity,
+            const Dive& dive, std::size_t download) {
+  auto [place, first] = gathered.try_emplace(KeyOf(identity));
+  Gathered& known = place->second;
+  if (first) {
+    known.firstDayNumber = dive.dayNumber;
+    known.firstStartMinute = dive.startMinute;
+  }
+  known.dive = {identity, dive, download, download};
+  if (dive.profile) {
+    known.profile = dive.profile;
+    known.profileDownload = download;
+  }
+}
+
+bool OlderFirst(const HistoryDive& a, const HistoryDive& b) {
+  return std::tie(a.dive.dayNumber, a.dive.startMinute, a.identity.serialNumber,
+                  a.identity.startStamp) < std::tie(b.dive.dayNumber, b.dive.startMinute,
+                                                    b.identity.serialNumber, b.identity.startStamp);
+}
+
+}  // namespace
+
+DiveHistory MakeDiveHistory(const std::vector<HistoryDownload>& downloads) {
+  DiveHistory history;
+  const std::vector<RememberedMerge> merges = AllMerges(downloads);
+  const MergesByLater byLater = IndexByLater(merges);
+  // A dive merged into another one in some download stays part of it where a newer download
+  // has forgotten the other one.
+  std::set<IdentityKey> mergedAway;
+  std::map<IdentityKey, Gathered> gathered;
+  for (std::size_t d = 0; d < downloads.size(); ++d) {
+    const HistoryDownload& download = downloads[d];
+    UnpackedTransfer transfer = UnpackTransfer(download.image, download.record.transferTime);
+    MakeMerges(transfer, download.name, merges, byLater, mergedAway, history.mergesLeftOut);
+    std::vector<Dive> dives;
+    try {
+      dives = DecodeTransfer(transfer).dives;
+    } catch (const DecodingError& error) {
+      history.downloadsLeftOut.push_back("Die Übertragung " + download.name +
+                                         " wird übergangen: " + error.what() + ".");
+      continue;
+    }
+    const std::vector<DiveIdentity> identities = DiveIdentitiesOf(transfer.image, transfer.logbook);
+    for (std::size_t i = 0; i < dives.size(); ++i) {
+      Gather(gathered, identities[i], dives[i], d);
+    }
+  }
+  for (auto& [key, known] : gathered) {
+    if (mergedAway.count(key) != 0) {
+      continue;
+    }
+    HistoryDive dive = known.dive;
+    dive.dive.dayNumber = known.firstDayNumber;
+    dive.dive.startMinute = known.firstStartMinute;
+    dive.dive.profile = known.profile;
+    dive.profileDownload = known.profile ? known.profileDownload : dive.entryDownload;
+    history.dives.push_back(std::move(dive));
+  }
+  std::sort(history.dives.begin(), history.dives.end(), OlderFirst);
+  for (std::size_t i = 0; i < history.dives.size(); ++i) {
+    history.dives[i].dive.number = static_cast<int>(i) + 1;
+  }
+  return history;
+}
+
+}  // namespace yaro

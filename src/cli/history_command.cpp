@@ -1,0 +1,175 @@
+#include "cli/history_command.h"
+
+#include <ostream>
+#include <set>
+#include <sstream>
+
+#include "archive/dive_history.h"
+#include "cli/output_folder.h"
+#include "cli/printed_output.h"
+#include "decoding/decoded_transfer.h"
+#include "decoding/unpacked_transfer.h"
+#include "divelist/dive_list.h"
+#include "export/logbook_file.h"
+#include "export/uddf_input.h"
+#include "file_output/program_version.h"
+#include "file_output/uddf_writer.h"
+#include "files/archive_reading.h"
+#include "files/atomic_file.h"
+#include "regional/regional_settings.h"
+#include "transfer/user_messages.h"
+
+namespace yaro::cli {
+
+namespace {
+
+std::vector<HistoryDownload> HistoryDownloadsOf(const ArchiveContents& contents) {
+  std::vector<HistoryDownload> downloads;
+  for (const ReadDownload& read : contents.downloads) {
+    downloads.push_back(
+        {read.serialNumber + "/" + std::filesystem::path(read.image).stem().string(), read.bytes,
+         read.record});
+  }
+  return downloads;
+}
+
+std::set<std::string> ComputersOf(const DiveHistory& history) {
+  std::set<std::string> computers;
+  for (const HistoryDive& dive : history.dives) {
+    computers.insert(SerialNumberName(dive.identity.serialNumber));
+  }
+  return computers;
+}
+
+std::string ListText(const DiveHistory& history, const std::string& decimalSeparator) {
+  std::ostringstream text;
+  text << kDiveListHeader << "  Gerät\n";
+  for (const HistoryDive& dive : history.dives) {
+    text << FormatDiveLine(dive.dive, decimalSeparator) << "  "
+         << SerialNumberName(dive.identity.serialNumber) << "\n";
+  }
+  if (history.dives.empty()) {
+    text << "Im Archiv ist kein Tauchgang.\n";
+  }
+  return text.str();
+}
+
+// The dives of the one computer as a transfer of it, as its newest download that gave a dive
+// shows the computer.
+DecodedTransfer HistoryTransfer(const DiveHistory& history,
+                                const std::vector<HistoryDownload>& downloads) {
+  std::size_t newest = 0;
+  for (const HistoryDive& dive : history.dives) {
+    newest = std::max(newest, dive.entryDownload);
+  }
+  const HistoryDownload& download = downloads[newest];
+  DecodedTransfer transfer =
+      DecodeTransfer(UnpackTransfer(download.image, download.record.transferTime));
+  transfer.dives.clear();
+  for (const HistoryDive& dive : history.dives) {
+    transfer.dives.push_back(dive.dive);
+  }
+  return transfer;
+}
+
+// One memory dump for each download that gave an entry or a profile, oldest first.
+std::vector<UddfMemoryDump> MemoryDumpsOf(const DiveHistory& history,
+                                          const std::vector<HistoryDownload>& downloads) {
+  std::set<std::size_t> used;
+  for (const HistoryDive& dive : history.dives) {
+    used.insert(dive.entryDownload);
+    used.insert(dive.profileDownload);
+  }
+  std::vector<UddfMemoryDump> dumps;
+  for (std::size_t index : used) {
+    dumps.push_back({downloads[index].record.transferTime, downloads[index].image});
+  }
+  return dumps;
+}
+
+// Writes one file; false after a failure, which is told on err.
+template <typename Write>
+bool WriteOutput(const std::string& path, Write write, std::ostream& err) {
+  try {
+    write();
+    return true;
+  } catch (const FileExistsError&) {
+    err << kFileExistsMessage << "\n"
+        << "Die Datei " << path << " wird nicht ersetzt.\n";
+  } catch (const YaroError& error) {
+    err << error.what() << "\n";
+  }
+  return false;
+}
+
+int WriteFiles(const Options& options, const DiveHistory& history,
+               const std::vector<HistoryDownload>& downloads, std::ostream& out,
+               std::ostream& err) {
+  const DecodedTransfer transfer = HistoryTransfer(history, downloads);
+  WrittenFiles written;
+  bool failed = false;
+  if (!options.log.empty()) {
+    failed = !WriteOutput(
+        options.log,
+        [&] { WriteFileAtomically(options.log, LogbookFileBytes(transfer), ExistingFile::Keep); },
+        err);
+    written.logbook = failed ? "" : options.log;
+  }
+  if (!options.uddf.empty() && !failed) {
+    UddfInput input = UddfInputOf(transfer, ProgramVersion());
+    input.memoryDumps = MemoryDumpsOf(history, downloads);
+    failed = !WriteOutput(
+        options.uddf, [&] { WriteUddfFile(options.uddf, input); }, err);
+    written.uddf = failed ? "" : options.uddf;
+  }
+  if (failed) {
+    err << WrittenFileLines(written);
+    return 1;
+  }
+  if (const auto failure = PrintWhole(out, WrittenFileLines(written))) {
+    err << OutputFailureMessage(*failure, written) << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int RunHistory(const Options& options, const std::filesystem::path& archive, std::ostream& out,
+               std::ostream& err) {
+  if (RefuseOutputsWithoutAFolder(options, err)) {
+    return 1;
+  }
+  const ArchiveContents contents = ReadArchive(
+      archive, options.device.empty() ? std::nullopt : std::optional<std::string>(options.device));
+  const std::vector<HistoryDownload> downloads = HistoryDownloadsOf(contents);
+  const DiveHistory history = MakeDiveHistory(downloads);
+  for (const auto* sentences :
+       {&contents.skipped, &history.downloadsLeftOut, &history.mergesLeftOut}) {
+    for (const std::string& sentence : *sentences) {
+      err << sentence << "\n";
+    }
+  }
+  const bool filesAsked = !options.log.empty() || !options.uddf.empty();
+  const std::set<std::string> computers = ComputersOf(history);
+  if (filesAsked && computers.size() > 1) {
+    err << "Das Archiv hält Tauchgänge von " << computers.size()
+        << " Tauchcomputern; --device SERIAL wählt den, dessen Tauchgänge in die Datei kommen.\n";
+    return 1;
+  }
+  const std::string separator = options.decimalSeparator.value_or(RegionalDecimalSeparator());
+  if (const auto failure = PrintWhole(out, ListText(history, separator))) {
+    err << OutputFailureText(*failure) << "\n";
+    return 1;
+  }
+  if (!filesAsked) {
+    return 0;
+  }
+  if (history.dives.empty()) {
+    out << "Es wird keine Datei geschrieben.\n";
+    return 0;
+  }
+  return WriteFiles(options, history, downloads, out, err);
+}
+
+}  // namespace yaro::cli

@@ -1,0 +1,258 @@
+// The whole logbook from many downloads: each dive once, oldest first, agreeing with the list of
+// the download its entry comes from; a profile that only an older download still holds; the date
+// of the earliest download when a later PC clock differed; remembered merges made wherever both
+// dives are present, and left out, with a sentence, where they cannot be.
+#include "archive/dive_history.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "archive/archive_names.h"
+#include "archive/new_dives.h"
+#include "archive_builder.h"
+#include "decoding/decoded_transfer.h"
+#include "decoding/unpacked_transfer.h"
+#include "divelist/dive_merge.h"
+#include "image/image_check.h"
+
+namespace yaro {
+namespace {
+
+std::vector<HistoryDownload> Downloads(
+    const tools::DiverYears& plan, const std::vector<std::vector<RememberedMerge>>& merges = {}) {
+  std::vector<HistoryDownload> downloads;
+  for (const tools::BuiltDownload& built : tools::BuildDiverYears(plan)) {
+    const std::size_t index = downloads.size();
+    HistoryDownload download{"034721/" + DownloadName(built.transferTime, 1),
+                             built.image,
+                             {built.transferTime, {}, ListEnd::Accepted}};
+    if (index < merges.size()) {
+      download.record.merges = merges[index];
+    }
+    downloads.push_back(download);
+  }
+  return downloads;
+}
+
+// A download's own list, as the diver saw it: its record's merges made, then decoded.
+struct OwnList {
+  std::vector<DiveIdentity> identities;
+  std::vector<Dive> dives;
+
+  const Dive* Find(const DiveIdentity& identity) const {
+    for (std::size_t i = 0; i < identities.size(); ++i) {
+      if (identities[i] == identity) {
+        return &dives[i];
+      }
+    }
+    return nullptr;
+  }
+};
+
+OwnList OwnListOf(const HistoryDownload& download) {
+  UnpackedTransfer transfer = UnpackTransfer(download.image, download.record.transferTime);
+  for (const RememberedMerge& merge : download.record.merges) {
+    const std::vector<DiveIdentity> ids = DiveIdentitiesOf(transfer.image, transfer.logbook);
+    const auto later = std::find(ids.begin(), ids.end(), merge.later) - ids.begin();
+    EXPECT_EQ(MergeDive(transfer.logbook, static_cast<int>(later) + 1), MergeResult::Merged);
+  }
+  return {DiveIdentitiesOf(transfer.image, transfer.logbook), DecodeTransfer(transfer).dives};
+}
+
+std::size_t DistinctDives(const std::vector<HistoryDownload>& downloads) {
+  std::set<std::uint32_t> stamps;
+  for (const HistoryDownload& download : downloads) {
+    for (const DiveIdentity& identity : OwnListOf(download).identities) {
+      stamps.insert(identity.startStamp);
+    }
+  }
+  return stamps.size();
+}
+
+struct PlanCase {
+  const char* name;
+  tools::DiverYears plan;
+};
+
+tools::DiverYears Plan(int dives, int downloads, int profilesKept) {
+  tools::DiverYears plan;
+  plan.years = 2;
+  plan.dives = dives;
+  plan.downloads = downloads;
+  plan.profilesKept = profilesKept;
+  return plan;
+}
+
+class HistoryAgreementTest : public ::testing::TestWithParam<PlanCase> {};
+
+// Every dive of every download once, numbered 1, 2, 3… oldest first, and each as the list of
+// the download its entry comes from shows it; its profile that of the download named for it.
+TEST_P(HistoryAgreementTest, TakesEachDiveOnceAsItsDownloadListedIt) {
+  const std::vector<HistoryDownload> downloads = Downloads(GetParam().plan);
+  const DiveHistory history = MakeDiveHistory(downloads);
+  ASSERT_EQ(history.dives.size(), DistinctDives(downloads));
+  EXPECT_TRUE(history.mergesLeftOut.empty());
+  std::vector<OwnList> lists;
+  for (const HistoryDownload& download : downloads) {
+    lists.push_back(OwnListOf(download));
+  }
+  for (std::size_t i = 0; i < history.dives.size(); ++i) {
+    const HistoryDive& taken = history.dives[i];
+    EXPECT_EQ(taken.dive.number, static_cast<int>(i) + 1);
+    if (i > 0) {
+      EXPECT_GT(taken.identity.startStamp, history.dives[i - 1].identity.startStamp);
+    }
+    const Dive* own = lists[taken.entryDownload].Find(taken.identity);
+    ASSERT_NE(own, nullptr) << "dive " << i + 1;
+    for (std::size_t later = taken.entryDownload + 1; later < lists.size(); ++later) {
+      EXPECT_EQ(lists[later].Find(taken.identity), nullptr) << "a newer download holds it";
+    }
+    const Dive* profiled = lists[taken.profileDownload].Find(taken.identity);
+    ASSERT_NE(profiled, nullptr);
+    EXPECT_EQ(taken.dive.profile, profiled->profile) << "dive " << i + 1;
+    Dive expected = *own;
+    expected.number = taken.dive.number;
+    expected.profile = taken.dive.profile;
+    EXPECT_EQ(taken.dive, expected) << "dive " << i + 1;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(GeneratedDownloads, HistoryAgreementTest,
+                         ::testing::Values(PlanCase{"OverlappingWithProfiles", Plan(120, 30, 4)},
+                                           PlanCase{"WithoutProfiles", Plan(120, 30, 0)},
+                                           PlanCase{"FewDivesManyDownloads", Plan(20, 25, 2)},
+                                           PlanCase{"MoreDivesThanTheComputerKeeps",
+                                                    Plan(200, 4, 4)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The newest download of a dive no longer holds its profile; the older one did, and the history
+// keeps it from there.
+TEST(DiveHistory, KeepsAProfileThatOnlyAnOlderDownloadHolds) {
+  const std::vector<HistoryDownload> downloads = Downloads(Plan(10, 2, 4));
+  const DiveHistory history = MakeDiveHistory(downloads);
+  const OwnList newest = OwnListOf(downloads[1]);
+  int keptFromOlder = 0;
+  for (const HistoryDive& taken : history.dives) {
+    const Dive* own = newest.Find(taken.identity);
+    if (own != nullptr && !own->profile && taken.dive.profile) {
+      EXPECT_EQ(taken.entryDownload, 1u);
+      EXPECT_EQ(taken.profileDownload, 0u);
+      ++keptFromOlder;
+    }
+  }
+  EXPECT_GT(keptFromOlder, 0);
+}
+
+// The second download's PC clock was an hour ahead: its list moves every dive by an hour, the
+// history keeps the first download's date and time, and lists no dive twice.
+TEST(DiveHistory, KeepsTheEarliestDateWhenALaterPcClockDiffered) {
+  tools::DiverYears plan = Plan(10, 2, 4);
+  plan.pcClockAhead = {0, 3600};
+  const std::vector<HistoryDownload> downloads = Downloads(plan);
+  const DiveHistory history = MakeDiveHistory(downloads);
+  const OwnList first = OwnListOf(downloads[0]);
+  const OwnList second = OwnListOf(downloads[1]);
+  ASSERT_EQ(history.dives.size(), DistinctDives(downloads));
+  int heldByBoth = 0;
+  for (const HistoryDive& taken : history.dives) {
+    const Dive* early = first.Find(taken.identity);
+    const Dive* late = second.Find(taken.identity);
+    if (early != nullptr && late != nullptr) {
+      ++heldByBoth;
+      EXPECT_NE(late->startMinute, early->startMinute);
+      EXPECT_EQ(taken.dive.dayNumber, early->dayNumber);
+      EXPECT_EQ(taken.dive.startMinute, early->startMinute);
+    }
+  }
+  EXPECT_GT(heldByBoth, 0);
+}
+
+// Dives 1 and 2 of the plan are five minutes apart. The diver merged them in the first download;
+// the second download's record has no merge, yet the history shows them merged there too.
+TEST(DiveHistory, MakesARememberedMergeInALaterDownload) {
+  const std::vector<HistoryDownload> plain = Downloads(Plan(10, 2, 0));
+  const std::vector<DiveIdentity> ids =
+      DiveIdentitiesOf(plain[1].image, UnpackTransfer(plain[1].image, {}).logbook);
+  const RememberedMerge merge{ids[0], ids[1]};
+  const std::vector<HistoryDownload> downloads = Downloads(Plan(10, 2, 0), {{merge}});
+  const DiveHistory history = MakeDiveHistory(downloads);
+  EXPECT_TRUE(history.mergesLeftOut.empty());
+  ASSERT_EQ(history.dives.size(), DistinctDives(plain) - 1);
+  const HistoryDive& merged = history.dives[0];
+  EXPECT_EQ(merged.identity, merge.earlier);
+  EXPECT_EQ(merged.entryDownload, 1u);
+  const OwnList firstOwn = OwnListOf(downloads[0]);
+  EXPECT_EQ(merged.dive.diveTimeMinutes, firstOwn.Find(merge.earlier)->diveTimeMinutes);
+  for (const HistoryDive& taken : history.dives) {
+    EXPECT_NE(taken.identity, merge.later);
+  }
+}
+
+// Dives 10 and 11 of the plan were merged in the first download; the second one holds the
+// newest 37 of 48, from dive 11 on: dive 11 stays part of dive 10 there, and is not listed again.
+TEST(DiveHistory, KeepsADiveMergedWhereANewerDownloadHasForgottenTheOtherOne) {
+  const std::vector<tools::BuiltDownload> built = tools::BuildDiverYears(Plan(48, 2, 0));
+  std::vector<HistoryDownload> downloads;
+  for (const tools::BuiltDownload& download : built) {
+    downloads.push_back({"034721/" + DownloadName(download.transferTime, 1),
+                         download.image,
+                         {download.transferTime, download.merges, ListEnd::Accepted}});
+  }
+  const RememberedMerge& boundary = built[0].merges[1];  // of dives 10 and 11
+  const OwnList newest = OwnListOf(downloads[1]);
+  ASSERT_EQ(newest.Find(boundary.earlier), nullptr);
+  ASSERT_NE(newest.Find(boundary.later), nullptr);
+  const DiveHistory history = MakeDiveHistory(downloads);
+  EXPECT_TRUE(history.mergesLeftOut.empty());
+  const std::size_t merges = built[0].merges.size() + built[1].merges.size();
+  EXPECT_EQ(merges, 5u);  // dives 1, 11, 21, 31 and 41 into the one before each
+  EXPECT_EQ(history.dives.size(), 48u - merges);
+  for (const HistoryDive& taken : history.dives) {
+    EXPECT_NE(taken.identity, boundary.later);
+    if (taken.identity == boundary.earlier) {
+      EXPECT_EQ(taken.entryDownload, 0u);
+      EXPECT_EQ(taken.dive.diveTimeMinutes,
+                OwnListOf(downloads[0]).Find(boundary.earlier)->diveTimeMinutes);
+    }
+  }
+}
+
+// A remembered merge of two dives that are not neighbours cannot be made: both stay, and a
+// sentence names it for each download that holds them.
+TEST(DiveHistory, LeavesOutAMergeThatCannotBeMadeAndSaysSo) {
+  const std::vector<HistoryDownload> plain = Downloads(Plan(10, 2, 0));
+  const std::vector<DiveIdentity> ids =
+      DiveIdentitiesOf(plain[1].image, UnpackTransfer(plain[1].image, {}).logbook);
+  const RememberedMerge merge{ids[2], ids[4]};
+  const DiveHistory history = MakeDiveHistory(Downloads(Plan(10, 2, 0), {{}, {merge}}));
+  EXPECT_EQ(history.dives.size(), DistinctDives(plain));
+  ASSERT_EQ(history.mergesLeftOut.size(), 2u);
+  EXPECT_EQ(history.mergesLeftOut[1],
+            "Die Zusammenführung von " + IdentityText(ids[4]) + " mit " + IdentityText(ids[2]) +
+                " ist in der Übertragung " + plain[1].name +
+                " nicht möglich; die beiden Tauchgänge bleiben dort getrennt.");
+}
+
+// The older download holds a dive whose surface interval is no decimal number: that download is
+// named and passed over, and every dive the newer one holds is still there.
+TEST(DiveHistory, PassesOverADownloadWithADiveThatCannotBeDecoded) {
+  std::vector<HistoryDownload> downloads = Downloads(Plan(10, 2, 0));
+  MemoryImage& damaged = downloads[0].image;
+  damaged[kLogbookAreaFirst + entry::kFlags] |= entry::kHasIntervalBit;
+  damaged[kLogbookAreaFirst + entry::kIntervalMinutes] = 0xAA;
+  StampChecksum(damaged);
+  const DiveHistory history = MakeDiveHistory(downloads);
+  ASSERT_EQ(history.downloadsLeftOut.size(), 1u);
+  EXPECT_EQ(history.downloadsLeftOut[0].rfind(
+                "Die Übertragung " + downloads[0].name + " wird übergangen: ", 0),
+            0u);
+  EXPECT_NE(history.downloadsLeftOut[0].find("keine gültige BCD-Zahl."), std::string::npos);
+  EXPECT_EQ(history.dives.size(), OwnListOf(downloads[1]).dives.size());
+  for (const HistoryDive& taken : history.dives) {
+    EXPECT_EQ(taken.entryDownload, 1u);
+  }
+}
+
+}  // namespace
+}  // namespace yaro

@@ -1,0 +1,157 @@
+// yaro-cli download --only-new against yaro-sim, with earlier downloads put into the test's own
+// archive: the list shows every dive and the number of new ones; the logbook and the UDDF file
+// take only those; without one nothing is written. A download counts when its list was accepted,
+// whatever its PC clock said.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "archive/new_dives.h"
+#include "files/archive_reading.h"
+#include "files/archive_store.h"
+#include "image/image_check.h"
+#include "image/unpack.h"
+#include "support/child_process.h"
+#include "support/sample_image_file.h"
+#include "support/serial_sim.h"
+#include "support/temp_folder.h"
+#include "support/uddf_reading.h"
+
+namespace yaro {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ChildProcess;
+using testing::ProcessResult;
+using testing::SerialSim;
+using testing::TempFolder;
+
+constexpr const char* kPrompt = "Datenübertragung am Aladin starten!";
+
+MemoryImage SampleImage() {
+  const std::vector<std::uint8_t> bytes = testing::ReadBytes(testing::SampleImagePath());
+  MemoryImage image{};
+  std::copy(bytes.begin(), bytes.end(), image.begin());
+  return image;
+}
+
+int SampleDives() {
+  return UnpackImage(SampleImage()).diveCount;
+}
+
+// The sample as an earlier download saw it: its newest dives other ones, begun a second later.
+MemoryImage WithOtherNewestDives(int others) {
+  MemoryImage image = SampleImage();
+  for (int k = 0; k < others; ++k) {
+    image[kLogbookAreaFirst + kEntrySize * static_cast<std::size_t>(k) + entry::kStampFirst + 3] +=
+        2;
+  }
+  StampChecksum(image);
+  return image;
+}
+
+// A PC clock years away from the one of the download under test.
+LocalDateTime FarAway(int second) {
+  LocalDateTime time;
+  time.year = 2031;
+  time.month = 6;
+  time.day = 1;
+  time.hour = 8;
+  time.second = static_cast<std::uint16_t>(second);
+  return time;
+}
+
+struct Earlier {
+  int otherNewestDives;
+  ListEnd end;
+};
+
+struct OnlyNewCase {
+  const char* name;
+  std::vector<Earlier> earlier;
+  int otherNewestDivesNew;  // the new dives: the sample's dives that every accepted one lacks
+  bool allNew;
+};
+
+class OnlyNewTest : public ::testing::TestWithParam<OnlyNewCase> {};
+
+int LogbookDives(const std::string& path) {
+  const std::vector<std::uint8_t> bytes = testing::ReadBytes(path);
+  return bytes.size() < 8 ? -1 : bytes[6] + 256 * bytes[7];
+}
+
+long UddfDives(const std::string& path) {
+  const auto elements = testing::ReadElements(QByteArray::fromStdString(testing::ReadText(path)));
+  return std::count_if(elements.begin(), elements.end(), [](const auto& element) {
+    return element.path == "uddf/profiledata/repetitiongroup/dive";
+  });
+}
+
+TEST_P(OnlyNewTest, WritesOnlyTheDivesNoAcceptedDownloadHolds) {
+  const OnlyNewCase& c = GetParam();
+  TempFolder home;
+  const fs::path archive = home.path() / "data" / "yaro" / "archive";
+  for (std::size_t i = 0; i < c.earlier.size(); ++i) {
+    ArchiveDownload(archive, WithOtherNewestDives(c.earlier[i].otherNewestDives),
+                    {FarAway(static_cast<int>(i)), {}, c.earlier[i].end});
+  }
+  const int expectedNew = c.allNew ? SampleDives() : c.otherNewestDivesNew;
+  SerialSim sim({"--fast"});
+  const std::string log = home.File("new.log");
+  const std::string uddf = home.File("new.uddf");
+  ChildProcess cli(YARO_CLI_PATH,
+                   {"download", "--port", sim.device(), "--only-new", "--log", log, "--uddf", uddf},
+                   testing::WithStreams(testing::Stream::DevNull(), testing::Stream::Pipe(),
+                                        testing::Stream::Pipe(),
+                                        {"XDG_DATA_HOME=" + (home.path() / "data").string()}));
+  if (cli.WaitForErrText(kPrompt)) {
+    sim.Trigger();
+  }
+  const ProcessResult result = cli.Finish();
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+
+  const std::regex diveLine("^[0-9]{2,}[* ] ");
+  long listed = 0;
+  std::istringstream lines(result.out);
+  for (std::string line; std::getline(lines, line);) {
+    listed += std::regex_search(line, diveLine) ? 1 : 0;
+  }
+  EXPECT_EQ(listed, SampleDives()) << "the list shows every dive";
+  const std::string count =
+      expectedNew == 1 ? "1 neuer Tauchgang\n" : std::to_string(expectedNew) + " neue Tauchgänge\n";
+  EXPECT_NE(result.out.find(count), std::string::npos) << result.out;
+  if (expectedNew == 0) {
+    EXPECT_NE(result.out.find("Keine neuen Tauchgänge: Es wird keine Datei geschrieben.\n"),
+              std::string::npos)
+        << result.out;
+    EXPECT_FALSE(fs::exists(log));
+    EXPECT_FALSE(fs::exists(uddf));
+  } else {
+    EXPECT_EQ(LogbookDives(log), expectedNew);
+    EXPECT_EQ(UddfDives(uddf), expectedNew);
+  }
+  const ArchiveContents after = ReadArchive(archive, "034721");
+  ASSERT_EQ(after.downloads.size(), c.earlier.size() + 1);
+  EXPECT_EQ(after.downloads.front().bytes, SampleImage()) << "this download, the oldest by name";
+  EXPECT_EQ(after.downloads.front().record.end, ListEnd::Accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archives, OnlyNewTest,
+    ::testing::Values(
+        OnlyNewCase{"AnEmptyArchiveMakesEveryDiveNew", {}, 0, true},
+        OnlyNewCase{"TheSameDivesAcceptedUnderAnotherPcClock", {{0, ListEnd::Accepted}}, 0, false},
+        OnlyNewCase{"AnEarlierDownloadWithoutTheNewestThree", {{3, ListEnd::Accepted}}, 3, false},
+        OnlyNewCase{"TheNewestOneOnlyOnceOfTwo",
+                    {{3, ListEnd::Accepted}, {1, ListEnd::Accepted}},
+                    1,
+                    false},
+        OnlyNewCase{"ListsNotAcceptedOrFilesNotWrittenDoNotCount",
+                    {{0, ListEnd::Cancelled}, {0, ListEnd::NotWritten}, {0, ListEnd::Open}},
+                    0,
+                    true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace yaro

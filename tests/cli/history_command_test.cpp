@@ -1,0 +1,217 @@
+// yaro-cli history over archives built of generated downloads: each dive once, oldest first, with
+// the computer's serial number; damaged files and merges that cannot be made named on stderr; the
+// logbook and the UDDF file of the whole history, never over an existing file.
+#include "cli/history_command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "archive/archive_names.h"
+#include "archive/new_dives.h"
+#include "archive_builder.h"
+#include "decoding/decoded_transfer.h"
+#include "decoding/unpacked_transfer.h"
+#include "export/logbook_file.h"
+#include "files/archive_store.h"
+#include "support/temp_folder.h"
+#include "support/uddf_reading.h"
+
+namespace yaro::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+tools::DiverYears Plan(int dives, int downloads, int profilesKept,
+                       std::array<std::uint8_t, 3> serial = {0x21, 0x47, 0x03}) {
+  tools::DiverYears plan;
+  plan.serialNumber = serial;
+  plan.years = 1;
+  plan.dives = dives;
+  plan.downloads = downloads;
+  plan.profilesKept = profilesKept;
+  return plan;
+}
+
+struct Archive {
+  TempFolder folder;
+  std::vector<tools::BuiltDownload> built;
+
+  fs::path path() const { return folder.path() / "archive"; }
+
+  void Add(const tools::DiverYears& plan, const std::vector<RememberedMerge>& merges = {}) {
+    for (const tools::BuiltDownload& download : tools::BuildDiverYears(plan)) {
+      ArchiveDownload(path(), download.image, {download.transferTime, merges, ListEnd::Accepted});
+      built.push_back(download);
+    }
+  }
+};
+
+struct HistoryRun {
+  int exitCode = 0;
+  std::string out;
+  std::string err;
+};
+
+HistoryRun History(const Archive& archive, Options options = {}) {
+  options.command = Command::History;
+  options.decimalSeparator = ",";
+  std::ostringstream out;
+  std::ostringstream err;
+  const int exitCode = RunHistory(options, archive.path(), out, err);
+  return {exitCode, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::size_t DistinctDives(const std::vector<tools::BuiltDownload>& downloads) {
+  std::set<std::uint32_t> stamps;
+  for (const tools::BuiltDownload& download : downloads) {
+    for (const DiveIdentity& identity :
+         DiveIdentitiesOf(download.image, UnpackTransfer(download.image, {}).logbook)) {
+      stamps.insert(identity.startStamp);
+    }
+  }
+  return stamps.size();
+}
+
+TEST(CliHistory, ListsEveryDiveOnceOldestFirstWithItsComputer) {
+  Archive archive;
+  archive.Add(Plan(60, 6, 4));
+  const HistoryRun run = History(archive);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), DistinctDives(archive.built) + 1);
+  EXPECT_EQ(lines[0], "TG     Datum     Uhrzeit   Tiefe  Tauchzeit Intervall  Gerät");
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::string number = (i < 10 ? "0" : "") + std::to_string(i);
+    EXPECT_EQ(lines[i].substr(0, number.size()), number) << lines[i];
+    EXPECT_EQ(lines[i].substr(lines[i].size() - 8), "  034721") << lines[i];
+  }
+}
+
+// With two computers, --device lists one of them alone.
+TEST(CliHistory, ListsTheOneComputerAskedFor) {
+  Archive archive;
+  archive.Add(Plan(20, 2, 0));
+  archive.Add(Plan(5, 1, 0, {0x05, 0x00, 0x01}));
+  Options options;
+  options.device = "010005";
+  const std::vector<std::string> lines = Lines(History(archive, options).out);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[5].substr(lines[5].size() - 8), "  010005");
+  EXPECT_EQ(Lines(History(archive).out).size(), 1u + 20 + 5);  // the same stamps on both
+}
+
+TEST(CliHistory, NamesADamagedFileAndListsTheRest) {
+  Archive archive;
+  archive.Add(Plan(20, 3, 0));
+  const fs::path first =
+      archive.path() / "034721" / (DownloadName(archive.built[0].transferTime, 1) + ".bin");
+  fs::resize_file(first, 100);
+  const HistoryRun run = History(archive);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "Die Datei " + first.string() +
+                         " ist kein Speicherabbild: 100 statt 2051 Bytes. Sie wird übergangen.\n");
+  archive.built.erase(archive.built.begin());
+  EXPECT_EQ(Lines(run.out).size(), DistinctDives(archive.built) + 1);
+}
+
+TEST(CliHistory, SaysOnStderrThatAMergeCannotBeMade) {
+  Archive archive;
+  const tools::BuiltDownload only = tools::BuildDiverYears(Plan(5, 1, 0))[0];
+  const std::vector<DiveIdentity> ids =
+      DiveIdentitiesOf(only.image, UnpackTransfer(only.image, {}).logbook);
+  archive.Add(Plan(5, 1, 0), {{ids[0], ids[3]}});
+  const HistoryRun run = History(archive);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.err.find("Die Zusammenführung von " + IdentityText(ids[3]) + " mit " +
+                         IdentityText(ids[0]) + " ist in der Übertragung 034721/"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(Lines(run.out).size(), 6u);
+}
+
+// The newest download holds every dive without a profile: the history is its list, and its
+// logbook is the one convert writes of that image.
+TEST(CliHistory, WritesTheLogbookOfTheWholeHistory) {
+  Archive archive;
+  archive.Add(Plan(30, 3, 0));
+  Options options;
+  options.log = archive.folder.File("all.log");
+  const HistoryRun run = History(archive, options);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("Das Logbuch " + options.log + " wurde geschrieben."), std::string::npos);
+  const tools::BuiltDownload& newest = archive.built.back();
+  const DecodedTransfer convert = DecodeTransfer(UnpackTransfer(newest.image, newest.transferTime));
+  EXPECT_EQ(testing::ReadBytes(options.log), LogbookFileBytes(convert));
+}
+
+TEST(CliHistory, WritesOneValidUddfFileWithADumpOfEachDownloadItTookDivesFrom) {
+  Archive archive;
+  archive.Add(Plan(12, 3, 4));
+  Options options;
+  options.uddf = archive.folder.File("all.uddf");
+  const HistoryRun run = History(archive, options);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const QByteArray document = QByteArray::fromStdString(testing::ReadText(options.uddf));
+  const testing::ProcessResult valid = testing::ValidateAgainstSchema(document);
+  EXPECT_EQ(valid.exitCode, 0) << valid.err;
+  const auto elements = testing::ReadElements(document);
+  const std::size_t dives = std::count_if(elements.begin(), elements.end(), [](const auto& e) {
+    return e.path == "uddf/profiledata/repetitiongroup/dive";
+  });
+  EXPECT_EQ(dives, DistinctDives(archive.built));
+  const std::vector<std::vector<std::uint8_t>> dumps = testing::DumpedImages(elements);
+  // The newest download gives the entries; each older one the profiles of four dives that the
+  // newer ones have forgotten.
+  ASSERT_EQ(dumps.size(), 3u);
+  for (std::size_t i = 0; i < dumps.size(); ++i) {
+    EXPECT_TRUE(std::equal(dumps[i].begin(), dumps[i].end(), archive.built[i].image.begin(),
+                           archive.built[i].image.end()))
+        << "dump " << i;
+  }
+}
+
+TEST(CliHistory, NeverWritesOverAnExistingFile) {
+  Archive archive;
+  archive.Add(Plan(10, 2, 0));
+  Options options;
+  options.log = archive.folder.File("all.log");
+  testing::WriteText(options.log, "the diver's own");
+  const HistoryRun run = History(archive, options);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(
+      run.err.find("Fehler: Datei existiert!\nDie Datei " + options.log + " wird nicht ersetzt.\n"),
+      std::string::npos);
+  EXPECT_EQ(testing::ReadText(options.log), "the diver's own");
+}
+
+TEST(CliHistory, AsksWhichComputerGoesIntoTheFile) {
+  Archive archive;
+  archive.Add(Plan(10, 1, 0));
+  archive.Add(Plan(5, 1, 0, {0x05, 0x00, 0x01}));
+  Options options;
+  options.log = archive.folder.File("all.log");
+  const HistoryRun run = History(archive, options);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err,
+            "Das Archiv hält Tauchgänge von 2 Tauchcomputern; --device SERIAL wählt den, dessen "
+            "Tauchgänge in die Datei kommen.\n");
+  EXPECT_FALSE(fs::exists(options.log));
+  options.device = "010005";
+  EXPECT_EQ(History(archive, options).exitCode, 0);
+  EXPECT_TRUE(fs::exists(options.log));
+}
+
+}  // namespace
+}  // namespace yaro::cli
