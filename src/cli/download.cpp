@@ -87,7 +87,7 @@ std::optional<ArchivedDownload> Archive(const MemoryImage& image,
       ArchiveFailedImage(ArchiveFolder(), image, transferTime);
       return std::nullopt;
     }
-    return ArchiveDownload(ArchiveFolder(), image, {transferTime, {}, ListEnd::Open});
+    return ArchiveDownload(ArchiveFolder(), image, transferTime);
   } catch (const YaroError& error) {
     std::cerr << "Die Übertragung wird nicht archiviert: " << error.what() << "\n";
     return std::nullopt;

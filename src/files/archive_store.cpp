@@ -113,24 +113,33 @@ std::filesystem::path ArchiveFolder() {
 }
 
 ArchivedDownload ArchiveDownload(const std::filesystem::path& archive, const MemoryImage& image,
-                                 const ArchiveRecord& record) {
+                                 const LocalDateTime& transferTime) {
   RequireArchiveFolder(archive);
   const std::filesystem::path folder = archive / SerialNumberName(SerialNumber(image));
   CreatePrivateFolder(folder);
-  const std::filesystem::path name = WriteUnderAFreeName(folder, image, record.transferTime);
-  ArchivedDownload download{name.string() + kImageExtension, name.string() + kRecordExtension,
-                            ArchiveRecordText(record)};
-  WriteFileAtomically(download.record, Bytes(download.recordText), ExistingFile::Keep);
+  const std::filesystem::path name = WriteUnderAFreeName(folder, image, transferTime);
+  return {name.string() + kImageExtension, name.string() + kRecordExtension, ""};
+}
+
+ArchivedDownload ArchiveDownload(const std::filesystem::path& archive, const MemoryImage& image,
+                                 const ArchiveRecord& record) {
+  ArchivedDownload download = ArchiveDownload(archive, image, record.transferTime);
+  UpdateArchiveRecord(download, record);
   return download;
 }
 
 void UpdateArchiveRecord(ArchivedDownload& download, const ArchiveRecord& record) {
-  if (ReadOwnRecord(download.record, download.recordText.size()) != download.recordText) {
-    throw FileAccessError("Das Übertragungsprotokoll " + download.record +
-                          " wurde inzwischen verändert und wird nicht ersetzt");
-  }
   const std::string text = ArchiveRecordText(record);
-  WriteFileAtomically(download.record, Bytes(text), ExistingFile::Replace);
+  if (download.recordText.empty()) {
+    // A record someone put there meanwhile stays; FileExistsError says so.
+    WriteFileAtomically(download.record, Bytes(text), ExistingFile::Keep);
+  } else {
+    if (ReadOwnRecord(download.record, download.recordText.size()) != download.recordText) {
+      throw FileAccessError("Das Übertragungsprotokoll " + download.record +
+                            " wurde inzwischen verändert und wird nicht ersetzt");
+    }
+    WriteFileAtomically(download.record, Bytes(text), ExistingFile::Replace);
+  }
   download.recordText = text;
 }
 

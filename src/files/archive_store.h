@@ -22,7 +22,8 @@ std::filesystem::path ArchiveFolder(std::string_view xdgDataHome, std::string_vi
 // The same from XDG_DATA_HOME and HOME, or the user database's home folder without HOME.
 std::filesystem::path ArchiveFolder();
 
-// An archived download: where its files are, and the record as it was written last.
+// An archived download: where its files are, and the record as it was written last (empty while
+// the list is open and none is written yet).
 struct ArchivedDownload {
   std::string image;
   std::string record;
@@ -30,14 +31,20 @@ struct ArchivedDownload {
 };
 
 // Keeps a checked image in the folder of its computer's serial number, named by the transfer
-// time (a number behind it when that name is taken), and the record beside it. The folders are
+// time (a number behind it when that name is taken). Its record follows once the list has ended:
+// until then the name tells all a record would (the transfer time, no merges, the list not
+// ended), and the diver's wait for the list holds one synced write, not two. The folders are
 // made for the user alone where they are missing. Throws FileAccessError, or FileCreateError
-// without an archive folder; an image written before its record failed stays.
+// without an archive folder.
+ArchivedDownload ArchiveDownload(const std::filesystem::path& archive, const MemoryImage& image,
+                                 const LocalDateTime& transferTime);
+
+// Keeps a download whose list has ended: the image and its record at once.
 ArchivedDownload ArchiveDownload(const std::filesystem::path& archive, const MemoryImage& image,
                                  const ArchiveRecord& record);
 
-// Replaces the download's record with this one, when the file there is still the record written
-// last; anything else is left as it is, and a FileAccessError says so.
+// Writes the download's record, or replaces the one written last when the file there is still
+// that record; anything else at its path is left as it is, and a FileAccessError says so.
 void UpdateArchiveRecord(ArchivedDownload& download, const ArchiveRecord& record);
 
 // Keeps an image that failed the check in the archive's failed folder, named by the transfer

@@ -140,7 +140,7 @@ void TransferSession::Archive(const MemoryImage& image, const LocalDateTime& tra
       ArchiveFailedImage(ArchiveFolder(), image, transferTime);
       return;
     }
-    archived_ = ArchiveDownload(ArchiveFolder(), image, {transferTime, {}, ListEnd::Open});
+    archived_ = ArchiveDownload(ArchiveFolder(), image, transferTime);
   } catch (const YaroError& error) {
     emit archiveFailed("Die Übertragung wird nicht archiviert: " +
                        QString::fromStdString(error.what()));

@@ -83,36 +83,45 @@ INSTANTIATE_TEST_SUITE_P(Environments, ArchiveFolderTest,
                                            FolderCase{"NeitherAbsolute", "data", "home", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ArchiveDownload, KeepsTheImageAsReceivedWithItsRecordBesideItForTheUserAlone) {
+// While the list is open the image lies alone: its name tells the transfer time, and no record
+// says the list has not ended. The record follows with the list's end.
+TEST(ArchiveDownload, KeepsTheImageAsReceivedForTheUserAloneAndItsRecordOnceTheListHasEnded) {
   TempFolder root;
   const fs::path archive = root.path() / "share" / "yaro" / "archive";
-  const ArchivedDownload download =
-      ArchiveDownload(archive, Image(), {Christmas(), {}, ListEnd::Open});
+  ArchivedDownload download = ArchiveDownload(archive, Image(), Christmas());
 
   EXPECT_EQ(download.image, (archive / "034721" / "2026-12-25_16-01-31.bin").string());
   EXPECT_EQ(download.record, (archive / "034721" / "2026-12-25_16-01-31.txt").string());
   EXPECT_EQ(ReadBytes(download.image), Bytes(Image()));
-  EXPECT_EQ(ReadText(download.record),
-            "yaro-archive-record 1\ntransfer-time 2026-12-25 16:01:31\nend open\n");
-  EXPECT_EQ(download.recordText, ReadText(download.record));
-  EXPECT_EQ(SortedNames(archive / "034721"),
-            (std::vector<std::string>{"2026-12-25_16-01-31.bin", "2026-12-25_16-01-31.txt"}));
+  EXPECT_EQ(SortedNames(archive / "034721"), (std::vector<std::string>{"2026-12-25_16-01-31.bin"}));
   for (const fs::path& folder : {root.path() / "share", archive, archive / "034721"}) {
     EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
   }
+
+  UpdateArchiveRecord(download, {Christmas(), {}, ListEnd::Cancelled});
+  EXPECT_EQ(ReadText(download.record),
+            "yaro-archive-record 1\ntransfer-time 2026-12-25 16:01:31\nend cancelled\n");
+  EXPECT_EQ(download.recordText, ReadText(download.record));
+}
+
+// A record that appeared at the path while the list was open is someone else's: it stays.
+TEST(UpdateArchiveRecord, LeavesARecordThatAppearedWhileTheListWasOpen) {
+  TempFolder root;
+  ArchivedDownload download = ArchiveDownload(root.path(), Image(), Christmas());
+  testing::WriteText(download.record, "someone's record");
+  EXPECT_THROW(UpdateArchiveRecord(download, {Christmas(), {}, ListEnd::Accepted}),
+               FileAccessError);
+  EXPECT_EQ(ReadText(download.record), "someone's record");
 }
 
 // Three downloads in one second, a record left without its image among them: each gets a
 // name of its own, and none is written over another.
 TEST(ArchiveDownload, ASecondDownloadInTheSameSecondGetsTheNextNumber) {
   TempFolder root;
-  const ArchivedDownload first =
-      ArchiveDownload(root.path(), Image(1), {Christmas(), {}, ListEnd::Open});
-  const ArchivedDownload second =
-      ArchiveDownload(root.path(), Image(2), {Christmas(), {}, ListEnd::Open});
+  const ArchivedDownload first = ArchiveDownload(root.path(), Image(1), Christmas());
+  const ArchivedDownload second = ArchiveDownload(root.path(), Image(2), Christmas());
   testing::WriteText(root.File("034721/2026-12-25_16-01-31_3.txt"), "someone's record");
-  const ArchivedDownload fourth =
-      ArchiveDownload(root.path(), Image(4), {Christmas(), {}, ListEnd::Open});
+  const ArchivedDownload fourth = ArchiveDownload(root.path(), Image(4), Christmas());
 
   EXPECT_EQ(fs::path(second.image).filename(), "2026-12-25_16-01-31_2.bin");
   EXPECT_EQ(fs::path(fourth.image).filename(), "2026-12-25_16-01-31_4.bin");
@@ -125,8 +134,7 @@ TEST(ArchiveDownload, ASecondDownloadInTheSameSecondGetsTheNextNumber) {
 
 TEST(UpdateArchiveRecord, ReplacesTheRecordWithItsEnd) {
   TempFolder root;
-  ArchivedDownload download =
-      ArchiveDownload(root.path(), Image(), {Christmas(), {}, ListEnd::Open});
+  ArchivedDownload download = ArchiveDownload(root.path(), Image(), Christmas());
   const RememberedMerge merge{{{0x03, 0x47, 0x21}, 100}, {{0x03, 0x47, 0x21}, 900}};
   UpdateArchiveRecord(download, {Christmas(), {merge}, ListEnd::Accepted});
   const std::string expected =
@@ -155,7 +163,7 @@ class ForeignRecordTest : public ::testing::TestWithParam<ForeignRecordCase> {};
 TEST_P(ForeignRecordTest, IsNotReplaced) {
   TempFolder root;
   ArchivedDownload download =
-      ArchiveDownload(root.path(), Image(), {Christmas(), {}, ListEnd::Open});
+      ArchiveDownload(root.path(), Image(), {Christmas(), {}, ListEnd::NotWritten});
   GetParam().change(download.record, root);
   const std::string before = ReadText(download.record);
   try {
@@ -235,7 +243,7 @@ TEST(ArchiveFailedImage, ASecondFailureInTheSameSecondGetsTheNextNumber) {
 
 TEST(ArchiveDownload, WithoutAnArchiveFolderIsAnError) {
   try {
-    ArchiveDownload("", Image(), {Christmas(), {}, ListEnd::Open});
+    ArchiveDownload("", Image(), Christmas());
     ADD_FAILURE() << "archived";
   } catch (const FileCreateError& error) {
     EXPECT_EQ(std::string(error.what()),
@@ -257,7 +265,7 @@ TEST(ArchiveDownload, AFolderThatMayNotBeWrittenIsAnErrorAndStaysAsItWas) {
   }
   ASSERT_FALSE(testing::MayCreateIn(root.File("034721")));
   try {
-    ArchiveDownload(root.path(), Image(), {Christmas(), {}, ListEnd::Open});
+    ArchiveDownload(root.path(), Image(), Christmas());
     ADD_FAILURE() << "archived";
   } catch (const FileCreateError& error) {
     EXPECT_NE(std::string(error.what()).find(root.File("034721/2026-12-25_16-01-31.bin")),
@@ -273,9 +281,8 @@ TEST(ArchiveDownload, AFolderThatMayNotBeWrittenIsAnErrorAndStaysAsItWas) {
 TEST(ArchiveDownload, ADiskThatFillsUpLeavesNoPartOfTheImage) {
   TempFolder root;
   fs::create_directories(root.path() / "034721");
-  const std::string message = testing::WithFileSizeLimit(1000, [&root] {
-    ArchiveDownload(root.path(), Image(), {Christmas(), {}, ListEnd::Open});
-  });
+  const std::string message = testing::WithFileSizeLimit(
+      1000, [&root] { ArchiveDownload(root.path(), Image(), Christmas()); });
   EXPECT_EQ(message, "Fehler beim Schreiben der Datei " +
                          root.File("034721/2026-12-25_16-01-31.bin") + ": Die Datei ist zu groß");
   EXPECT_EQ(SortedNames(root.path() / "034721"), std::vector<std::string>{});

@@ -101,16 +101,13 @@ TEST_F(ArchiveTransferTest, KeepsTheImageBeforeTheListAndRecordsTheMergeAndTheAc
   StartWith(computer, LogFile());
   SendWhenAsked(computer);
   std::vector<std::vector<std::uint8_t>> imagesWhileShown;
-  std::string recordWhileShown;
+  std::size_t recordsWhileShown = 0;
   int mergedDive = 0;
   script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) {
     for (const fs::path& image : Archived(".bin")) {
       imagesWhileShown.push_back(ReadBytes(image.string()));
     }
-    const std::vector<fs::path> records = Archived(".txt");
-    if (records.size() == 1) {
-      recordWhileShown = ReadText(records[0].string());
-    }
+    recordsWhileShown = Archived(".txt").size();
     auto& list = Control<QListWidget>(dialog, "diveList");
     mergedDive = DiveOfListIndex(list.count(), 0);
     testing::DoubleClickLine(list, 0);
@@ -124,7 +121,7 @@ TEST_F(ArchiveTransferTest, KeepsTheImageBeforeTheListAndRecordsTheMergeAndTheAc
   const auto sent = sample::BundledSampleImage();
   EXPECT_EQ(imagesWhileShown, (std::vector<std::vector<std::uint8_t>>{{sent.begin(), sent.end()}}))
       << "the image as received, before the list";
-  EXPECT_TRUE(recordWhileShown.ends_with("\nend open\n")) << recordWhileShown;
+  EXPECT_EQ(recordsWhileShown, 0u) << "while the list is open the image lies alone";
   const ArchiveRecord record = OnlyRecord();
   const MemoryImage image = SampleImage();
   EXPECT_EQ(record.merges,
