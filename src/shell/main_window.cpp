@@ -17,6 +17,7 @@
 #include "shell/settings_file.h"
 #include "shell/settings_folder.h"
 #include "shell/transfer_session.h"
+#include "shell/translated_core_text.h"
 #include "shell/uddf_choice_file.h"
 #include "transfer/user_messages.h"
 #include "ui_main_window.h"
@@ -50,7 +51,7 @@ MainWindow::MainWindow(Settings& settings, QString executablePath, const QString
       ui_(std::make_unique<Ui::MainWindow>()),
       portWatcher_(portFolders) {
   ui_->setupUi(this);
-  ui_->logFilePathEdit->setText(kLogFilePrompt);
+  ui_->logFilePathEdit->setText(tr(kLogFilePrompt));
   SetBorder(*this, Border::MainWindow);
   AutoSizeLabels(*ui_->centralwidget);
 
@@ -340,7 +341,7 @@ void MainWindow::TakePathsFromFields() {
 // A directory does not count as a program.
 void MainWindow::ForgetInvalidProgramPath() {
   if (!FileExists(settings_.logbookProgramPath)) {
-    ShowMessage(kInvalidPathMessage);
+    ShowMessage(TranslatedCoreText(kInvalidPathMessage));
     settings_.logbookProgramPath.clear();
     ui_->logbookProgramPathEdit->clear();
   }
