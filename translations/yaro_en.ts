@@ -249,6 +249,14 @@
         <source>Kein Tauchgang ausgewählt.</source>
         <translation>No dive selected.</translation>
     </message>
+    <message>
+        <source>Datenübertragung am Aladin starten!</source>
+        <translation>Start the transfer on the Aladin!</translation>
+    </message>
+    <message>
+        <source>    Empfange Daten vom Aladin !    </source>
+        <translation>    Receiving data from the Aladin!    </translation>
+    </message>
 </context>
 <context>
     <name>yaro::DiveListDialog</name>

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "divelist/profile_caption.h"
+#include "image/reception.h"
 #include "transfer/user_messages.h"
 
 namespace yaro {
@@ -34,6 +35,10 @@ constexpr std::array kMarkedTexts = {
         kNoProfileText,
         QT_TRANSLATE_NOOP("yaro::CoreTexts", "Für diesen Tauchgang ist kein Profil gespeichert.")},
     std::pair{kNoDiveText, QT_TRANSLATE_NOOP("yaro::CoreTexts", "Kein Tauchgang ausgewählt.")},
+    std::pair{kStartTransferText,
+              QT_TRANSLATE_NOOP("yaro::CoreTexts", "Datenübertragung am Aladin starten!")},
+    std::pair{kReceivingText,
+              QT_TRANSLATE_NOOP("yaro::CoreTexts", "    Empfange Daten vom Aladin !    ")},
 };
 static_assert(std::ranges::all_of(kMarkedTexts, [](const auto& text) {
   return std::string_view(text.first) == std::string_view(text.second);

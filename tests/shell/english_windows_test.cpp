@@ -7,11 +7,16 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "divelist/profile_caption.h"
 #include "english_texts.h"
+#include "image/reception.h"
 #include "program_fixture.h"
 #include "shell/dive_list_dialog.h"
 #include "shell/information_dialog.h"
+#include "shell/progress_window.h"
+#include "shell/translated_core_text.h"
 #include "support/sample_transfer.h"
+#include "transfer/user_messages.h"
 #include "window_script.h"
 
 namespace yaro {
@@ -106,6 +111,51 @@ TEST_F(EnglishDiveListTest, OffersTheMergeInEnglish) {
       testing::RightClickLine(DiveList(), 1, "Merge with previous dive", false);
   EXPECT_TRUE(entry.shown);
 }
+
+TEST(EnglishProgressWindowTest, ShowsTheReceptionsStatusInEnglish) {
+  const EnglishTexts english;
+  ASSERT_TRUE(english.Installed());
+  ProgressWindow window(nullptr);
+  window.SetStatusText(kReceivingText);
+  EXPECT_EQ(window.findChild<QLabel*>("statusLabel")->text(),
+            "    Receiving data from the Aladin!    ");
+}
+
+struct CoreTextCase {
+  const char* name;
+  const char* german;
+};
+
+class CoreTextTest : public ::testing::TestWithParam<CoreTextCase> {};
+
+// A text the core changes loses its English; this shows which.
+TEST_P(CoreTextTest, HasItsEnglish) {
+  const EnglishTexts english;
+  ASSERT_TRUE(english.Installed());
+  const QString shown = TranslatedCoreText(GetParam().german);
+  EXPECT_FALSE(shown.isEmpty());
+  EXPECT_NE(shown, QString::fromUtf8(GetParam().german));
+}
+
+TEST_P(CoreTextTest, StaysGermanInGerman) {
+  EXPECT_EQ(TranslatedCoreText(GetParam().german), QString::fromUtf8(GetParam().german));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CoreTextTest,
+                         ::testing::Values(CoreTextCase{"NoPort", kNoPortMessage},
+                                           CoreTextCase{"NoLogFile", kNoLogFileMessage},
+                                           CoreTextCase{"InvalidPath", kInvalidPathMessage},
+                                           CoreTextCase{"PortBusy", kPortBusyMessage},
+                                           CoreTextCase{"Communication", kCommunicationMessage},
+                                           CoreTextCase{"InvalidImage", kInvalidImageMessage},
+                                           CoreTextCase{"FileExists", kFileExistsMessage},
+                                           CoreTextCase{"FileAccess", kFileAccessMessage},
+                                           CoreTextCase{"ProfileCaption", kProfileCaption},
+                                           CoreTextCase{"NoProfile", kNoProfileText},
+                                           CoreTextCase{"NoDive", kNoDiveText},
+                                           CoreTextCase{"StartTransfer", kStartTransferText},
+                                           CoreTextCase{"Receiving", kReceivingText}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace yaro
