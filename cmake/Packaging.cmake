@@ -34,8 +34,8 @@ foreach(source debian/changelog ../docs/man/yaro.1 ../docs/man/yaro-cli.1)
 endforeach()
 add_custom_target(yaro-package-docs ALL DEPENDS ${yaro_compressed})
 
-# The manual pages are German, as the programs are whatever the locale: the default section, so
-# that "man yaro" finds them in every locale.
+# The manual pages are German, the programs' own language: the default section, so that
+# "man yaro" finds them in every locale. The English texts are built into the program.
 install(FILES ${yaro_package_docs}/yaro.1.gz ${yaro_package_docs}/yaro-cli.1.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT programs)
 install(FILES ${yaro_package_docs}/changelog.Debian.gz ${CMAKE_CURRENT_LIST_DIR}/debian/copyright
@@ -53,7 +53,7 @@ set(CPACK_PACKAGE_DESCRIPTION
 serial cable, shows the computer's data and its dives, lets the diver merge a
 dive into the one before it, and writes the dives into a .log logbook file for
 a logbook program and, on request, a UDDF 3.2.3 file; it shows each dive's
-depth profile. German user interface.")
+depth profile. German user interface; the desktop's windows also in English.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)

@@ -1,13 +1,14 @@
 # Shared set-up of the scripts: Debian packages, then a CMake preset configured and built.
 # Sourced, not run.
 
-# Configuring and building any preset: the compiler, Qt, and what the configuration of the tests
-# and benchmarks looks for (GoogleTest, Google Benchmark, xmllint).
+# Configuring and building any preset: the compiler, Qt with its translation tools (lrelease for
+# the build, lupdate for scripts/translations), and what the configuration of the tests and
+# benchmarks looks for (GoogleTest, Google Benchmark, xmllint).
 YARO_BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev qt6-translations-l10n qt6-svg-dev
-  libxkbcommon-dev libbz2-dev bzip2
+  libxkbcommon-dev libbz2-dev bzip2 qt6-l10n-tools qt6-tools-dev
 )
 # The Debian package: cpack's list of dependencies and its look at the files.
 YARO_PACKAGING_PACKAGES=(dpkg-dev file)

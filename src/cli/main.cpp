@@ -14,6 +14,7 @@
 #include "file_output/program_version.h"
 #include "files/archive_store.h"
 #include "image/errors.h"
+#include "regional/text_language.h"
 #include "transfer/sentence.h"
 
 namespace {
@@ -57,9 +58,16 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   // A file past the size limit (ulimit -f) is a failed write too, reported like a full disk.
   std::signal(SIGXFSZ, SIG_IGN);
+  // The command line's texts are German in every language yet; the option is taken, and a wrong
+  // value refused, so that scripts may name the language now.
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  const yaro::LanguageOption language = yaro::TakeLanguageOption(arguments);
   yaro::cli::Options options;
   try {
-    options = yaro::cli::ParseOptions({argv + 1, argv + argc});
+    if (!language.error.empty()) {
+      throw yaro::cli::UsageError(language.error);
+    }
+    options = yaro::cli::ParseOptions(arguments);
   } catch (const yaro::cli::UsageError& error) {
     std::cerr << "yaro-cli: " << error.what() << "\n\n" << yaro::cli::kUsage;
     return 2;

@@ -27,6 +27,7 @@ inline constexpr const char* kUsage =
     "  yaro-cli ports\n"
     "  yaro-cli --help\n"
     "  yaro-cli --version\n"
+    "--language de|en, an beliebiger Stelle, wählt die Sprache.\n"
     "\n"
     "IMAGE ist das Speicherabbild des Tauchcomputers (2051 Bytes, wie gespeichert), ein Abbild\n"
     "aus dem Archiv (die Übertragungszeit steht daneben) oder eine UDDF-Datei mit Abbild\n"

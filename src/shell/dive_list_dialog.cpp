@@ -30,8 +30,8 @@ void SetCaption(QLabel& label, const std::string& text) {
 DiveListDialog::DiveListDialog(QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::DiveListDialog>()),
-      showProfileAction_(new QAction("Profil anzeigen", this)),
-      mergeAction_(new QAction("Mit vorigem Tauchgang zusammenfassen", this)),
+      showProfileAction_(new QAction(tr("Profil anzeigen"), this)),
+      mergeAction_(new QAction(tr("Mit vorigem Tauchgang zusammenfassen"), this)),
       profileWindow_(new ProfileWindow(this)) {
   ui_->setupUi(this);
   SetBorder(*this, Border::Dialog);

@@ -22,7 +22,7 @@ void DiveListFrontEnd::Start(const MemoryImage& image, const LocalDateTime& tran
   }
   ApplyRememberedMerges(transfer_, merges);
   dialog_.ShowTransfer(transfer_);
-  dialog_.setWindowTitle(kNewLogbookCaption);
+  dialog_.setWindowTitle(tr(kNewLogbookCaption));
   dialog_.BlankLogbookSerial();
   PlaceForShowing(dialog_);
   dialog_.open();

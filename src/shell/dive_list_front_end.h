@@ -13,7 +13,8 @@
 
 namespace yaro {
 
-inline constexpr const char* kNewLogbookCaption = "Neues Logbuch erstellen";
+inline constexpr const char* kNewLogbookCaption =
+    QT_TRANSLATE_NOOP("yaro::DiveListFrontEnd", "Neues Logbuch erstellen");
 
 class DiveListFrontEnd final : public QObject {
   Q_OBJECT

@@ -1,5 +1,6 @@
 #include "shell/file_choice.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,18 +23,25 @@ namespace {
 // On Windows "*.*" matches every file; elsewhere it would hide the files without an extension,
 // which is how programs are named there.
 #ifdef _WIN32
-constexpr const char* kAllFilesFilter = "Alle Dateien (*.*)";
-constexpr const char* kProgramFilter = "Program (*.exe)";
+constexpr const char* kAllFilesFilter = QT_TRANSLATE_NOOP("yaro::FileChoice", "Alle Dateien (*.*)");
+constexpr const char* kProgramFilter = QT_TRANSLATE_NOOP("yaro::FileChoice", "Program (*.exe)");
 #else
-constexpr const char* kAllFilesFilter = "Alle Dateien (*)";
+constexpr const char* kAllFilesFilter = QT_TRANSLATE_NOOP("yaro::FileChoice", "Alle Dateien (*)");
 // A name does not tell a program here; the proxy below shows the files that may be run.
-constexpr const char* kProgramFilterName = "Programme";
-constexpr const char* kProgramFilter = "Programme (*)";
+constexpr const char* kProgramFilterName = QT_TRANSLATE_NOOP("yaro::FileChoice", "Programme");
+constexpr const char* kProgramFilter = QT_TRANSLATE_NOOP("yaro::FileChoice", "Programme (*)");
 constexpr const char* kProgramFolder = "/usr/bin";
 #endif
-constexpr const char* kLogbookFilter = "Logbook (*.log)";
-constexpr const char* kArchivedDownloadFilter = "Archivierte Übertragung (*.bin)";
-constexpr const char* kUddfFileFilter = "UDDF-Datei (*.uddf)";
+constexpr const char* kLogbookFilter = QT_TRANSLATE_NOOP("yaro::FileChoice", "Logbook (*.log)");
+constexpr const char* kArchivedDownloadFilter =
+    QT_TRANSLATE_NOOP("yaro::FileChoice", "Archivierte Übertragung (*.bin)");
+constexpr const char* kUddfFileFilter =
+    QT_TRANSLATE_NOOP("yaro::FileChoice", "UDDF-Datei (*.uddf)");
+
+// A text of the dialog in the diver's language.
+QString Translated(const char* text) {
+  return QCoreApplication::translate("yaro::FileChoice", text);
+}
 
 // Qt's own dialog opens at 622 × 408, its sidebar too narrow for "Computer".
 constexpr QSize kRoomySize(760, 480);
@@ -108,7 +116,7 @@ void OfferPrograms(QFileDialog& dialog) {
   // The filter comes as shown, without its pattern; either way it starts with its name.
   QObject::connect(&dialog, &QFileDialog::filterSelected, programs,
                    [programs](const QString& filter) {
-                     programs->SetActive(filter.startsWith(kProgramFilterName));
+                     programs->SetActive(filter.startsWith(Translated(kProgramFilterName)));
                    });
 #else
   (void)dialog;
@@ -136,11 +144,13 @@ std::string ChooseFile(QWidget& parent, FileKind kind, const std::string& preset
   dialog.setObjectName(program ? "logbookProgramDialog" : "logFileDialog");
   // Qt's own dialog on every desktop, so that the program filter and the size hold.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setWindowTitle(program ? "Program auswählen" : "Logbook auswählen");
+  dialog.setWindowTitle(program
+                            ? QCoreApplication::translate("yaro::FileChoice", "Program auswählen")
+                            : QCoreApplication::translate("yaro::FileChoice", "Logbook auswählen"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::AnyFile);
-  const QString filter = program ? kProgramFilter : kLogbookFilter;
-  dialog.setNameFilters({filter, kAllFilesFilter});
+  const QString filter = Translated(program ? kProgramFilter : kLogbookFilter);
+  dialog.setNameFilters({filter, Translated(kAllFilesFilter)});
   dialog.selectNameFilter(filter);
   if (program) {
     OfferPrograms(dialog);
@@ -159,11 +169,13 @@ std::string ChooseArchivedDownload(QWidget& parent, const std::string& archiveFo
   QFileDialog dialog(&parent);
   dialog.setObjectName("archivedDownloadDialog");
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setWindowTitle("Archivierte Übertragung öffnen");
+  dialog.setWindowTitle(
+      QCoreApplication::translate("yaro::FileChoice", "Archivierte Übertragung öffnen"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilters({kArchivedDownloadFilter, kUddfFileFilter, kAllFilesFilter});
-  dialog.selectNameFilter(kArchivedDownloadFilter);
+  const QString archived = Translated(kArchivedDownloadFilter);
+  dialog.setNameFilters({archived, Translated(kUddfFileFilter), Translated(kAllFilesFilter)});
+  dialog.selectNameFilter(archived);
   const QString folder = QString::fromStdString(archiveFolder);
   dialog.setDirectory(QDir(folder).exists() ? folder : QDir::homePath());
   MakeRoomy(dialog);

@@ -1,11 +1,15 @@
 // yaro: the desktop program.
 #include <QApplication>
+#include <QLocale>
 #include <cerrno>
 #include <iostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "file_output/program_version.h"
 #include "files/system_reason.h"
+#include "regional/text_language.h"
 #include "shell/program.h"
 #include "window_system/application_setup.h"
 
@@ -29,8 +33,16 @@ int main(int argc, char* argv[]) {
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
     return PrintVersion();
   }
+  // Before the window system is reached, so that a wrong value is told where no display is.
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  const yaro::LanguageOption language = yaro::TakeLanguageOption(arguments);
+  if (!language.error.empty()) {
+    std::cerr << "yaro: " << language.error << "\n\nAufruf: yaro [--language de|en]\n";
+    return 2;
+  }
   QApplication application(argc, argv);
-  yaro::PrepareApplication(application);
+  yaro::PrepareApplication(
+      application, yaro::ChooseUiLanguage(QLocale::system().uiLanguages(), language.language));
 
   yaro::Program program(QCoreApplication::applicationFilePath());
   QObject::connect(&program.mainWindow, &yaro::MainWindow::programEndRequested, &application,

@@ -23,6 +23,7 @@
 #include "shell/settings_file.h"
 #include "shell/settings_folder.h"
 #include "shell/transfer_session.h"
+#include "shell/translated_core_text.h"
 #include "shell/uddf_choice_file.h"
 #include "shell/uddf_download.h"
 #include "transfer/sentence.h"
@@ -58,7 +59,7 @@ MainWindow::MainWindow(Settings& settings, QString executablePath, const QString
       ui_(std::make_unique<Ui::MainWindow>()),
       portWatcher_(portFolders) {
   ui_->setupUi(this);
-  ui_->logFilePathEdit->setText(kLogFilePrompt);
+  ui_->logFilePathEdit->setText(tr(kLogFilePrompt));
   SetBorder(*this, Border::MainWindow);
   AutoSizeLabels(*ui_->centralwidget);
 
@@ -267,8 +268,8 @@ void MainWindow::onReopenTriggered() {
     return;
   }
   if (!download.recordProblem.empty()) {
-    ShowMessage(ToQString(Sentence(download.recordProblem)) +
-                "\nDie Übertragungszeit wird dem Dateinamen entnommen.");
+    ShowMessage(ToQString(Sentence(download.recordProblem)) + "\n" +
+                tr("Die Übertragungszeit wird dem Dateinamen entnommen."));
   }
   std::vector<RememberedMerge> merges;
   if (!download.merges.empty() && AskToApplyMerges()) {
@@ -282,7 +283,8 @@ std::optional<int> MainWindow::ChooseDump(const QStringList& dumps) {
   QInputDialog dialog(this);
   dialog.setObjectName("dumpChoiceDialog");
   dialog.setWindowTitle(ApplicationTitle());
-  dialog.setLabelText("Die Datei enthält mehrere Speicherabbilder. Welches soll geöffnet werden?");
+  dialog.setLabelText(
+      tr("Die Datei enthält mehrere Speicherabbilder. Welches soll geöffnet werden?"));
   dialog.setComboBoxItems(dumps);
   dialog.setComboBoxEditable(false);
   if (ShowModal(dialog) != QDialog::Accepted) {
@@ -294,7 +296,7 @@ std::optional<int> MainWindow::ChooseDump(const QStringList& dumps) {
 // Yes makes them again; No shows the list as it came, for the diver to merge anew.
 bool MainWindow::AskToApplyMerges() {
   QMessageBox box(QMessageBox::Question, ApplicationTitle(),
-                  "Die damals gemachten Zusammenfassungen wieder anwenden?",
+                  tr("Die damals gemachten Zusammenfassungen wieder anwenden?"),
                   QMessageBox::Yes | QMessageBox::No, this);
   box.setDefaultButton(QMessageBox::Yes);
   return ShowModal(box) == QMessageBox::Yes;
@@ -423,7 +425,7 @@ void MainWindow::TakePathsFromFields() {
 // A directory does not count as a program.
 void MainWindow::ForgetInvalidProgramPath() {
   if (!FileExists(settings_.logbookProgramPath)) {
-    ShowMessage(kInvalidPathMessage);
+    ShowMessage(TranslatedCoreText(kInvalidPathMessage));
     settings_.logbookProgramPath.clear();
     ui_->logbookProgramPathEdit->clear();
   }

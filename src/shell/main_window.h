@@ -29,7 +29,8 @@ class TransferSession;
 struct TransferReport;
 
 // The log path field's text until a path is given; a transfer takes it for no path.
-inline constexpr const char* kLogFilePrompt = "Pfad zur .log Datei eingeben !";
+inline constexpr const char* kLogFilePrompt =
+    QT_TRANSLATE_NOOP("yaro::MainWindow", "Pfad zur .log Datei eingeben !");
 
 class MainWindow final : public QMainWindow {
   Q_OBJECT

@@ -8,6 +8,7 @@
 #include "divelist/profile_caption.h"
 #include "regional/regional_settings.h"
 #include "shell/profile_view.h"
+#include "shell/translated_core_text.h"
 #include "ui_profile_window.h"
 
 namespace yaro {
@@ -34,7 +35,7 @@ ProfileWindow::~ProfileWindow() = default;
 void ProfileWindow::ShowDive(const Dive& dive) {
   setWindowTitle(QString::fromStdString(ProfileCaption(dive)));
   if (!dive.profile) {
-    ShowTextPage(kNoProfileText);
+    ShowTextPage(TranslatedCoreText(kNoProfileText));
     return;
   }
   ui_->profileView->SetProfile(ProfilePoints(dive.profile->bytes), dive.depthCentimetres,
@@ -43,8 +44,8 @@ void ProfileWindow::ShowDive(const Dive& dive) {
 }
 
 void ProfileWindow::ShowNoDive() {
-  setWindowTitle(kProfileCaption);
-  ShowTextPage(kNoDiveText);
+  setWindowTitle(TranslatedCoreText(kProfileCaption));
+  ShowTextPage(TranslatedCoreText(kNoDiveText));
 }
 
 const ProfileView& ProfileWindow::view() const {
@@ -59,9 +60,9 @@ void ProfileWindow::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void ProfileWindow::ShowTextPage(const char* text) {
+void ProfileWindow::ShowTextPage(const QString& text) {
   ui_->profileView->SetProfile({}, 0, {});
-  ui_->messageLabel->setText(QString::fromUtf8(text));
+  ui_->messageLabel->setText(text);
   ui_->pages->setCurrentWidget(ui_->messagePage);
 }
 

@@ -34,7 +34,7 @@ class ProfileWindow final : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void ShowTextPage(const char* text);
+  void ShowTextPage(const QString& text);
 
   std::unique_ptr<Ui::ProfileWindow> ui_;
 };

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "shell/translated_core_text.h"
 #include "ui_progress_window.h"
 #include "window_system/auto_size_labels.h"
 #include "window_system/modal_show.h"
@@ -34,7 +35,7 @@ void ProgressWindow::StepProgress() {
 }
 
 void ProgressWindow::SetStatusText(const std::string& text) {
-  ui_->statusLabel->setText(QString::fromStdString(text));
+  ui_->statusLabel->setText(TranslatedCoreText(text.c_str()));
   ui_->statusLabel->adjustSize();
 }
 

@@ -142,8 +142,8 @@ void TransferSession::Archive(const MemoryImage& image, const LocalDateTime& tra
     }
     archived_ = ArchiveDownload(ArchiveFolder(), image, transferTime);
   } catch (const YaroError& error) {
-    emit archiveFailed("Die Übertragung wird nicht archiviert: " +
-                       QString::fromStdString(error.what()));
+    emit archiveFailed(
+        tr("Die Übertragung wird nicht archiviert: %1").arg(QString::fromStdString(error.what())));
   }
 }
 
@@ -154,8 +154,8 @@ void TransferSession::RecordTheEnd(ListEnd end) {
   try {
     UpdateArchiveRecord(*archived_, {transferTime_, diveList_.Merges(), end});
   } catch (const YaroError& error) {
-    emit archiveFailed("Das Ende der Übertragung wird nicht im Archiv vermerkt: " +
-                       QString::fromStdString(error.what()));
+    emit archiveFailed(tr("Das Ende der Übertragung wird nicht im Archiv vermerkt: %1")
+                           .arg(QString::fromStdString(error.what())));
   }
   archived_.reset();
 }

@@ -7,6 +7,7 @@
 #include "shell/main_window.h"
 #include "shell/progress_window.h"
 #include "shell/transfer_session.h"
+#include "shell/translated_core_text.h"
 #include "transfer/sentence.h"
 #include "transfer/user_messages.h"
 #include "ui_main_window.h"
@@ -21,21 +22,24 @@ QString ArchiveNote(const std::string& archivedImage) {
   if (archivedImage.empty()) {
     return "";
   }
-  return "\nDie Tauchgänge sind im Archiv erhalten: " + QString::fromStdString(archivedImage) +
-         ".\n„Optionen“ → „Archivierte Übertragung öffnen…“ schreibt sie in ein neues Logbuch.";
+  return "\n" + QCoreApplication::translate(
+                    "yaro::MainWindow",
+                    "Die Tauchgänge sind im Archiv erhalten: %1.\n„Optionen“ → „Archivierte "
+                    "Übertragung öffnen…“ schreibt sie in ein neues Logbuch.")
+                    .arg(QString::fromStdString(archivedImage));
 }
 
 }  // namespace
 
 void MainWindow::onTransferClicked() {
   if (settings_.comPortNumber == 0) {
-    ShowMessage(kNoPortMessage);
+    ShowMessage(TranslatedCoreText(kNoPortMessage));
     FocusTransferButton();
     return;
   }
   TakePathsFromFields();
-  if (settings_.logFilePath.empty() || settings_.logFilePath == kLogFilePrompt) {
-    ShowMessage(kNoLogFileMessage);
+  if (settings_.logFilePath.empty() || settings_.logFilePath == tr(kLogFilePrompt).toStdString()) {
+    ShowMessage(TranslatedCoreText(kNoLogFileMessage));
     FocusTransferButton();
     return;
   }
@@ -84,13 +88,14 @@ void MainWindow::onTransferEnded(const TransferReport& report) {
   switch (report.stage) {
     case TransferReport::Stage::Port:
       // The box's own text, and under it the cause: absent, forbidden, or held by another program.
-      ShowMessage(QString(kPortBusyMessage) + "\n" + QString::fromStdString(report.portFailure));
+      ShowMessage(TranslatedCoreText(kPortBusyMessage) + "\n" +
+                  QString::fromStdString(report.portFailure));
       UncheckPortButton(settings_.comPortNumber);
       FocusTransferButton();
       return;
     case TransferReport::Stage::Reception:
       if (report.reception == ReceptionEnd::Failed) {
-        ShowMessage(kCommunicationMessage);
+        ShowMessage(TranslatedCoreText(kCommunicationMessage));
         FocusTransferButton();
       }
       return;
@@ -107,18 +112,18 @@ void MainWindow::onTransferFailed(const QString& reason) {
 void MainWindow::ShowOutcome(const TransferOutcome& outcome, const std::string& archivedImage) {
   switch (outcome.end) {
     case TransferEnd::ImageInvalid:
-      ShowMessage(kInvalidImageMessage);
+      ShowMessage(TranslatedCoreText(kInvalidImageMessage));
       FocusTransferButton();
       return;
     case TransferEnd::FileExists:
       // Which of the two files it is: the logbook's or the UDDF file beside it.
-      ShowMessage(QString(kFileExistsMessage) + "\nDie Datei " +
-                  QString::fromStdString(outcome.path) + " wird nicht ersetzt." +
+      ShowMessage(TranslatedCoreText(kFileExistsMessage) + "\n" +
+                  tr("Die Datei %1 wird nicht ersetzt.").arg(QString::fromStdString(outcome.path)) +
                   ArchiveNote(archivedImage));
       return;
     case TransferEnd::FileNotCreated:
       // The box's own text, and under it the path and why (a missing folder, no permission).
-      ShowMessage(QString(kFileAccessMessage) + "\n" +
+      ShowMessage(TranslatedCoreText(kFileAccessMessage) + "\n" +
                   QString::fromStdString(Sentence(outcome.reason)) + ArchiveNote(archivedImage));
       return;
     case TransferEnd::FileNotWritten:

@@ -8,9 +8,9 @@
 
 namespace yaro {
 
-void PrepareApplication(QApplication& application) {
+void PrepareApplication(QApplication& application, UiLanguage language) {
   InstallFontSubstitutes();
-  InstallGermanQtTranslation(application);
+  InstallTranslations(application, language);
   InstallEnterPressesButtons(application);
   InstallVisibleFocus(application);
   InstallFixedTextColours(application);

@@ -2,13 +2,15 @@
 
 #include <QApplication>
 
+#include "regional/text_language.h"
+
 namespace yaro {
 
 // What every run of the desktop windows needs before the first window is created: the fonts of
-// the layouts or their stand-ins, Qt's own texts in German, Enter pressing a focused push button,
-// the focus shown from the start, the navy texts readable on a dark palette, and an end only by
-// the program's own three ways (closing the last visible window, as after a failed save at the
-// end of a transfer, is none of them).
-void PrepareApplication(QApplication& application);
+// the layouts or their stand-ins, the texts in the diver's language (Qt's own in German for
+// German), Enter pressing a focused push button, the focus shown from the start, the navy texts
+// readable on a dark palette, and an end only by the program's own three ways (closing the last
+// visible window, as after a failed save at the end of a transfer, is none of them).
+void PrepareApplication(QApplication& application, UiLanguage language = UiLanguage::German);
 
 }  // namespace yaro

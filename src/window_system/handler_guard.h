@@ -3,6 +3,7 @@
 // event.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 #include <utility>
@@ -18,7 +19,7 @@ void Guarded(Handler&& handler) {
   } catch (const std::exception& error) {
     ShowErrorBox(QString::fromStdString(error.what()));
   } catch (...) {
-    ShowErrorBox("Unbekannter Fehler");
+    ShowErrorBox(QCoreApplication::translate("yaro::Guarded", "Unbekannter Fehler"));
   }
 }
 

@@ -1,0 +1,161 @@
+// The desktop in English for a few key paths: the main window's messages and its prompt, the
+// dive list with its captions, its lines keeping the German date and the regional separator.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "divelist/profile_caption.h"
+#include "english_texts.h"
+#include "image/reception.h"
+#include "program_fixture.h"
+#include "shell/dive_list_dialog.h"
+#include "shell/information_dialog.h"
+#include "shell/progress_window.h"
+#include "shell/translated_core_text.h"
+#include "support/sample_transfer.h"
+#include "transfer/user_messages.h"
+#include "window_script.h"
+
+namespace yaro {
+namespace {
+
+using testing::EnglishTexts;
+using testing::ProgramTest;
+
+class EnglishProgramTest : public ProgramTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(english_.Installed()); }
+
+  EnglishTexts english_;
+};
+
+TEST_F(EnglishProgramTest, WithoutAPortThePortIsAskedForInEnglish) {
+  SetPresentPorts({});
+  WriteSettings("/t/alt.log\r\n\r\n0\r\n");
+  Start();
+  script_.AnswerMessage();
+  TransferButton().click();
+  WaitForTheTransfer();
+  EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Please choose a COM port!"});
+}
+
+// The English prompt in the log field is no path: the transfer asks for one instead of starting.
+TEST_F(EnglishProgramTest, AtAFirstStartThePromptAsksForTheLogbookInEnglish) {
+  SetPresentPorts({1});
+  QString disclaimerCaption;
+  OnDisclaimer([&](InformationDialog& disclaimer) {
+    disclaimerCaption = disclaimer.windowTitle();
+    Control<QPushButton>(disclaimer, "okButton").click();
+  });
+  Start();
+  EXPECT_EQ(disclaimerCaption, "YARO - Disclaimer");
+  EXPECT_EQ(LogFilePathEdit().text(), "Enter the path of the .log file!");
+  EXPECT_EQ(LogbookProgramPathEdit().text(), "Enter the path of the logbook program!");
+  EXPECT_EQ(TransferButton().text(), "Start transfer");
+  QTest::mouseClick(&PortButton(1), Qt::LeftButton);
+  script_.AnswerMessage();
+  TransferButton().click();
+  WaitForTheTransfer();
+  EXPECT_EQ(script_.MessageTexts(),
+            std::vector<QString>{"Please enter the logbook's name and path!"});
+  EXPECT_FALSE(SettingsWritten());
+}
+
+class EnglishDiveListTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(english_.Installed());
+    dialog_ = std::make_unique<DiveListDialog>(nullptr);
+    dialog_->ShowTransfer(testing::SampleTransfer());
+    dialog_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
+  }
+
+  QString Text(const char* name) {
+    if (auto* label = dialog_->findChild<QLabel*>(name)) {
+      return label->text();
+    }
+    if (auto* button = dialog_->findChild<QPushButton*>(name)) {
+      return button->text();
+    }
+    ADD_FAILURE() << "no control " << name;
+    return {};
+  }
+
+  QListWidget& DiveList() { return *dialog_->findChild<QListWidget*>("diveList"); }
+
+  EnglishTexts english_;
+  std::unique_ptr<DiveListDialog> dialog_;
+};
+
+TEST_F(EnglishDiveListTest, ShowsItsCaptionsInEnglish) {
+  EXPECT_EQ(Text("columnHeadingsLabel"), "No.    Date      Time      Depth  Dive time Interval");
+  EXPECT_EQ(Text("diveCountCaption"), "Dives:");
+  EXPECT_EQ(Text("totalDivesCaption"), "All dives:");
+  EXPECT_EQ(Text("batteryCaption"), "Battery:");
+  EXPECT_EQ(Text("unplugLabel"), "Please unplug the cable from the dive computer!");
+  EXPECT_EQ(Text("cancelButton"), "Cancel");
+}
+
+// A logbook line keeps its width: the date DD.MM.YYYY and the regional separator, as in German.
+TEST_F(EnglishDiveListTest, KeepsTheLinesAsInGerman) {
+  ASSERT_GT(DiveList().count(), 0);
+  EXPECT_EQ(DiveList().item(0)->text(), "08* 01.09.2024  12:20  08,40m   19min  00:04#");
+}
+
+TEST_F(EnglishDiveListTest, OffersTheMergeInEnglish) {
+  const testing::MenuEntry entry =
+      testing::RightClickLine(DiveList(), 1, "Merge with previous dive", false);
+  EXPECT_TRUE(entry.shown);
+}
+
+TEST(EnglishProgressWindowTest, ShowsTheReceptionsStatusInEnglish) {
+  const EnglishTexts english;
+  ASSERT_TRUE(english.Installed());
+  ProgressWindow window(nullptr);
+  window.SetStatusText(kReceivingText);
+  EXPECT_EQ(window.findChild<QLabel*>("statusLabel")->text(),
+            "    Receiving data from the Aladin!    ");
+}
+
+struct CoreTextCase {
+  const char* name;
+  const char* german;
+};
+
+class CoreTextTest : public ::testing::TestWithParam<CoreTextCase> {};
+
+// A text the core changes loses its English; this shows which.
+TEST_P(CoreTextTest, HasItsEnglish) {
+  const EnglishTexts english;
+  ASSERT_TRUE(english.Installed());
+  const QString shown = TranslatedCoreText(GetParam().german);
+  EXPECT_FALSE(shown.isEmpty());
+  EXPECT_NE(shown, QString::fromUtf8(GetParam().german));
+}
+
+TEST_P(CoreTextTest, StaysGermanInGerman) {
+  EXPECT_EQ(TranslatedCoreText(GetParam().german), QString::fromUtf8(GetParam().german));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CoreTextTest,
+                         ::testing::Values(CoreTextCase{"NoPort", kNoPortMessage},
+                                           CoreTextCase{"NoLogFile", kNoLogFileMessage},
+                                           CoreTextCase{"InvalidPath", kInvalidPathMessage},
+                                           CoreTextCase{"PortBusy", kPortBusyMessage},
+                                           CoreTextCase{"Communication", kCommunicationMessage},
+                                           CoreTextCase{"InvalidImage", kInvalidImageMessage},
+                                           CoreTextCase{"FileExists", kFileExistsMessage},
+                                           CoreTextCase{"FileAccess", kFileAccessMessage},
+                                           CoreTextCase{"ProfileCaption", kProfileCaption},
+                                           CoreTextCase{"NoProfile", kNoProfileText},
+                                           CoreTextCase{"NoDive", kNoDiveText},
+                                           CoreTextCase{"StartTransfer", kStartTransferText},
+                                           CoreTextCase{"Receiving", kReceivingText}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace yaro
