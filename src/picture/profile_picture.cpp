@@ -2,10 +2,12 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QPainterPathStroker>
+#include <QLineF>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "divelist/profile_scale.h"
 
@@ -126,18 +128,61 @@ void PaintCurve(QPainter& painter, const QPainterPath& curve, const QColor& colo
   painter.drawPath(curve);
 }
 
-// What the label must not cover: the curve and the mark, with a gap around them.
-QPainterPath Obstacles(const QPainterPath& curve, const QPointF& deepest) {
-  QPainterPathStroker stroker;
-  stroker.setWidth(kCurveWidth + 2 * kLabelGap);
-  QPainterPath obstacles = stroker.createStroke(curve);
-  obstacles.addEllipse(deepest, kMarkRadius + 1 + kLabelGap, kMarkRadius + 1 + kLabelGap);
-  return obstacles;
-}
+// What the label must not cover: the curve and the mark, each with a gap around it. Tested
+// segment by segment: a stroked outline of a long dive's curve costs more than the drawing.
+class Obstacles {
+ public:
+  Obstacles(const QPainterPath& curve, const QPointF& deepest) : deepest_(deepest) {
+    for (int k = 0; k < curve.elementCount(); ++k) {
+      corners_.emplace_back(curve.elementAt(k).x, curve.elementAt(k).y);
+    }
+  }
+
+  bool Touch(const QRectF& place) const {
+    const double markReach = kMarkRadius + 1 + kLabelGap;
+    if (place.adjusted(-markReach, -markReach, markReach, markReach).contains(deepest_)) {
+      return true;
+    }
+    const double curveReach = kCurveWidth / 2 + kLabelGap;
+    const QRectF area = place.adjusted(-curveReach, -curveReach, curveReach, curveReach);
+    for (std::size_t k = 1; k < corners_.size(); ++k) {
+      if (SegmentMeets(QLineF(corners_[k - 1], corners_[k]), area)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  static bool SegmentMeets(const QLineF& segment, const QRectF& area) {
+    if (std::max(segment.x1(), segment.x2()) < area.left() ||
+        std::min(segment.x1(), segment.x2()) > area.right() ||
+        std::max(segment.y1(), segment.y2()) < area.top() ||
+        std::min(segment.y1(), segment.y2()) > area.bottom()) {
+      return false;
+    }
+    if (area.contains(segment.p1()) || area.contains(segment.p2())) {
+      return true;
+    }
+    const QLineF edges[] = {{area.topLeft(), area.topRight()},
+                            {area.topRight(), area.bottomRight()},
+                            {area.bottomRight(), area.bottomLeft()},
+                            {area.bottomLeft(), area.topLeft()}};
+    for (const QLineF& edge : edges) {
+      if (segment.intersects(edge, nullptr) == QLineF::BoundedIntersection) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  std::vector<QPointF> corners_;
+  QPointF deepest_;
+};
 
 // Just below the line, else just above it, from the right edge leftward, the first place free of
 // the curve and the mark; where none is, the first place inside the plot.
-QRectF LabelPlace(const QRectF& frame, double lineY, QSizeF size, const QPainterPath& obstacles) {
+QRectF LabelPlace(const QRectF& frame, double lineY, QSizeF size, const Obstacles& obstacles) {
   const QRectF inside = frame.adjusted(kLabelGap, kLabelGap, -kLabelGap, -kLabelGap);
   std::optional<QRectF> first;
   for (const double top : {lineY + kLabelGap, lineY - kLabelGap - size.height()}) {
@@ -147,7 +192,7 @@ QRectF LabelPlace(const QRectF& frame, double lineY, QSizeF size, const QPainter
       if (!inside.contains(place)) {
         continue;
       }
-      if (!obstacles.intersects(place)) {
+      if (!obstacles.Touch(place)) {
         return place;
       }
       first = first.value_or(place);
