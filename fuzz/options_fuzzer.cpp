@@ -58,6 +58,8 @@ bool IsTheNamedCommand(yaro::cli::Command command, const std::vector<std::string
       return first == "profile";
     case Command::Ports:
       return first == "ports";
+    case Command::History:
+      return first == "history";
     case Command::Version:
       return arguments.size() == 1 && first == "--version";
     case Command::Help:
