@@ -76,7 +76,7 @@ LocalDateTime TimeOf(std::uint16_t day, std::uint16_t hour) {
   return time;
 }
 
-// A UDDF file of the whole logbook as the document code makes it: a dump for each download.
+// A UDDF file of the whole logbook as UddfDocument writes it: a dump for each download.
 std::string WriteUddfWithDumps(const TempFolder& folder, const std::vector<UddfMemoryDump>& dumps) {
   UddfInput input;
   input.modelName = "Aladin Air X Nitrox";

@@ -22,6 +22,7 @@
 #include "sample_image_builder.h"
 #include "support/dive_builder.h"
 #include "support/sample_transfer.h"
+#include "support/sample_uddf_input.h"
 #include "support/uddf_reading.h"
 #include "transfer/transfer_sequence.h"
 
@@ -126,20 +127,6 @@ UddfInput SampleImageInput() {
   return input;
 }
 
-UddfInput SampleTransferInput() {
-  return UddfInputOf(DecodeTransfer(testing::SampleTransfer()), "1.64");
-}
-
-// As a file of the whole logbook holds them: one dump for each download it took dives from.
-UddfInput TwoDownloadsInput() {
-  UddfInput input = SampleTransferInput();
-  UddfMemoryDump later = input.memoryDumps.front();
-  later.transferTime.day += 1;
-  later.image[kImageSize - 1] ^= 0xFF;
-  input.memoryDumps.push_back(later);
-  return input;
-}
-
 struct DocumentCase {
   const char* name;
   std::function<UddfInput()> input;
@@ -157,8 +144,8 @@ const DocumentCase kDocuments[] = {
                          StartingAt(2000, 6, 16, 600, {})});
      }},
     {"SampleImage", SampleImageInput},
-    {"SampleTransferWithItsImage", SampleTransferInput},
-    {"TwoDownloadsImages", TwoDownloadsInput},
+    {"SampleTransferWithItsImage", testing::SampleUddfInput},
+    {"TwoDownloadsImages", testing::TwoDownloadsUddfInput},
 };
 
 void PrintTo(const DocumentCase& c, std::ostream* out) {
@@ -317,7 +304,7 @@ namespace yaro {
 namespace {
 
 TEST(UddfDocumentDump, CarriesTheImageByteForByteWithItsComputerAndTransferTime) {
-  const UddfInput input = TwoDownloadsInput();
+  const UddfInput input = testing::TwoDownloadsUddfInput();
   const std::vector<testing::XmlElement> elements = testing::ReadElements(UddfDocument(input));
   const std::vector<std::vector<std::uint8_t>> images = testing::DumpedImages(elements);
   ASSERT_EQ(images.size(), 2u);

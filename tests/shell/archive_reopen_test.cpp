@@ -18,7 +18,7 @@
 #include "image/unpack.h"
 #include "program_fixture.h"
 #include "sample_image.h"
-#include "support/sample_transfer.h"
+#include "support/sample_uddf_input.h"
 
 namespace yaro {
 namespace {
@@ -186,7 +186,7 @@ TEST_F(ArchiveReopenTest, AMergeOfDivesNoLongerSideBySideIsLeftOut) {
 // A UDDF file that YARO wrote carries its image: opened at the dump's time, no question asked.
 TEST_F(ArchiveReopenTest, AUddfFileOfOursIsOpenedAtItsDumpsTime) {
   const std::string uddf = folder_.File("reise.uddf");
-  const UddfInput input = UddfInputOf(DecodeTransfer(testing::SampleTransfer()), "1.64");
+  const UddfInput input = testing::SampleUddfInput();
   WriteText(uddf, UddfDocument(input).toStdString());
   ChooseInTheDialog(uddf);
   AcceptTheList();

@@ -13,45 +13,8 @@ for tool in xdotool xprop; do
   command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed" >&2; exit 1; }
 done
 
-work=$(mktemp -d -t yaro-system-language.XXXXXX)
-pids=()
-cleanup() {
-  local i
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
-
-# Waits up to five seconds for the command to succeed.
-eventually() {
-  local _
-  for _ in $(seq 100); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-eventually test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
-answers() {
-  xprop -root >/dev/null 2>&1
-}
-eventually answers || fail "the display $DISPLAY does not answer: $(cat "$work/xvfb.log")"
-export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work"
-chmod 700 "$work"
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/private_display.sh"
+private_display 1280x1024
 
 # A window whose caption begins so; xdotool's pattern takes no letters beyond ASCII.
 shown() {

@@ -13,25 +13,14 @@
 #include "file_output/memory_dump.h"
 #include "file_output/uddf_document.h"
 #include "files/file_errors.h"
-#include "support/sample_transfer.h"
+#include "support/sample_uddf_input.h"
 #include "support/temp_folder.h"
 
 namespace yaro {
 namespace {
 
-UddfInput SampleInput() {
-  return UddfInputOf(DecodeTransfer(testing::SampleTransfer()), "1.64");
-}
-
-// As a file of the whole logbook: a second download a day later, its last byte changed.
-UddfInput TwoDownloads() {
-  UddfInput input = SampleInput();
-  UddfMemoryDump later = input.memoryDumps.front();
-  later.transferTime.day += 1;
-  later.image[kImageSize - 1] ^= 0xFF;
-  input.memoryDumps.push_back(later);
-  return input;
-}
+using testing::SampleUddfInput;
+using testing::TwoDownloadsUddfInput;
 
 class UddfDownloadTest : public ::testing::Test {
  protected:
@@ -55,7 +44,7 @@ class UddfDownloadTest : public ::testing::Test {
 };
 
 TEST_F(UddfDownloadTest, TheOneDumpIsTakenAtItsTimeWithoutAChoice) {
-  const UddfInput input = SampleInput();
+  const UddfInput input = SampleUddfInput();
   const std::optional<ReopenedDownload> download = ReadUddfDownload(Write(input), Answer(0));
   ASSERT_TRUE(download);
   EXPECT_TRUE(offered_.isEmpty()) << "nothing to choose";
@@ -66,7 +55,7 @@ TEST_F(UddfDownloadTest, TheOneDumpIsTakenAtItsTimeWithoutAChoice) {
 }
 
 TEST_F(UddfDownloadTest, OfSeveralDumpsTheChosenOneIsTaken) {
-  const UddfInput input = TwoDownloads();
+  const UddfInput input = TwoDownloadsUddfInput();
   const std::optional<ReopenedDownload> download = ReadUddfDownload(Write(input), Answer(1));
   ASSERT_TRUE(download);
   ASSERT_EQ(offered_.size(), 2);
@@ -77,7 +66,7 @@ TEST_F(UddfDownloadTest, OfSeveralDumpsTheChosenOneIsTaken) {
 }
 
 TEST_F(UddfDownloadTest, ACancelledChoiceTakesNone) {
-  EXPECT_FALSE(ReadUddfDownload(Write(TwoDownloads()), Answer(std::nullopt)));
+  EXPECT_FALSE(ReadUddfDownload(Write(TwoDownloadsUddfInput()), Answer(std::nullopt)));
 }
 
 struct RefusedCase {
@@ -100,7 +89,7 @@ TEST_P(RefusedUddfTest, IsRefusedWithItsCause) {
 }
 
 std::string WithoutDumps() {
-  UddfInput input = SampleInput();
+  UddfInput input = SampleUddfInput();
   input.memoryDumps.clear();
   return UddfDocument(input).toStdString();
 }
@@ -108,7 +97,7 @@ std::string WithoutDumps() {
 // The sample's document with one of its dump's parts replaced: the last such element, since the
 // dump comes last.
 std::string Replaced(const std::string& element, const std::string& text) {
-  std::string document = UddfDocument(SampleInput()).toStdString();
+  std::string document = UddfDocument(SampleUddfInput()).toStdString();
   const std::size_t start = document.rfind("<" + element + ">") + element.size() + 2;
   const std::size_t end = document.rfind("</" + element + ">");
   return document.replace(start, end - start, text);
