@@ -1,8 +1,8 @@
 #include "shell/dive_list_front_end.h"
 
+#include "archive/remembered_merges.h"
 #include "divelist/dive_list.h"
 #include "regional/regional_settings.h"
-#include "shell/remembered_merges.h"
 #include "window_system/window_placement.h"
 
 namespace yaro {
