@@ -379,6 +379,14 @@
         <source>Im Archiv ist kein Tauchgang.</source>
         <translation>The archive holds no dive.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 wird nicht ersetzt.</source>
+        <translation>The file %1 is not replaced.</translation>
+    </message>
+    <message>
+        <source>Die UDDF-Datei %1 wurde geschrieben.</source>
+        <translation>The UDDF file %1 has been written.</translation>
+    </message>
 </context>
 <context>
     <name>yaro::MainWindow</name>

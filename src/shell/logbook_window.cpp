@@ -4,11 +4,20 @@
 #include <QMenu>
 #include <QScreen>
 
+#include "export/history_uddf_input.h"
+#include "file_output/program_version.h"
+#include "file_output/uddf_writer.h"
+#include "files/file_errors.h"
 #include "regional/regional_settings.h"
+#include "shell/file_choice.h"
 #include "shell/profile_window.h"
+#include "shell/translated_core_text.h"
+#include "transfer/sentence.h"
+#include "transfer/user_messages.h"
 #include "ui_logbook_window.h"
 #include "window_system/auto_size_labels.h"
 #include "window_system/handler_guard.h"
+#include "window_system/message_box.h"
 #include "window_system/window_border.h"
 #include "window_system/window_placement.h"
 
@@ -33,13 +42,13 @@ LogbookWindow::LogbookWindow(QWidget* parent)
   // The list lies on the window's colour, as the dive list's does.
   ui_->diveList->setStyleSheet("QListWidget { background: palette(window); }");
   ui_->leftOutText->hide();
-  ui_->uddfButton->setEnabled(false);
 
   const auto handle = [this](void (LogbookWindow::*handler)()) {
     return [this, handler] { Guarded([this, handler] { (this->*handler)(); }); };
   };
   connect(ui_->profileButton, &QPushButton::clicked, this,
           handle(&LogbookWindow::onShowProfileTriggered));
+  connect(ui_->uddfButton, &QPushButton::clicked, this, handle(&LogbookWindow::onSaveUddfClicked));
   connect(ui_->closeButton, &QPushButton::clicked, this, &QWidget::close);
   connect(ui_->diveList, &QListWidget::itemDoubleClicked, this,
           handle(&LogbookWindow::onShowProfileTriggered));
@@ -65,6 +74,7 @@ void LogbookWindow::ShowArchive(const std::filesystem::path& archive) {
   profileWindow_->close();
   FillDiveList();
   ShowLeftOut();
+  ui_->uddfButton->setEnabled(!read_.history.dives.empty());
   onSelectionChanged();
 }
 
@@ -178,6 +188,34 @@ void LogbookWindow::PlaceProfileWindow() {
                                       buttons, screen->availableGeometry());
   profileWindow_->resize(placed.size().shrunkBy(frame));
   profileWindow_->move(placed.topLeft());
+}
+
+void LogbookWindow::onSaveUddfClicked() {
+  const std::string path = ChooseUddfFileToSave(*this);
+  if (!path.empty()) {
+    WriteUddf(path);
+  }
+}
+
+// The whole history in one file, as it was read when the window opened; the errors as the main
+// window shows those of a transfer's files.
+void LogbookWindow::WriteUddf(const std::string& path) {
+  const QString file = QString::fromStdString(path);
+  try {
+    WriteUddfFile(path, HistoryUddfInput(read_.history, read_.downloads, ProgramVersion()));
+  } catch (const FileExistsError&) {
+    ShowMessage(TranslatedCoreText(kFileExistsMessage) + "\n" +
+                tr("Die Datei %1 wird nicht ersetzt.").arg(file));
+    return;
+  } catch (const FileCreateError& error) {
+    ShowMessage(TranslatedCoreText(kFileAccessMessage) + "\n" +
+                QString::fromStdString(Sentence(error.what())));
+    return;
+  } catch (const FileAccessError& error) {
+    ShowErrorBox(QString::fromStdString(error.what()));
+    return;
+  }
+  ShowMessage(tr("Die UDDF-Datei %1 wurde geschrieben.").arg(file));
 }
 
 }  // namespace yaro

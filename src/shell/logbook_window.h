@@ -40,6 +40,7 @@ class LogbookWindow final : public QWidget {
   void onShowProfileTriggered();
   void onSelectionChanged();
   void onContextMenuRequested(const QPoint& position);
+  void onSaveUddfClicked();
 
   void FillDiveList();
   void ShowLeftOut();
@@ -47,6 +48,7 @@ class LogbookWindow final : public QWidget {
   std::optional<std::size_t> SelectedDive() const;
   void ShowSelectedDiveInProfileWindow();
   void PlaceProfileWindow();
+  void WriteUddf(const std::string& path);
 
   ArchiveHistory read_;
   std::unique_ptr<Ui::LogbookWindow> ui_;

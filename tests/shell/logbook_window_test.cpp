@@ -1,7 +1,10 @@
 // "Optionen" → "Tauchbuch…": the whole logbook of an archive in a folder of the test's own
 // (XDG_DATA_HOME), two computers, a profile that only an older download still holds and a damaged
-// file; the lines are yaro-cli history's, the profile window shows the dive of the line.
+// file; the lines are yaro-cli history's, the profile window shows the dive of the line, and the
+// UDDF file of the whole history is yaro-cli history --uddf's, never written over another file.
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -20,6 +23,7 @@
 #include "shell/logbook_window.h"
 #include "shell/profile_view.h"
 #include "shell/profile_window.h"
+#include "support/uddf_reading.h"
 
 namespace yaro {
 namespace {
@@ -84,8 +88,7 @@ class LogbookWindowTest : public ProgramTest {
   }
 
   // What yaro-cli history prints for the same archive: its lines and its lines on stderr.
-  std::pair<QStringList, QStringList> CliHistory() const {
-    cli::Options options;
+  std::pair<QStringList, QStringList> CliHistory(cli::Options options = {}) const {
     options.command = cli::Command::History;
     options.decimalSeparator = RegionalDecimalSeparator();
     std::ostringstream out;
@@ -111,6 +114,19 @@ class LogbookWindowTest : public ProgramTest {
       throw std::runtime_error("no profile window");
     }
     return *profile;
+  }
+
+  // The file's name typed into the dialog, then the box that follows answered and recorded.
+  void SaveUddf(LogbookWindow& window, const std::string& path) {
+    script_.OnModal<QFileDialog>([path](QFileDialog& dialog) {
+      auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(name, nullptr);
+      name->setText(QString::fromStdString(path));
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    script_.AnswerMessage();
+    Control<QPushButton>(window, "uddfButton").click();
+    EXPECT_TRUE(script_.Done());
   }
 
   testing::TempFolder dataHome_;
@@ -223,6 +239,44 @@ INSTANTIATE_TEST_SUITE_P(
                                    QTest::keyClick(&list, Qt::Key_P, Qt::ControlModifier);
                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LogbookWindowTest, SavesTheWholeHistoryAsTheCommandLineDoes) {
+  BuildTwoComputersAndADamagedFile();
+  LogbookWindow& window = OpenLogbook();
+  const std::string saved = folder_.File("tauchbuch.uddf");
+  SaveUddf(window, saved);
+  cli::Options options;
+  options.uddf = folder_.File("cli.uddf");
+  CliHistory(options);
+
+  ASSERT_EQ(script_.messages.size(), 1u);
+  EXPECT_EQ(script_.messages[0].text.toStdString(),
+            "Die UDDF-Datei " + saved + " wurde geschrieben.");
+  const QByteArray document = QByteArray::fromStdString(testing::ReadText(saved));
+  EXPECT_EQ(document.toStdString(), testing::ReadText(options.uddf));
+  const testing::ProcessResult valid = testing::ValidateAgainstSchema(document);
+  EXPECT_EQ(valid.exitCode, 0) << valid.err;
+  const auto elements = testing::ReadElements(document);
+  EXPECT_EQ(testing::TextsAt(elements, "uddf/diver/owner/equipment/divecomputer/serialnumber"),
+            (std::vector<std::string>{"010005", "034721"}));
+  const auto dives = std::count_if(elements.begin(), elements.end(), [](const auto& element) {
+    return element.path == "uddf/profiledata/repetitiongroup/dive";
+  });
+  EXPECT_EQ(dives, Control<QListWidget>(window, "diveList").count());
+}
+
+TEST_F(LogbookWindowTest, NeverWritesOverAnExistingFile) {
+  BuildTwoComputersAndADamagedFile();
+  LogbookWindow& window = OpenLogbook();
+  const std::string existing = folder_.File("tauchbuch.uddf");
+  testing::WriteText(existing, "the diver's own");
+  SaveUddf(window, existing);
+
+  ASSERT_EQ(script_.messages.size(), 1u);
+  EXPECT_EQ(script_.messages[0].text.toStdString(),
+            "Fehler: Datei existiert!\nDie Datei " + existing + " wird nicht ersetzt.");
+  EXPECT_EQ(testing::ReadText(existing), "the diver's own");
+}
 
 }  // namespace
 }  // namespace yaro
