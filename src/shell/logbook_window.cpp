@@ -25,6 +25,9 @@ namespace yaro {
 
 namespace {
 
+// Between the list and the text below it, as the form places them.
+constexpr int kGapAboveLeftOut = 7;
+
 bool IsEnter(const QKeyEvent& key) {
   return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
@@ -100,6 +103,11 @@ void LogbookWindow::ShowLeftOut() {
   }
   ui_->leftOutText->setPlainText(sentences.join('\n'));
   ui_->leftOutText->setVisible(!sentences.isEmpty());
+  // With nothing to say, the list takes the text's room, else it ends where the form has it.
+  QRect list = ui_->diveList->geometry();
+  list.setBottom(sentences.isEmpty() ? ui_->leftOutText->geometry().bottom()
+                                     : ui_->leftOutText->y() - kGapAboveLeftOut - 1);
+  ui_->diveList->setGeometry(list);
 }
 
 void LogbookWindow::keyPressEvent(QKeyEvent* event) {

@@ -157,6 +157,10 @@ TEST_P(LogbookListTest, ShowsTheLinesOfTheCommandLineHistory) {
   auto& leftOut = Control<QPlainTextEdit>(window, "leftOutText");
   EXPECT_EQ(leftOut.isVisible(), !cliLeftOut.isEmpty());
   EXPECT_EQ(leftOut.toPlainText(), cliLeftOut.join('\n'));
+  if (leftOut.isVisible()) {
+    EXPECT_LT(Control<QListWidget>(window, "diveList").geometry().bottom(), leftOut.y())
+        << "the list leaves the text its room";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(LogbookWindowTest, LogbookListTest,
