@@ -153,6 +153,8 @@ TEST_P(LogbookListTest, ShowsTheLinesOfTheCommandLineHistory) {
   const auto [cliLines, cliLeftOut] = CliHistory();
 
   EXPECT_EQ(window.windowTitle(), "Tauchbuch");
+  EXPECT_EQ(cliLeftOut.isEmpty(), !GetParam().twoComputersAndADamagedFile)
+      << "the damaged file is named";
   EXPECT_EQ(WindowLines(window), cliLines);
   auto& leftOut = Control<QPlainTextEdit>(window, "leftOutText");
   EXPECT_EQ(leftOut.isVisible(), !cliLeftOut.isEmpty());
