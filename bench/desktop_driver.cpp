@@ -13,12 +13,18 @@
 //   wire FOLDER YARO-SIM       the same at the line's own rate; prints "WIRE first listed", the
 //                              first byte on the wire as yaro-sim reports it and the dive list's
 //                              first paint, once the program has ended with the file
+//   logbook FOLDER             triggers "Tauchbuch…" on the archive of XDG_DATA_HOME and prints
+//                              "LOGBOOK ms lines leftOut": the milliseconds from the trigger to
+//                              the window's first paint, its list's lines and 1 when it says that
+//                              the history left something out, else 0
 // t, first and listed are on the monotonic clock, in seconds.
 #include <sys/resource.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -30,6 +36,7 @@
 #include <string>
 
 #include "seconds.h"
+#include "shell/logbook_window.h"
 #include "shell/program.h"
 #include "silent_terminal.h"
 #include "support/child_process.h"
@@ -136,13 +143,13 @@ int main(int argc, char** argv) {
   const std::string mode = argc >= 3 ? argv[1] : "";
   const bool withSimulator = mode == "transfer" || mode == "wire";
   const bool idle = mode == "idle" || mode == "idle-after-dialog";
-  const bool known =
-      (mode == "startup" && argc == 3) || (idle && argc == 4) || (withSimulator && argc == 4);
+  const bool known = ((mode == "startup" || mode == "logbook") && argc == 3) ||
+                     (idle && argc == 4) || (withSimulator && argc == 4);
   if (!known) {
     std::fprintf(stderr,
                  "Aufruf: desktop-driver startup ORDNER | idle ORDNER SEKUNDEN | "
                  "idle-after-dialog ORDNER SEKUNDEN | transfer ORDNER YARO-SIM | "
-                 "wire ORDNER YARO-SIM\n");
+                 "wire ORDNER YARO-SIM | logbook ORDNER\n");
     return 2;
   }
   const std::filesystem::path folder = argv[2];
@@ -189,6 +196,25 @@ int main(int argc, char** argv) {
       std::printf("SHOWN %.6f\n", yaro::bench::Seconds(Clock::now()));
       QCoreApplication::exit(0);
     });
+  } else if (mode == "logbook") {
+    auto* logbook = program.mainWindow.findChild<yaro::LogbookWindow*>();
+    if (logbook == nullptr) {
+      std::fprintf(stderr, "desktop-driver: kein Tauchbuch-Fenster\n");
+      return 1;
+    }
+    watchers[0] =
+        std::make_unique<AfterFirstPaint>(program.mainWindow, [&program, logbook, &watchers] {
+          const Clock::time_point triggered = Clock::now();
+          watchers[1] = std::make_unique<AfterFirstPaint>(*logbook, [logbook, triggered] {
+            const double milliseconds =
+                std::chrono::duration<double, std::milli>(Clock::now() - triggered).count();
+            std::printf("LOGBOOK %.3f %d %d\n", milliseconds,
+                        logbook->findChild<QListWidget*>("diveList")->count(),
+                        logbook->findChild<QPlainTextEdit*>("leftOutText")->isVisible() ? 1 : 0);
+            QCoreApplication::exit(0);
+          });
+          Trigger(program.mainWindow, "logbookAction");
+        });
   } else if (idle) {
     const int milliseconds = static_cast<int>(std::atof(argv[3]) * 1000);
     const bool dialogFirst = mode == "idle-after-dialog";

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "archive_builder.h"
-#include "files/archive_store.h"
+#include "diver_archive.h"
 #include "seconds.h"
 #include "summary.h"
 #include "support/child_process.h"
@@ -26,18 +25,6 @@ using yaro::testing::WithStreams;
 
 constexpr double kGoalMilliseconds = 300;
 constexpr double kGoalMegabytes = 50;
-
-// Returns how many dives the history is to list: every dive once, the merged ones as one.
-std::size_t BuildArchive(const std::filesystem::path& archive) {
-  const yaro::tools::DiverYears plan;  // 15 years, 3,000 dives, 1,000 downloads
-  std::size_t merges = 0;
-  for (const yaro::tools::BuiltDownload& download : yaro::tools::BuildDiverYears(plan)) {
-    yaro::ArchiveDownload(archive, download.image,
-                          {download.transferTime, download.merges, yaro::ListEnd::Accepted});
-    merges += download.merges.size();
-  }
-  return static_cast<std::size_t>(plan.dives) - merges;
-}
 
 // A figure counts only for a history that is whole: the header and one line per dive, nothing
 // on stderr.
@@ -66,7 +53,7 @@ int main(int argc, char** argv) {
   const std::string cli = argv[1];
   const int runs = std::atoi(argv[2]);
   yaro::testing::TempFolder home;
-  const std::size_t dives = BuildArchive(home.path() / "yaro" / "archive");
+  const std::size_t dives = yaro::bench::BuildDiverArchive(home.path() / "yaro" / "archive");
   const std::vector<std::string> environment = {"XDG_DATA_HOME=" + home.path().string()};
   if (!ListsEveryDive(cli, environment, dives)) {
     return 1;

@@ -111,6 +111,29 @@
     </message>
 </context>
 <context>
+    <name>LogbookWindow</name>
+    <message>
+        <source>Tauchbuch</source>
+        <translation>Whole logbook</translation>
+    </message>
+    <message>
+        <source>TG     Datum     Uhrzeit   Tiefe  Tauchzeit Intervall  Gerät</source>
+        <translation>No.    Date      Time      Depth  Dive time Interval  Device</translation>
+    </message>
+    <message>
+        <source>Profil</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Als UDDF speichern…</source>
+        <translation>Save as UDDF…</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>YARO</source>
@@ -187,6 +210,10 @@
     <message>
         <source>Archivierte Übertragung ö&amp;ffnen…</source>
         <translation>&amp;Open archived transfer…</translation>
+    </message>
+    <message>
+        <source>&amp;Tauchbuch…</source>
+        <translation>&amp;Whole logbook…</translation>
     </message>
 </context>
 <context>
@@ -330,12 +357,35 @@
         <source>Archivierte Übertragung öffnen</source>
         <translation>Open archived transfer</translation>
     </message>
+    <message>
+        <source>Als UDDF speichern</source>
+        <translation>Save as UDDF</translation>
+    </message>
 </context>
 <context>
     <name>yaro::Guarded</name>
     <message>
         <source>Unbekannter Fehler</source>
         <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>yaro::LogbookWindow</name>
+    <message>
+        <source>Profil anzeigen</source>
+        <translation>Show profile</translation>
+    </message>
+    <message>
+        <source>Im Archiv ist kein Tauchgang.</source>
+        <translation>The archive holds no dive.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 wird nicht ersetzt.</source>
+        <translation>The file %1 is not replaced.</translation>
+    </message>
+    <message>
+        <source>Die UDDF-Datei %1 wurde geschrieben.</source>
+        <translation>The UDDF file %1 has been written.</translation>
     </message>
 </context>
 <context>

@@ -185,4 +185,22 @@ std::string ChooseArchivedDownload(QWidget& parent, const std::string& archiveFo
   return QDir::toNativeSeparators(dialog.selectedFiles().first()).toStdString();
 }
 
+std::string ChooseUddfFileToSave(QWidget& parent) {
+  QFileDialog dialog(&parent);
+  dialog.setObjectName("uddfFileDialog");
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setWindowTitle(QCoreApplication::translate("yaro::FileChoice", "Als UDDF speichern"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters({Translated(kUddfFileFilter), Translated(kAllFilesFilter)});
+  dialog.setDefaultSuffix("uddf");
+  dialog.setDirectory(QDir::homePath());
+  MakeRoomy(dialog);
+  if (ShowModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return "";
+  }
+  return QDir::toNativeSeparators(dialog.selectedFiles().first()).toStdString();
+}
+
 }  // namespace yaro

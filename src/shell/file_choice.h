@@ -20,4 +20,9 @@ std::string ChooseFile(QWidget& parent, FileKind kind, const std::string& preset
 // when that is not there yet); returns the chosen image, or nothing after a cancel.
 std::string ChooseArchivedDownload(QWidget& parent, const std::string& archiveFolder);
 
+// The dialog for the UDDF file the whole logbook is saved in, opened in the user's home; returns
+// the chosen path, ".uddf" added to a name without an extension, or nothing after a cancel. An
+// existing file is not asked about here: the writer refuses it.
+std::string ChooseUddfFileToSave(QWidget& parent);
+
 }  // namespace yaro

@@ -19,6 +19,7 @@
 #include "shell/archive_choice_file.h"
 #include "shell/file_choice.h"
 #include "shell/information_dialog.h"
+#include "shell/logbook_window.h"
 #include "shell/progress_window.h"
 #include "shell/settings_file.h"
 #include "shell/settings_folder.h"
@@ -57,6 +58,7 @@ MainWindow::MainWindow(Settings& settings, QString executablePath, const QString
     : settings_(settings),
       executablePath_(std::move(executablePath)),
       ui_(std::make_unique<Ui::MainWindow>()),
+      logbookWindow_(new LogbookWindow(this)),
       portWatcher_(portFolders) {
   ui_->setupUi(this);
   ui_->logFilePathEdit->setText(tr(kLogFilePrompt));
@@ -80,6 +82,7 @@ MainWindow::MainWindow(Settings& settings, QString executablePath, const QString
   connect(ui_->archiveAction, &QAction::triggered, this,
           [this](bool checked) { Guarded([this, checked] { onArchiveTriggered(checked); }); });
   connect(ui_->reopenAction, &QAction::triggered, this, handle(&MainWindow::onReopenTriggered));
+  connect(ui_->logbookAction, &QAction::triggered, this, handle(&MainWindow::onLogbookTriggered));
   connect(ui_->exitAction, &QAction::triggered, this, handle(&MainWindow::onExitTriggered));
   connect(ui_->aboutAction, &QAction::triggered, this, handle(&MainWindow::onAboutTriggered));
   connect(ui_->disclaimerAction, &QAction::triggered, this,
@@ -291,6 +294,14 @@ std::optional<int> MainWindow::ChooseDump(const QStringList& dumps) {
     return std::nullopt;
   }
   return static_cast<int>(dumps.indexOf(dialog.textValue()));
+}
+
+// Read anew at each opening, so that the downloads archived since are in it.
+void MainWindow::onLogbookTriggered() {
+  logbookWindow_->ShowArchive(ArchiveFolder());
+  ShowWindow(*logbookWindow_);
+  logbookWindow_->raise();
+  logbookWindow_->activateWindow();
 }
 
 // Yes makes them again; No shows the list as it came, for the diver to merge anew.

@@ -24,6 +24,7 @@ class MainWindow;
 namespace yaro {
 
 class InformationDialog;
+class LogbookWindow;
 class ProgressWindow;
 class TransferSession;
 struct TransferReport;
@@ -74,6 +75,7 @@ class MainWindow final : public QMainWindow {
   void onReopenTriggered();
   bool AskToApplyMerges();
   std::optional<int> ChooseDump(const QStringList& dumps);
+  void onLogbookTriggered();
   void onAboutTriggered();
   void onDisclaimerTriggered();
   void onExitTriggered();
@@ -107,6 +109,7 @@ class MainWindow final : public QMainWindow {
   ProgressWindow* progressWindow_ = nullptr;
   InformationDialog* disclaimerDialog_ = nullptr;
   TransferSession* transferSession_ = nullptr;
+  LogbookWindow* logbookWindow_;  // a window of its own, owned by this one
   SerialPortWatcher portWatcher_;
   bool shown_ = false;
   bool portsChangedDuringTransfer_ = false;

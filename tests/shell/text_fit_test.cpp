@@ -19,6 +19,7 @@
 #include "settings/settings.h"
 #include "shell/dive_list_dialog.h"
 #include "shell/information_dialog.h"
+#include "shell/logbook_window.h"
 #include "shell/main_window.h"
 #include "shell/profile_window.h"
 #include "shell/progress_window.h"
@@ -47,6 +48,9 @@ std::unique_ptr<QWidget> DiveListForm() {
 }
 std::unique_ptr<QWidget> ProfileWindowForm() {
   return std::make_unique<ProfileWindow>(nullptr);
+}
+std::unique_ptr<QWidget> LogbookWindowForm() {
+  return std::make_unique<LogbookWindow>(nullptr);
 }
 
 // The text as drawn: a mnemonic's ampersand takes no room.
@@ -146,12 +150,14 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"EnglishProgressWindow", true, ProgressWindowForm},
                       FitCase{"EnglishDiveList", true, DiveListForm},
                       FitCase{"EnglishProfileWindow", true, ProfileWindowForm},
+                      FitCase{"EnglishLogbookWindow", true, LogbookWindowForm},
                       FitCase{"GermanMainWindow", false, MainWindowForm},
                       FitCase{"GermanAboutBox", false, AboutBoxForm},
                       FitCase{"GermanDisclaimer", false, DisclaimerForm},
                       FitCase{"GermanProgressWindow", false, ProgressWindowForm},
                       FitCase{"GermanDiveList", false, DiveListForm},
-                      FitCase{"GermanProfileWindow", false, ProfileWindowForm}),
+                      FitCase{"GermanProfileWindow", false, ProfileWindowForm},
+                      FitCase{"GermanLogbookWindow", false, LogbookWindowForm}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -29,9 +29,10 @@ TEST_F(UddfChoiceTest, IsACheckableEntryOfTheOptionsMenuAfterThePaths) {
   for (const QAction* action : options.actions()) {
     texts.push_back(action->isSeparator() ? "-" : action->text());
   }
-  EXPECT_EQ(texts, (QStringList{"Pfad zur .log &Datei", "Pfad zum &Programm",
-                                "Zusätzlich als &UDDF speichern", "Übertragungen &archivieren",
-                                "Archivierte Übertragung ö&ffnen…", "-", "&Beenden"}));
+  EXPECT_EQ(texts,
+            (QStringList{"Pfad zur .log &Datei", "Pfad zum &Programm",
+                         "Zusätzlich als &UDDF speichern", "Übertragungen &archivieren",
+                         "Archivierte Übertragung ö&ffnen…", "&Tauchbuch…", "-", "&Beenden"}));
   EXPECT_TRUE(UddfItem().isCheckable());
   EXPECT_FALSE(UddfItem().isChecked()) << "off without YARO-UDDF.CFG";
   EXPECT_FALSE(State().uddfExport);

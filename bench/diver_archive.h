@@ -1,0 +1,27 @@
+// The archive of a diver's fifteen years that the benchmarks of the whole logbook read: 1,000
+// downloads of one computer with 3,000 distinct dives, each download holding the newest 37
+// entries and the merges the diver made in it, built by the image builder.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+
+#include "archive_builder.h"
+#include "files/archive_store.h"
+
+namespace yaro::bench {
+
+// Writes the archive into the folder; returns how many dives the history is to list: every dive
+// once, the merged ones as one.
+inline std::size_t BuildDiverArchive(const std::filesystem::path& archive) {
+  const tools::DiverYears plan;  // 15 years, 3,000 dives, 1,000 downloads
+  std::size_t merges = 0;
+  for (const tools::BuiltDownload& download : tools::BuildDiverYears(plan)) {
+    ArchiveDownload(archive, download.image,
+                    {download.transferTime, download.merges, ListEnd::Accepted});
+    merges += download.merges.size();
+  }
+  return static_cast<std::size_t>(plan.dives) - merges;
+}
+
+}  // namespace yaro::bench

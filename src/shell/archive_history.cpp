@@ -1,0 +1,48 @@
+#include "shell/archive_history.h"
+
+#include "divelist/dive_list.h"
+#include "files/archive_reading.h"
+
+namespace yaro {
+
+namespace {
+
+std::vector<HistoryDownload> HistoryDownloadsOf(const ArchiveContents& contents) {
+  std::vector<HistoryDownload> downloads;
+  downloads.reserve(contents.downloads.size());
+  for (const ReadDownload& read : contents.downloads) {
+    downloads.push_back(
+        {read.serialNumber + "/" + std::filesystem::path(read.image).stem().string(), read.bytes,
+         read.record});
+  }
+  return downloads;
+}
+
+}  // namespace
+
+ArchiveHistory ReadArchiveHistory(const std::filesystem::path& archive) {
+  const ArchiveContents contents = ReadArchive(archive, std::nullopt);
+  ArchiveHistory read;
+  read.downloads = HistoryDownloadsOf(contents);
+  read.history = MakeDiveHistory(read.downloads);
+  const auto append = [&read](const std::vector<std::string>& sentences) {
+    read.leftOut.insert(read.leftOut.end(), sentences.begin(), sentences.end());
+  };
+  append(contents.skipped);
+  append(read.history.downloadsLeftOut);
+  append(read.history.mergesLeftOut);
+  return read;
+}
+
+std::vector<std::string> HistoryLines(const DiveHistory& history,
+                                      const std::string& decimalSeparator) {
+  std::vector<std::string> lines;
+  lines.reserve(history.dives.size());
+  for (const HistoryDive& dive : history.dives) {
+    lines.push_back(FormatDiveLine(dive.dive, decimalSeparator) + "  " +
+                    SerialNumberName(dive.identity.serialNumber));
+  }
+  return lines;
+}
+
+}  // namespace yaro

@@ -1,0 +1,27 @@
+// The diver's whole logbook as the Tauchbuch window shows it: the archive read from disk, its
+// downloads made into the history, and every file, download and merge left out on the way.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "archive/dive_history.h"
+
+namespace yaro {
+
+struct ArchiveHistory {
+  std::vector<HistoryDownload> downloads;  // oldest first, as the history's indices name them
+  DiveHistory history;
+  // One German sentence each: the files skipped, the downloads and the merges left out.
+  std::vector<std::string> leftOut;
+};
+
+// Every computer's downloads in the archive folder.
+ArchiveHistory ReadArchiveHistory(const std::filesystem::path& archive);
+
+// One line for each dive, oldest first, the computer's serial number behind the dive list's line.
+std::vector<std::string> HistoryLines(const DiveHistory& history,
+                                      const std::string& decimalSeparator);
+
+}  // namespace yaro
