@@ -31,6 +31,7 @@ TEST_F(UddfChoiceTest, IsACheckableEntryOfTheOptionsMenuAfterThePaths) {
   }
   EXPECT_EQ(texts, (QStringList{"Pfad zur .log &Datei", "Pfad zum &Programm",
                                 "Zusätzlich als &UDDF speichern", "Übertragungen &archivieren",
+                                "Nur &neue Tauchgänge speichern",
                                 "Archivierte Übertragung ö&ffnen…", "-", "&Beenden"}));
   EXPECT_TRUE(UddfItem().isCheckable());
   EXPECT_FALSE(UddfItem().isChecked()) << "off without YARO-UDDF.CFG";
