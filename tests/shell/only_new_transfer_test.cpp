@@ -264,6 +264,29 @@ TEST_F(OnlyNewFixture, WithTheArchiveTurnedOffTheArchiveIsStillRead) {
   EXPECT_EQ(ReadArchive(Archive(), "034721").downloads.size(), 1u) << "nothing archived";
 }
 
+// A file where the archive's folder would be: nothing earlier to count, and the failure to archive
+// stays in the status line beside the number.
+TEST_F(OnlyNewFixture, AnArchiveThatCannotBeMadeLeavesEveryDiveNewAndIsTold) {
+  fs::create_directories(dataHome_.File("data"));
+  WriteText(dataHome_.File("data/yaro"), "kein Ordner");
+  SerialSim computer({"--fast"});
+  StartWith(computer);
+  SendWhenAsked(computer);
+  QString shown;
+  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) {
+    shown = StatusLine();
+    Control<QPushButton>(dialog, "okButton").click();
+  });
+  TransferButton().click();
+  WaitForTheTransfer();
+
+  EXPECT_TRUE(script_.Done());
+  EXPECT_TRUE(script_.messages.empty());
+  EXPECT_TRUE(shown.startsWith("8 neue Tauchgänge – Die Übertragung wird nicht archiviert: "))
+      << shown.toStdString();
+  EXPECT_EQ(LogbookDiveNumbers(LogFile()), Newest(8, 8));
+}
+
 TEST_F(OnlyNewFixture, IsOffUntilChosenAndTheChoiceIsRememberedAcrossARestart) {
   WriteSettings(LogFile() + "\r\n\r\n0\r\n");
   Start();
