@@ -7,10 +7,10 @@
 #include <tuple>
 
 #include "archive/new_dives.h"
+#include "archive/remembered_merges.h"
 #include "decoding/decoded_transfer.h"
 #include "decoding/decoding_error.h"
 #include "decoding/unpacked_transfer.h"
-#include "divelist/dive_merge.h"
 
 namespace yaro {
 
@@ -42,17 +42,6 @@ std::vector<RememberedMerge> AllMerges(const std::vector<HistoryDownload>& downl
     }
   }
   return merges;
-}
-
-// The dive of the logbook with that identity, 1 the oldest; 0 when it holds none.
-int DiveWithIdentity(const MemoryImage& image, const UnpackedLogbook& logbook,
-                     const DiveIdentity& identity) {
-  for (int n = 1; n <= logbook.diveCount; ++n) {
-    if (DiveIdentityOf(image, logbook.logbookTable[n]) == identity) {
-      return n;
-    }
-  }
-  return 0;
 }
 
 // For each dive, the merges that name it as the later dive, by their place in the order.
@@ -88,21 +77,21 @@ std::vector<std::size_t> MergesHeld(const std::vector<DiveIdentity>& held,
 }
 
 // Makes the remembered merges that the download allows; the later dive of each one made is
-// added to mergedAway.
+// added to mergedAway. A merge whose dive was merged into another one before is no failure.
 void MakeMerges(UnpackedTransfer& transfer, const std::string& name,
                 const std::vector<RememberedMerge>& merges, const MergesByLater& byLater,
                 std::set<IdentityKey>& mergedAway, std::vector<std::string>& leftOut) {
   const std::vector<DiveIdentity> held = DiveIdentitiesOf(transfer.image, transfer.logbook);
+  std::vector<RememberedMerge> heldMerges;
   for (std::size_t m : MergesHeld(held, merges, byLater)) {
-    const RememberedMerge& merge = merges[m];
-    const int earlier = DiveWithIdentity(transfer.image, transfer.logbook, merge.earlier);
-    const int later = DiveWithIdentity(transfer.image, transfer.logbook, merge.later);
-    if (earlier == 0 || later == 0) {
-      continue;  // merged into another dive by an earlier merge
-    }
-    if (later == earlier + 1 && MergeDive(transfer.logbook, later) == MergeResult::Merged) {
+    heldMerges.push_back(merges[m]);
+  }
+  const std::vector<MergeOutcome> outcomes = ApplyRememberedMerges(transfer, heldMerges);
+  for (std::size_t m = 0; m < heldMerges.size(); ++m) {
+    const RememberedMerge& merge = heldMerges[m];
+    if (outcomes[m] == MergeOutcome::Made) {
       mergedAway.insert(KeyOf(merge.later));
-    } else {
+    } else if (outcomes[m] != MergeOutcome::NotBothHeld) {
       leftOut.push_back("Die Zusammenführung von " + IdentityText(merge.later) + " mit " +
                         IdentityText(merge.earlier) + " ist in der Übertragung " + name +
                         " nicht möglich; die beiden Tauchgänge bleiben dort getrennt.");

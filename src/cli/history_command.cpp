@@ -10,8 +10,8 @@
 #include "decoding/decoded_transfer.h"
 #include "decoding/unpacked_transfer.h"
 #include "divelist/dive_list.h"
+#include "export/history_uddf_input.h"
 #include "export/logbook_file.h"
-#include "export/uddf_input.h"
 #include "file_output/program_version.h"
 #include "file_output/uddf_writer.h"
 #include "files/archive_reading.h"
@@ -55,7 +55,7 @@ std::string ListText(const DiveHistory& history, const std::string& decimalSepar
 }
 
 // The dives of the one computer as a transfer of it, as its newest download that gave a dive
-// shows the computer.
+// shows the computer: what the logbook file, which names one computer, is made of.
 DecodedTransfer HistoryTransfer(const DiveHistory& history,
                                 const std::vector<HistoryDownload>& downloads) {
   std::size_t newest = 0;
@@ -70,21 +70,6 @@ DecodedTransfer HistoryTransfer(const DiveHistory& history,
     transfer.dives.push_back(dive.dive);
   }
   return transfer;
-}
-
-// One memory dump for each download that gave an entry or a profile, oldest first.
-std::vector<UddfMemoryDump> MemoryDumpsOf(const DiveHistory& history,
-                                          const std::vector<HistoryDownload>& downloads) {
-  std::set<std::size_t> used;
-  for (const HistoryDive& dive : history.dives) {
-    used.insert(dive.entryDownload);
-    used.insert(dive.profileDownload);
-  }
-  std::vector<UddfMemoryDump> dumps;
-  for (std::size_t index : used) {
-    dumps.push_back({downloads[index].record.transferTime, downloads[index].image});
-  }
-  return dumps;
 }
 
 // Writes one file; false after a failure, which is told on err.
@@ -105,10 +90,10 @@ bool WriteOutput(const std::string& path, Write write, std::ostream& err) {
 int WriteFiles(const Options& options, const DiveHistory& history,
                const std::vector<HistoryDownload>& downloads, std::ostream& out,
                std::ostream& err) {
-  const DecodedTransfer transfer = HistoryTransfer(history, downloads);
   WrittenFiles written;
   bool failed = false;
   if (!options.log.empty()) {
+    const DecodedTransfer transfer = HistoryTransfer(history, downloads);
     failed = !WriteOutput(
         options.log,
         [&] { WriteFileAtomically(options.log, LogbookFileBytes(transfer), ExistingFile::Keep); },
@@ -116,8 +101,7 @@ int WriteFiles(const Options& options, const DiveHistory& history,
     written.logbook = failed ? "" : options.log;
   }
   if (!options.uddf.empty() && !failed) {
-    UddfInput input = UddfInputOf(transfer, ProgramVersion());
-    input.memoryDumps = MemoryDumpsOf(history, downloads);
+    const UddfInput input = HistoryUddfInput(history, downloads, ProgramVersion());
     failed = !WriteOutput(
         options.uddf, [&] { WriteUddfFile(options.uddf, input); }, err);
     written.uddf = failed ? "" : options.uddf;
@@ -150,13 +134,14 @@ int RunHistory(const Options& options, const std::filesystem::path& archive, std
       err << sentence << "\n";
     }
   }
-  const bool filesAsked = !options.log.empty() || !options.uddf.empty();
   const std::set<std::string> computers = ComputersOf(history);
-  if (filesAsked && computers.size() > 1) {
+  if (!options.log.empty() && computers.size() > 1) {
     err << "Das Archiv hält Tauchgänge von " << computers.size()
-        << " Tauchcomputern; --device SERIAL wählt den, dessen Tauchgänge in die Datei kommen.\n";
+        << " Tauchcomputern, ein Logbuch (--log) nennt nur einen; --device SERIAL wählt den, "
+           "dessen Tauchgänge in das Logbuch kommen (--uddf nimmt alle auf).\n";
     return 1;
   }
+  const bool filesAsked = !options.log.empty() || !options.uddf.empty();
   const std::string separator = options.decimalSeparator.value_or(RegionalDecimalSeparator());
   if (const auto failure = PrintWhole(out, ListText(history, separator))) {
     err << OutputFailureText(*failure) << "\n";

@@ -12,8 +12,9 @@ namespace yaro::cli {
 // Reads the archive (of options.device alone when given), names every file left out and every
 // remembered merge that cannot be made on err, prints the list, numbered 1, 2, 3… oldest first
 // with the computer's serial number behind each line, then writes options.log and options.uddf
-// when asked, never over an existing file; those files take the dives of one computer, so an
-// archive of several needs --device for them. Returns the exit code: 0, or 1 after a failure.
+// when asked, never over an existing file. The UDDF file takes every computer, each with its own
+// dives; the logbook file names one computer, so an archive of several needs --device for it.
+// Returns the exit code: 0, or 1 after a failure.
 int RunHistory(const Options& options, const std::filesystem::path& archive, std::ostream& out,
                std::ostream& err);
 

@@ -15,4 +15,10 @@ UddfInput UddfInputOf(const DecodedTransfer& transfer, const std::string& progra
   return input;
 }
 
+std::vector<UddfComputer> UddfComputersOf(const UddfInput& input) {
+  std::vector<UddfComputer> computers = {{input.dives, input.modelName, input.serialNumber}};
+  computers.insert(computers.end(), input.furtherComputers.begin(), input.furtherComputers.end());
+  return computers;
+}
+
 }  // namespace yaro

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QXmlStreamWriter>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "decoding/profile_samples.h"
 #include "export/uddf_values.h"
@@ -33,8 +35,21 @@ void WriteGenerator(QXmlStreamWriter& xml, const UddfInput& input) {
   xml.writeEndElement();
 }
 
+QString ComputerId(const UddfComputer& computer) {
+  return Text("dc-" + SerialNumberText(computer.serialNumber));
+}
+
+void WriteDiveComputer(QXmlStreamWriter& xml, const UddfComputer& computer) {
+  xml.writeStartElement("divecomputer");
+  xml.writeAttribute("id", ComputerId(computer));
+  xml.writeTextElement("name", Text(computer.modelName));
+  xml.writeTextElement("model", Text(computer.modelName));
+  xml.writeTextElement("serialnumber", Text(SerialNumberText(computer.serialNumber)));
+  xml.writeEndElement();
+}
+
 // The diver's names are not known to the computer; the schema wants both, so they stay empty.
-void WriteOwner(QXmlStreamWriter& xml, const UddfInput& input, const QString& computerId) {
+void WriteOwner(QXmlStreamWriter& xml, const std::vector<UddfComputer>& computers) {
   xml.writeStartElement("diver");
   xml.writeStartElement("owner");
   xml.writeAttribute("id", "owner");
@@ -43,12 +58,9 @@ void WriteOwner(QXmlStreamWriter& xml, const UddfInput& input, const QString& co
   xml.writeEmptyElement("lastname");
   xml.writeEndElement();
   xml.writeStartElement("equipment");
-  xml.writeStartElement("divecomputer");
-  xml.writeAttribute("id", computerId);
-  xml.writeTextElement("name", Text(input.modelName));
-  xml.writeTextElement("model", Text(input.modelName));
-  xml.writeTextElement("serialnumber", Text(SerialNumberText(input.serialNumber)));
-  xml.writeEndElement();
+  for (const UddfComputer& computer : computers) {
+    WriteDiveComputer(xml, computer);
+  }
   xml.writeEndElement();
   xml.writeEndElement();
   xml.writeEndElement();
@@ -108,29 +120,32 @@ void WriteDive(QXmlStreamWriter& xml, const Dive& dive, const QString& id,
   xml.writeEndElement();
 }
 
-// Dives and groups are numbered through the file, from 1, so that every id is unique.
-void WriteProfileData(QXmlStreamWriter& xml, const UddfInput& input, const QString& computerId) {
+// Each computer's dives make groups of their own. Dives and groups are numbered through the
+// file, from 1, so that every id is unique.
+void WriteProfileData(QXmlStreamWriter& xml, const std::vector<UddfComputer>& computers) {
   xml.writeStartElement("profiledata");
   int groupNumber = 0;
   int diveNumber = 0;
-  for (const std::span<const Dive> group : RepetitionGroups(input.dives)) {
-    xml.writeStartElement("repetitiongroup");
-    xml.writeAttribute("id", "group-" + Number(++groupNumber));
-    for (const Dive& dive : group) {
-      WriteDive(xml, dive, "dive-" + Number(++diveNumber), computerId);
+  for (const UddfComputer& computer : computers) {
+    for (const std::span<const Dive> group : RepetitionGroups(computer.dives)) {
+      xml.writeStartElement("repetitiongroup");
+      xml.writeAttribute("id", "group-" + Number(++groupNumber));
+      for (const Dive& dive : group) {
+        WriteDive(xml, dive, "dive-" + Number(++diveNumber), ComputerId(computer));
+      }
+      xml.writeEndElement();
     }
-    xml.writeEndElement();
   }
   xml.writeEndElement();
 }
 
 // The images as UDDF keeps a memory dump, each with the computer it comes from.
 void WriteDiveComputerControl(QXmlStreamWriter& xml, const UddfInput& input,
-                              const QString& computerId) {
+                              const std::vector<UddfComputer>& computers) {
   xml.writeStartElement("divecomputercontrol");
   for (const UddfMemoryDump& dump : input.memoryDumps) {
     xml.writeStartElement("divecomputerdump");
-    WriteLink(xml, computerId);
+    WriteLink(xml, ComputerId(computers.at(dump.computer)));
     xml.writeTextElement("datetime", Text(DateTimeText(dump.transferTime)));
     xml.writeTextElement("dcdump", Text(MemoryDumpText(dump.image)));
     xml.writeEndElement();
@@ -138,10 +153,15 @@ void WriteDiveComputerControl(QXmlStreamWriter& xml, const UddfInput& input,
   xml.writeEndElement();
 }
 
+bool HasDives(const std::vector<UddfComputer>& computers) {
+  return std::any_of(computers.begin(), computers.end(),
+                     [](const UddfComputer& computer) { return !computer.dives.empty(); });
+}
+
 }  // namespace
 
 QByteArray UddfDocument(const UddfInput& input) {
-  const QString computerId = Text("dc-" + SerialNumberText(input.serialNumber));
+  const std::vector<UddfComputer> computers = UddfComputersOf(input);
   QByteArray document;
   QXmlStreamWriter xml(&document);
   xml.setAutoFormatting(true);
@@ -150,12 +170,12 @@ QByteArray UddfDocument(const UddfInput& input) {
   xml.writeStartElement("uddf");
   xml.writeAttribute("version", kUddfVersion);
   WriteGenerator(xml, input);
-  WriteOwner(xml, input, computerId);
-  if (!input.dives.empty()) {
-    WriteProfileData(xml, input, computerId);
+  WriteOwner(xml, computers);
+  if (HasDives(computers)) {
+    WriteProfileData(xml, computers);
   }
   if (!input.memoryDumps.empty()) {
-    WriteDiveComputerControl(xml, input, computerId);
+    WriteDiveComputerControl(xml, input, computers);
   }
   xml.writeEndElement();
   xml.writeEndDocument();

@@ -7,8 +7,9 @@
 
 namespace yaro {
 
-// The whole UDDF text in UTF-8: the generator, the owner with the dive computer, and the dives in
-// repetition groups, each dive with its samples when it has a profile. Without dives there is no
+// The whole UDDF text in UTF-8: the generator, the owner with each dive computer, the dives of
+// each computer in repetition groups of their own, each dive with its samples when it has a
+// profile, and the memory dumps, each linked to its computer. Without dives there is no
 // profiledata, which would need at least one repetition group.
 QByteArray UddfDocument(const UddfInput& input);
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "archive/new_dives.h"
+#include "archive/remembered_merges.h"
 #include "divelist/dive_list.h"
 #include "regional/regional_settings.h"
-#include "shell/remembered_merges.h"
 #include "window_system/window_placement.h"
 
 namespace yaro {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 #include "archive/archive_names.h"
@@ -196,21 +197,130 @@ TEST(CliHistory, NeverWritesOverAnExistingFile) {
   EXPECT_EQ(testing::ReadText(options.log), "the diver's own");
 }
 
-TEST(CliHistory, AsksWhichComputerGoesIntoTheFile) {
+constexpr std::array<std::uint8_t, 3> kSecondSerial = {0x05, 0x00, 0x01};  // "010005"
+
+// The logbook file names one computer in its header: with two in the archive, --device chooses
+// it, and nothing is written without.
+struct LogbookCase {
+  const char* name;
+  bool uddfToo;
+};
+
+class CliHistoryLogbookOfTwoComputersTest : public ::testing::TestWithParam<LogbookCase> {};
+
+TEST_P(CliHistoryLogbookOfTwoComputersTest, AsksWhichComputerGoesIntoTheLogbook) {
   Archive archive;
   archive.Add(Plan(10, 1, 0));
-  archive.Add(Plan(5, 1, 0, {0x05, 0x00, 0x01}));
+  archive.Add(Plan(5, 1, 0, kSecondSerial));
   Options options;
   options.log = archive.folder.File("all.log");
+  if (GetParam().uddfToo) {
+    options.uddf = archive.folder.File("all.uddf");
+  }
   const HistoryRun run = History(archive, options);
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err,
-            "Das Archiv hält Tauchgänge von 2 Tauchcomputern; --device SERIAL wählt den, dessen "
-            "Tauchgänge in die Datei kommen.\n");
+            "Das Archiv hält Tauchgänge von 2 Tauchcomputern, ein Logbuch (--log) nennt nur "
+            "einen; --device SERIAL wählt den, dessen Tauchgänge in das Logbuch kommen (--uddf "
+            "nimmt alle auf).\n");
+  EXPECT_EQ(run.out, "");
   EXPECT_FALSE(fs::exists(options.log));
+  EXPECT_FALSE(fs::exists(archive.folder.File("all.uddf")));
   options.device = "010005";
   EXPECT_EQ(History(archive, options).exitCode, 0);
   EXPECT_TRUE(fs::exists(options.log));
+  EXPECT_EQ(fs::exists(archive.folder.File("all.uddf")), GetParam().uddfToo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliHistoryLogbookOfTwoComputersTest,
+                         ::testing::Values(LogbookCase{"LogbookAlone", false},
+                                           LogbookCase{"LogbookAndUddf", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a UDDF file of the history holds: its computers' serial numbers, the dives linked to each,
+// and the images it carries with the computer each is linked to.
+struct UddfContents {
+  std::vector<std::string> computers;
+  std::map<std::string, std::size_t> divesOfComputer;
+  std::vector<std::vector<std::uint8_t>> images;
+  std::vector<std::string> imageComputers;
+};
+
+UddfContents ReadHistoryUddf(const std::string& path) {
+  const QByteArray document = QByteArray::fromStdString(testing::ReadText(path));
+  const testing::ProcessResult valid = testing::ValidateAgainstSchema(document);
+  EXPECT_EQ(valid.exitCode, 0) << valid.err;
+  const auto elements = testing::ReadElements(document);
+  UddfContents contents;
+  contents.computers =
+      testing::TextsAt(elements, "uddf/diver/owner/equipment/divecomputer/serialnumber");
+  for (const std::string& ref : testing::AttributesAt(
+           elements,
+           "uddf/profiledata/repetitiongroup/dive/informationbeforedive/equipmentused/link",
+           "ref")) {
+    ++contents.divesOfComputer[ref];
+  }
+  contents.images = testing::DumpedImages(elements);
+  contents.imageComputers =
+      testing::AttributesAt(elements, "uddf/divecomputercontrol/divecomputerdump/link", "ref");
+  return contents;
+}
+
+std::vector<std::uint8_t> BytesOf(const tools::Image& image) {
+  return {image.begin(), image.end()};
+}
+
+TEST(CliHistory, WritesOneUddfFileOfEveryComputerWithItsOwnDivesAndImages) {
+  Archive archive;
+  archive.Add(Plan(12, 3, 4));
+  const std::vector<tools::BuiltDownload> first = archive.built;
+  archive.Add(Plan(8, 2, 4, kSecondSerial));
+  const std::vector<tools::BuiltDownload> second(archive.built.begin() + 3, archive.built.end());
+  Options options;
+  options.uddf = archive.folder.File("all.uddf");
+  const HistoryRun run = History(archive, options);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("Die UDDF-Datei " + options.uddf), std::string::npos) << run.out;
+  const UddfContents contents = ReadHistoryUddf(options.uddf);
+  EXPECT_EQ(contents.computers, (std::vector<std::string>{"010005", "034721"}));
+  EXPECT_EQ(contents.divesOfComputer,
+            (std::map<std::string, std::size_t>{{"dc-010005", DistinctDives(second)},
+                                                {"dc-034721", DistinctDives(first)}}));
+  // Every download gives entries or profiles that the newer ones have forgotten: each image once,
+  // linked to the computer it comes from.
+  std::map<std::vector<std::uint8_t>, std::string> archived;
+  for (const tools::BuiltDownload& download : first) {
+    archived[BytesOf(download.image)] = "dc-034721";
+  }
+  for (const tools::BuiltDownload& download : second) {
+    archived[BytesOf(download.image)] = "dc-010005";
+  }
+  ASSERT_EQ(contents.images.size(), archived.size());
+  ASSERT_EQ(contents.imageComputers.size(), archived.size());
+  std::map<std::vector<std::uint8_t>, std::string> dumped;
+  for (std::size_t i = 0; i < contents.images.size(); ++i) {
+    dumped[contents.images[i]] = contents.imageComputers[i];
+  }
+  EXPECT_EQ(dumped, archived);
+}
+
+TEST(CliHistory, TheDeviceChosenGoesAloneIntoTheUddfFile) {
+  Archive archive;
+  archive.Add(Plan(12, 3, 4));
+  archive.Add(Plan(8, 2, 4, kSecondSerial));
+  const std::vector<tools::BuiltDownload> second(archive.built.begin() + 3, archive.built.end());
+  Options options;
+  options.uddf = archive.folder.File("one.uddf");
+  options.device = "010005";
+  ASSERT_EQ(History(archive, options).exitCode, 0);
+  const UddfContents contents = ReadHistoryUddf(options.uddf);
+  EXPECT_EQ(contents.computers, std::vector<std::string>{"010005"});
+  EXPECT_EQ(contents.divesOfComputer,
+            (std::map<std::string, std::size_t>{{"dc-010005", DistinctDives(second)}}));
+  ASSERT_EQ(contents.images.size(), second.size());
+  for (std::size_t i = 0; i < second.size(); ++i) {
+    EXPECT_EQ(contents.images[i], BytesOf(second[i].image)) << "dump " << i;
+  }
 }
 
 }  // namespace
