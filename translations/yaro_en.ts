@@ -215,6 +215,10 @@
         <source>&amp;Tauchbuch…</source>
         <translation>&amp;Whole logbook…</translation>
     </message>
+    <message>
+        <source>Nur &amp;neue Tauchgänge speichern</source>
+        <translation>Save only &amp;new dives</translation>
+    </message>
 </context>
 <context>
     <name>ProfileWindow</name>
@@ -291,6 +295,18 @@
     <message>
         <source>    Empfange Daten vom Aladin !    </source>
         <translation>    Receiving data from the Aladin!    </translation>
+    </message>
+    <message>
+        <source>%1 neuer Tauchgang</source>
+        <translation>%1 new dive</translation>
+    </message>
+    <message>
+        <source>%1 neue Tauchgänge</source>
+        <translation>%1 new dives</translation>
+    </message>
+    <message>
+        <source>Keine neuen Tauchgänge: Es wird keine Datei geschrieben.</source>
+        <translation>No new dives: no file is written.</translation>
     </message>
 </context>
 <context>

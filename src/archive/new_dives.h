@@ -3,6 +3,7 @@
 // the PC's clock said either time, since its identity does not depend on it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "archive/archive_record.h"
@@ -24,5 +25,25 @@ std::vector<bool> NewDives(const std::vector<DiveIdentity>& dives,
 // The identities of the image's dives, 1 to diveCount, oldest first.
 std::vector<DiveIdentity> DiveIdentitiesOf(const MemoryImage& image,
                                            const UnpackedLogbook& logbook);
+
+// The new dives of the list as the diver's merges left it (listed, oldest first), from those of
+// the list as it came (received, with receivedNew). A merged dive keeps the identity of the dive
+// it begins with and takes the received dives up to the next listed one; it is new when any of
+// them is, since no earlier file holds the dive it now is.
+std::vector<bool> NewDivesOfTheList(const std::vector<DiveIdentity>& received,
+                                    const std::vector<bool>& receivedNew,
+                                    const std::vector<DiveIdentity>& listed);
+
+// The number of new dives in words, with %1 for the number: "%1 neue Tauchgänge", or
+// "%1 neuer Tauchgang" for one. Fixed texts, so that the desktop finds their translation.
+const char* NewDivesTextForm(int count);
+// "3 neue Tauchgänge", "1 neuer Tauchgang", "0 neue Tauchgänge".
+std::string NewDivesText(int count);
+
+inline constexpr const char* kOneNewDiveText = "%1 neuer Tauchgang";
+inline constexpr const char* kNewDivesText = "%1 neue Tauchgänge";
+// With no new dive the files are not written at all.
+inline constexpr const char* kNoNewDivesMessage =
+    "Keine neuen Tauchgänge: Es wird keine Datei geschrieben.";
 
 }  // namespace yaro

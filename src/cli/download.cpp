@@ -9,12 +9,12 @@
 
 #include "cli/ctrl_c_button.h"
 #include "cli/logbook_job.h"
-#include "cli/only_new.h"
 #include "cli/output_folder.h"
 #include "cli/terminal_front_end.h"
 #include "files/archive_store.h"
 #include "files/atomic_file.h"
 #include "files/local_clock.h"
+#include "files/new_dives_in_archive.h"
 #include "image/errors.h"
 #include "image/image_check.h"
 #include "image/reception.h"
@@ -158,7 +158,11 @@ int RunDownload(const Options& options) {
   // Before this download is archived: only the earlier ones count.
   std::optional<std::vector<bool>> newDives;
   if (options.onlyNew && CheckImage(image)) {
-    newDives = NewDivesOfImage(image, ArchiveFolder(), std::cerr);
+    NewDivesInArchive found = NewDivesOfImage(image, ArchiveFolder());
+    for (const std::string& sentence : found.skipped) {
+      std::cerr << sentence << "\n";
+    }
+    newDives = std::move(found.newDives);
   }
   std::optional<ArchivedDownload> archived;
   if (options.archive) {

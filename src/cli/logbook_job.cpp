@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "archive/new_dives.h"
 #include "cli/merge_refusal.h"
 #include "cli/printed_output.h"
 #include "divelist/dive_list.h"
@@ -37,10 +38,6 @@ int CountNew(const std::vector<bool>& newDives) {
   return static_cast<int>(std::count(newDives.begin(), newDives.end(), true));
 }
 
-std::string NewDivesLine(int count) {
-  return count == 1 ? "1 neuer Tauchgang" : std::to_string(count) + " neue Tauchgänge";
-}
-
 // The dive list of the command line: the --merge numbers are the diver's double-clicks, and the
 // list is accepted once they are all made and the report is printed. A merge that cannot be made
 // is refused with its message.
@@ -68,7 +65,7 @@ class ReportReview final : public DiveListReview {
     std::ostringstream report;
     PrintReport(report, info, lines);
     if (newDives_) {
-      report << NewDivesLine(CountNew(*newDives_)) << "\n";
+      report << NewDivesText(CountNew(*newDives_)) << "\n";
     }
     // The logbook is written all the same: the diver's dives matter more than the printout.
     outputFailure_ = PrintWhole(out_, report.str());
@@ -131,7 +128,7 @@ std::string NothingNewLine(const TransferOutcome& outcome,
                            const std::optional<std::vector<bool>>& newDives) {
   const bool nothingNew =
       newDives && CountNew(*newDives) == 0 && outcome.end == TransferEnd::Listed;
-  return nothingNew ? "Keine neuen Tauchgänge: Es wird keine Datei geschrieben.\n" : "";
+  return nothingNew ? std::string(kNoNewDivesMessage) + "\n" : "";
 }
 
 }  // namespace

@@ -144,6 +144,7 @@ void DiveListDialog::onMergeRequested() {
     // The merged dive stays on the same line, so the profile window can show it.
     ui_->diveList->setCurrentRow(row);
     repaint();
+    emit merged();
   }
 }
 

@@ -42,6 +42,10 @@ class DiveListDialog final : public QDialog {
   // The merges made in this list, in the order the diver made them, for the archive's record.
   const std::vector<RememberedMerge>& Merges() const { return merges_; }
 
+ signals:
+  // A merge is made; the list shows it.
+  void merged();
+
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;

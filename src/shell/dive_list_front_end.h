@@ -6,7 +6,10 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
+#include <vector>
 
+#include "archive/dive_identity.h"
 #include "file_output/file_system_sink.h"
 #include "shell/dive_list_dialog.h"
 #include "transfer/transfer_sequence.h"
@@ -25,8 +28,12 @@ class DiveListFrontEnd final : public QObject {
   // An outcome before the list (an invalid image, an existing file) ends the sequence before
   // Start returns; otherwise the list is opened, with the remembered merges made where they still
   // can be. Throws DecodingError for a dive the list cannot show.
+  // With newDives (the image's dives, oldest first, true for a new one) the list still shows every
+  // dive, their number is told, and the files take only the new dives of the list as the merges
+  // leave it; with none new, no file is written (TransferEnd::Listed).
   void Start(const MemoryImage& image, const LocalDateTime& transferTime,
-             const TransferFiles& files, const std::vector<RememberedMerge>& merges = {});
+             const TransferFiles& files, const std::vector<RememberedMerge>& merges = {},
+             const std::optional<std::vector<bool>>& newDives = std::nullopt);
 
   // The transfer as the list left it, with the diver's merges.
   const UnpackedTransfer& Transfer() const { return transfer_; }
@@ -35,16 +42,25 @@ class DiveListFrontEnd final : public QObject {
 
  signals:
   void ended(const yaro::TransferOutcome& outcome);
+  // The number of new dives in the list as it is now: when it opens and after each merge.
+  void newDivesCounted(int count);
   // A dive the file cannot hold.
   void failed(const QString& reason);
 
  private:
   void OnAnswered(int result);
+  // The new dives of the list as it is now, oldest first.
+  std::vector<bool> NewDivesOfTheListShown() const;
+  // The files as the diver's choice leaves them: only the new dives, or none without one.
+  TransferFiles FilesToWrite() const;
 
   DiveListDialog& dialog_;
   FileSystemSink sink_;
   TransferFiles files_;
   UnpackedTransfer transfer_;
+  // The dives as they came and which of them are new; none when every dive is written.
+  std::vector<DiveIdentity> received_;
+  std::optional<std::vector<bool>> receivedNew_;
 };
 
 }  // namespace yaro

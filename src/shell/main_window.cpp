@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStatusBar>
 
+#include "archive/new_dives.h"
 #include "files/archive_store.h"
 #include "files/atomic_file.h"
 #include "image/errors.h"
@@ -20,6 +21,7 @@
 #include "shell/file_choice.h"
 #include "shell/information_dialog.h"
 #include "shell/logbook_window.h"
+#include "shell/only_new_choice_file.h"
 #include "shell/progress_window.h"
 #include "shell/settings_file.h"
 #include "shell/settings_folder.h"
@@ -81,6 +83,8 @@ MainWindow::MainWindow(Settings& settings, QString executablePath, const QString
           [this](bool checked) { Guarded([this, checked] { onUddfTriggered(checked); }); });
   connect(ui_->archiveAction, &QAction::triggered, this,
           [this](bool checked) { Guarded([this, checked] { onArchiveTriggered(checked); }); });
+  connect(ui_->onlyNewAction, &QAction::triggered, this,
+          [this](bool checked) { Guarded([this, checked] { onOnlyNewTriggered(checked); }); });
   connect(ui_->reopenAction, &QAction::triggered, this, handle(&MainWindow::onReopenTriggered));
   connect(ui_->logbookAction, &QAction::triggered, this, handle(&MainWindow::onLogbookTriggered));
   connect(ui_->exitAction, &QAction::triggered, this, handle(&MainWindow::onExitTriggered));
@@ -111,7 +115,12 @@ void MainWindow::SetWindows(InformationDialog& aboutBox, ProgressWindow& progres
   });
   // In the status line, behind the dive list: the transfer goes on without the archive.
   connect(transferSession_, &TransferSession::archiveFailed, statusBar(),
-          [this](const QString& line) { statusBar()->showMessage(line); });
+          [this](const QString& line) {
+            archiveFailure_ = line;
+            statusBar()->showMessage(line);
+          });
+  connect(transferSession_, &TransferSession::newDivesCounted, this,
+          [this](int count) { ShowNewDives(count); });
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -243,6 +252,18 @@ void MainWindow::onArchiveTriggered(bool checked) {
   WriteArchiveChoice(settings_);
 }
 
+// Saved at once, as the UDDF choice.
+void MainWindow::onOnlyNewTriggered(bool checked) {
+  settings_.onlyNewDives = checked;
+  WriteOnlyNewChoice(settings_);
+}
+
+// In the status line, behind the dive list, with a failure to archive if there was one.
+void MainWindow::ShowNewDives(int count) {
+  const QString line = TranslatedCoreText(NewDivesTextForm(count)).arg(count);
+  statusBar()->showMessage(archiveFailure_.isEmpty() ? line : line + " – " + archiveFailure_);
+}
+
 // An archived download into a new logbook, at the path of the field, as a transfer would write it.
 void MainWindow::onReopenTriggered() {
   TakePathsFromFields();
@@ -278,7 +299,8 @@ void MainWindow::onReopenTriggered() {
   if (!download.merges.empty() && AskToApplyMerges()) {
     merges = download.merges;
   }
-  transferSession_->Reopen(settings_, download.image, download.transferTime, merges);
+  transferSession_->Reopen(settings_, download.image, download.transferTime, merges,
+                           IsUddfFileName(chosen) ? "" : chosen);
 }
 
 // A UDDF file of the whole logbook carries a dump for each download it took dives from.
@@ -338,6 +360,8 @@ void MainWindow::LoadSettings() {
   ui_->uddfAction->setChecked(settings_.uddfExport);
   settings_.archiveTransfers = ReadArchiveChoice(settings_);
   ui_->archiveAction->setChecked(settings_.archiveTransfers);
+  settings_.onlyNewDives = ReadOnlyNewChoice(settings_);
+  ui_->onlyNewAction->setChecked(settings_.onlyNewDives);
   if (SettingsFileExists(settings_)) {
     ReadSettingsFile(settings_);
     ui_->logFilePathEdit->setText(ToQString(settings_.logFilePath));

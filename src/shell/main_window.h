@@ -72,6 +72,8 @@ class MainWindow final : public QMainWindow {
   void onLogbookProgramPathTriggered();
   void onUddfTriggered(bool checked);
   void onArchiveTriggered(bool checked);
+  void onOnlyNewTriggered(bool checked);
+  void ShowNewDives(int count);
   void onReopenTriggered();
   bool AskToApplyMerges();
   std::optional<int> ChooseDump(const QStringList& dumps);
@@ -114,6 +116,7 @@ class MainWindow final : public QMainWindow {
   bool shown_ = false;
   bool portsChangedDuringTransfer_ = false;
   std::array<bool, 8> enabledBeforeTransfer_{};  // the controls a transfer disables
+  QString archiveFailure_;  // this transfer's, kept beside the number of new dives
 };
 
 }  // namespace yaro

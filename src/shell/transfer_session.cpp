@@ -2,6 +2,7 @@
 
 #include "files/atomic_file.h"
 #include "files/local_clock.h"
+#include "files/new_dives_in_archive.h"
 #include "image/errors.h"
 #include "image/image_check.h"
 #include "serial/open_port.h"
@@ -38,6 +39,7 @@ TransferSession::TransferSession(ProgressWindow& progressWindow, DiveListDialog&
     : progressWindow_(progressWindow), diveList_(diveListDialog) {
   connect(&diveList_, &DiveListFrontEnd::ended, this, &TransferSession::OnSequenceEnded);
   connect(&diveList_, &DiveListFrontEnd::failed, this, &TransferSession::Fail);
+  connect(&diveList_, &DiveListFrontEnd::newDivesCounted, this, &TransferSession::newDivesCounted);
 }
 
 void TransferSession::Start(const Settings& settings) {
@@ -71,7 +73,8 @@ void TransferSession::Start(const Settings& settings) {
 
 void TransferSession::Reopen(const Settings& settings, const MemoryImage& image,
                              const LocalDateTime& transferTime,
-                             const std::vector<RememberedMerge>& merges) {
+                             const std::vector<RememberedMerge>& merges,
+                             const std::string& archivedImage) {
   running_ = true;
   emit runningChanged(true);
   settings_ = settings;
@@ -82,7 +85,7 @@ void TransferSession::Reopen(const Settings& settings, const MemoryImage& image,
   archived_.reset();
   image_ = image;
   try {
-    diveList_.Start(image_, transferTime, Files(), merges);
+    diveList_.Start(image_, transferTime, Files(), merges, NewDives(archivedImage));
   } catch (const std::exception& error) {
     Fail(QString::fromStdString(error.what()));
   }
@@ -94,6 +97,16 @@ void TransferSession::ClosePort() {
 
 TransferFiles TransferSession::Files() const {
   return {settings_.logFilePath, settings_.uddfExport ? UddfPathBeside(settings_.logFilePath) : ""};
+}
+
+// Read from the archive as it is, also while the diver keeps no new downloads in it. Its files
+// that cannot be read are left out: at worst a dive is written again, never one lost. Nothing for
+// an image that fails its check, whose sequence ends before the list.
+std::optional<std::vector<bool>> TransferSession::NewDives(const std::string& leftOutImage) const {
+  if (!settings_.onlyNewDives || !CheckImage(image_)) {
+    return std::nullopt;
+  }
+  return NewDivesOfImage(image_, ArchiveFolder(), leftOutImage).newDives;
 }
 
 // Before the diver starts the device: a file that would not be replaced is found at once, not
@@ -126,7 +139,9 @@ void TransferSession::OnReceptionEnded() {
     Archive(image_, transferTime_);
   }
   try {
-    diveList_.Start(image_, reception.transferTime, Files());
+    // This download, archived just now, is no earlier one.
+    diveList_.Start(image_, reception.transferTime, Files(), {},
+                    NewDives(archived_ ? archived_->image : ""));
   } catch (const std::exception& error) {
     Fail(QString::fromStdString(error.what()));
   }

@@ -53,8 +53,10 @@ class TransferSession final : public QObject {
   void Start(const Settings& settings);
   // An archived download's image, as if it had just arrived at transferTime: the list with the
   // merges given made again, the files of settings written after it. Nothing is archived again.
+  // archivedImage is where the archive holds it (empty for an image from a UDDF file): with
+  // settings.onlyNewDives, the other downloads tell which of its dives are new.
   void Reopen(const Settings& settings, const MemoryImage& image, const LocalDateTime& transferTime,
-              const std::vector<RememberedMerge>& merges);
+              const std::vector<RememberedMerge>& merges, const std::string& archivedImage = "");
   // From Start or Reopen until the session has told the end.
   bool Running() const { return running_; }
 
@@ -68,10 +70,13 @@ class TransferSession final : public QObject {
   void failed(const QString& reason);
   // The image or the list's end could not be archived: one line; the transfer goes on.
   void archiveFailed(const QString& line);
+  // With settings.onlyNewDives: the number of new dives in the list as it is now.
+  void newDivesCounted(int count);
 
  private:
   TransferFiles Files() const;
   bool RefuseExistingFile(const TransferFiles& files);
+  std::optional<std::vector<bool>> NewDives(const std::string& leftOutImage) const;
   void OnReceptionEnded();
   void Archive(const MemoryImage& image, const LocalDateTime& transferTime);
   void RecordTheEnd(ListEnd end);

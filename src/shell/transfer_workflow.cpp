@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <array>
 
+#include "archive/new_dives.h"
 #include "shell/main_window.h"
 #include "shell/progress_window.h"
 #include "shell/transfer_session.h"
@@ -55,6 +56,7 @@ void MainWindow::ShowTransferRunning(bool running) {
       ui_->transferButton, ui_->com1Button, ui_->com2Button,      ui_->com3Button,
       ui_->com4Button,     ui_->menuBar,    ui_->logFilePathEdit, ui_->logbookProgramPathEdit};
   if (running) {
+    archiveFailure_.clear();
     // A disabled focus widget hands the focus on, and a path field would take it with its text
     // selected for the next key to replace.
     if (QWidget* focus = focusWidget()) {
@@ -132,14 +134,18 @@ void MainWindow::ShowOutcome(const TransferOutcome& outcome, const std::string& 
     case TransferEnd::ListCancelled:
       emit programEndRequested();
       return;
+    case TransferEnd::Listed:
+      // Only the new dives were to be written, and there is none: the diver may go on.
+      ShowMessage(TranslatedCoreText(kNoNewDivesMessage));
+      FocusTransferButton();
+      return;
     case TransferEnd::UddfNotWritten:
       // The logbook is there and the diver wants it in the logbook program; the UDDF file can be
       // made again from the device.
       ShowErrorBox(QString::fromStdString(outcome.reason));
       break;
     case TransferEnd::Written:
-    case TransferEnd::Listed:        // not here: the desktop always names a file
-    case TransferEnd::MergeRefused:  // nor this: the desktop's merges are the diver's own
+    case TransferEnd::MergeRefused:  // not here: the desktop's merges are the diver's own
       break;
   }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "archive/new_dives.h"
 #include "divelist/profile_caption.h"
 #include "image/reception.h"
 #include "transfer/user_messages.h"
@@ -39,6 +40,11 @@ constexpr std::array kMarkedTexts = {
               QT_TRANSLATE_NOOP("yaro::CoreTexts", "Datenübertragung am Aladin starten!")},
     std::pair{kReceivingText,
               QT_TRANSLATE_NOOP("yaro::CoreTexts", "    Empfange Daten vom Aladin !    ")},
+    std::pair{kOneNewDiveText, QT_TRANSLATE_NOOP("yaro::CoreTexts", "%1 neuer Tauchgang")},
+    std::pair{kNewDivesText, QT_TRANSLATE_NOOP("yaro::CoreTexts", "%1 neue Tauchgänge")},
+    std::pair{kNoNewDivesMessage,
+              QT_TRANSLATE_NOOP("yaro::CoreTexts",
+                                "Keine neuen Tauchgänge: Es wird keine Datei geschrieben.")},
 };
 static_assert(std::ranges::all_of(kMarkedTexts, [](const auto& text) {
   return std::string_view(text.first) == std::string_view(text.second);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
@@ -262,6 +263,38 @@ INSTANTIATE_TEST_SUITE_P(
                    "nicht vorhanden.\nDer Name der Datei {image} nennt keine Übertragungszeit.",
                    false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// With only the new dives chosen, the reopened download is taken as if it had just arrived: its
+// own accepted list does not count, an earlier download's does.
+TEST_F(ArchiveReopenTest, WithOnlyNewDivesItsOwnListDoesNotCount) {
+  const std::string accepted =
+      "yaro-archive-record 1\ntransfer-time 2026-12-20 10:15:00\nend accepted\n";
+  const std::string image = Archive(kName, accepted.c_str());
+  MenuItem("onlyNewAction").trigger();
+  ChooseInTheDialog(image);
+  QString shown;
+  script_.OnModal<DiveListDialog>([this, &shown](DiveListDialog& dialog) {
+    shown = Main().statusBar()->currentMessage();
+    Control<QPushButton>(dialog, "okButton").click();
+  });
+  Reopen();
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(shown, "8 neue Tauchgänge");
+  EXPECT_EQ(DivesWritten(), 8);
+
+  Start();
+  Archive("2026-12-19_09-00-00", accepted.c_str());
+  fs::remove(LogFile());
+  ChooseInTheDialog(image);
+  script_.OnModal<DiveListDialog>(
+      [this](DiveListDialog& dialog) { Control<QPushButton>(dialog, "okButton").click(); });
+  script_.AnswerMessage();
+  Reopen();
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(script_.MessageTexts(),
+            std::vector<QString>{"Keine neuen Tauchgänge: Es wird keine Datei geschrieben."});
+  EXPECT_FALSE(fs::exists(LogFile()));
+}
 
 }  // namespace
 }  // namespace yaro

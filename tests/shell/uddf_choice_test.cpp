@@ -32,7 +32,8 @@ TEST_F(UddfChoiceTest, IsACheckableEntryOfTheOptionsMenuAfterThePaths) {
   EXPECT_EQ(texts,
             (QStringList{"Pfad zur .log &Datei", "Pfad zum &Programm",
                          "Zusätzlich als &UDDF speichern", "Übertragungen &archivieren",
-                         "Archivierte Übertragung ö&ffnen…", "&Tauchbuch…", "-", "&Beenden"}));
+                         "Nur &neue Tauchgänge speichern", "Archivierte Übertragung ö&ffnen…",
+                         "&Tauchbuch…", "-", "&Beenden"}));
   EXPECT_TRUE(UddfItem().isCheckable());
   EXPECT_FALSE(UddfItem().isChecked()) << "off without YARO-UDDF.CFG";
   EXPECT_FALSE(State().uddfExport);
