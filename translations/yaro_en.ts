@@ -265,6 +265,10 @@
         <source>    Empfange Daten vom Aladin !    </source>
         <translation>    Receiving data from the Aladin!    </translation>
     </message>
+    <message>
+        <source>TG     Datum     Uhrzeit   Tiefe  Tauchzeit Intervall</source>
+        <translation>No.    Date      Time      Depth  Dive time Interval</translation>
+    </message>
 </context>
 <context>
     <name>yaro::DiveListDialog</name>

@@ -1,4 +1,4 @@
-#include "shell/translated_core_text.h"
+#include "regional/translated_core_text.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "divelist/dive_list.h"
 #include "divelist/profile_caption.h"
 #include "image/reception.h"
 #include "transfer/user_messages.h"
@@ -39,6 +40,9 @@ constexpr std::array kMarkedTexts = {
               QT_TRANSLATE_NOOP("yaro::CoreTexts", "Datenübertragung am Aladin starten!")},
     std::pair{kReceivingText,
               QT_TRANSLATE_NOOP("yaro::CoreTexts", "    Empfange Daten vom Aladin !    ")},
+    std::pair{kDiveListHeader,
+              QT_TRANSLATE_NOOP("yaro::CoreTexts",
+                                "TG     Datum     Uhrzeit   Tiefe  Tauchzeit Intervall")},
 };
 static_assert(std::ranges::all_of(kMarkedTexts, [](const auto& text) {
   return std::string_view(text.first) == std::string_view(text.second);
