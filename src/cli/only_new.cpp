@@ -4,6 +4,7 @@
 
 #include "archive/dive_identity.h"
 #include "archive/new_dives.h"
+#include "cli/error_text.h"
 #include "decoding/serial_number.h"
 #include "files/archive_reading.h"
 #include "image/unpack.h"
@@ -16,7 +17,7 @@ std::vector<bool> NewDivesOfImage(const MemoryImage& image, const std::filesyste
   if (!archive.empty()) {
     const ArchiveContents contents = ReadArchive(archive, SerialNumberName(SerialNumber(image)));
     for (const std::string& sentence : contents.skipped) {
-      err << sentence << "\n";
+      err << ErrorText(sentence) << "\n";
     }
     for (const ReadDownload& download : contents.downloads) {
       earlier.push_back({download.bytes, download.record.end});
