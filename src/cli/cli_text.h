@@ -7,8 +7,9 @@
 
 namespace yaro::cli {
 
-// The text in the chosen language. lupdate reads each call as one of QCoreApplication::translate
-// (scripts/translations), so the context is written out at every call.
+// The text in the language chosen at the start (ChooseTextLanguage). lupdate reads each call as one
+// of QCoreApplication::translate (scripts/translations), so the context is written out at every
+// call.
 std::string Tr(const char* context, const char* german);
 
 // The text with its %1, %2, … taken by the values, all in one pass: a value that holds a "%1"

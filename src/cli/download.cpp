@@ -124,6 +124,11 @@ int RunDownload(const Options& options) {
     return 1;
   }
 
+  static int argc = 1;
+  static char name[] = "yaro-cli";
+  static char* argv[] = {name, nullptr};
+  const QCoreApplication application(argc, argv);
+
   SerialPort port;
   try {
     OpenNamedPort(port, options.port);

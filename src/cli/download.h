@@ -12,8 +12,7 @@ namespace yaro::cli {
 // a failure, which does not change the exit code), then checks, shows and writes it like
 // convert, and records in the archive how the list ended. Returns the exit code:
 // 0 when the logbook file and the UDDF file asked for were written, 1 after a failure, 128 + the
-// signal after a cancel (130 after Ctrl+C). Runs in the event loop of the program's
-// QCoreApplication, which main makes.
+// signal after a cancel (130 after Ctrl+C).
 int RunDownload(const Options& options);
 
 }  // namespace yaro::cli

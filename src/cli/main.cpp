@@ -1,5 +1,4 @@
 // yaro-cli: the dive computer's image to a logbook file, on the command line.
-#include <QCoreApplication>
 #include <QLocale>
 #include <csignal>
 #include <iostream>
@@ -56,14 +55,13 @@ int RunConvert(const yaro::cli::Options& options) {
 }
 
 // The language of the texts: the system's, unless --language, taken out of the arguments, names
-// another. The system's is installed first, so that a wrong --language is told in it; the error,
-// if any, is returned.
-std::string TakeLanguage(QCoreApplication& application, std::vector<std::string>& arguments) {
-  const QStringList systemLanguages = QLocale::system().uiLanguages();
-  yaro::InstallTextTranslation(application, yaro::ChooseUiLanguage(systemLanguages, std::nullopt));
+// another. The system's is chosen first, so that a wrong --language is told in it; the error, if
+// any, is returned.
+std::string TakeLanguage(std::vector<std::string>& arguments) {
+  yaro::ChooseTextLanguage(yaro::ChooseUiLanguage(QLocale::system().uiLanguages(), std::nullopt));
   const yaro::LanguageOption language = yaro::TakeLanguageOption(arguments);
   if (language.language) {
-    yaro::InstallTextTranslation(application, *language.language);
+    yaro::ChooseTextLanguage(*language.language);
   }
   return language.error;
 }
@@ -75,14 +73,8 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   // A file past the size limit (ulimit -f) is a failed write too, reported like a full disk.
   std::signal(SIGXFSZ, SIG_IGN);
-  // Qt installs a translator only once the application object is there. One for the whole run:
-  // the download's event loop and the COM ports' links need it too. It is given the program's
-  // name alone, so that no argument is taken for one of Qt's.
-  int qtArgumentCount = 1;
-  char* qtArguments[] = {argv[0], nullptr};
-  QCoreApplication application(qtArgumentCount, qtArguments);
   std::vector<std::string> arguments(argv + 1, argv + argc);
-  const std::string languageError = TakeLanguage(application, arguments);
+  const std::string languageError = TakeLanguage(arguments);
   yaro::cli::Options options;
   try {
     if (!languageError.empty()) {

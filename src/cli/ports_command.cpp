@@ -42,6 +42,11 @@ std::string PortLine(const ComPort& port) {
 }  // namespace
 
 int RunPorts(std::ostream& out, std::ostream& err) {
+  static int argc = 1;
+  static char name[] = "yaro-cli";
+  static char* argv[] = {name, nullptr};
+  const QCoreApplication application(argc, argv);
+
   const std::vector<ComPort> ports = ComPorts(
       ComLinkFolders(QCoreApplication::applicationDirPath().toStdString()), SystemSerialPorts());
   std::string text;

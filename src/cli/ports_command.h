@@ -8,7 +8,6 @@ namespace yaro::cli {
 
 // Prints one line per port, "COM1  vorhanden        FT232R USB UART – /dev/ttyUSB0", a link
 // that pins the port named behind it. Returns the exit code; a failed printout is told on err.
-// The links are looked for beside the program, which the QCoreApplication that main makes knows.
 int RunPorts(std::ostream& out, std::ostream& err);
 
 }  // namespace yaro::cli

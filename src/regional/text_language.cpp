@@ -1,6 +1,7 @@
 #include "regional/text_language.h"
 
-#include <QCoreApplication>
+#include "regional/text_translation.h"
+
 #include <QLocale>
 #include <algorithm>
 #include <iterator>
@@ -40,20 +41,19 @@ LanguageOption TakeLanguageOption(std::vector<std::string>& arguments) {
     return {};
   }
   if (std::next(option) == arguments.end()) {
-    return {std::nullopt, QCoreApplication::translate("yaro::TextLanguage",
-                                                      "--language braucht einen Wert: de oder en")
-                              .toStdString()};
+    return {std::nullopt,
+            TranslatedText("yaro::TextLanguage", "--language braucht einen Wert: de oder en")
+                .toStdString()};
   }
   const std::string value = *std::next(option);
   arguments.erase(option, std::next(option, 2));
   if (const auto language = LanguageOfOption(value)) {
     return {language, ""};
   }
-  return {std::nullopt,
-          QCoreApplication::translate("yaro::TextLanguage",
-                                      "Unbekannte Sprache „%1“: --language kennt de und en")
-              .arg(QString::fromStdString(value))
-              .toStdString()};
+  return {std::nullopt, TranslatedText("yaro::TextLanguage",
+                                       "Unbekannte Sprache „%1“: --language kennt de und en")
+                            .arg(QString::fromStdString(value))
+                            .toStdString()};
 }
 
 }  // namespace yaro

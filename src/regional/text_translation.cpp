@@ -1,6 +1,7 @@
 #include "regional/text_translation.h"
 
 #include <QTranslator>
+#include <memory>
 
 namespace yaro {
 
@@ -10,6 +11,12 @@ constexpr const char* kTranslatorName = "yaroTextTranslator";
 
 // The English texts, which the build makes from translations/yaro_en.ts.
 constexpr const char* kEnglishTranslation = ":/i18n/yaro_en.qm";
+
+// The chosen language's texts for TranslatedText: none for German.
+std::unique_ptr<QTranslator>& ChosenTexts() {
+  static std::unique_ptr<QTranslator> texts;
+  return texts;
+}
 
 // Those of an earlier call, so that a switch of the language leaves nothing of the other.
 void RemoveTextTranslation(QCoreApplication& application) {
@@ -22,8 +29,30 @@ void RemoveTextTranslation(QCoreApplication& application) {
 
 }  // namespace
 
+bool ChooseTextLanguage(UiLanguage language) {
+  ChosenTexts().reset();
+  if (language == UiLanguage::German) {
+    return true;
+  }
+  auto english = std::make_unique<QTranslator>();
+  if (!english->load(kEnglishTranslation)) {
+    return false;
+  }
+  ChosenTexts() = std::move(english);
+  return true;
+}
+
+QString TranslatedText(const char* context, const char* germanText) {
+  const std::unique_ptr<QTranslator>& texts = ChosenTexts();
+  const QString translated = texts ? texts->translate(context, germanText) : QString();
+  return translated.isEmpty() ? QString::fromUtf8(germanText) : translated;
+}
+
 bool InstallTextTranslation(QCoreApplication& application, UiLanguage language) {
   RemoveTextTranslation(application);
+  if (!ChooseTextLanguage(language)) {
+    return false;
+  }
   if (language == UiLanguage::German) {
     return true;
   }

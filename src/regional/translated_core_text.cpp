@@ -1,6 +1,5 @@
 #include "regional/translated_core_text.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include "divelist/dive_list.h"
 #include "divelist/profile_caption.h"
 #include "image/reception.h"
+#include "regional/text_translation.h"
 #include "transfer/user_messages.h"
 
 namespace yaro {
@@ -51,7 +51,7 @@ static_assert(std::ranges::all_of(kMarkedTexts, [](const auto& text) {
 }  // namespace
 
 QString TranslatedCoreText(const char* germanText) {
-  return QCoreApplication::translate(kContext, germanText);
+  return TranslatedText(kContext, germanText);
 }
 
 }  // namespace yaro

@@ -1,4 +1,5 @@
-// YARO's English texts as both programs install them, with an application object of Qt Core only.
+// YARO's English texts as both programs choose them: without an application object for yaro-cli,
+// installed into the application for the desktop.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -15,18 +16,33 @@ namespace {
 
 constexpr const char* kEnglishHeader = "No.    Date      Time      Depth  Dive time Interval";
 
+// Each test leaves the texts German, as the other tests expect them.
 class TextTranslationTest : public ::testing::Test {
  protected:
-  int argc_ = 1;
-  char name_[16] = "translation";
-  char* argv_[2] = {name_, nullptr};
-  QCoreApplication application_{argc_, argv_};
+  ~TextTranslationTest() override { ChooseTextLanguage(UiLanguage::German); }
 };
 
+// Without an application object, as yaro-cli has none while it prints.
 TEST_F(TextTranslationTest, GermanAfterEnglishLeavesNothingOfTheEnglish) {
-  ASSERT_TRUE(InstallTextTranslation(application_, UiLanguage::English));
+  ASSERT_TRUE(ChooseTextLanguage(UiLanguage::English));
   EXPECT_EQ(TranslatedCoreText(kDiveListHeader).toStdString(), kEnglishHeader);
-  ASSERT_TRUE(InstallTextTranslation(application_, UiLanguage::German));
+  ASSERT_TRUE(ChooseTextLanguage(UiLanguage::German));
+  EXPECT_EQ(TranslatedCoreText(kDiveListHeader).toStdString(), kDiveListHeader);
+}
+
+// The desktop's windows translate through the application's translators.
+TEST_F(TextTranslationTest, TheApplicationGetsTheSameTextsAndLosesThemForGerman) {
+  int argc = 1;
+  char name[] = "translation";
+  char* argv[] = {name, nullptr};
+  QCoreApplication application(argc, argv);
+  ASSERT_TRUE(InstallTextTranslation(application, UiLanguage::English));
+  EXPECT_EQ(QCoreApplication::translate("yaro::CoreTexts", kDiveListHeader).toStdString(),
+            kEnglishHeader);
+  EXPECT_EQ(TranslatedCoreText(kDiveListHeader).toStdString(), kEnglishHeader);
+  ASSERT_TRUE(InstallTextTranslation(application, UiLanguage::German));
+  EXPECT_EQ(QCoreApplication::translate("yaro::CoreTexts", kDiveListHeader).toStdString(),
+            kDiveListHeader);
   EXPECT_EQ(TranslatedCoreText(kDiveListHeader).toStdString(), kDiveListHeader);
 }
 
@@ -42,7 +58,7 @@ std::vector<std::size_t> ColumnStarts(const std::string& header) {
 }
 
 TEST_F(TextTranslationTest, TheEnglishHeaderKeepsTheColumns) {
-  ASSERT_TRUE(InstallTextTranslation(application_, UiLanguage::English));
+  ASSERT_TRUE(ChooseTextLanguage(UiLanguage::English));
   const std::string english = TranslatedCoreText(kDiveListHeader).toStdString();
   EXPECT_EQ(ColumnStarts(english), ColumnStarts(kDiveListHeader)) << english;
   EXPECT_LE(english.size(), std::string(kDiveListHeader).size());
@@ -51,15 +67,15 @@ TEST_F(TextTranslationTest, TheEnglishHeaderKeepsTheColumns) {
 struct OptionErrorCase {
   const char* name;
   std::vector<std::string> arguments;
-  UiLanguage installed;
+  UiLanguage chosen;
   const char* error;
 };
 
 class LanguageOptionErrorTest : public TextTranslationTest,
                                 public ::testing::WithParamInterface<OptionErrorCase> {};
 
-TEST_P(LanguageOptionErrorTest, IsToldInTheInstalledLanguage) {
-  ASSERT_TRUE(InstallTextTranslation(application_, GetParam().installed));
+TEST_P(LanguageOptionErrorTest, IsToldInTheLanguageChosenBefore) {
+  ASSERT_TRUE(ChooseTextLanguage(GetParam().chosen));
   std::vector<std::string> arguments = GetParam().arguments;
   const LanguageOption option = TakeLanguageOption(arguments);
   EXPECT_FALSE(option.language);
