@@ -119,8 +119,8 @@ int ExitCode(const TransferOutcome& outcome, std::ostream& err) {
       err << ErrorText(outcome.reason) << "\n";
       return 1;
     case TransferEnd::UddfNotWritten:
-      err << ErrorText(outcome.reason)
-          << "\n";  // the closing lines say that the logbook is written
+      // The closing lines say that the logbook is written.
+      err << ErrorText(outcome.reason) << "\n";
       return 1;
     case TransferEnd::MergeRefused:
       return 1;  // the refused merge has been reported
