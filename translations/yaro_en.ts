@@ -308,6 +308,10 @@
         <source>Keine neuen Tauchgänge: Es wird keine Datei geschrieben.</source>
         <translation>No new dives: no file is written.</translation>
     </message>
+    <message>
+        <source>TG     Datum     Uhrzeit   Tiefe  Tauchzeit Intervall</source>
+        <translation>No.    Date      Time      Depth  Dive time Interval</translation>
+    </message>
 </context>
 <context>
     <name>yaro::DiveListDialog</name>
@@ -434,6 +438,17 @@
     </message>
 </context>
 <context>
+    <name>yaro::TextLanguage</name>
+    <message>
+        <source>--language braucht einen Wert: de oder en</source>
+        <translation>--language needs a value: de or en</translation>
+    </message>
+    <message>
+        <source>Unbekannte Sprache „%1“: --language kennt de und en</source>
+        <translation>Unknown language “%1”: --language knows de and en</translation>
+    </message>
+</context>
+<context>
     <name>yaro::TransferSession</name>
     <message>
         <source>Die Übertragung wird nicht archiviert: %1</source>
@@ -442,6 +457,371 @@
     <message>
         <source>Das Ende der Übertragung wird nicht im Archiv vermerkt: %1</source>
         <translation>The end of the transfer is not noted in the archive: %1</translation>
+    </message>
+</context>
+<context>
+    <name>yaro::cli</name>
+    <message>
+        <source>Strg+C kann nicht abgefangen werden.</source>
+        <translation>Ctrl+C cannot be caught.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wird nicht archiviert: %1</source>
+        <translation>The transfer is not archived: %1</translation>
+    </message>
+    <message>
+        <source>Das Ende der Übertragung wird nicht im Archiv vermerkt: %1</source>
+        <translation>The end of the transfer is not noted in the archive: %1</translation>
+    </message>
+    <message>
+        <source>%1  Gerät</source>
+        <translation>%1  Device</translation>
+    </message>
+    <message>
+        <source>Im Archiv ist kein Tauchgang.</source>
+        <translation>The archive holds no dive.</translation>
+    </message>
+    <message>
+        <source>Das Archiv hält Tauchgänge von %1 Tauchcomputern, ein Logbuch (--log) nennt nur einen; --device SERIAL wählt den, dessen Tauchgänge in das Logbuch kommen (--uddf nimmt alle auf).</source>
+        <translation>The archive holds dives of %1 dive computers, and a logbook (--log) names only one; --device SERIAL chooses the one whose dives go into the logbook (--uddf takes them all).</translation>
+    </message>
+    <message>
+        <source>Es wird keine Datei geschrieben.</source>
+        <translation>No file is written.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist zu groß</source>
+        <translation>The file %1 is too large</translation>
+    </message>
+    <message>
+        <source>Das Übertragungsprotokoll %1 gibt die Übertragungszeit des archivierten Speicherabbilds nicht an: %2 Mit --transfer-time &quot;JJJJ-MM-TT HH:MM:SS&quot; wird es umgewandelt.</source>
+        <translation>The transfer record %1 does not give the transfer time of the archived memory image: %2 With --transfer-time &quot;YYYY-MM-DD HH:MM:SS&quot; it is converted.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält %2 Speicherabbilder:
+%3--dump-index N wählt eines davon.</source>
+        <translation>The file %1 holds %2 memory images:
+%3--dump-index N chooses one of them.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält 1 Speicherabbild, kein Speicherabbild %2.</source>
+        <translation>The file %1 holds 1 memory image, no memory image %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält %2 Speicherabbilder, kein Speicherabbild %3.</source>
+        <translation>The file %1 holds %2 memory images, no memory image %3.</translation>
+    </message>
+    <message>
+        <source>Aladin Datum:</source>
+        <translation>Aladin date:</translation>
+    </message>
+    <message>
+        <source>System Datum:</source>
+        <translation>System date:</translation>
+    </message>
+    <message>
+        <source>Gesamt TG:</source>
+        <translation>All dives:</translation>
+    </message>
+    <message>
+        <source>Batterie:</source>
+        <translation>Battery:</translation>
+    </message>
+    <message>
+        <source>Aladin Serial #</source>
+        <translation>Aladin serial #</translation>
+    </message>
+    <message>
+        <source>Tauchgänge:</source>
+        <translation>Dives:</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>Profiles:</translation>
+    </message>
+    <message>
+        <source>die Liste hat keine Tauchgänge</source>
+        <translation>the list has no dives</translation>
+    </message>
+    <message>
+        <source>die Liste hat nur die Tauchgänge 1 bis %1</source>
+        <translation>the list has only the dives 1 to %1</translation>
+    </message>
+    <message>
+        <source>vor ihm liegt kein Tauchgang</source>
+        <translation>no dive comes before it</translation>
+    </message>
+    <message>
+        <source>für ihn ist keine Oberflächenpause gespeichert</source>
+        <translation>no surface interval is stored for it</translation>
+    </message>
+    <message>
+        <source>die Oberflächenpause vor ihm ist länger als 10 Minuten</source>
+        <translation>the surface interval before it is longer than 10 minutes</translation>
+    </message>
+    <message>
+        <source>beide Tauchzeiten zusammen wären länger als 259 Minuten</source>
+        <translation>both dive times together would be longer than 259 minutes</translation>
+    </message>
+    <message>
+        <source>der Luftverbrauch beider Tauchgänge zusammen wäre größer als 255 bar</source>
+        <translation>the air used by both dives together would be more than 255 bar</translation>
+    </message>
+    <message>
+        <source>das zusammengefügte Profil passt nicht mehr in den Profilspeicher</source>
+        <translation>the merged profile no longer fits into the profile memory</translation>
+    </message>
+    <message>
+        <source>unbekannter Grund</source>
+        <translation>unknown reason</translation>
+    </message>
+    <message>
+        <source>, die %1. von %2 Angaben</source>
+        <translation>, number %1 of %2</translation>
+    </message>
+    <message>
+        <source>Tauchgang %1 wird nicht an den vorigen angefügt (--merge %1%2): %3.</source>
+        <translation>Dive %1 is not merged with the one before it (--merge %1%2): %3.</translation>
+    </message>
+    <message>
+        <source>--transfer-time erwartet &quot;JJJJ-MM-TT HH:MM:SS&quot;, nicht &quot;%1&quot;</source>
+        <translation>--transfer-time expects &quot;YYYY-MM-DD HH:MM:SS&quot;, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--transfer-time &quot;%1&quot; ist kein gültiger Zeitpunkt</source>
+        <translation>--transfer-time &quot;%1&quot; is no valid point in time</translation>
+    </message>
+    <message>
+        <source>%1 erwartet eine Tauchgangsnummer, nicht &quot;%2&quot;</source>
+        <translation>%1 expects a dive number, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--dump-index erwartet die Nummer eines Speicherabbilds (1, 2, …), nicht &quot;%1&quot;</source>
+        <translation>--dump-index expects the number of a memory image (1, 2, …), not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--device erwartet die sechsstellige Seriennummer, z. B. 034721, nicht &quot;%1&quot;</source>
+        <translation>--device expects the six-digit serial number, e.g. 034721, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--decimal-separator erwartet genau ein Zeichen, keine Ziffer, keinen Zeilenumbruch und kein Steuerzeichen</source>
+        <translation>--decimal-separator expects exactly one character, no digit, no line break and no control character</translation>
+    </message>
+    <message>
+        <source>Unbekannter Befehl &quot;%1&quot;</source>
+        <translation>Unknown command &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 erwartet einen Wert</source>
+        <translation>%1 expects a value</translation>
+    </message>
+    <message>
+        <source>%1 erwartet einen Dateinamen</source>
+        <translation>%1 expects a file name</translation>
+    </message>
+    <message>
+        <source>%1 ist mehrfach angegeben</source>
+        <translation>%1 is given more than once</translation>
+    </message>
+    <message>
+        <source>profile schreibt kein Logbuch: --log gehört zu convert</source>
+        <translation>profile writes no logbook: --log belongs to convert</translation>
+    </message>
+    <message>
+        <source>--dive N fehlt</source>
+        <translation>--dive N is missing</translation>
+    </message>
+    <message>
+        <source>Genau eine Ausgabe erwartet: --csv, --png DATEI oder --svg DATEI</source>
+        <translation>Exactly one output expected: --csv, --png FILE or --svg FILE</translation>
+    </message>
+    <message>
+        <source>%1 und %2 nennen dieselbe Datei</source>
+        <translation>%1 and %2 name the same file</translation>
+    </message>
+    <message>
+        <source>Genau eine Datei IMAGE erwartet</source>
+        <translation>Exactly one file IMAGE expected</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument &quot;%1&quot;</source>
+        <translation>Unexpected argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--dump-index gilt nur für eine UDDF-Datei</source>
+        <translation>--dump-index is only for a UDDF file</translation>
+    </message>
+    <message>
+        <source>--log OUT.log oder --uddf OUT.uddf fehlt</source>
+        <translation>--log OUT.log or --uddf OUT.uddf is missing</translation>
+    </message>
+    <message>
+        <source>info schreibt keine Datei: --log gehört zu convert</source>
+        <translation>info writes no file: --log belongs to convert</translation>
+    </message>
+    <message>
+        <source>--port P fehlt</source>
+        <translation>--port P is missing</translation>
+    </message>
+    <message>
+        <source>Kein Befehl angegeben</source>
+        <translation>No command given</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option &quot;%1&quot;</source>
+        <translation>Unknown option &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Aufruf:
+  yaro-cli convert IMAGE [--log OUT.log] [--uddf OUT.uddf]
+                   [--transfer-time &quot;JJJJ-MM-TT HH:MM:SS&quot;] [--decimal-separator C]
+                   [--merge N]... [--dump-index N]
+  yaro-cli info IMAGE [--transfer-time &quot;JJJJ-MM-TT HH:MM:SS&quot;] [--decimal-separator C]
+                   [--dump-index N]
+  yaro-cli download --port P [--log OUT.log] [--uddf OUT.uddf] [--dump IMAGE]
+                   [--decimal-separator C] [--no-archive] [--only-new]
+  yaro-cli history [--device SERIAL] [--log OUT.log] [--uddf OUT.uddf]
+                   [--decimal-separator C]
+  yaro-cli profile IMAGE --dive N [--transfer-time &quot;JJJJ-MM-TT HH:MM:SS&quot;] [--merge N]...
+                   [--decimal-separator C] [--dump-index N]
+                   (--csv | --png DATEI | --svg DATEI)
+  yaro-cli ports
+  yaro-cli --help
+  yaro-cli --version
+--language de|en, an beliebiger Stelle, wählt die Sprache.
+
+IMAGE ist das Speicherabbild des Tauchcomputers (2051 Bytes, wie gespeichert), ein Abbild
+aus dem Archiv (die Übertragungszeit steht daneben) oder eine UDDF-Datei mit Abbild
+(--dump-index N wählt das N-te, wenn sie mehrere enthält).
+convert und download schreiben das Logbuch (--log), eine UDDF-Datei (--uddf) oder beide.
+P ist ein Gerätepfad oder COMn. --merge N fügt Tauchgang N an den vorigen an.
+download legt jede Übertragung im Archiv ab (~/.local/share/yaro/archive), außer mit
+--no-archive. Mit --only-new schreibt download nur die Tauchgänge, die noch keine
+archivierte Übertragung in eine Datei geschrieben hat.
+history zeigt jeden Tauchgang aller archivierten Übertragungen einmal, den ältesten
+zuerst (SERIAL: die Seriennummer ohne Leerzeichen, z. B. 034721), und schreibt sie mit
+--log oder --uddf in eine Datei.
+ports zeigt COM1 bis COM4: Gerät, Beschreibung und ob es angeschlossen ist.
+profile gibt das Tiefenprofil von Tauchgang N der Liste (nach den --merge) aus: als
+CSV (time_s,depth_m) oder als Bild, 800 × 500, in eine neue PNG- oder SVG-Datei.
+</source>
+        <translation>Usage:
+  yaro-cli convert IMAGE [--log OUT.log] [--uddf OUT.uddf]
+                   [--transfer-time &quot;YYYY-MM-DD HH:MM:SS&quot;] [--decimal-separator C]
+                   [--merge N]... [--dump-index N]
+  yaro-cli info IMAGE [--transfer-time &quot;YYYY-MM-DD HH:MM:SS&quot;] [--decimal-separator C]
+                   [--dump-index N]
+  yaro-cli download --port P [--log OUT.log] [--uddf OUT.uddf] [--dump IMAGE]
+                   [--decimal-separator C] [--no-archive] [--only-new]
+  yaro-cli history [--device SERIAL] [--log OUT.log] [--uddf OUT.uddf]
+                   [--decimal-separator C]
+  yaro-cli profile IMAGE --dive N [--transfer-time &quot;YYYY-MM-DD HH:MM:SS&quot;] [--merge N]...
+                   [--decimal-separator C] [--dump-index N]
+                   (--csv | --png FILE | --svg FILE)
+  yaro-cli ports
+  yaro-cli --help
+  yaro-cli --version
+--language de|en, anywhere, chooses the language.
+
+IMAGE is the dive computer&apos;s memory image (2051 bytes, as saved), an image from the
+archive (the transfer time is beside it) or a UDDF file with an image (--dump-index N
+chooses the Nth when it holds several).
+convert and download write the logbook (--log), a UDDF file (--uddf) or both.
+P is a device path or COMn. --merge N merges dive N with the one before it.
+download keeps every transfer in the archive (~/.local/share/yaro/archive), unless
+--no-archive is given. With --only-new download writes only the dives that no archived
+transfer has written into a file yet.
+history shows every dive of all archived transfers once, the oldest first (SERIAL:
+the serial number without spaces, e.g. 034721), and writes them into a file with
+--log or --uddf.
+ports shows COM1 to COM4: device, description and whether it is connected.
+profile prints the depth profile of dive N of the list (after the --merge): as CSV
+(time_s,depth_m) or as a picture, 800 × 500, into a new PNG or SVG file.
+</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist nicht vorhanden</source>
+        <translation>The folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist nicht zu erreichen (%2)</source>
+        <translation>The folder %1 cannot be reached (%2)</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Ordner</source>
+        <translation>%1 is no folder</translation>
+    </message>
+    <message>
+        <source>In den Ordner %1 darf nicht geschrieben werden (%2)</source>
+        <translation>The folder %1 may not be written to (%2)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht angelegt werden: %2.</source>
+        <translation>The file %1 cannot be created: %2.</translation>
+    </message>
+    <message>
+        <source>Der Ordner von yaro-cli ist nicht zu finden: %1.</source>
+        <translation>The folder of yaro-cli cannot be found: %1.</translation>
+    </message>
+    <message>
+        <source>Das Modul für Bilder (%1) kann nicht geladen werden: %2.</source>
+        <translation>The module for pictures (%1) cannot be loaded: %2.</translation>
+    </message>
+    <message>
+        <source>vorhanden</source>
+        <translation>present</translation>
+    </message>
+    <message>
+        <source>nicht vorhanden</source>
+        <translation>absent</translation>
+    </message>
+    <message>
+        <source>(Verknüpfung %1)</source>
+        <translation>(link %1)</translation>
+    </message>
+    <message>
+        <source>Schreibfehler</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe kann nicht geschrieben werden: %1.</source>
+        <translation>The output cannot be written: %1.</translation>
+    </message>
+    <message>
+        <source>Das Speicherabbild %1 wurde geschrieben.</source>
+        <translation>The memory image %1 has been written.</translation>
+    </message>
+    <message>
+        <source>Das Logbuch %1 wurde geschrieben.</source>
+        <translation>The logbook %1 has been written.</translation>
+    </message>
+    <message>
+        <source>Die UDDF-Datei %1 wurde geschrieben.</source>
+        <translation>The UDDF file %1 has been written.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 wird nicht ersetzt.</source>
+        <translation>The file %1 is not replaced.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Logbuch geschrieben.</source>
+        <translation>No logbook has been written.</translation>
+    </message>
+    <message>
+        <source>Tauchgang %1 gibt es nicht: die Liste ist leer.</source>
+        <translation>There is no dive %1: the list is empty.</translation>
+    </message>
+    <message>
+        <source>Tauchgang %1 gibt es nicht: die Liste hat nur die Tauchgänge 1 bis %2.</source>
+        <translation>There is no dive %1: the list has only the dives 1 to %2.</translation>
+    </message>
+    <message>
+        <source>Für Tauchgang %1 ist kein Profil gespeichert.</source>
+        <translation>No profile is stored for dive %1.</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht gezeichnet werden: Der Arbeitsspeicher reicht nicht.</source>
+        <translation>The picture cannot be drawn: there is not enough memory.</translation>
     </message>
 </context>
 </TS>

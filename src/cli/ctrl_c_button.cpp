@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 
+#include "cli/cli_text.h"
 #include "image/errors.h"
 
 namespace yaro {
@@ -27,7 +28,7 @@ extern "C" void OnEndingSignal(int signal) {
 
 CtrlCButton::CtrlCButton(std::function<void()> onPress) {
   if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
-    throw YaroError("Strg+C kann nicht abgefangen werden.");
+    throw YaroError(cli::Tr("yaro::cli", "Strg+C kann nicht abgefangen werden."));
   }
   pressWriteEnd.store(pipe_[1]);
   notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);

@@ -7,9 +7,13 @@
 #include <optional>
 #include <regex>
 
+#include "cli/cli_text.h"
+#include "cli/core_text.h"
 #include "cli/ctrl_c_button.h"
+#include "cli/error_text.h"
 #include "cli/logbook_job.h"
 #include "cli/output_folder.h"
+#include "cli/printed_output.h"
 #include "cli/terminal_front_end.h"
 #include "files/archive_store.h"
 #include "files/atomic_file.h"
@@ -45,8 +49,7 @@ bool RefuseExistingFile(const std::string& path, std::ostream& err) {
   if (path.empty() || !FileExists(path)) {
     return false;
   }
-  err << kFileExistsMessage << "\n"
-      << "Die Datei " << path << " wird nicht ersetzt.\n";
+  err << FileExistsLines(path);
   return true;
 }
 
@@ -89,7 +92,9 @@ std::optional<ArchivedDownload> Archive(const MemoryImage& image,
     }
     return ArchiveDownload(ArchiveFolder(), image, transferTime);
   } catch (const YaroError& error) {
-    std::cerr << "Die Übertragung wird nicht archiviert: " << error.what() << "\n";
+    std::cerr << Filled(Tr("yaro::cli", "Die Übertragung wird nicht archiviert: %1"),
+                        ErrorText(error))
+              << "\n";
     return std::nullopt;
   }
 }
@@ -103,7 +108,10 @@ void RecordTheEnd(ArchivedDownload& download, const LocalDateTime& transferTime,
   try {
     UpdateArchiveRecord(download, {transferTime, {}, end});
   } catch (const YaroError& error) {
-    std::cerr << "Das Ende der Übertragung wird nicht im Archiv vermerkt: " << error.what() << "\n";
+    std::cerr << Filled(
+                     Tr("yaro::cli", "Das Ende der Übertragung wird nicht im Archiv vermerkt: %1"),
+                     ErrorText(error))
+              << "\n";
   }
 }
 
@@ -125,7 +133,7 @@ int RunDownload(const Options& options) {
   try {
     OpenNamedPort(port, options.port);
   } catch (const SerialPortError& error) {
-    std::cerr << kPortBusyMessage << "\n" << error.what() << "\n";
+    std::cerr << CoreText(kPortBusyMessage) << "\n" << ErrorText(error) << "\n";
     port.SetDataTerminalReady(false);
     port.Close();
     return 1;
@@ -134,7 +142,8 @@ int RunDownload(const Options& options) {
   MemoryImage image{};
   const Reception reception = Receive(port, image);
   if (reception.result.end == ReceptionEnd::Failed) {
-    std::cerr << kCommunicationMessage << "\n" << reception.result.failure << "\n";
+    std::cerr << CoreText(kCommunicationMessage) << "\n"
+              << ErrorText(reception.result.failure) << "\n";
     return 1;
   }
   // Closed at once, so that a signal from now on cannot leave the port's lock file behind.
@@ -149,7 +158,7 @@ int RunDownload(const Options& options) {
     try {
       WriteFileAtomically(options.dump, image, ExistingFile::Keep);
     } catch (const FileAccessError& error) {
-      std::cerr << error.what() << "\n";
+      std::cerr << ErrorText(error) << "\n";
       dumped = false;
     }
   }
@@ -160,7 +169,7 @@ int RunDownload(const Options& options) {
   if (options.onlyNew && CheckImage(image)) {
     NewDivesInArchive found = NewDivesOfImage(image, ArchiveFolder());
     for (const std::string& sentence : found.skipped) {
-      std::cerr << sentence << "\n";
+      std::cerr << ErrorText(sentence) << "\n";
     }
     newDives = std::move(found.newDives);
   }

@@ -5,6 +5,9 @@
 #include <sstream>
 
 #include "archive/dive_history.h"
+#include "cli/cli_text.h"
+#include "cli/core_text.h"
+#include "cli/error_text.h"
 #include "cli/output_folder.h"
 #include "cli/printed_output.h"
 #include "decoding/decoded_transfer.h"
@@ -43,13 +46,13 @@ std::set<std::string> ComputersOf(const DiveHistory& history) {
 
 std::string ListText(const DiveHistory& history, const std::string& decimalSeparator) {
   std::ostringstream text;
-  text << kDiveListHeader << "  Gerät\n";
+  text << Filled(Tr("yaro::cli", "%1  Gerät"), CoreText(kDiveListHeader)) << "\n";
   for (const HistoryDive& dive : history.dives) {
     text << FormatDiveLine(dive.dive, decimalSeparator) << "  "
          << SerialNumberName(dive.identity.serialNumber) << "\n";
   }
   if (history.dives.empty()) {
-    text << "Im Archiv ist kein Tauchgang.\n";
+    text << Tr("yaro::cli", "Im Archiv ist kein Tauchgang.") << "\n";
   }
   return text.str();
 }
@@ -79,10 +82,9 @@ bool WriteOutput(const std::string& path, Write write, std::ostream& err) {
     write();
     return true;
   } catch (const FileExistsError&) {
-    err << kFileExistsMessage << "\n"
-        << "Die Datei " << path << " wird nicht ersetzt.\n";
+    err << FileExistsLines(path);
   } catch (const YaroError& error) {
-    err << error.what() << "\n";
+    err << ErrorText(error) << "\n";
   }
   return false;
 }
@@ -131,14 +133,17 @@ int RunHistory(const Options& options, const std::filesystem::path& archive, std
   for (const auto* sentences :
        {&contents.skipped, &history.downloadsLeftOut, &history.mergesLeftOut}) {
     for (const std::string& sentence : *sentences) {
-      err << sentence << "\n";
+      err << ErrorText(sentence) << "\n";
     }
   }
   const std::set<std::string> computers = ComputersOf(history);
   if (!options.log.empty() && computers.size() > 1) {
-    err << "Das Archiv hält Tauchgänge von " << computers.size()
-        << " Tauchcomputern, ein Logbuch (--log) nennt nur einen; --device SERIAL wählt den, "
-           "dessen Tauchgänge in das Logbuch kommen (--uddf nimmt alle auf).\n";
+    err << Filled(Tr("yaro::cli",
+                     "Das Archiv hält Tauchgänge von %1 Tauchcomputern, ein Logbuch (--log) "
+                     "nennt nur einen; --device SERIAL wählt den, dessen Tauchgänge in das "
+                     "Logbuch kommen (--uddf nimmt alle auf)."),
+                  std::to_string(computers.size()))
+        << "\n";
     return 1;
   }
   const bool filesAsked = !options.log.empty() || !options.uddf.empty();
@@ -151,7 +156,7 @@ int RunHistory(const Options& options, const std::filesystem::path& archive, std
     return 0;
   }
   if (history.dives.empty()) {
-    out << "Es wird keine Datei geschrieben.\n";
+    out << Tr("yaro::cli", "Es wird keine Datei geschrieben.") << "\n";
     return 0;
   }
   return WriteFiles(options, history, downloads, out, err);

@@ -6,6 +6,8 @@
 #include "archive/archive_error.h"
 #include "archive/archive_names.h"
 #include "archive/archive_record.h"
+#include "cli/cli_text.h"
+#include "cli/error_text.h"
 #include "decoding/date_time_text.h"
 #include "file_output/memory_dump.h"
 #include "file_output/uddf_memory_dumps.h"
@@ -31,7 +33,7 @@ bool IsArchivedImage(const std::filesystem::path& path) {
 std::string RecordText(const std::filesystem::path& record) {
   const FileStart file = ReadRegularFile(record.string(), kMostRecordBytes);
   if (file.longer) {
-    throw ArchiveRecordError("Die Datei " + record.string() + " ist zu groß");
+    throw ArchiveRecordError(Filled(Tr("yaro::cli", "Die Datei %1 ist zu groß"), record.string()));
   }
   return {file.bytes.begin(), file.bytes.end()};
 }
@@ -42,32 +44,42 @@ LocalDateTime RecordedTransferTime(const std::filesystem::path& image) {
   try {
     return ReadArchiveRecord(RecordText(record)).transferTime;
   } catch (const YaroError& error) {
-    throw ArchiveRecordError("Das Übertragungsprotokoll " + record.string() +
-                             " gibt die Übertragungszeit des archivierten Speicherabbilds nicht "
-                             "an: " +
-                             Sentence(error.what()) +
-                             " Mit --transfer-time \"JJJJ-MM-TT HH:MM:SS\" wird es umgewandelt.");
+    throw ArchiveRecordError(Filled(
+        Tr("yaro::cli",
+           "Das Übertragungsprotokoll %1 gibt die Übertragungszeit des archivierten "
+           "Speicherabbilds nicht an: %2 Mit --transfer-time \"JJJJ-MM-TT HH:MM:SS\" wird es "
+           "umgewandelt."),
+        record.string(), Sentence(ErrorText(error))));
   }
 }
 
 const UddfDumpEntry& ChosenDump(const std::vector<UddfDumpEntry>& entries, const Options& options) {
   const std::string& path = options.image;
   if (entries.empty()) {
-    throw MemoryDumpError(NoDumpMessage(path));
+    throw MemoryDumpError(ErrorText(NoDumpMessage(path)));
   }
   const std::string count = std::to_string(entries.size());
   if (!options.dumpIndex && entries.size() > 1) {
-    std::string message = "Die Datei " + path + " enthält " + count + " Speicherabbilder:\n";
+    std::string list;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-      message += "  " + std::to_string(i + 1) + "  " + DumpDescription(entries[i]) + "\n";
+      list += "  " + std::to_string(i + 1) + "  " + DumpDescription(entries[i]) + "\n";
     }
-    throw MemoryDumpError(message + "--dump-index N wählt eines davon.");
+    throw MemoryDumpError(
+        Filled(Tr("yaro::cli",
+                  "Die Datei %1 enthält %2 Speicherabbilder:\n%3--dump-index N wählt eines davon."),
+               path, count, list));
   }
   const auto index = static_cast<std::size_t>(options.dumpIndex.value_or(1));
   if (index > entries.size()) {
-    throw MemoryDumpError("Die Datei " + path + " enthält " + count +
-                          (entries.size() == 1 ? " Speicherabbild" : " Speicherabbilder") +
-                          ", kein Speicherabbild " + std::to_string(index) + ".");
+    const std::string number = std::to_string(index);
+    throw MemoryDumpError(
+        entries.size() == 1
+            ? Filled(
+                  Tr("yaro::cli", "Die Datei %1 enthält 1 Speicherabbild, kein Speicherabbild %2."),
+                  path, number)
+            : Filled(Tr("yaro::cli",
+                        "Die Datei %1 enthält %2 Speicherabbilder, kein Speicherabbild %3."),
+                     path, count, number));
   }
   return entries[index - 1];
 }

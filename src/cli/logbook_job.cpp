@@ -6,6 +6,9 @@
 #include <sstream>
 
 #include "archive/new_dives.h"
+#include "cli/cli_text.h"
+#include "cli/core_text.h"
+#include "cli/error_text.h"
 #include "cli/merge_refusal.h"
 #include "cli/printed_output.h"
 #include "divelist/dive_list.h"
@@ -19,14 +22,14 @@ namespace yaro::cli {
 void PrintReport(std::ostream& out, const ComputerInfoTexts& info,
                  const std::vector<std::string>& lines) {
   out << info.model << "\n"
-      << "Aladin Datum: " << info.computerDate << "\n"
-      << "System Datum: " << info.systemDate << "\n"
-      << "Gesamt TG: " << info.totalDives << "\n"
-      << "Batterie: " << info.battery << "\n"
-      << "Aladin Serial # " << info.serialNumber << "\n"
-      << "Tauchgänge: " << info.diveCount << "\n"
-      << "Profile: " << info.profiles << "\n"
-      << kDiveListHeader << "\n";
+      << Tr("yaro::cli", "Aladin Datum:") << " " << info.computerDate << "\n"
+      << Tr("yaro::cli", "System Datum:") << " " << info.systemDate << "\n"
+      << Tr("yaro::cli", "Gesamt TG:") << " " << info.totalDives << "\n"
+      << Tr("yaro::cli", "Batterie:") << " " << info.battery << "\n"
+      << Tr("yaro::cli", "Aladin Serial #") << " " << info.serialNumber << "\n"
+      << Tr("yaro::cli", "Tauchgänge:") << " " << info.diveCount << "\n"
+      << Tr("yaro::cli", "Profile:") << " " << info.profiles << "\n"
+      << CoreText(kDiveListHeader) << "\n";
   for (const std::string& line : lines) {
     out << line << "\n";
   }
@@ -36,6 +39,10 @@ namespace {
 
 int CountNew(const std::vector<bool>& newDives) {
   return static_cast<int>(std::count(newDives.begin(), newDives.end(), true));
+}
+
+std::string NewDivesLine(int count) {
+  return Filled(CoreText(NewDivesTextForm(count)), std::to_string(count));
 }
 
 // The dive list of the command line: the --merge numbers are the diver's double-clicks, and the
@@ -65,7 +72,7 @@ class ReportReview final : public DiveListReview {
     std::ostringstream report;
     PrintReport(report, info, lines);
     if (newDives_) {
-      report << NewDivesText(CountNew(*newDives_)) << "\n";
+      report << NewDivesLine(CountNew(*newDives_)) << "\n";
     }
     // The logbook is written all the same: the diver's dives matter more than the printout.
     outputFailure_ = PrintWhole(out_, report.str());
@@ -100,20 +107,20 @@ int ExitCode(const TransferOutcome& outcome, std::ostream& err) {
     case TransferEnd::Listed:
       return 0;
     case TransferEnd::ImageInvalid:
-      err << kInvalidImageMessage << "\n";
+      err << CoreText(kInvalidImageMessage) << "\n";
       return 1;
     case TransferEnd::FileExists:
-      err << kFileExistsMessage << "\n"
-          << "Die Datei " << outcome.path << " wird nicht ersetzt.\n";
+      err << FileExistsLines(outcome.path);
       return 1;
     case TransferEnd::FileNotCreated:
-      err << kFileAccessMessage << "\n";
+      err << CoreText(kFileAccessMessage) << "\n";
       return 1;
     case TransferEnd::FileNotWritten:
-      err << outcome.reason << "\n";
+      err << ErrorText(outcome.reason) << "\n";
       return 1;
     case TransferEnd::UddfNotWritten:
-      err << outcome.reason << "\n";  // the closing lines say that the logbook is written
+      // The closing lines say that the logbook is written.
+      err << ErrorText(outcome.reason) << "\n";
       return 1;
     case TransferEnd::MergeRefused:
       return 1;  // the refused merge has been reported
@@ -128,7 +135,7 @@ std::string NothingNewLine(const TransferOutcome& outcome,
                            const std::optional<std::vector<bool>>& newDives) {
   const bool nothingNew =
       newDives && CountNew(*newDives) == 0 && outcome.end == TransferEnd::Listed;
-  return nothingNew ? std::string(kNoNewDivesMessage) + "\n" : "";
+  return nothingNew ? CoreText(kNoNewDivesMessage) + "\n" : "";
 }
 
 }  // namespace
@@ -145,7 +152,7 @@ int RunLogbookJob(const MemoryImage& image, const LocalDateTime& transferTime,
     outcome = RunTransferSequence(image, transferTime, files, review, sink);
     result = ExitCode(outcome, err);
   } catch (const std::exception& error) {
-    err << error.what() << "\n";
+    err << ErrorText(error) << "\n";
   }
   const bool written = outcome.end == TransferEnd::Written;
   const bool logbookWritten = written || outcome.end == TransferEnd::UddfNotWritten;

@@ -1,8 +1,10 @@
 // yaro-cli: the dive computer's image to a logbook file, on the command line.
+#include <QLocale>
 #include <csignal>
 #include <iostream>
 
 #include "cli/download.h"
+#include "cli/error_text.h"
 #include "cli/history_command.h"
 #include "cli/image_source.h"
 #include "cli/logbook_job.h"
@@ -15,6 +17,7 @@
 #include "files/archive_store.h"
 #include "image/errors.h"
 #include "regional/text_language.h"
+#include "regional/text_translation.h"
 #include "transfer/sentence.h"
 
 namespace {
@@ -25,7 +28,7 @@ bool ReadImage(const yaro::cli::Options& options, yaro::cli::TakenImage& taken, 
     taken = yaro::cli::TakeImage(options);
     return true;
   } catch (const yaro::YaroError& error) {
-    err << yaro::Sentence(error.what(), ".!") << "\n";
+    err << yaro::Sentence(yaro::cli::ErrorText(error), ".!") << "\n";
     return false;
   }
 }
@@ -51,6 +54,18 @@ int RunConvert(const yaro::cli::Options& options) {
                                   std::cerr);
 }
 
+// The language of the texts: the system's, unless --language, taken out of the arguments, names
+// another. The system's is chosen first, so that a wrong --language is told in it; the error, if
+// any, is returned.
+std::string TakeLanguage(std::vector<std::string>& arguments) {
+  yaro::ChooseTextLanguage(yaro::ChooseUiLanguage(QLocale::system().uiLanguages(), std::nullopt));
+  const yaro::LanguageOption language = yaro::TakeLanguageOption(arguments);
+  if (language.language) {
+    yaro::ChooseTextLanguage(*language.language);
+  }
+  return language.error;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,23 +73,21 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   // A file past the size limit (ulimit -f) is a failed write too, reported like a full disk.
   std::signal(SIGXFSZ, SIG_IGN);
-  // The command line's texts are German in every language yet; the option is taken, and a wrong
-  // value refused, so that scripts may name the language now.
   std::vector<std::string> arguments(argv + 1, argv + argc);
-  const yaro::LanguageOption language = yaro::TakeLanguageOption(arguments);
+  const std::string languageError = TakeLanguage(arguments);
   yaro::cli::Options options;
   try {
-    if (!language.error.empty()) {
-      throw yaro::cli::UsageError(language.error);
+    if (!languageError.empty()) {
+      throw yaro::cli::UsageError(languageError);
     }
     options = yaro::cli::ParseOptions(arguments);
   } catch (const yaro::cli::UsageError& error) {
-    std::cerr << "yaro-cli: " << error.what() << "\n\n" << yaro::cli::kUsage;
+    std::cerr << "yaro-cli: " << error.what() << "\n\n" << yaro::cli::UsageText();
     return 2;
   }
   switch (options.command) {
     case yaro::cli::Command::Help:
-      return PrintOnly(yaro::cli::kUsage);
+      return PrintOnly(yaro::cli::UsageText());
     case yaro::cli::Command::Version:
       return PrintOnly("yaro-cli " + yaro::ProgramVersion() + "\n");
     case yaro::cli::Command::Download:

@@ -7,14 +7,13 @@
 #include <string_view>
 #include <system_error>
 
+#include "cli/cli_text.h"
 #include "cli/options.h"
 #include "decoding/date_time_text.h"
 
 namespace yaro::cli {
 
 namespace {
-
-constexpr const char* kTransferTimeShape = "JJJJ-MM-TT HH:MM:SS";
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -91,12 +90,13 @@ bool IsXmlCharacter(char32_t code) {
 
 LocalDateTime ParseTransferTime(const std::string& text) {
   if (!HasDateTimeShape(text, ' ')) {
-    throw UsageError(std::string("--transfer-time erwartet \"") + kTransferTimeShape +
-                     "\", nicht \"" + text + "\"");
+    throw UsageError(Filled(
+        Tr("yaro::cli", "--transfer-time erwartet \"JJJJ-MM-TT HH:MM:SS\", nicht \"%1\""), text));
   }
   const std::optional<LocalDateTime> time = DateTimeOfText(text, ' ');
   if (!time) {
-    throw UsageError("--transfer-time \"" + text + "\" ist kein gültiger Zeitpunkt");
+    throw UsageError(
+        Filled(Tr("yaro::cli", "--transfer-time \"%1\" ist kein gültiger Zeitpunkt"), text));
   }
   return *time;
 }
@@ -105,7 +105,8 @@ int ParseDiveNumber(const std::string& text, const std::string& option) {
   int value = 0;
   const char* end = text.data() + text.size();
   if (!AllDigits(text) || std::from_chars(text.data(), end, value).ec != std::errc()) {
-    throw UsageError(option + " erwartet eine Tauchgangsnummer, nicht \"" + text + "\"");
+    throw UsageError(
+        Filled(Tr("yaro::cli", "%1 erwartet eine Tauchgangsnummer, nicht \"%2\""), option, text));
   }
   return value;
 }
@@ -114,8 +115,10 @@ int ParseDumpIndex(const std::string& text) {
   int value = 0;
   const char* end = text.data() + text.size();
   if (!AllDigits(text) || std::from_chars(text.data(), end, value).ec != std::errc() || value < 1) {
-    throw UsageError("--dump-index erwartet die Nummer eines Speicherabbilds (1, 2, …), nicht \"" +
-                     text + "\"");
+    throw UsageError(
+        Filled(Tr("yaro::cli",
+                  "--dump-index erwartet die Nummer eines Speicherabbilds (1, 2, …), nicht \"%1\""),
+               text));
   }
   return value;
 }
@@ -126,8 +129,10 @@ std::string ParseSerialNumberName(const std::string& text) {
                         return IsDigit(c) || (c >= 'A' && c <= 'F');
                       });
   if (!shaped) {
-    throw UsageError("--device erwartet die sechsstellige Seriennummer, z. B. 034721, nicht \"" +
-                     text + "\"");
+    throw UsageError(
+        Filled(Tr("yaro::cli",
+                  "--device erwartet die sechsstellige Seriennummer, z. B. 034721, nicht \"%1\""),
+               text));
   }
   return text;
 }
@@ -137,8 +142,9 @@ std::string ParseDecimalSeparator(const std::string& text) {
   if (!code || IsControlOrLineBreak(*code) || !IsXmlCharacter(*code) ||
       (*code >= U'0' && *code <= U'9')) {
     throw UsageError(
-        "--decimal-separator erwartet genau ein Zeichen, keine Ziffer, keinen Zeilenumbruch und "
-        "kein Steuerzeichen");
+        Tr("yaro::cli",
+           "--decimal-separator erwartet genau ein Zeichen, keine Ziffer, keinen Zeilenumbruch und "
+           "kein Steuerzeichen"));
   }
   return text;
 }

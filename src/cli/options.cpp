@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "cli/cli_text.h"
 #include "cli/option_values.h"
 #include "cli/same_file.h"
 #include "settings/uddf_path.h"
@@ -43,7 +44,7 @@ Command ReadCommand(const std::vector<std::string>& arguments) {
   if (name == "ports") {
     return Command::Ports;
   }
-  throw UsageError("Unbekannter Befehl \"" + name + "\"");
+  throw UsageError(Filled(Tr("yaro::cli", "Unbekannter Befehl \"%1\""), name));
 }
 
 // The arguments behind the command, one at a time; an option's value is the argument after it.
@@ -56,7 +57,7 @@ class ArgumentReader {
 
   const std::string& ValueOf(const std::string& option) {
     if (AtEnd()) {
-      throw UsageError(option + " erwartet einen Wert");
+      throw UsageError(Filled(Tr("yaro::cli", "%1 erwartet einen Wert"), option));
     }
     TakeOnce(option);
     return Next();
@@ -66,7 +67,7 @@ class ArgumentReader {
   const std::string& FileNameOf(const std::string& option) {
     const std::string& file = ValueOf(option);
     if (file.empty()) {
-      throw UsageError(option + " erwartet einen Dateinamen");
+      throw UsageError(Filled(Tr("yaro::cli", "%1 erwartet einen Dateinamen"), option));
     }
     return file;
   }
@@ -74,7 +75,7 @@ class ArgumentReader {
   // Everything but --merge is given once; a second one would silently win over the first.
   void TakeOnce(const std::string& option) {
     if (option != "--merge" && !given_.insert(option).second) {
-      throw UsageError(option + " ist mehrfach angegeben");
+      throw UsageError(Filled(Tr("yaro::cli", "%1 ist mehrfach angegeben"), option));
     }
   }
 
@@ -162,15 +163,16 @@ bool ReadOption(const std::string& option, ArgumentReader& reader, Options& opti
 
 void CheckProfile(const Options& options) {
   if (!options.log.empty()) {
-    throw UsageError("profile schreibt kein Logbuch: --log gehört zu convert");
+    throw UsageError(Tr("yaro::cli", "profile schreibt kein Logbuch: --log gehört zu convert"));
   }
   if (!options.dive) {
-    throw UsageError("--dive N fehlt");
+    throw UsageError(Tr("yaro::cli", "--dive N fehlt"));
   }
   const int outputs =
       (options.csv ? 1 : 0) + (options.png.empty() ? 0 : 1) + (options.svg.empty() ? 0 : 1);
   if (outputs != 1) {
-    throw UsageError("Genau eine Ausgabe erwartet: --csv, --png DATEI oder --svg DATEI");
+    throw UsageError(
+        Tr("yaro::cli", "Genau eine Ausgabe erwartet: --csv, --png DATEI oder --svg DATEI"));
   }
 }
 
@@ -184,8 +186,8 @@ void CheckDistinctFiles(const Options& options) {
       const std::string& first = *files[i].second;
       const std::string& second = *files[j].second;
       if (!first.empty() && !second.empty() && NameTheSameFile(first, second)) {
-        throw UsageError(std::string(files[i].first) + " und " + files[j].first +
-                         " nennen dieselbe Datei");
+        throw UsageError(Filled(Tr("yaro::cli", "%1 und %2 nennen dieselbe Datei"), files[i].first,
+                                files[j].first));
       }
     }
   }
@@ -197,14 +199,15 @@ void CheckCombination(const Options& options, const std::vector<std::string>& po
                             options.command != Command::Ports;
   const std::size_t imageArguments = takesAnImage ? 1 : 0;
   if (positional.size() != imageArguments) {
-    throw UsageError(imageArguments == 1 ? "Genau eine Datei IMAGE erwartet"
-                                         : "Unerwartetes Argument \"" + positional[0] + "\"");
+    throw UsageError(imageArguments == 1
+                         ? Tr("yaro::cli", "Genau eine Datei IMAGE erwartet")
+                         : Filled(Tr("yaro::cli", "Unerwartetes Argument \"%1\""), positional[0]));
   }
   if (options.command == Command::Ports) {
     return;
   }
   if (options.dumpIndex && !IsUddfFileName(positional[0])) {
-    throw UsageError("--dump-index gilt nur für eine UDDF-Datei");
+    throw UsageError(Tr("yaro::cli", "--dump-index gilt nur für eine UDDF-Datei"));
   }
   if (options.command == Command::Profile) {
     CheckProfile(options);
@@ -215,22 +218,26 @@ void CheckCombination(const Options& options, const std::vector<std::string>& po
     return;
   }
   if (options.command != Command::Info && options.log.empty() && options.uddf.empty()) {
-    throw UsageError("--log OUT.log oder --uddf OUT.uddf fehlt");
+    throw UsageError(Tr("yaro::cli", "--log OUT.log oder --uddf OUT.uddf fehlt"));
   }
   if (options.command == Command::Info && !options.log.empty()) {
-    throw UsageError("info schreibt keine Datei: --log gehört zu convert");
+    throw UsageError(Tr("yaro::cli", "info schreibt keine Datei: --log gehört zu convert"));
   }
   if (options.command == Command::Download && options.port.empty()) {
-    throw UsageError("--port P fehlt");
+    throw UsageError(Tr("yaro::cli", "--port P fehlt"));
   }
   CheckDistinctFiles(options);
 }
 
 }  // namespace
 
+std::string UsageText() {
+  return Tr("yaro::cli", kUsage);
+}
+
 Options ParseOptions(const std::vector<std::string>& arguments) {
   if (arguments.empty()) {
-    throw UsageError("Kein Befehl angegeben");
+    throw UsageError(Tr("yaro::cli", "Kein Befehl angegeben"));
   }
   Options options;
   options.command = ReadCommand(arguments);
@@ -250,7 +257,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
       continue;
     }
     if (!argument.empty() && argument[0] == '-') {
-      throw UsageError("Unbekannte Option \"" + argument + "\"");
+      throw UsageError(Filled(Tr("yaro::cli", "Unbekannte Option \"%1\""), argument));
     }
     positional.push_back(argument);
   }

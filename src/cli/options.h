@@ -1,6 +1,7 @@
 // The command line of yaro-cli.
 #pragma once
 
+#include <QtGlobal>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -10,7 +11,9 @@
 
 namespace yaro::cli {
 
-inline constexpr const char* kUsage =
+// Written in German; UsageText gives it in the chosen language.
+inline constexpr const char* kUsage = QT_TRANSLATE_NOOP(
+    "yaro::cli",
     "Aufruf:\n"
     "  yaro-cli convert IMAGE [--log OUT.log] [--uddf OUT.uddf]\n"
     "                   [--transfer-time \"JJJJ-MM-TT HH:MM:SS\"] [--decimal-separator C]\n"
@@ -42,7 +45,9 @@ inline constexpr const char* kUsage =
     "--log oder --uddf in eine Datei.\n"
     "ports zeigt COM1 bis COM4: Gerät, Beschreibung und ob es angeschlossen ist.\n"
     "profile gibt das Tiefenprofil von Tauchgang N der Liste (nach den --merge) aus: als\n"
-    "CSV (time_s,depth_m) oder als Bild, 800 × 500, in eine neue PNG- oder SVG-Datei.\n";
+    "CSV (time_s,depth_m) oder als Bild, 800 × 500, in eine neue PNG- oder SVG-Datei.\n");
+
+std::string UsageText();
 
 // Wrong usage: the message, then the usage text, exit code 2.
 class UsageError : public std::runtime_error {

@@ -7,6 +7,9 @@
 #include <optional>
 #include <ostream>
 
+#include "cli/cli_text.h"
+#include "cli/core_text.h"
+#include "cli/error_text.h"
 #include "files/system_reason.h"
 #include "files/writable_folder.h"
 #include "transfer/user_messages.h"
@@ -25,24 +28,25 @@ std::optional<std::string> WhyNotAWritableFolder(const std::string& folder) {
   if (::stat(folder.c_str(), &info) != 0) {
     const int error = errno;
     if (error == ENOENT) {
-      return "Der Ordner " + folder + " ist nicht vorhanden";
+      return Filled(Tr("yaro::cli", "Der Ordner %1 ist nicht vorhanden"), folder);
     }
-    return "Der Ordner " + folder + " ist nicht zu erreichen (" + SystemReason(error) + ")";
+    return Filled(Tr("yaro::cli", "Der Ordner %1 ist nicht zu erreichen (%2)"), folder,
+                  ErrorText(SystemReason(error)));
   }
   if (!S_ISDIR(info.st_mode)) {
-    return folder + " ist kein Ordner";
+    return Filled(Tr("yaro::cli", "%1 ist kein Ordner"), folder);
   }
   if (!IsWritableFolder(folder)) {
     const int error = errno;
-    return "In den Ordner " + folder + " darf nicht geschrieben werden (" + SystemReason(error) +
-           ")";
+    return Filled(Tr("yaro::cli", "In den Ordner %1 darf nicht geschrieben werden (%2)"), folder,
+                  ErrorText(SystemReason(error)));
   }
   return std::nullopt;
 }
 
 std::optional<std::string> FolderRefusal(const std::string& path) {
   if (const auto why = WhyNotAWritableFolder(FolderOf(path))) {
-    return "Die Datei " + path + " kann nicht angelegt werden: " + *why + ".";
+    return Filled(Tr("yaro::cli", "Die Datei %1 kann nicht angelegt werden: %2."), path, *why);
   }
   return std::nullopt;
 }
@@ -55,7 +59,7 @@ bool RefuseOutputsWithoutAFolder(const Options& options, std::ostream& err) {
       continue;
     }
     if (const auto refusal = FolderRefusal(*path)) {
-      err << kFileAccessMessage << "\n" << *refusal << "\n";
+      err << CoreText(kFileAccessMessage) << "\n" << *refusal << "\n";
       return true;
     }
   }

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "cli/cli_text.h"
+
 namespace yaro::cli {
 
 namespace {
@@ -18,8 +20,8 @@ std::vector<std::filesystem::path> ModulePlaces() {
       std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
   if (error) {
     // Never a search of the system's library path for a module of this name.
-    throw std::runtime_error("Der Ordner von yaro-cli ist nicht zu finden: " + error.message() +
-                             ".");
+    throw std::runtime_error(Filled(
+        Tr("yaro::cli", "Der Ordner von yaro-cli ist nicht zu finden: %1."), error.message()));
   }
   return {folder / kPictureModuleName,
           (folder / YARO_PICTURE_MODULE_DIR / kPictureModuleName).lexically_normal()};
@@ -39,8 +41,9 @@ RenderPictureFunction LoadRenderFunction() {
     }
     reasons += std::string(reasons.empty() ? "" : "; ") + dlerror();
   }
-  throw std::runtime_error(std::string("Das Modul für Bilder (") + kPictureModuleName +
-                           ") kann nicht geladen werden: " + reasons + ".");
+  throw std::runtime_error(
+      Filled(Tr("yaro::cli", "Das Modul für Bilder (%1) kann nicht geladen werden: %2."),
+             std::string(kPictureModuleName), reasons));
 }
 
 }  // namespace

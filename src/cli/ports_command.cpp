@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/cli_text.h"
 #include "cli/printed_output.h"
 #include "serial/com_port_description.h"
 #include "serial/com_ports.h"
@@ -13,16 +14,24 @@ namespace yaro::cli {
 
 namespace {
 
-constexpr const char* kPresentText = "vorhanden        ";
-constexpr const char* kAbsentText = "nicht vorhanden  ";
+// "nicht vorhanden" and two spaces: the descriptions begin in one column.
+constexpr std::size_t kPresenceColumnWidth = 17;
+
+std::string PresenceText(bool present) {
+  const std::string word =
+      present ? Tr("yaro::cli", "vorhanden") : Tr("yaro::cli", "nicht vorhanden");
+  const std::size_t spaces =
+      word.size() + 2 < kPresenceColumnWidth ? kPresenceColumnWidth - word.size() : 2;
+  return word + std::string(spaces, ' ');
+}
 
 // An absent port without a link has nothing more to tell than that it is absent.
 std::string PortLine(const ComPort& port) {
   std::string line = "COM" + std::to_string(port.number) + "  ";
-  line += port.present ? kPresentText : kAbsentText;
+  line += PresenceText(port.present);
   line += port.present ? ComPortDescription(port) : port.target;
   if (!port.link.empty()) {
-    line += " (Verknüpfung " + port.link + ")";
+    line += " " + Filled(Tr("yaro::cli", "(Verknüpfung %1)"), port.link);
   }
   while (line.ends_with(' ')) {
     line.pop_back();

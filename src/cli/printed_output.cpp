@@ -2,7 +2,11 @@
 
 #include <cerrno>
 
+#include "cli/cli_text.h"
+#include "cli/core_text.h"
+#include "cli/error_text.h"
 #include "files/system_reason.h"
+#include "transfer/user_messages.h"
 
 namespace yaro::cli {
 
@@ -14,25 +18,25 @@ std::optional<std::string> PrintWhole(std::ostream& out, const std::string& text
   if (out) {
     return std::nullopt;
   }
-  return errno != 0 ? SystemReason(errno) : "Schreibfehler";
+  return errno != 0 ? ErrorText(SystemReason(errno)) : Tr("yaro::cli", "Schreibfehler");
 }
 
 std::string OutputFailureText(const std::string& reason) {
-  return "Die Ausgabe kann nicht geschrieben werden: " + reason + ".";
+  return Filled(Tr("yaro::cli", "Die Ausgabe kann nicht geschrieben werden: %1."), reason);
 }
 
 namespace {
 
 std::string WrittenDump(const std::string& path) {
-  return "Das Speicherabbild " + path + " wurde geschrieben.";
+  return Filled(Tr("yaro::cli", "Das Speicherabbild %1 wurde geschrieben."), path);
 }
 
 std::string WrittenLogbook(const std::string& path) {
-  return "Das Logbuch " + path + " wurde geschrieben.";
+  return Filled(Tr("yaro::cli", "Das Logbuch %1 wurde geschrieben."), path);
 }
 
 std::string WrittenUddf(const std::string& path) {
-  return "Die UDDF-Datei " + path + " wurde geschrieben.";
+  return Filled(Tr("yaro::cli", "Die UDDF-Datei %1 wurde geschrieben."), path);
 }
 
 }  // namespace
@@ -51,13 +55,18 @@ std::string WrittenFileLines(const WrittenFiles& files) {
   return lines;
 }
 
+std::string FileExistsLines(const std::string& path) {
+  return CoreText(kFileExistsMessage) + "\n" +
+         Filled(Tr("yaro::cli", "Die Datei %1 wird nicht ersetzt."), path) + "\n";
+}
+
 std::string OutputFailureMessage(const std::string& reason, const WrittenFiles& files) {
   std::string message = OutputFailureText(reason);
   if (!files.dump.empty()) {
     message += " " + WrittenDump(files.dump);
   }
-  message += files.logbook.empty() ? " Es wurde kein Logbuch geschrieben."
-                                   : " " + WrittenLogbook(files.logbook);
+  message += " " + (files.logbook.empty() ? Tr("yaro::cli", "Es wurde kein Logbuch geschrieben.")
+                                          : WrittenLogbook(files.logbook));
   if (!files.uddf.empty()) {
     message += " " + WrittenUddf(files.uddf);
   }

@@ -25,6 +25,9 @@ struct WrittenFiles {
 // geschrieben.", "Das Logbuch … wurde geschrieben.", "Die UDDF-Datei … wurde geschrieben.".
 std::string WrittenFileLines(const WrittenFiles& files);
 
+// The message that a file exists, and that it is not replaced.
+std::string FileExistsLines(const std::string& path);
+
 // OutputFailureText and the files that were written, in one line; whether the logbook was
 // written is said either way.
 std::string OutputFailureMessage(const std::string& reason, const WrittenFiles& files);

@@ -4,6 +4,9 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "cli/cli_text.h"
+#include "cli/core_text.h"
+#include "cli/error_text.h"
 #include "cli/image_source.h"
 #include "cli/merge_refusal.h"
 #include "cli/picture_loader.h"
@@ -59,14 +62,14 @@ DecodedTransfer MergedTransfer(const Options& options) {
   try {
     taken = TakeImage(options);
   } catch (const YaroError& error) {
-    throw ProfileFailure(Sentence(error.what(), kSentenceEnds));
+    throw ProfileFailure(Sentence(ErrorText(error), kSentenceEnds));
   }
   MergingReview review(options.merges);
   FileSystemSink sink;  // no file is asked for: the sink is never reached
   const TransferOutcome outcome =
       RunTransferSequence(taken.image, taken.transferTime, TransferFiles{}, review, sink);
   if (outcome.end == TransferEnd::ImageInvalid) {
-    throw ProfileFailure(kInvalidImageMessage);
+    throw ProfileFailure(CoreText(kInvalidImageMessage));
   }
   if (review.Refusal()) {
     throw ProfileFailure(*review.Refusal());
@@ -77,14 +80,18 @@ DecodedTransfer MergedTransfer(const Options& options) {
 Dive DiveWithProfile(const DecodedTransfer& transfer, int n) {
   const int count = static_cast<int>(transfer.dives.size());
   if (n < 1 || n > count) {
+    const std::string number = std::to_string(n);
     throw ProfileFailure(
-        "Tauchgang " + std::to_string(n) + " gibt es nicht: " +
-        (count == 0 ? std::string("die Liste ist leer.")
-                    : "die Liste hat nur die Tauchgänge 1 bis " + std::to_string(count) + "."));
+        count == 0
+            ? Filled(Tr("yaro::cli", "Tauchgang %1 gibt es nicht: die Liste ist leer."), number)
+            : Filled(Tr("yaro::cli",
+                        "Tauchgang %1 gibt es nicht: die Liste hat nur die Tauchgänge 1 bis %2."),
+                     number, std::to_string(count)));
   }
   Dive dive = transfer.dives[static_cast<std::size_t>(n - 1)];
   if (!dive.profile) {
-    throw ProfileFailure("Für Tauchgang " + std::to_string(n) + " ist kein Profil gespeichert.");
+    throw ProfileFailure(Filled(Tr("yaro::cli", "Für Tauchgang %1 ist kein Profil gespeichert."),
+                                std::to_string(n)));
   }
   return dive;
 }
@@ -92,8 +99,8 @@ Dive DiveWithProfile(const DecodedTransfer& transfer, int n) {
 std::vector<std::uint8_t> Picture(const PictureRequest& request) {
   std::vector<std::uint8_t> bytes = RenderPicture(request);
   if (bytes.empty()) {
-    throw ProfileFailure(
-        "Das Bild kann nicht gezeichnet werden: Der Arbeitsspeicher reicht nicht.");
+    throw ProfileFailure(Tr(
+        "yaro::cli", "Das Bild kann nicht gezeichnet werden: Der Arbeitsspeicher reicht nicht."));
   }
   return bytes;
 }
@@ -102,7 +109,7 @@ void WritePicture(const std::string& path, const std::vector<std::uint8_t>& byte
   try {
     WriteFileAtomically(path, bytes, ExistingFile::Keep);
   } catch (const FileAccessError& error) {
-    throw ProfileFailure(Sentence(error.what(), kSentenceEnds));
+    throw ProfileFailure(Sentence(ErrorText(error), kSentenceEnds));
   }
 }
 
@@ -138,8 +145,11 @@ int RunProfile(const Options& options, std::ostream& out, std::ostream& err) {
   try {
     WriteProfile(options, DiveWithProfile(MergedTransfer(options), options.dive.value()), out);
     return 0;
+  } catch (const ProfileFailure& failure) {
+    err << failure.what() << "\n";
+    return 1;
   } catch (const std::exception& error) {
-    err << error.what() << "\n";
+    err << ErrorText(error) << "\n";
     return 1;
   }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cli/core_text.h"
+
 namespace yaro {
 
 TerminalFrontEnd::TerminalFrontEnd(std::ostream& out, bool drawBar)
@@ -25,7 +27,7 @@ void TerminalFrontEnd::StepProgress() {
 }
 
 void TerminalFrontEnd::SetStatusText(const std::string& text) {
-  status_ = text;
+  status_ = cli::CoreText(text.c_str());
   PrintStatus();
 }
 

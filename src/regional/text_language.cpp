@@ -1,5 +1,7 @@
 #include "regional/text_language.h"
 
+#include "regional/text_translation.h"
+
 #include <QLocale>
 #include <algorithm>
 #include <iterator>
@@ -39,14 +41,19 @@ LanguageOption TakeLanguageOption(std::vector<std::string>& arguments) {
     return {};
   }
   if (std::next(option) == arguments.end()) {
-    return {std::nullopt, "--language braucht einen Wert: de oder en"};
+    return {std::nullopt,
+            TranslatedText("yaro::TextLanguage", "--language braucht einen Wert: de oder en")
+                .toStdString()};
   }
   const std::string value = *std::next(option);
   arguments.erase(option, std::next(option, 2));
   if (const auto language = LanguageOfOption(value)) {
     return {language, ""};
   }
-  return {std::nullopt, "Unbekannte Sprache „" + value + "“: --language kennt de und en"};
+  return {std::nullopt, TranslatedText("yaro::TextLanguage",
+                                       "Unbekannte Sprache „%1“: --language kennt de und en")
+                            .arg(QString::fromStdString(value))
+                            .toStdString()};
 }
 
 }  // namespace yaro

@@ -21,7 +21,8 @@ std::optional<UiLanguage> LanguageOfOption(std::string_view value);
 UiLanguage ChooseUiLanguage(const QStringList& systemLanguages, std::optional<UiLanguage> option);
 
 // "--language VALUE" taken out of a program's arguments: the language it names, none without the
-// option; for a wrong or missing value, no language and the German message.
+// option; for a wrong or missing value, no language and the message, in the language chosen
+// before (ChooseTextLanguage), German when none was.
 struct LanguageOption {
   std::optional<UiLanguage> language;
   std::string error;

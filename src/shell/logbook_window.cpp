@@ -11,7 +11,7 @@
 #include "regional/regional_settings.h"
 #include "shell/file_choice.h"
 #include "shell/profile_window.h"
-#include "shell/translated_core_text.h"
+#include "regional/translated_core_text.h"
 #include "transfer/sentence.h"
 #include "transfer/user_messages.h"
 #include "ui_logbook_window.h"

@@ -26,7 +26,7 @@
 #include "shell/settings_file.h"
 #include "shell/settings_folder.h"
 #include "shell/transfer_session.h"
-#include "shell/translated_core_text.h"
+#include "regional/translated_core_text.h"
 #include "shell/uddf_choice_file.h"
 #include "shell/uddf_download.h"
 #include "transfer/sentence.h"

@@ -8,7 +8,7 @@
 #include "divelist/profile_caption.h"
 #include "regional/regional_settings.h"
 #include "shell/profile_view.h"
-#include "shell/translated_core_text.h"
+#include "regional/translated_core_text.h"
 #include "ui_profile_window.h"
 
 namespace yaro {

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "shell/translated_core_text.h"
+#include "regional/translated_core_text.h"
 #include "ui_progress_window.h"
 #include "window_system/auto_size_labels.h"
 #include "window_system/modal_show.h"

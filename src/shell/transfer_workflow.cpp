@@ -8,7 +8,7 @@
 #include "shell/main_window.h"
 #include "shell/progress_window.h"
 #include "shell/transfer_session.h"
-#include "shell/translated_core_text.h"
+#include "regional/translated_core_text.h"
 #include "transfer/sentence.h"
 #include "transfer/user_messages.h"
 #include "ui_main_window.h"

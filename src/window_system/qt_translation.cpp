@@ -4,17 +4,16 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "regional/text_translation.h"
+
 namespace yaro {
 
 namespace {
 
-constexpr const char* kTranslatorName = "yaroTranslator";
-
-// The English texts, which the build makes from translations/yaro_en.ts.
-constexpr const char* kEnglishTranslation = ":/i18n/yaro_en.qm";
+constexpr const char* kTranslatorName = "qtGermanTranslator";
 
 // Those of an earlier call, so that a switch of the language leaves nothing of the other.
-void RemoveTranslations(QCoreApplication& application) {
+void RemoveQtGermanTexts(QCoreApplication& application) {
   for (QTranslator* translator :
        application.findChildren<QTranslator*>(kTranslatorName, Qt::FindDirectChildrenOnly)) {
     QCoreApplication::removeTranslator(translator);
@@ -22,26 +21,27 @@ void RemoveTranslations(QCoreApplication& application) {
   }
 }
 
-bool LoadTranslation(QTranslator& translator, UiLanguage language) {
-  if (language == UiLanguage::English) {
-    return translator.load(kEnglishTranslation);
+bool InstallQtGermanTexts(QCoreApplication& application) {
+  // Owned by the application, so that it lives as long as the texts it translates.
+  auto* translator = new QTranslator(&application);
+  translator->setObjectName(kTranslatorName);
+  if (!translator->load(QLocale(QLocale::German, QLocale::Germany), "qtbase", "_",
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
   }
-  return translator.load(QLocale(QLocale::German, QLocale::Germany), "qtbase", "_",
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  return QCoreApplication::installTranslator(translator);
 }
 
 }  // namespace
 
 bool InstallTranslations(QCoreApplication& application, UiLanguage language) {
-  RemoveTranslations(application);
-  // Owned by the application, so that it lives as long as the texts it translates.
-  auto* translator = new QTranslator(&application);
-  translator->setObjectName(kTranslatorName);
-  if (!LoadTranslation(*translator, language)) {
-    delete translator;
-    return false;
+  RemoveQtGermanTexts(application);
+  const bool yaroTexts = InstallTextTranslation(application, language);
+  if (language == UiLanguage::English) {
+    return yaroTexts;
   }
-  return QCoreApplication::installTranslator(translator);
+  return InstallQtGermanTexts(application);
 }
 
 }  // namespace yaro

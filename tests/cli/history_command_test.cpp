@@ -15,6 +15,7 @@
 #include "decoding/unpacked_transfer.h"
 #include "export/logbook_file.h"
 #include "files/archive_store.h"
+#include "regional/text_translation.h"
 #include "support/temp_folder.h"
 #include "support/uddf_reading.h"
 
@@ -321,6 +322,40 @@ TEST(CliHistory, TheDeviceChosenGoesAloneIntoTheUddfFile) {
   for (std::size_t i = 0; i < second.size(); ++i) {
     EXPECT_EQ(contents.images[i], BytesOf(second[i].image)) << "dump " << i;
   }
+}
+
+// The texts in English while a test runs, German again after it.
+struct EnglishChosen {
+  EnglishChosen() { ChooseTextLanguage(UiLanguage::English); }
+  ~EnglishChosen() { ChooseTextLanguage(UiLanguage::German); }
+};
+
+TEST(CliHistoryInEnglish, TheHeaderHasItsDeviceColumn) {
+  const EnglishChosen english;
+  Archive archive;
+  archive.Add(Plan(5, 1, 0));
+  const std::vector<std::string> lines = Lines(History(archive).out);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "No.    Date      Time      Depth  Dive time Interval  Device");
+  EXPECT_EQ(lines[5].substr(lines[5].size() - 8), "  034721") << lines[5];
+}
+
+TEST(CliHistoryInEnglish, AnEmptyArchiveAndTwoComputersForOneLogbook) {
+  const EnglishChosen english;
+  Archive archive;
+  EXPECT_EQ(History(archive).out,
+            "No.    Date      Time      Depth  Dive time Interval  Device\n"
+            "The archive holds no dive.\n");
+  archive.Add(Plan(5, 1, 0));
+  archive.Add(Plan(5, 1, 0, {0x05, 0x00, 0x01}));
+  Options options;
+  options.log = (archive.folder.path() / "all.log").string();
+  const HistoryRun run = History(archive, options);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err,
+            "The archive holds dives of 2 dive computers, and a logbook (--log) names only one; "
+            "--device SERIAL chooses the one whose dives go into the logbook (--uddf takes them "
+            "all).\n");
 }
 
 }  // namespace

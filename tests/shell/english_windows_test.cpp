@@ -14,7 +14,7 @@
 #include "shell/dive_list_dialog.h"
 #include "shell/information_dialog.h"
 #include "shell/progress_window.h"
-#include "shell/translated_core_text.h"
+#include "regional/translated_core_text.h"
 #include "support/sample_transfer.h"
 #include "transfer/user_messages.h"
 #include "window_script.h"

@@ -1,14 +1,15 @@
-#include "shell/translated_core_text.h"
+#include "regional/translated_core_text.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
 
 #include "archive/new_dives.h"
+#include "divelist/dive_list.h"
 #include "divelist/profile_caption.h"
 #include "image/reception.h"
+#include "regional/text_translation.h"
 #include "transfer/user_messages.h"
 
 namespace yaro {
@@ -45,6 +46,9 @@ constexpr std::array kMarkedTexts = {
     std::pair{kNoNewDivesMessage,
               QT_TRANSLATE_NOOP("yaro::CoreTexts",
                                 "Keine neuen Tauchgänge: Es wird keine Datei geschrieben.")},
+    std::pair{kDiveListHeader,
+              QT_TRANSLATE_NOOP("yaro::CoreTexts",
+                                "TG     Datum     Uhrzeit   Tiefe  Tauchzeit Intervall")},
 };
 static_assert(std::ranges::all_of(kMarkedTexts, [](const auto& text) {
   return std::string_view(text.first) == std::string_view(text.second);
@@ -53,7 +57,7 @@ static_assert(std::ranges::all_of(kMarkedTexts, [](const auto& text) {
 }  // namespace
 
 QString TranslatedCoreText(const char* germanText) {
-  return QCoreApplication::translate(kContext, germanText);
+  return TranslatedText(kContext, germanText);
 }
 
 }  // namespace yaro

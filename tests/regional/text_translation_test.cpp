@@ -1,0 +1,106 @@
+// YARO's English texts as both programs choose them: without an application object for yaro-cli,
+// installed into the application for the desktop.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <string>
+#include <vector>
+
+#include "divelist/dive_list.h"
+#include "regional/text_language.h"
+#include "regional/text_translation.h"
+#include "regional/translated_core_text.h"
+
+namespace yaro {
+namespace {
+
+constexpr const char* kEnglishHeader = "No.    Date      Time      Depth  Dive time Interval";
+
+// Each test leaves the texts German, as the other tests expect them.
+class TextTranslationTest : public ::testing::Test {
+ protected:
+  ~TextTranslationTest() override { ChooseTextLanguage(UiLanguage::German); }
+};
+
+// Without an application object, as yaro-cli has none while it prints.
+TEST_F(TextTranslationTest, GermanAfterEnglishLeavesNothingOfTheEnglish) {
+  ASSERT_TRUE(ChooseTextLanguage(UiLanguage::English));
+  EXPECT_EQ(TranslatedCoreText(kDiveListHeader).toStdString(), kEnglishHeader);
+  ASSERT_TRUE(ChooseTextLanguage(UiLanguage::German));
+  EXPECT_EQ(TranslatedCoreText(kDiveListHeader).toStdString(), kDiveListHeader);
+}
+
+// The desktop's windows translate through the application's translators.
+TEST_F(TextTranslationTest, TheApplicationGetsTheSameTextsAndLosesThemForGerman) {
+  int argc = 1;
+  char name[] = "translation";
+  char* argv[] = {name, nullptr};
+  QCoreApplication application(argc, argv);
+  ASSERT_TRUE(InstallTextTranslation(application, UiLanguage::English));
+  EXPECT_EQ(QCoreApplication::translate("yaro::CoreTexts", kDiveListHeader).toStdString(),
+            kEnglishHeader);
+  EXPECT_EQ(TranslatedCoreText(kDiveListHeader).toStdString(), kEnglishHeader);
+  ASSERT_TRUE(InstallTextTranslation(application, UiLanguage::German));
+  EXPECT_EQ(QCoreApplication::translate("yaro::CoreTexts", kDiveListHeader).toStdString(),
+            kDiveListHeader);
+  EXPECT_EQ(TranslatedCoreText(kDiveListHeader).toStdString(), kDiveListHeader);
+}
+
+// The columns begin where two spaces or more end; the lines below keep their German places.
+std::vector<std::size_t> ColumnStarts(const std::string& header) {
+  std::vector<std::size_t> starts = {0};
+  for (std::size_t i = 2; i < header.size(); ++i) {
+    if (header[i] != ' ' && header[i - 1] == ' ' && header[i - 2] == ' ') {
+      starts.push_back(i);
+    }
+  }
+  return starts;
+}
+
+TEST_F(TextTranslationTest, TheEnglishHeaderKeepsTheColumns) {
+  ASSERT_TRUE(ChooseTextLanguage(UiLanguage::English));
+  const std::string english = TranslatedCoreText(kDiveListHeader).toStdString();
+  EXPECT_EQ(ColumnStarts(english), ColumnStarts(kDiveListHeader)) << english;
+  EXPECT_LE(english.size(), std::string(kDiveListHeader).size());
+}
+
+struct OptionErrorCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  UiLanguage chosen;
+  const char* error;
+};
+
+class LanguageOptionErrorTest : public TextTranslationTest,
+                                public ::testing::WithParamInterface<OptionErrorCase> {};
+
+TEST_P(LanguageOptionErrorTest, IsToldInTheLanguageChosenBefore) {
+  ASSERT_TRUE(ChooseTextLanguage(GetParam().chosen));
+  std::vector<std::string> arguments = GetParam().arguments;
+  const LanguageOption option = TakeLanguageOption(arguments);
+  EXPECT_FALSE(option.language);
+  EXPECT_EQ(option.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LanguageOptionErrorTest,
+    ::testing::Values(OptionErrorCase{"UnknownInGerman",
+                                      {"--language", "fr"},
+                                      UiLanguage::German,
+                                      "Unbekannte Sprache „fr“: --language kennt de und en"},
+                      OptionErrorCase{"UnknownInEnglish",
+                                      {"--language", "fr"},
+                                      UiLanguage::English,
+                                      "Unknown language “fr”: --language knows de and en"},
+                      OptionErrorCase{"AValueThatLooksLikeAPlaceholder",
+                                      {"--language", "%1"},
+                                      UiLanguage::English,
+                                      "Unknown language “%1”: --language knows de and en"},
+                      OptionErrorCase{"MissingValueInEnglish",
+                                      {"--language"},
+                                      UiLanguage::English,
+                                      "--language needs a value: de or en"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace yaro
