@@ -60,11 +60,13 @@ void CreateTemporaryBeside(const std::string& target, TemporaryFile& temporary) 
       return;
     }
     if (errno != EEXIST) {
-      throw FileCreateError("Die Datei " + target +
-                            " kann nicht angelegt werden: " + SystemReason(errno));
+      throw FileCreateError(
+          CoreText(MarkedText("yaro::CoreTexts", "Die Datei %1 kann nicht angelegt werden: %2"),
+                   {target, SystemReasonText(errno)}));
     }
   }
-  throw FileCreateError("Die Datei " + target + " kann nicht angelegt werden");
+  throw FileCreateError(
+      CoreText(MarkedText("yaro::CoreTexts", "Die Datei %1 kann nicht angelegt werden"), {target}));
 }
 
 // Writes, syncs and closes the file; returns 0 or the first error.
@@ -92,7 +94,9 @@ int WriteSyncClose(int descriptor, std::span<const std::uint8_t> bytes,
 }
 
 [[noreturn]] void ThrowWriteError(const std::string& path, int error) {
-  throw FileAccessError("Fehler beim Schreiben der Datei " + path + ": " + SystemReason(error));
+  throw FileAccessError(
+      CoreText(MarkedText("yaro::CoreTexts", "Fehler beim Schreiben der Datei %1: %2"),
+               {path, SystemReasonText(error)}));
 }
 
 bool FolderExists(const std::string& path) {
@@ -102,14 +106,17 @@ bool FolderExists(const std::string& path) {
 
 [[noreturn]] void ThrowNotPlaced(const std::string& path, int error) {
   if (error == EEXIST && FolderExists(path)) {
-    throw FileCreateError("Die Datei " + path +
-                          " kann nicht angelegt werden: Ein Ordner steht an ihrer Stelle");
+    throw FileCreateError(CoreText(
+        MarkedText("yaro::CoreTexts",
+                   "Die Datei %1 kann nicht angelegt werden: Ein Ordner steht an ihrer Stelle"),
+        {path}));
   }
   if (error == EEXIST) {
     throw FileExistsError(kFileExistsMessage);
   }
-  throw FileAccessError("Die Datei " + path +
-                        " kann nicht abgelegt werden: " + SystemReason(error));
+  throw FileAccessError(
+      CoreText(MarkedText("yaro::CoreTexts", "Die Datei %1 kann nicht abgelegt werden: %2"),
+               {path, SystemReasonText(error)}));
 }
 
 // Where the file system cannot link: the file itself, created only where none is, written and

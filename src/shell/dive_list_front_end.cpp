@@ -2,6 +2,7 @@
 
 #include "divelist/dive_list.h"
 #include "regional/regional_settings.h"
+#include "regional/translated_text.h"
 #include "shell/remembered_merges.h"
 #include "window_system/window_placement.h"
 
@@ -36,7 +37,7 @@ void DiveListFrontEnd::OnAnswered(int result) {
   try {
     outcome = TransferAfterTheList(transfer_, files_, answer, sink_);
   } catch (const std::exception& error) {
-    emit failed(QString::fromStdString(error.what()));
+    emit failed(TranslatedError(error));
     return;
   }
   emit ended(outcome);
