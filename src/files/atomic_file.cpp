@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <string_view>
 
 #include "files/file_behind_links.h"
 #include "files/removed_on_signal.h"
@@ -112,7 +113,9 @@ bool FolderExists(const std::string& path) {
         {path}));
   }
   if (error == EEXIST) {
-    throw FileExistsError(kFileExistsMessage);
+    // The transfer's own words, marked here as well, so that it says them in English too.
+    static_assert(std::string_view(kFileExistsMessage) == "Fehler: Datei existiert!");
+    throw FileExistsError(CoreText(MarkedText("yaro::CoreTexts", "Fehler: Datei existiert!")));
   }
   throw FileAccessError(
       CoreText(MarkedText("yaro::CoreTexts", "Die Datei %1 kann nicht abgelegt werden: %2"),
