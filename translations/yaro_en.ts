@@ -543,6 +543,62 @@ The name of the file %2 names no transfer time</translation>
         <source>Die Datei %1 enthält kein Speicherabbild des Tauchcomputers (divecomputerdump).</source>
         <translation>The file %1 holds no memory image of the dive computer (divecomputerdump).</translation>
     </message>
+    <message>
+        <source>Der Zugriff auf %1 wurde verweigert; Mitglieder der Gruppe %2 dürfen ihn öffnen.</source>
+        <translation>Access to %1 was denied; members of the group %2 may open it.</translation>
+    </message>
+    <message>
+        <source>Der Zugriff auf %1 wurde verweigert.</source>
+        <translation>Access to %1 was denied.</translation>
+    </message>
+    <message>
+        <source>An %1 ist kein Gerät angeschlossen.</source>
+        <translation>No device is connected to %1.</translation>
+    </message>
+    <message>
+        <source>%1 wird von einem anderen Programm benutzt.</source>
+        <translation>%1 is used by another program.</translation>
+    </message>
+    <message>
+        <source>%1 lässt sich nicht öffnen: %2.</source>
+        <translation>%1 cannot be opened: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ist durch die Sperrdatei %2 gesperrt, die kein Programm nennt. Benutzt kein Programm den Port, löschen Sie die Datei.</source>
+        <translation>%1 is locked by the lock file %2, which names no program. If no program uses the port, delete the file.</translation>
+    </message>
+    <message>
+        <source>%1 ist gesperrt: An der Stelle der Sperrdatei %2 liegt ein Ordner. Entfernen Sie ihn.</source>
+        <translation>%1 is locked: a folder lies where the lock file %2 belongs. Remove it.</translation>
+    </message>
+    <message>
+        <source>Für %1 lässt sich keine Sperrdatei anlegen: Kein Sperrordner nimmt eine Datei auf (%2).</source>
+        <translation>No lock file can be created for %1: no lock folder takes a file (%2).</translation>
+    </message>
+    <message>
+        <source>Der Port %1 nimmt die Baudrate %2 nicht an.</source>
+        <translation>The port %1 does not take the baud rate %2.</translation>
+    </message>
+    <message>
+        <source>Der Port %1 nimmt %2 Datenbits nicht an.</source>
+        <translation>The port %1 does not take %2 data bits.</translation>
+    </message>
+    <message>
+        <source>Der Port %1 nimmt %2 Stoppbits nicht an.</source>
+        <translation>The port %1 does not take %2 stop bits.</translation>
+    </message>
+    <message>
+        <source>Der Port %1 nimmt die Parität nicht an.</source>
+        <translation>The port %1 does not take the parity.</translation>
+    </message>
+    <message>
+        <source>Der Port %1 lässt DTR und RTS nicht setzen: %2.</source>
+        <translation>The port %1 does not let DTR and RTS be set: %2.</translation>
+    </message>
+    <message>
+        <source>Der Port %1 ist nicht geöffnet.</source>
+        <translation>The port %1 is not open.</translation>
+    </message>
 </context>
 <context>
     <name>yaro::DiveListDialog</name>

@@ -74,6 +74,20 @@ TEST_F(EnglishProgramTest, AtAFirstStartThePromptAsksForTheLogbookInEnglish) {
   EXPECT_FALSE(SettingsWritten());
 }
 
+// The port's own words under the box's text, with the device it leads to.
+TEST_F(EnglishProgramTest, APortWithoutADeviceIsNamedInEnglish) {
+  SetPresentPorts({});
+  Link(7, folder_.File("absent"));  // so that the machine's /dev/ttyS6 plays no part
+  WriteSettings("/t/alt.log\r\n\r\n7\r\n");
+  Start();
+  script_.AnswerMessage();
+  TransferButton().click();
+  WaitForTheTransfer();
+  EXPECT_EQ(script_.MessageTexts(),
+            std::vector<QString>{"COM port already in use!\nNo device is connected to COM7 (" +
+                                 QString::fromStdString(folder_.File("absent")) + ")."});
+}
+
 // An image or UDDF file opened from "Options": what the core says of it, in English.
 class EnglishReopenTest : public EnglishProgramTest {
  protected:
