@@ -312,6 +312,340 @@
         <source>TG     Datum     Uhrzeit   Tiefe  Tauchzeit Intervall</source>
         <translation>No.    Date      Time      Depth  Dive time Interval</translation>
     </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden: Sie ist größer als %2 MiB</source>
+        <translation>The file %1 cannot be read: it is larger than %2 MiB</translation>
+    </message>
+    <message>
+        <source>Logbuch-Eintrag %1: %2</source>
+        <translation>Logbook entry %1: %2</translation>
+    </message>
+    <message>
+        <source>Zeitstempel ergibt negative Zeit (%1)</source>
+        <translation>time stamp gives a negative time (%1)</translation>
+    </message>
+    <message>
+        <source>%1 %2 ist keine gültige BCD-Zahl</source>
+        <translation>%1 %2 is not a valid BCD number</translation>
+    </message>
+    <message>
+        <source>Profilposition %1 liegt außerhalb des Profilspeichers (1 bis %2)</source>
+        <translation>Profile position %1 lies outside the profile memory (1 to %2)</translation>
+    </message>
+    <message>
+        <source>Stunden der Oberflächenpause</source>
+        <translation>surface interval hours</translation>
+    </message>
+    <message>
+        <source>Minuten der Oberflächenpause</source>
+        <translation>surface interval minutes</translation>
+    </message>
+    <message>
+        <source>Tauchgang %1: ungültige Profillänge %2</source>
+        <translation>Dive %1: invalid profile length %2</translation>
+    </message>
+    <message>
+        <source>Profil %1: Position %2 liegt außerhalb des Profilspeichers</source>
+        <translation>Profile %1: position %2 lies outside the profile memory</translation>
+    </message>
+    <message>
+        <source>Ergebnis einer Rechnung liegt außerhalb des Bereichs einer 32-Bit-Zahl</source>
+        <translation>Result of a calculation lies outside the range of a 32-bit number</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Modell (Code %1)</source>
+        <translation>Unknown model (code %1)</translation>
+    </message>
+    <message>
+        <source>Profil – Tauchgang %1, %2 %3</source>
+        <translation>Profile – dive %1, %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 fehlt; erwartet wird „%2…“.</source>
+        <translation>%1 is missing; “%2…” is expected.</translation>
+    </message>
+    <message>
+        <source>%1 endet ohne Zeilenumbruch.</source>
+        <translation>%1 ends without a line break.</translation>
+    </message>
+    <message>
+        <source>%1 ist nicht lesbar: „%2“.</source>
+        <translation>%1 cannot be read: “%2”.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 des Übertragungsprotokolls</source>
+        <translation>Line %1 of the transfer record</translation>
+    </message>
+    <message>
+        <source>%1 nennt die Version %2; diese Version von YARO liest nur die Version %3.</source>
+        <translation>%1 names version %2; this version of YARO reads only version %3.</translation>
+    </message>
+    <message>
+        <source>%1 folgt auf das Ende des Protokolls.</source>
+        <translation>%1 follows the end of the record.</translation>
+    </message>
+    <message>
+        <source>Wert %1 passt nicht in das Feld an Position %2 des Logbuch-Datensatzes</source>
+        <translation>value %1 does not fit into the field at position %2 of the logbook record</translation>
+    </message>
+    <message>
+        <source>Wert %1 passt nicht in Byte %2 des Logbuch-Datensatzes</source>
+        <translation>value %1 does not fit into byte %2 of the logbook record</translation>
+    </message>
+    <message>
+        <source>Ungültige Portnummer in %1: &quot;%2&quot;</source>
+        <translation>Invalid port number in %1: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Es gibt keinen Ordner für das Archiv: Weder XDG_DATA_HOME noch HOME nennen einen absoluten Pfad</source>
+        <translation>There is no folder for the archive: neither XDG_DATA_HOME nor HOME names an absolute path</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 sind alle %2 Namen der Sekunde %3 vergeben</source>
+        <translation>In the folder %1 all %2 names of the second %3 are taken</translation>
+    </message>
+    <message>
+        <source>Das Übertragungsprotokoll %1 ist zu groß</source>
+        <translation>The transfer record %1 is too large</translation>
+    </message>
+    <message>
+        <source>Das Übertragungsprotokoll %1 wurde inzwischen verändert und wird nicht ersetzt</source>
+        <translation>The transfer record %1 has been changed meanwhile and is not replaced</translation>
+    </message>
+    <message>
+        <source>%1
+Der Name der Datei %2 nennt keine Übertragungszeit</source>
+        <translation>%1
+The name of the file %2 names no transfer time</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht angelegt werden: %2</source>
+        <translation>The file %1 cannot be created: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht angelegt werden</source>
+        <translation>The file %1 cannot be created</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben der Datei %1: %2</source>
+        <translation>Error writing the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht angelegt werden: Ein Ordner steht an ihrer Stelle</source>
+        <translation>The file %1 cannot be created: a folder is in its place</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht abgelegt werden: %2</source>
+        <translation>The file %1 cannot be put in place: %2</translation>
+    </message>
+    <message>
+        <source>Das Ziel der Verknüpfung ist %1, keine gewöhnliche Datei</source>
+        <translation>The link&apos;s target is %1, not a regular file</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist kein Speicherabbild: mehr als %2 statt %2 Bytes</source>
+        <translation>The file %1 is not a memory image: more than %2 instead of %2 bytes</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist kein Speicherabbild: %2 statt %3 Bytes</source>
+        <translation>The file %1 is not a memory image: %2 instead of %3 bytes</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 kann nicht angelegt werden: %2</source>
+        <translation>The folder %1 cannot be created: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden: %2</source>
+        <translation>The file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Sie ist %1, keine gewöhnliche Datei</source>
+        <translation>It is %1, not a regular file</translation>
+    </message>
+    <message>
+        <source>ein Ordner</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>ein Gerät</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>eine benannte Pipe</source>
+        <translation>a named pipe</translation>
+    </message>
+    <message>
+        <source>ein Socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist voll</source>
+        <translation>The disk is full</translation>
+    </message>
+    <message>
+        <source>Das Speicherkontingent ist erschöpft</source>
+        <translation>The disk quota is used up</translation>
+    </message>
+    <message>
+        <source>Der Zugriff ist nicht erlaubt</source>
+        <translation>Access is not permitted</translation>
+    </message>
+    <message>
+        <source>Die Datei oder der Ordner ist nicht vorhanden</source>
+        <translation>The file or folder does not exist</translation>
+    </message>
+    <message>
+        <source>Der Pfad ist ein Ordner</source>
+        <translation>The path is a folder</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfads ist kein Ordner</source>
+        <translation>A part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem ist schreibgeschützt</source>
+        <translation>The file system is read-only</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß</source>
+        <translation>The file is too large</translation>
+    </message>
+    <message>
+        <source>Der Name oder der Pfad ist zu lang</source>
+        <translation>The name or the path is too long</translation>
+    </message>
+    <message>
+        <source>Es ist ein Ein-/Ausgabefehler aufgetreten</source>
+        <translation>An input/output error occurred</translation>
+    </message>
+    <message>
+        <source>Das Gerät ist nicht vorhanden</source>
+        <translation>The device does not exist</translation>
+    </message>
+    <message>
+        <source>Der Empfänger hat die Verbindung geschlossen</source>
+        <translation>The receiver has closed the connection</translation>
+    </message>
+    <message>
+        <source>Die Datei oder der Ordner ist bereits vorhanden</source>
+        <translation>The file or folder already exists</translation>
+    </message>
+    <message>
+        <source>Der Pfad enthält zu viele symbolische Verknüpfungen</source>
+        <translation>The path contains too many symbolic links</translation>
+    </message>
+    <message>
+        <source>Das Gerät oder die Datei ist belegt</source>
+        <translation>The device or file is busy</translation>
+    </message>
+    <message>
+        <source>Das ist keine serielle Schnittstelle</source>
+        <translation>This is not a serial port</translation>
+    </message>
+    <message>
+        <source>Das Speicherabbild lässt sich nicht packen (bzip2-Fehler %1).</source>
+        <translation>The memory image cannot be compressed (bzip2 error %1).</translation>
+    </message>
+    <message>
+        <source>Das Speicherabbild der UDDF-Datei ist kein gültiges Base64.</source>
+        <translation>The memory image of the UDDF file is not valid Base64.</translation>
+    </message>
+    <message>
+        <source>Das Speicherabbild der UDDF-Datei ist größer als %1 Bytes.</source>
+        <translation>The memory image of the UDDF file is larger than %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Das Speicherabbild der UDDF-Datei ist beschädigt (kein vollständiger bzip2-Strom).</source>
+        <translation>The memory image of the UDDF file is damaged (no complete bzip2 stream).</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine lesbare UDDF-Datei: %2</source>
+        <translation>The file %1 is not a readable UDDF file: %2</translation>
+    </message>
+    <message>
+        <source>Fehler in Zeile %1</source>
+        <translation>error in line %1</translation>
+    </message>
+    <message>
+        <source>kein Element uddf</source>
+        <translation>no uddf element</translation>
+    </message>
+    <message>
+        <source>größer als %1 MiB</source>
+        <translation>larger than %1 MiB</translation>
+    </message>
+    <message>
+        <source>Das Speicherabbild der UDDF-Datei hat %1 statt %2 Bytes.</source>
+        <translation>The memory image of the UDDF file has %1 instead of %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Die Übertragungszeit „%1“ des Speicherabbilds der UDDF-Datei ist kein gültiger Zeitpunkt.</source>
+        <translation>The transfer time “%1” of the UDDF file&apos;s memory image is not a valid point in time.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält kein Speicherabbild des Tauchcomputers (divecomputerdump).</source>
+        <translation>The file %1 holds no memory image of the dive computer (divecomputerdump).</translation>
+    </message>
+    <message>
+        <source>Der Zugriff auf %1 wurde verweigert; Mitglieder der Gruppe %2 dürfen ihn öffnen.</source>
+        <translation>Access to %1 was denied; members of the group %2 may open it.</translation>
+    </message>
+    <message>
+        <source>Der Zugriff auf %1 wurde verweigert.</source>
+        <translation>Access to %1 was denied.</translation>
+    </message>
+    <message>
+        <source>An %1 ist kein Gerät angeschlossen.</source>
+        <translation>No device is connected to %1.</translation>
+    </message>
+    <message>
+        <source>%1 wird von einem anderen Programm benutzt.</source>
+        <translation>%1 is used by another program.</translation>
+    </message>
+    <message>
+        <source>%1 lässt sich nicht öffnen: %2.</source>
+        <translation>%1 cannot be opened: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ist durch die Sperrdatei %2 gesperrt, die kein Programm nennt. Benutzt kein Programm den Port, löschen Sie die Datei.</source>
+        <translation>%1 is locked by the lock file %2, which names no program. If no program uses the port, delete the file.</translation>
+    </message>
+    <message>
+        <source>%1 ist gesperrt: An der Stelle der Sperrdatei %2 liegt ein Ordner. Entfernen Sie ihn.</source>
+        <translation>%1 is locked: a folder lies where the lock file %2 belongs. Remove it.</translation>
+    </message>
+    <message>
+        <source>Für %1 lässt sich keine Sperrdatei anlegen: Kein Sperrordner nimmt eine Datei auf (%2).</source>
+        <translation>No lock file can be created for %1: no lock folder takes a file (%2).</translation>
+    </message>
+    <message>
+        <source>Der Port %1 nimmt die Baudrate %2 nicht an.</source>
+        <translation>The port %1 does not take the baud rate %2.</translation>
+    </message>
+    <message>
+        <source>Der Port %1 nimmt %2 Datenbits nicht an.</source>
+        <translation>The port %1 does not take %2 data bits.</translation>
+    </message>
+    <message>
+        <source>Der Port %1 nimmt %2 Stoppbits nicht an.</source>
+        <translation>The port %1 does not take %2 stop bits.</translation>
+    </message>
+    <message>
+        <source>Der Port %1 nimmt die Parität nicht an.</source>
+        <translation>The port %1 does not take the parity.</translation>
+    </message>
+    <message>
+        <source>Der Port %1 lässt DTR und RTS nicht setzen: %2.</source>
+        <translation>The port %1 does not let DTR and RTS be set: %2.</translation>
+    </message>
+    <message>
+        <source>Der Port %1 ist nicht geöffnet.</source>
+        <translation>The port %1 is not open.</translation>
+    </message>
 </context>
 <context>
     <name>yaro::DiveListDialog</name>

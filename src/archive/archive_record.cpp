@@ -64,11 +64,14 @@ class Lines {
   std::string_view Next(std::string_view expected) {
     ++number_;
     if (rest_.empty()) {
-      throw ArchiveRecordError(Where() + " fehlt; erwartet wird „" + std::string(expected) + "…“.");
+      throw ArchiveRecordError(
+          CoreText(MarkedText("yaro::CoreTexts", "%1 fehlt; erwartet wird „%2…“."),
+                   {Where(), std::string(expected)}));
     }
     const std::size_t end = rest_.find('\n');
     if (end == std::string_view::npos) {
-      throw ArchiveRecordError(Where() + " endet ohne Zeilenumbruch.");
+      throw ArchiveRecordError(
+          CoreText(MarkedText("yaro::CoreTexts", "%1 endet ohne Zeilenumbruch."), {Where()}));
     }
     current_ = rest_.substr(0, end);
     rest_.remove_prefix(end + 1);
@@ -77,13 +80,14 @@ class Lines {
 
   [[noreturn]] void Unreadable() const {
     const bool cut = current_.size() > kQuotedLength;
-    throw ArchiveRecordError(Where() + " ist nicht lesbar: „" +
-                             std::string(current_.substr(0, kQuotedLength)) + (cut ? "…" : "") +
-                             "“.");
+    throw ArchiveRecordError(
+        CoreText(MarkedText("yaro::CoreTexts", "%1 ist nicht lesbar: „%2“."),
+                 {Where(), std::string(current_.substr(0, kQuotedLength)) + (cut ? "…" : "")}));
   }
 
-  std::string Where() const {
-    return "Zeile " + std::to_string(number_) + " des Übertragungsprotokolls";
+  CoreText Where() const {
+    return CoreText(MarkedText("yaro::CoreTexts", "Zeile %1 des Übertragungsprotokolls"),
+                    {std::to_string(number_)});
   }
 
  private:
@@ -106,9 +110,10 @@ void ReadVersion(Lines& lines) {
   if (!digits) {
     lines.Unreadable();
   }
-  throw ArchiveRecordError(lines.Where() + " nennt die Version " + std::string(version) +
-                           "; diese Version von YARO liest nur die Version " +
-                           std::to_string(kArchiveRecordVersion) + ".");
+  throw ArchiveRecordError(CoreText(
+      MarkedText("yaro::CoreTexts",
+                 "%1 nennt die Version %2; diese Version von YARO liest nur die Version %3."),
+      {lines.Where(), std::string(version), std::to_string(kArchiveRecordVersion)}));
 }
 
 }  // namespace
@@ -157,7 +162,8 @@ ArchiveRecord ReadArchiveRecord(std::string_view text) {
 
   if (!lines.AtEnd()) {
     lines.Next("");
-    throw ArchiveRecordError(lines.Where() + " folgt auf das Ende des Protokolls.");
+    throw ArchiveRecordError(CoreText(
+        MarkedText("yaro::CoreTexts", "%1 folgt auf das Ende des Protokolls."), {lines.Where()}));
   }
   return record;
 }

@@ -4,7 +4,7 @@
 
 namespace yaro::cli {
 
-std::string CoreText(const char* germanText) {
+std::string FixedCoreText(const char* germanText) {
   return TranslatedCoreText(germanText).toStdString();
 }
 

@@ -6,6 +6,6 @@
 
 namespace yaro::cli {
 
-std::string CoreText(const char* germanText);
+std::string FixedCoreText(const char* germanText);
 
 }  // namespace yaro::cli

@@ -133,7 +133,7 @@ int RunDownload(const Options& options) {
   try {
     OpenNamedPort(port, options.port);
   } catch (const SerialPortError& error) {
-    std::cerr << CoreText(kPortBusyMessage) << "\n" << ErrorText(error) << "\n";
+    std::cerr << FixedCoreText(kPortBusyMessage) << "\n" << ErrorText(error) << "\n";
     port.SetDataTerminalReady(false);
     port.Close();
     return 1;
@@ -142,7 +142,7 @@ int RunDownload(const Options& options) {
   MemoryImage image{};
   const Reception reception = Receive(port, image);
   if (reception.result.end == ReceptionEnd::Failed) {
-    std::cerr << CoreText(kCommunicationMessage) << "\n"
+    std::cerr << FixedCoreText(kCommunicationMessage) << "\n"
               << ErrorText(reception.result.failure) << "\n";
     return 1;
   }

@@ -1,17 +1,19 @@
 // The texts that the layers below the command line make (the core's errors, the files', the
 // port's, the archive's sentences on what it left out, the system's reasons), as yaro-cli prints
-// them: every such text goes through here.
+// them: every such text goes through here, in the chosen language.
 #pragma once
 
 #include <exception>
 #include <string>
 
+#include "image/core_text.h"
+
 namespace yaro::cli {
 
-// For now the error's own German text.
 std::string ErrorText(const std::exception& error);
+std::string ErrorText(const CoreText& text);
 
-// A text such a layer has made already, kept as a sentence or a reason; for now as it is.
+// A sentence such a layer has made already in German, without a form to translate: as it is.
 std::string ErrorText(const std::string& text);
 
 }  // namespace yaro::cli

@@ -46,7 +46,7 @@ std::set<std::string> ComputersOf(const DiveHistory& history) {
 
 std::string ListText(const DiveHistory& history, const std::string& decimalSeparator) {
   std::ostringstream text;
-  text << Filled(Tr("yaro::cli", "%1  Gerät"), CoreText(kDiveListHeader)) << "\n";
+  text << Filled(Tr("yaro::cli", "%1  Gerät"), FixedCoreText(kDiveListHeader)) << "\n";
   for (const HistoryDive& dive : history.dives) {
     text << FormatDiveLine(dive.dive, decimalSeparator) << "  "
          << SerialNumberName(dive.identity.serialNumber) << "\n";

@@ -56,7 +56,7 @@ LocalDateTime RecordedTransferTime(const std::filesystem::path& image) {
 const UddfDumpEntry& ChosenDump(const std::vector<UddfDumpEntry>& entries, const Options& options) {
   const std::string& path = options.image;
   if (entries.empty()) {
-    throw MemoryDumpError(ErrorText(NoDumpMessage(path)));
+    throw MemoryDumpError(NoDumpMessage(path));
   }
   const std::string count = std::to_string(entries.size());
   if (!options.dumpIndex && entries.size() > 1) {

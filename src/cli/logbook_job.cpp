@@ -29,7 +29,7 @@ void PrintReport(std::ostream& out, const ComputerInfoTexts& info,
       << Tr("yaro::cli", "Aladin Serial #") << " " << info.serialNumber << "\n"
       << Tr("yaro::cli", "Tauchgänge:") << " " << info.diveCount << "\n"
       << Tr("yaro::cli", "Profile:") << " " << info.profiles << "\n"
-      << CoreText(kDiveListHeader) << "\n";
+      << FixedCoreText(kDiveListHeader) << "\n";
   for (const std::string& line : lines) {
     out << line << "\n";
   }
@@ -42,7 +42,7 @@ int CountNew(const std::vector<bool>& newDives) {
 }
 
 std::string NewDivesLine(int count) {
-  return Filled(CoreText(NewDivesTextForm(count)), std::to_string(count));
+  return Filled(FixedCoreText(NewDivesTextForm(count)), std::to_string(count));
 }
 
 // The dive list of the command line: the --merge numbers are the diver's double-clicks, and the
@@ -107,20 +107,20 @@ int ExitCode(const TransferOutcome& outcome, std::ostream& err) {
     case TransferEnd::Listed:
       return 0;
     case TransferEnd::ImageInvalid:
-      err << CoreText(kInvalidImageMessage) << "\n";
+      err << FixedCoreText(kInvalidImageMessage) << "\n";
       return 1;
     case TransferEnd::FileExists:
       err << FileExistsLines(outcome.path);
       return 1;
     case TransferEnd::FileNotCreated:
-      err << CoreText(kFileAccessMessage) << "\n";
+      err << FixedCoreText(kFileAccessMessage) << "\n";
       return 1;
     case TransferEnd::FileNotWritten:
-      err << ErrorText(outcome.reason) << "\n";
+      err << ErrorText(outcome.reasonText) << "\n";
       return 1;
     case TransferEnd::UddfNotWritten:
       // The closing lines say that the logbook is written.
-      err << ErrorText(outcome.reason) << "\n";
+      err << ErrorText(outcome.reasonText) << "\n";
       return 1;
     case TransferEnd::MergeRefused:
       return 1;  // the refused merge has been reported
@@ -135,7 +135,7 @@ std::string NothingNewLine(const TransferOutcome& outcome,
                            const std::optional<std::vector<bool>>& newDives) {
   const bool nothingNew =
       newDives && CountNew(*newDives) == 0 && outcome.end == TransferEnd::Listed;
-  return nothingNew ? CoreText(kNoNewDivesMessage) + "\n" : "";
+  return nothingNew ? FixedCoreText(kNoNewDivesMessage) + "\n" : "";
 }
 
 }  // namespace

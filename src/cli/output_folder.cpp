@@ -31,7 +31,7 @@ std::optional<std::string> WhyNotAWritableFolder(const std::string& folder) {
       return Filled(Tr("yaro::cli", "Der Ordner %1 ist nicht vorhanden"), folder);
     }
     return Filled(Tr("yaro::cli", "Der Ordner %1 ist nicht zu erreichen (%2)"), folder,
-                  ErrorText(SystemReason(error)));
+                  ErrorText(SystemReasonText(error)));
   }
   if (!S_ISDIR(info.st_mode)) {
     return Filled(Tr("yaro::cli", "%1 ist kein Ordner"), folder);
@@ -39,7 +39,7 @@ std::optional<std::string> WhyNotAWritableFolder(const std::string& folder) {
   if (!IsWritableFolder(folder)) {
     const int error = errno;
     return Filled(Tr("yaro::cli", "In den Ordner %1 darf nicht geschrieben werden (%2)"), folder,
-                  ErrorText(SystemReason(error)));
+                  ErrorText(SystemReasonText(error)));
   }
   return std::nullopt;
 }
@@ -59,7 +59,7 @@ bool RefuseOutputsWithoutAFolder(const Options& options, std::ostream& err) {
       continue;
     }
     if (const auto refusal = FolderRefusal(*path)) {
-      err << CoreText(kFileAccessMessage) << "\n" << *refusal << "\n";
+      err << FixedCoreText(kFileAccessMessage) << "\n" << *refusal << "\n";
       return true;
     }
   }

@@ -18,7 +18,7 @@ std::optional<std::string> PrintWhole(std::ostream& out, const std::string& text
   if (out) {
     return std::nullopt;
   }
-  return errno != 0 ? ErrorText(SystemReason(errno)) : Tr("yaro::cli", "Schreibfehler");
+  return errno != 0 ? ErrorText(SystemReasonText(errno)) : Tr("yaro::cli", "Schreibfehler");
 }
 
 std::string OutputFailureText(const std::string& reason) {
@@ -56,7 +56,7 @@ std::string WrittenFileLines(const WrittenFiles& files) {
 }
 
 std::string FileExistsLines(const std::string& path) {
-  return CoreText(kFileExistsMessage) + "\n" +
+  return FixedCoreText(kFileExistsMessage) + "\n" +
          Filled(Tr("yaro::cli", "Die Datei %1 wird nicht ersetzt."), path) + "\n";
 }
 

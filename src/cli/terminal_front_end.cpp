@@ -27,7 +27,7 @@ void TerminalFrontEnd::StepProgress() {
 }
 
 void TerminalFrontEnd::SetStatusText(const std::string& text) {
-  status_ = cli::CoreText(text.c_str());
+  status_ = cli::FixedCoreText(text.c_str());
   PrintStatus();
 }
 

@@ -18,4 +18,10 @@ inline std::string EntryText(int k) {
   return "Logbuch-Eintrag " + std::to_string(k) + ": ";
 }
 
+// The error about entry k: its EntryText, then what is wrong with it.
+inline DecodingError EntryError(int k, const CoreText& problem) {
+  return DecodingError(CoreText(MarkedText("yaro::CoreTexts", "Logbuch-Eintrag %1: %2"),
+                                {std::to_string(k), problem}));
+}
+
 }  // namespace yaro

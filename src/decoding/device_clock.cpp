@@ -80,8 +80,9 @@ std::int64_t ComputeClockOffset(const MemoryImage& image, const LocalDateTime& t
 DiveDateTime DecodeDiveDateTime(const LogbookEntry& entry, std::int64_t clockOffset, int k) {
   const std::int64_t ticks = std::int64_t{EntryTimeStamp(entry)} + clockOffset;  // v
   if (ticks < 0) {
-    throw DecodingError(EntryText(k) + "Zeitstempel ergibt negative Zeit (" +
-                        std::to_string(ticks) + ")");
+    throw EntryError(
+        k, CoreText(MarkedText("yaro::CoreTexts", "Zeitstempel ergibt negative Zeit (%1)"),
+                    {std::to_string(ticks)}));
   }
   const TimeOfDay start = TimeOfDayInYear(Real(ticks), RoundToSixByteReal);
   const std::int64_t dayNumber = TruncateToInt32(Real(ticks) * Kday) + kDayNumber19940101;

@@ -21,11 +21,12 @@ std::string Hex(unsigned value) {
 }
 
 // The device stores the interval as two decimal digits per byte.
-int BcdValue(std::uint8_t byte, int k, const char* what) {
+int BcdValue(std::uint8_t byte, int k, const CoreText& what) {
   const int high = byte >> 4;
   const int low = byte & 0x0F;
   if (high > 9 || low > 9) {
-    throw DecodingError(EntryText(k) + what + " " + Hex(byte) + " ist keine gültige BCD-Zahl");
+    throw EntryError(k, CoreText(MarkedText("yaro::CoreTexts", "%1 %2 ist keine gültige BCD-Zahl"),
+                                 {what, Hex(byte)}));
   }
   return 10 * high + low;
 }
@@ -61,9 +62,10 @@ std::uint8_t ModelByte(const MemoryImage& image) {
 }
 
 DecodingError ProfilePositionError(int position) {
-  return DecodingError("Profilposition " + std::to_string(position) +
-                       " liegt außerhalb des Profilspeichers (1 bis " +
-                       std::to_string(kProfileBufferSize) + ")");
+  return DecodingError(
+      CoreText(MarkedText("yaro::CoreTexts",
+                          "Profilposition %1 liegt außerhalb des Profilspeichers (1 bis %2)"),
+               {std::to_string(position), std::to_string(kProfileBufferSize)}));
 }
 
 int DecodeEntryKind(const LogbookEntry& e) {
@@ -118,8 +120,12 @@ std::optional<int> DecodeSurfaceInterval(const LogbookEntry& e, int k) {
   if (!(e[entry::kFlags] & entry::kHasIntervalBit)) {
     return std::nullopt;
   }
-  const int hours = BcdValue(e[entry::kIntervalHours], k, "Stunden der Oberflächenpause");
-  const int minutes = BcdValue(e[entry::kIntervalMinutes], k, "Minuten der Oberflächenpause");
+  const int hours =
+      BcdValue(e[entry::kIntervalHours], k,
+               CoreText(MarkedText("yaro::CoreTexts", "Stunden der Oberflächenpause")));
+  const int minutes =
+      BcdValue(e[entry::kIntervalMinutes], k,
+               CoreText(MarkedText("yaro::CoreTexts", "Minuten der Oberflächenpause")));
   return hours * 60 + minutes;
 }
 
@@ -147,15 +153,18 @@ std::optional<DiveProfile> DecodeProfile(const UnpackedLogbook& logbook, int n) 
   const int end = logbook.profileEnd[i];
   const int count = end - start - 1;
   if (count < 0 || count > 0xFFFF) {  // the record's 16-bit byte count
-    throw DecodingError("Tauchgang " + std::to_string(n) + ": ungültige Profillänge " +
-                        std::to_string(count));
+    throw DecodingError(
+        CoreText(MarkedText("yaro::CoreTexts", "Tauchgang %1: ungültige Profillänge %2"),
+                 {std::to_string(n), std::to_string(count)}));
   }
   DiveProfile profile;
   profile.markerPosition = start;
   for (int position = start + 1; position <= end - 1; ++position) {
     if (!InProfileBuffer(position)) {
-      throw DecodingError("Profil " + std::to_string(i) + ": Position " + std::to_string(position) +
-                          " liegt außerhalb des Profilspeichers");
+      throw DecodingError(
+          CoreText(MarkedText("yaro::CoreTexts",
+                              "Profil %1: Position %2 liegt außerhalb des Profilspeichers"),
+                   {std::to_string(i), std::to_string(position)}));
     }
     profile.bytes.push_back(logbook.profileBuffer[position]);
   }

@@ -174,7 +174,9 @@ std::int32_t TruncateToInt32(const ExtendedReal& value) {
   const std::uint64_t magnitude =
       shift <= 0 ? limit + 1 : (shift >= 64 ? 0 : value.significand() >> shift);
   if (magnitude > limit) {
-    throw DecodingError("Ergebnis einer Rechnung liegt außerhalb des Bereichs einer 32-Bit-Zahl");
+    throw DecodingError(CoreText(
+        MarkedText("yaro::CoreTexts",
+                   "Ergebnis einer Rechnung liegt außerhalb des Bereichs einer 32-Bit-Zahl")));
   }
   const std::int64_t truncated = static_cast<std::int64_t>(magnitude);
   return static_cast<std::int32_t>(value.negative() ? -truncated : truncated);

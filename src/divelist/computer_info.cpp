@@ -70,9 +70,15 @@ std::string ComputerClockText(const MemoryImage& image) {
 
 }  // namespace
 
-std::string ModelText(std::uint8_t modelByte) {
+CoreText ModelCaption(std::uint8_t modelByte) {
   const std::string name = ModelName(modelByte);
-  return name.empty() ? "Unbekanntes Modell (Code " + std::to_string(modelByte) + ")" : name;
+  return name.empty() ? CoreText(MarkedText("yaro::CoreTexts", "Unbekanntes Modell (Code %1)"),
+                                 {std::to_string(modelByte)})
+                      : CoreText(name);
+}
+
+std::string ModelText(std::uint8_t modelByte) {
+  return GermanText(ModelCaption(modelByte));
 }
 
 ComputerInfoTexts ComputerInfo(const MemoryImage& image, int diveCount,

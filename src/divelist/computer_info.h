@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "image/core_text.h"
 #include "image/local_date_time.h"
 #include "image/memory_image.h"
 
@@ -13,6 +14,9 @@ namespace yaro {
 std::string ModelName(std::uint8_t modelByte);
 
 // The model as the panel and the UDDF file name it: an unknown code by its number.
+CoreText ModelCaption(std::uint8_t modelByte);
+
+// The same in German.
 std::string ModelText(std::uint8_t modelByte);
 
 struct ComputerInfoTexts {

@@ -4,9 +4,13 @@
 
 namespace yaro {
 
+CoreText ProfileCaptionText(const Dive& dive) {
+  return CoreText(MarkedText("yaro::CoreTexts", "Profil – Tauchgang %1, %2 %3"),
+                  {std::to_string(dive.number), DiveDateText(dive), DiveTimeText(dive)});
+}
+
 std::string ProfileCaption(const Dive& dive) {
-  return std::string(kProfileCaption) + " – Tauchgang " + std::to_string(dive.number) + ", " +
-         DiveDateText(dive) + " " + DiveTimeText(dive);
+  return GermanText(ProfileCaptionText(dive));
 }
 
 }  // namespace yaro

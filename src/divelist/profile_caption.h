@@ -4,6 +4,7 @@
 #include <string>
 
 #include "decoding/dive.h"
+#include "image/core_text.h"
 
 namespace yaro {
 
@@ -14,6 +15,9 @@ inline constexpr const char* kNoDiveText = "Kein Tauchgang ausgewählt.";
 
 // "Profil – Tauchgang 8, 01.09.2024 12:20": the dive's number, date and start time as its list
 // line shows them.
+CoreText ProfileCaptionText(const Dive& dive);
+
+// The same in German.
 std::string ProfileCaption(const Dive& dive);
 
 }  // namespace yaro

@@ -24,9 +24,11 @@ bool IsSampledFlagsByte(std::uint8_t byte) {
 
 void Put16(ExportRecordBytes& record, std::size_t offset, long value, int k) {
   if (value < 0 || value > 0xFFFF) {
-    throw DecodingError(EntryText(k) + "Wert " + std::to_string(value) +
-                        " passt nicht in das Feld an Position " + std::to_string(offset) +
-                        " des Logbuch-Datensatzes");
+    throw EntryError(
+        k, CoreText(
+               MarkedText("yaro::CoreTexts",
+                          "Wert %1 passt nicht in das Feld an Position %2 des Logbuch-Datensatzes"),
+               {std::to_string(value), std::to_string(offset)}));
   }
   record[offset] = static_cast<std::uint8_t>(value % 256);
   record[offset + 1] = static_cast<std::uint8_t>(value / 256);
@@ -34,8 +36,10 @@ void Put16(ExportRecordBytes& record, std::size_t offset, long value, int k) {
 
 void PutByte(ExportRecordBytes& record, std::size_t offset, std::int64_t value, int k) {
   if (value < 0 || value > 255) {
-    throw DecodingError(EntryText(k) + "Wert " + std::to_string(value) + " passt nicht in Byte " +
-                        std::to_string(offset) + " des Logbuch-Datensatzes");
+    throw EntryError(k,
+                     CoreText(MarkedText("yaro::CoreTexts",
+                                         "Wert %1 passt nicht in Byte %2 des Logbuch-Datensatzes"),
+                              {std::to_string(value), std::to_string(offset)}));
   }
   record[offset] = static_cast<std::uint8_t>(value);
 }

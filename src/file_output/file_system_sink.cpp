@@ -15,11 +15,11 @@ FileWriteResult ResultOf(const std::function<void()>& write) {
   try {
     write();
   } catch (const FileExistsError& error) {
-    return {FileWriteEnd::Exists, error.what()};
+    return {FileWriteEnd::Exists, error.what(), error.Text()};
   } catch (const FileCreateError& error) {
-    return {FileWriteEnd::NotCreated, error.what()};
+    return {FileWriteEnd::NotCreated, error.what(), error.Text()};
   } catch (const FileAccessError& error) {
-    return {FileWriteEnd::NotWritten, error.what()};
+    return {FileWriteEnd::NotWritten, error.what(), error.Text()};
   }
   return {FileWriteEnd::Written, ""};
 }

@@ -24,8 +24,10 @@ std::vector<std::uint8_t> Compressed(std::span<const std::uint8_t> bytes) {
       reinterpret_cast<char*>(compressed.data()), &length, reinterpret_cast<char*>(input.data()),
       static_cast<unsigned int>(input.size()), kBlockSize, kQuiet, kDefaultWorkFactor);
   if (result != BZ_OK) {
-    throw MemoryDumpError("Das Speicherabbild lässt sich nicht packen (bzip2-Fehler " +
-                          std::to_string(result) + ").");
+    throw MemoryDumpError(
+        CoreText(MarkedText("yaro::CoreTexts",
+                            "Das Speicherabbild lässt sich nicht packen (bzip2-Fehler %1)."),
+                 {std::to_string(result)}));
   }
   compressed.resize(length);
   return compressed;
@@ -42,7 +44,8 @@ QByteArray Base64Decoded(std::string_view text) {
   const QByteArray::FromBase64Result decoded =
       QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
   if (!decoded || decoded.decoded.isEmpty()) {
-    throw MemoryDumpError("Das Speicherabbild der UDDF-Datei ist kein gültiges Base64.");
+    throw MemoryDumpError(CoreText(MarkedText(
+        "yaro::CoreTexts", "Das Speicherabbild der UDDF-Datei ist kein gültiges Base64.")));
   }
   return decoded.decoded;
 }
@@ -65,13 +68,14 @@ std::vector<std::uint8_t> MemoryDumpBytes(std::string_view text, std::size_t mos
       reinterpret_cast<char*>(bytes.data()), &length, compressed.data(),
       static_cast<unsigned int>(compressed.size()), kFastDecompression, kQuiet);
   if (result == BZ_OUTBUFF_FULL || (result == BZ_OK && length > mostBytes)) {
-    throw MemoryDumpError("Das Speicherabbild der UDDF-Datei ist größer als " +
-                          std::to_string(mostBytes) + " Bytes.");
+    throw MemoryDumpError(CoreText(
+        MarkedText("yaro::CoreTexts", "Das Speicherabbild der UDDF-Datei ist größer als %1 Bytes."),
+        {std::to_string(mostBytes)}));
   }
   if (result != BZ_OK) {
-    throw MemoryDumpError(
-        "Das Speicherabbild der UDDF-Datei ist beschädigt (kein vollständiger "
-        "bzip2-Strom).");
+    throw MemoryDumpError(CoreText(MarkedText(
+        "yaro::CoreTexts",
+        "Das Speicherabbild der UDDF-Datei ist beschädigt (kein vollständiger bzip2-Strom).")));
   }
   bytes.resize(length);
   return bytes;

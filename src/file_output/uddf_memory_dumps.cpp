@@ -14,8 +14,14 @@ namespace yaro {
 
 namespace {
 
-[[noreturn]] void ThrowUnreadable(const std::string& path, const std::string& why) {
-  throw FileAccessError("Die Datei " + path + " ist keine lesbare UDDF-Datei: " + why);
+[[noreturn]] void ThrowUnreadable(const std::string& path, const CoreText& why) {
+  throw FileAccessError(CoreText(
+      MarkedText("yaro::CoreTexts", "Die Datei %1 ist keine lesbare UDDF-Datei: %2"), {path, why}));
+}
+
+CoreText ErrorInLine(const QXmlStreamReader& xml) {
+  return CoreText(MarkedText("yaro::CoreTexts", "Fehler in Zeile %1"),
+                  {std::to_string(xml.lineNumber())});
 }
 
 std::string Text(QXmlStreamReader& xml) {
@@ -46,8 +52,9 @@ UddfDumpEntry ReadDump(QXmlStreamReader& xml) {
 std::vector<UddfDumpEntry> UddfDumpEntries(const QByteArray& document, const std::string& path) {
   QXmlStreamReader xml(document);
   if (!xml.readNextStartElement() || xml.name() != u"uddf") {
-    ThrowUnreadable(path, xml.hasError() ? "Fehler in Zeile " + std::to_string(xml.lineNumber())
-                                         : "kein Element uddf");
+    ThrowUnreadable(path, xml.hasError()
+                              ? ErrorInLine(xml)
+                              : CoreText(MarkedText("yaro::CoreTexts", "kein Element uddf")));
   }
   std::vector<UddfDumpEntry> entries;
   bool inControl = false;
@@ -64,7 +71,7 @@ std::vector<UddfDumpEntry> UddfDumpEntries(const QByteArray& document, const std
   }
   // A dump read before a damaged part is no proof that the file holds no other.
   if (xml.hasError()) {
-    ThrowUnreadable(path, "Fehler in Zeile " + std::to_string(xml.lineNumber()));
+    ThrowUnreadable(path, ErrorInLine(xml));
   }
   return entries;
 }
@@ -72,8 +79,8 @@ std::vector<UddfDumpEntry> UddfDumpEntries(const QByteArray& document, const std
 std::vector<UddfDumpEntry> ReadUddfDumpEntries(const std::string& path) {
   const FileStart file = ReadRegularFile(path, kMostUddfFileBytes);
   if (file.longer) {
-    ThrowUnreadable(path,
-                    "größer als " + std::to_string(kMostUddfFileBytes / (1024 * 1024)) + " MiB");
+    ThrowUnreadable(path, CoreText(MarkedText("yaro::CoreTexts", "größer als %1 MiB"),
+                                   {std::to_string(kMostUddfFileBytes / (1024 * 1024))}));
   }
   const QByteArray document(reinterpret_cast<const char*>(file.bytes.data()),
                             static_cast<qsizetype>(file.bytes.size()));
@@ -83,8 +90,9 @@ std::vector<UddfDumpEntry> ReadUddfDumpEntries(const std::string& path) {
 MemoryImage ImageOfDump(const UddfDumpEntry& entry) {
   const std::vector<std::uint8_t> bytes = MemoryDumpBytes(entry.dcdump, kImageSize);
   if (bytes.size() != kImageSize) {
-    throw MemoryDumpError("Das Speicherabbild der UDDF-Datei hat " + std::to_string(bytes.size()) +
-                          " statt " + std::to_string(kImageSize) + " Bytes.");
+    throw MemoryDumpError(CoreText(
+        MarkedText("yaro::CoreTexts", "Das Speicherabbild der UDDF-Datei hat %1 statt %2 Bytes."),
+        {std::to_string(bytes.size()), std::to_string(kImageSize)}));
   }
   MemoryImage image{};
   std::copy(bytes.begin(), bytes.end(), image.begin());
@@ -94,15 +102,19 @@ MemoryImage ImageOfDump(const UddfDumpEntry& entry) {
 LocalDateTime TransferTimeOfDump(const UddfDumpEntry& entry) {
   const std::optional<LocalDateTime> time = DateTimeOfText(entry.dateTime, 'T');
   if (!time) {
-    throw MemoryDumpError("Die Übertragungszeit „" + entry.dateTime +
-                          "“ des Speicherabbilds der UDDF-Datei ist kein gültiger Zeitpunkt.");
+    throw MemoryDumpError(CoreText(MarkedText("yaro::CoreTexts",
+                                              "Die Übertragungszeit „%1“ des Speicherabbilds der "
+                                              "UDDF-Datei ist kein gültiger Zeitpunkt."),
+                                   {entry.dateTime}));
   }
   return *time;
 }
 
-std::string NoDumpMessage(const std::string& path) {
-  return "Die Datei " + path +
-         " enthält kein Speicherabbild des Tauchcomputers (divecomputerdump).";
+CoreText NoDumpMessage(const std::string& path) {
+  return CoreText(
+      MarkedText("yaro::CoreTexts",
+                 "Die Datei %1 enthält kein Speicherabbild des Tauchcomputers (divecomputerdump)."),
+      {path});
 }
 
 std::string DumpDescription(const UddfDumpEntry& entry) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "image/core_text.h"
 #include "image/local_date_time.h"
 #include "image/memory_image.h"
 
@@ -38,7 +39,7 @@ MemoryImage ImageOfDump(const UddfDumpEntry& entry);
 LocalDateTime TransferTimeOfDump(const UddfDumpEntry& entry);
 
 // What the diver is told of a UDDF file that carries no dump.
-std::string NoDumpMessage(const std::string& path);
+CoreText NoDumpMessage(const std::string& path);
 
 // "2026-12-25 16:01:31  dc-034721": the dump as a diver chooses among several, its time as the
 // file states it when it names none.

@@ -35,8 +35,9 @@ std::span<const std::uint8_t> Bytes(const std::string& text) {
 void RequireArchiveFolder(const std::filesystem::path& archive) {
   if (archive.empty()) {
     throw FileCreateError(
-        "Es gibt keinen Ordner für das Archiv: Weder XDG_DATA_HOME noch HOME nennen einen "
-        "absoluten Pfad");
+        CoreText(MarkedText("yaro::CoreTexts",
+                            "Es gibt keinen Ordner für das Archiv: Weder XDG_DATA_HOME "
+                            "noch HOME nennen einen absoluten Pfad")));
   }
 }
 
@@ -57,9 +58,9 @@ std::filesystem::path WriteUnderAFreeName(const std::filesystem::path& folder,
       // taken meanwhile: the next number
     }
   }
-  throw FileCreateError("Im Ordner " + folder.string() + " sind alle " +
-                        std::to_string(kLastNumberInASecond) + " Namen der Sekunde " +
-                        DownloadName(transferTime, 1) + " vergeben");
+  throw FileCreateError(CoreText(
+      MarkedText("yaro::CoreTexts", "Im Ordner %1 sind alle %2 Namen der Sekunde %3 vergeben"),
+      {folder.string(), std::to_string(kLastNumberInASecond), DownloadName(transferTime, 1)}));
 }
 
 std::string ReadOwnRecord(const std::string& path, std::size_t size) {
@@ -88,7 +89,8 @@ void RemoveOldestFailedImages(const std::filesystem::path& folder) {
 ArchiveRecord ReadRecordFile(const std::string& path) {
   const FileStart start = ReadRegularFile(path, kRecordReadLimit);
   if (start.longer) {
-    throw ArchiveRecordError("Das Übertragungsprotokoll " + path + " ist zu groß");
+    throw ArchiveRecordError(CoreText(
+        MarkedText("yaro::CoreTexts", "Das Übertragungsprotokoll %1 ist zu groß"), {path}));
   }
   return ReadArchiveRecord(std::string(start.bytes.begin(), start.bytes.end()));
 }
@@ -135,8 +137,11 @@ void UpdateArchiveRecord(ArchivedDownload& download, const ArchiveRecord& record
     WriteFileAtomically(download.record, Bytes(text), ExistingFile::Keep);
   } else {
     if (ReadOwnRecord(download.record, download.recordText.size()) != download.recordText) {
-      throw FileAccessError("Das Übertragungsprotokoll " + download.record +
-                            " wurde inzwischen verändert und wird nicht ersetzt");
+      throw FileAccessError(CoreText(
+          MarkedText(
+              "yaro::CoreTexts",
+              "Das Übertragungsprotokoll %1 wurde inzwischen verändert und wird nicht ersetzt"),
+          {download.record}));
     }
     WriteFileAtomically(download.record, Bytes(text), ExistingFile::Replace);
   }
@@ -155,12 +160,13 @@ ReopenedDownload ReadArchivedDownload(const std::string& imagePath) {
     download.merges = record.merges;
     return download;
   } catch (const YaroError& error) {
-    download.recordProblem = error.what();
+    download.recordProblem = error.Text();
   }
   const auto name = ReadDownloadName(image.stem().string());
   if (!name) {
-    throw ArchiveRecordError(Sentence(download.recordProblem) + "\nDer Name der Datei " +
-                             imagePath + " nennt keine Übertragungszeit");
+    throw ArchiveRecordError(CoreText(
+        MarkedText("yaro::CoreTexts", "%1\nDer Name der Datei %2 nennt keine Übertragungszeit"),
+        {SentenceText(*download.recordProblem), imagePath}));
   }
   download.transferTime = name->transferTime;
   return download;

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "archive/archive_record.h"
+#include "image/core_text.h"
 #include "image/local_date_time.h"
 #include "image/memory_image.h"
 
@@ -59,7 +61,7 @@ struct ReopenedDownload {
   MemoryImage image{};
   LocalDateTime transferTime;
   std::vector<RememberedMerge> merges;
-  std::string recordProblem;  // empty when the record was read
+  std::optional<CoreText> recordProblem;  // none when the record was read
 };
 
 // Reads the image at imagePath and the record beside it. Without a readable record the transfer

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <string_view>
 
 #include "files/file_behind_links.h"
 #include "files/removed_on_signal.h"
@@ -60,11 +61,13 @@ void CreateTemporaryBeside(const std::string& target, TemporaryFile& temporary) 
       return;
     }
     if (errno != EEXIST) {
-      throw FileCreateError("Die Datei " + target +
-                            " kann nicht angelegt werden: " + SystemReason(errno));
+      throw FileCreateError(
+          CoreText(MarkedText("yaro::CoreTexts", "Die Datei %1 kann nicht angelegt werden: %2"),
+                   {target, SystemReasonText(errno)}));
     }
   }
-  throw FileCreateError("Die Datei " + target + " kann nicht angelegt werden");
+  throw FileCreateError(
+      CoreText(MarkedText("yaro::CoreTexts", "Die Datei %1 kann nicht angelegt werden"), {target}));
 }
 
 // Writes, syncs and closes the file; returns 0 or the first error.
@@ -92,7 +95,9 @@ int WriteSyncClose(int descriptor, std::span<const std::uint8_t> bytes,
 }
 
 [[noreturn]] void ThrowWriteError(const std::string& path, int error) {
-  throw FileAccessError("Fehler beim Schreiben der Datei " + path + ": " + SystemReason(error));
+  throw FileAccessError(
+      CoreText(MarkedText("yaro::CoreTexts", "Fehler beim Schreiben der Datei %1: %2"),
+               {path, SystemReasonText(error)}));
 }
 
 bool FolderExists(const std::string& path) {
@@ -102,14 +107,19 @@ bool FolderExists(const std::string& path) {
 
 [[noreturn]] void ThrowNotPlaced(const std::string& path, int error) {
   if (error == EEXIST && FolderExists(path)) {
-    throw FileCreateError("Die Datei " + path +
-                          " kann nicht angelegt werden: Ein Ordner steht an ihrer Stelle");
+    throw FileCreateError(CoreText(
+        MarkedText("yaro::CoreTexts",
+                   "Die Datei %1 kann nicht angelegt werden: Ein Ordner steht an ihrer Stelle"),
+        {path}));
   }
   if (error == EEXIST) {
-    throw FileExistsError(kFileExistsMessage);
+    // The transfer's own words, marked here as well, so that it says them in English too.
+    static_assert(std::string_view(kFileExistsMessage) == "Fehler: Datei existiert!");
+    throw FileExistsError(CoreText(MarkedText("yaro::CoreTexts", "Fehler: Datei existiert!")));
   }
-  throw FileAccessError("Die Datei " + path +
-                        " kann nicht abgelegt werden: " + SystemReason(error));
+  throw FileAccessError(
+      CoreText(MarkedText("yaro::CoreTexts", "Die Datei %1 kann nicht abgelegt werden: %2"),
+               {path, SystemReasonText(error)}));
 }
 
 // Where the file system cannot link: the file itself, created only where none is, written and

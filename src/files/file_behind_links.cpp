@@ -16,8 +16,10 @@ namespace {
 // As many links as the system follows in one path.
 constexpr int kMostLinks = 40;
 
-[[noreturn]] void Refuse(const std::string& path, const std::string& reason) {
-  throw FileCreateError("Die Datei " + path + " kann nicht angelegt werden: " + reason);
+[[noreturn]] void Refuse(const std::string& path, const CoreText& reason) {
+  throw FileCreateError(
+      CoreText(MarkedText("yaro::CoreTexts", "Die Datei %1 kann nicht angelegt werden: %2"),
+               {path, reason}));
 }
 
 void RequireRegularOrMissing(const std::string& link, const std::string& end) {
@@ -25,8 +27,9 @@ void RequireRegularOrMissing(const std::string& link, const std::string& end) {
   if (::stat(end.c_str(), &info) != 0 || S_ISREG(info.st_mode)) {
     return;
   }
-  Refuse(link, std::string("Das Ziel der Verknüpfung ist ") + KindOfSpecialFile(info.st_mode) +
-                   ", keine gewöhnliche Datei");
+  Refuse(link, CoreText(MarkedText("yaro::CoreTexts",
+                                   "Das Ziel der Verknüpfung ist %1, keine gewöhnliche Datei"),
+                        {KindOfSpecialFile(info.st_mode)}));
 }
 
 }  // namespace
@@ -44,12 +47,12 @@ std::string FileBehindLinks(const std::string& path) {
     std::error_code error;
     const std::filesystem::path target = std::filesystem::read_symlink(current, error);
     if (error) {
-      Refuse(path, SystemReason(error.value()));
+      Refuse(path, SystemReasonText(error.value()));
     }
     // A relative link names its end from the link's own folder.
     current = target.is_absolute() ? target : current.parent_path() / target;
   }
-  Refuse(path, SystemReason(ELOOP));
+  Refuse(path, SystemReasonText(ELOOP));
 }
 
 }  // namespace yaro

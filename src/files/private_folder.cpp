@@ -24,8 +24,9 @@ void CreatePrivateFolder(const std::filesystem::path& folder) {
     if (::mkdir(made.c_str(), 0700) != 0) {
       const int error = errno;
       if (error != EEXIST || !std::filesystem::is_directory(made, ignored)) {
-        throw FileCreateError("Der Ordner " + made.string() +
-                              " kann nicht angelegt werden: " + SystemReason(error));
+        throw FileCreateError(
+            CoreText(MarkedText("yaro::CoreTexts", "Der Ordner %1 kann nicht angelegt werden: %2"),
+                     {made.string(), SystemReasonText(error)}));
       }
     }
   }

@@ -16,20 +16,21 @@ namespace {
 
 constexpr std::size_t kChunkSize = 64 * 1024;
 
-[[noreturn]] void Refuse(const std::string& path, const std::string& reason) {
-  throw FileAccessError("Die Datei " + path + " kann nicht gelesen werden: " + reason);
+[[noreturn]] void Refuse(const std::string& path, const CoreText& reason) {
+  throw FileAccessError(CoreText(
+      MarkedText("yaro::CoreTexts", "Die Datei %1 kann nicht gelesen werden: %2"), {path, reason}));
 }
 
 [[noreturn]] void RefuseWithSystemReason(const std::string& path) {
-  Refuse(path, SystemReason(errno));
+  Refuse(path, SystemReasonText(errno));
 }
 
 void RequireRegular(const std::string& path, const struct stat& info) {
   if (S_ISREG(info.st_mode)) {
     return;
   }
-  Refuse(path,
-         std::string("Sie ist ") + KindOfSpecialFile(info.st_mode) + ", keine gewöhnliche Datei");
+  Refuse(path, CoreText(MarkedText("yaro::CoreTexts", "Sie ist %1, keine gewöhnliche Datei"),
+                        {KindOfSpecialFile(info.st_mode)}));
 }
 
 // Closes the descriptor on every way out.
@@ -47,11 +48,11 @@ class Descriptor {
 
 }  // namespace
 
-const char* KindOfSpecialFile(mode_t mode) {
-  return S_ISDIR(mode)                    ? "ein Ordner"
-         : S_ISCHR(mode) || S_ISBLK(mode) ? "ein Gerät"
-         : S_ISFIFO(mode)                 ? "eine benannte Pipe"
-                                          : "ein Socket";
+CoreText KindOfSpecialFile(mode_t mode) {
+  return S_ISDIR(mode)                    ? CoreText(MarkedText("yaro::CoreTexts", "ein Ordner"))
+         : S_ISCHR(mode) || S_ISBLK(mode) ? CoreText(MarkedText("yaro::CoreTexts", "ein Gerät"))
+         : S_ISFIFO(mode) ? CoreText(MarkedText("yaro::CoreTexts", "eine benannte Pipe"))
+                          : CoreText(MarkedText("yaro::CoreTexts", "ein Socket"));
 }
 
 FileStart ReadRegularFile(const std::string& path, std::size_t limit) {

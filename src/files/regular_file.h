@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/file_errors.h"
+#include "image/core_text.h"
 
 namespace yaro {
 
@@ -25,6 +26,6 @@ FileStart ReadRegularFile(const std::string& path, std::size_t limit);
 
 // What a file that is no regular file is, for the diver: "ein Ordner", "ein Gerät", "eine
 // benannte Pipe" or "ein Socket".
-const char* KindOfSpecialFile(mode_t mode);
+CoreText KindOfSpecialFile(mode_t mode);
 
 }  // namespace yaro

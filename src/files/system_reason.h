@@ -3,10 +3,15 @@
 
 #include <string>
 
+#include "image/core_text.h"
+
 namespace yaro {
 
 // A short German sentence without a full stop for the errno values a file, a pipe or a device
 // commonly fails with ("Der Datenträger ist voll"); the system's own text for the rare rest.
+CoreText SystemReasonText(int error);
+
+// The same in German.
 std::string SystemReason(int error);
 
 }  // namespace yaro

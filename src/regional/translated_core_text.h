@@ -7,8 +7,8 @@
 
 namespace yaro {
 
-// A text the core has no fixed form of (one with a path, a number or a system reason in it)
-// stays as it is.
+// A text with a path, a number or a reason in it is a CoreText, shown by TranslatedText
+// (regional/translated_text.h); given here, it stays as it is.
 QString TranslatedCoreText(const char* germanText);
 
 }  // namespace yaro

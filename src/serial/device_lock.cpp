@@ -159,16 +159,17 @@ std::string Joined(const std::vector<std::string>& folders) {
 }
 
 // Who may open the device, when its group may: membership in that group mends the refusal.
-std::string AccessDenied(const std::string& device) {
-  std::string message = "Der Zugriff auf " + device + " wurde verweigert";
+CoreText AccessDenied(const std::string& device) {
   struct stat info {};
   if (::stat(device.c_str(), &info) == 0 && (info.st_mode & S_IRGRP) != 0) {
     const group* owner = ::getgrgid(info.st_gid);
-    message += "; Mitglieder der Gruppe " +
-               (owner != nullptr ? std::string(owner->gr_name) : std::to_string(info.st_gid)) +
-               " dürfen ihn öffnen";
+    return CoreText(
+        MarkedText(
+            "yaro::CoreTexts",
+            "Der Zugriff auf %1 wurde verweigert; Mitglieder der Gruppe %2 dürfen ihn öffnen."),
+        {device, owner != nullptr ? std::string(owner->gr_name) : std::to_string(info.st_gid)});
   }
-  return message + ".";
+  return CoreText(MarkedText("yaro::CoreTexts", "Der Zugriff auf %1 wurde verweigert."), {device});
 }
 
 [[noreturn]] void Refuse(int error, const std::string& label, const std::string& device) {
@@ -176,18 +177,21 @@ std::string AccessDenied(const std::string& device) {
     case ENOENT:
     case ENXIO:
     case ENODEV:
-      throw SerialPortError("An " + PortWithDevice(label, device) +
-                            " ist kein Gerät angeschlossen.");
+      throw SerialPortError(
+          CoreText(MarkedText("yaro::CoreTexts", "An %1 ist kein Gerät angeschlossen."),
+                   {PortWithDevice(label, device)}));
     case EACCES:
     case EPERM:
       throw SerialPortError(AccessDenied(device));
     case EBUSY:
     case EWOULDBLOCK:
-      throw SerialPortError(PortWithDevice(label, device) +
-                            " wird von einem anderen Programm benutzt.");
+      throw SerialPortError(
+          CoreText(MarkedText("yaro::CoreTexts", "%1 wird von einem anderen Programm benutzt."),
+                   {PortWithDevice(label, device)}));
     default:
-      throw SerialPortError(PortWithDevice(label, device) +
-                            " lässt sich nicht öffnen: " + SystemReason(error) + ".");
+      throw SerialPortError(
+          CoreText(MarkedText("yaro::CoreTexts", "%1 lässt sich nicht öffnen: %2."),
+                   {PortWithDevice(label, device), SystemReasonText(error)}));
   }
 }
 
@@ -199,13 +203,17 @@ void RefuseForLockFile(LockFileState state, const std::string& path, const std::
     case LockFileState::HeldByARunningProgram:
       Refuse(EBUSY, label, device);
     case LockFileState::WithoutAPid:
-      throw SerialPortError(PortWithDevice(label, device) + " ist durch die Sperrdatei " + path +
-                            " gesperrt, die kein Programm nennt. Benutzt kein Programm den Port, "
-                            "löschen Sie die Datei.");
+      throw SerialPortError(CoreText(
+          MarkedText("yaro::CoreTexts",
+                     "%1 ist durch die Sperrdatei %2 gesperrt, die kein Programm nennt. Benutzt "
+                     "kein Programm den Port, löschen Sie die Datei."),
+          {PortWithDevice(label, device), path}));
     case LockFileState::Folder:
-      throw SerialPortError(PortWithDevice(label, device) +
-                            " ist gesperrt: An der Stelle der Sperrdatei " + path +
-                            " liegt ein Ordner. Entfernen Sie ihn.");
+      throw SerialPortError(
+          CoreText(MarkedText("yaro::CoreTexts",
+                              "%1 ist gesperrt: An der Stelle der Sperrdatei %2 liegt ein Ordner. "
+                              "Entfernen Sie ihn."),
+                   {PortWithDevice(label, device), path}));
     case LockFileState::Absent:
     case LockFileState::LeftByAProgramThatEnded:
       break;
@@ -277,10 +285,11 @@ std::string TakeLockFile(const std::vector<std::string>& folders, const std::str
       return placement == Placement::Taken ? path : std::string();
     }
   }
-  throw SerialPortError("Für " + PortWithDevice(label, device) +
-                        " lässt sich keine Sperrdatei anlegen: Kein Sperrordner nimmt eine Datei "
-                        "auf (" +
-                        Joined(folders) + ").");
+  throw SerialPortError(CoreText(
+      MarkedText("yaro::CoreTexts",
+                 "Für %1 lässt sich keine Sperrdatei anlegen: Kein Sperrordner nimmt eine Datei "
+                 "auf (%2)."),
+      {PortWithDevice(label, device), Joined(folders)}));
 }
 
 }  // namespace

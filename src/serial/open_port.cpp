@@ -19,7 +19,8 @@ void OpenComPort(SerialPort& port, std::int32_t number, const std::string& progr
   const std::string label = "COM" + std::to_string(number);
   const ComPort comPort = FindComPort(number, ComLinkFolders(programFolder));
   if (comPort.device.empty()) {
-    throw SerialPortError("An " + label + " ist kein Gerät angeschlossen.");
+    throw SerialPortError(
+        CoreText(MarkedText("yaro::CoreTexts", "An %1 ist kein Gerät angeschlossen."), {label}));
   }
   OpenPort(port, comPort.device, label);
 }

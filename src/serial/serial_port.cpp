@@ -76,8 +76,9 @@ void SerialPort::SetBaudRate(std::int32_t baud) {
   baud_ = baud;
   if (Speed(baud) == B0 || !ApplyLineSettings()) {
     baud_ = before;
-    throw SerialPortError("Der Port " + device_ + " nimmt die Baudrate " + std::to_string(baud) +
-                          " nicht an.");
+    throw SerialPortError(
+        CoreText(MarkedText("yaro::CoreTexts", "Der Port %1 nimmt die Baudrate %2 nicht an."),
+                 {device_, std::to_string(baud)}));
   }
 }
 
@@ -86,8 +87,9 @@ void SerialPort::SetDataBits(int bits) {
   dataBits_ = bits;
   if (bits < 5 || bits > 8 || !ApplyLineSettings()) {
     dataBits_ = before;
-    throw SerialPortError("Der Port " + device_ + " nimmt " + std::to_string(bits) +
-                          " Datenbits nicht an.");
+    throw SerialPortError(
+        CoreText(MarkedText("yaro::CoreTexts", "Der Port %1 nimmt %2 Datenbits nicht an."),
+                 {device_, std::to_string(bits)}));
   }
 }
 
@@ -96,8 +98,9 @@ void SerialPort::SetStopBits(int bits) {
   stopBits_ = bits;
   if ((bits != 1 && bits != 2) || !ApplyLineSettings()) {
     stopBits_ = before;
-    throw SerialPortError("Der Port " + device_ + " nimmt " + std::to_string(bits) +
-                          " Stoppbits nicht an.");
+    throw SerialPortError(
+        CoreText(MarkedText("yaro::CoreTexts", "Der Port %1 nimmt %2 Stoppbits nicht an."),
+                 {device_, std::to_string(bits)}));
   }
 }
 
@@ -106,7 +109,8 @@ void SerialPort::SetParity(Parity parity) {
   parity_ = parity;
   if (!ApplyLineSettings()) {
     parity_ = before;
-    throw SerialPortError("Der Port " + device_ + " nimmt die Parität nicht an.");
+    throw SerialPortError(CoreText(
+        MarkedText("yaro::CoreTexts", "Der Port %1 nimmt die Parität nicht an."), {device_}));
   }
 }
 
@@ -149,7 +153,9 @@ void SerialPort::OpenDevice() {
   try {
     if (::tcgetattr(descriptor, &restored_) != 0 || !ApplyLineSettings()) {
       const int error = errno;
-      throw SerialPortError(port + " lässt sich nicht öffnen: " + SystemReason(error) + ".");
+      throw SerialPortError(
+          CoreText(MarkedText("yaro::CoreTexts", "%1 lässt sich nicht öffnen: %2."),
+                   {port, SystemReasonText(error)}));
     }
 #ifdef TIOCEXCL
     // Keeps out every later program but root's, which the device lock's check refuses.
@@ -217,8 +223,9 @@ void SerialPort::ApplyModemLines() {
   }
   const int error = errno;
   if (error != ENOTTY && error != EINVAL) {
-    throw SerialPortError("Der Port " + device_ +
-                          " lässt DTR und RTS nicht setzen: " + SystemReason(error) + ".");
+    throw SerialPortError(
+        CoreText(MarkedText("yaro::CoreTexts", "Der Port %1 lässt DTR und RTS nicht setzen: %2."),
+                 {device_, SystemReasonText(error)}));
   }
 }
 
@@ -260,7 +267,8 @@ void SerialPort::CheckUsable() {
     throw SerialPortError(failure);
   }
   if (!IsOpen()) {
-    throw SerialPortError("Der Port " + device_ + " ist nicht geöffnet.");
+    throw SerialPortError(
+        CoreText(MarkedText("yaro::CoreTexts", "Der Port %1 ist nicht geöffnet."), {device_}));
   }
 }
 

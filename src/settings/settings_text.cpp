@@ -38,8 +38,9 @@ int DigitValue(char c, int base) {
 }
 
 [[noreturn]] void ThrowInvalid(std::string_view token) {
-  throw InvalidNumberError("Ungültige Portnummer in " + std::string(kSettingsFileName) + ": \"" +
-                           std::string(token) + "\"");
+  throw InvalidNumberError(
+      CoreText(MarkedText("yaro::CoreTexts", "Ungültige Portnummer in %1: \"%2\""),
+               {std::string(kSettingsFileName), std::string(token)}));
 }
 
 std::int32_t ConvertNumber(std::string_view token) {

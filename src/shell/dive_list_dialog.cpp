@@ -8,6 +8,7 @@
 #include "divelist/dive_list.h"
 #include "divelist/dive_merge.h"
 #include "regional/regional_settings.h"
+#include "regional/translated_text.h"
 #include "shell/profile_window.h"
 #include "ui_dive_list_dialog.h"
 #include "window_system/auto_size_labels.h"
@@ -115,7 +116,8 @@ void DiveListDialog::onActivated() {
 void DiveListDialog::FillPanel() {
   const ComputerInfoTexts texts =
       ComputerInfo(transfer_.image, transfer_.logbook.diveCount, transfer_.transferTime);
-  SetCaption(*ui_->modelLabel, texts.model);
+  SetCaption(*ui_->modelLabel,
+             TranslatedText(ModelCaption(transfer_.image[kModelByte])).toStdString());
   SetCaption(*ui_->diveCountLabel, texts.diveCount);
   SetCaption(*ui_->totalDivesLabel, texts.totalDives);
   SetCaption(*ui_->profileCountLabel, texts.profiles);

@@ -6,6 +6,7 @@
 #include "archive/remembered_merges.h"
 #include "divelist/dive_list.h"
 #include "regional/regional_settings.h"
+#include "regional/translated_text.h"
 #include "window_system/window_placement.h"
 
 namespace yaro {
@@ -74,7 +75,7 @@ void DiveListFrontEnd::OnAnswered(int result) {
   try {
     outcome = TransferAfterTheList(transfer_, FilesToWrite(), answer, sink_);
   } catch (const std::exception& error) {
-    emit failed(QString::fromStdString(error.what()));
+    emit failed(TranslatedError(error));
     return;
   }
   emit ended(outcome);

@@ -13,6 +13,7 @@
 #include "files/archive_store.h"
 #include "files/atomic_file.h"
 #include "image/errors.h"
+#include "regional/translated_text.h"
 #include "serial/com_port_description.h"
 #include "serial/com_ports.h"
 #include "serial/system_serial_ports.h"
@@ -288,11 +289,11 @@ void MainWindow::onReopenTriggered() {
       download = ReadArchivedDownload(chosen);
     }
   } catch (const YaroError& error) {
-    ShowMessage(ToQString(Sentence(error.what())));
+    ShowMessage(TranslatedText(SentenceText(error.Text())));
     return;
   }
-  if (!download.recordProblem.empty()) {
-    ShowMessage(ToQString(Sentence(download.recordProblem)) + "\n" +
+  if (download.recordProblem) {
+    ShowMessage(TranslatedText(SentenceText(*download.recordProblem)) + "\n" +
                 tr("Die Übertragungszeit wird dem Dateinamen entnommen."));
   }
   std::vector<RememberedMerge> merges;

@@ -7,6 +7,7 @@
 #include "decoding/profile_samples.h"
 #include "divelist/profile_caption.h"
 #include "regional/regional_settings.h"
+#include "regional/translated_text.h"
 #include "shell/profile_view.h"
 #include "regional/translated_core_text.h"
 #include "ui_profile_window.h"
@@ -33,7 +34,7 @@ ProfileWindow::ProfileWindow(QWidget* parent)
 ProfileWindow::~ProfileWindow() = default;
 
 void ProfileWindow::ShowDive(const Dive& dive) {
-  setWindowTitle(QString::fromStdString(ProfileCaption(dive)));
+  setWindowTitle(TranslatedText(ProfileCaptionText(dive)));
   if (!dive.profile) {
     ShowTextPage(TranslatedCoreText(kNoProfileText));
     return;

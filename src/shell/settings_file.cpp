@@ -22,8 +22,10 @@ void ReadSettingsFile(Settings& settings) {
   const std::string path = SettingsFilePath(settings);
   const FileStart file = ReadRegularFile(path, kSettingsFileLimit);
   if (file.longer) {
-    throw FileAccessError("Die Datei " + path + " kann nicht gelesen werden: Sie ist größer als " +
-                          std::to_string(kSettingsFileLimit / (1024 * 1024)) + " MiB");
+    throw FileAccessError(
+        CoreText(MarkedText("yaro::CoreTexts",
+                            "Die Datei %1 kann nicht gelesen werden: Sie ist größer als %2 MiB"),
+                 {path, std::to_string(kSettingsFileLimit / (1024 * 1024))}));
   }
   ReadSettingsText(settings, std::string_view(reinterpret_cast<const char*>(file.bytes.data()),
                                               file.bytes.size()));

@@ -5,6 +5,7 @@
 #include "files/new_dives_in_archive.h"
 #include "image/errors.h"
 #include "image/image_check.h"
+#include "regional/translated_text.h"
 #include "serial/open_port.h"
 #include "settings/uddf_path.h"
 #include "shell/progress_window.h"
@@ -55,7 +56,7 @@ void TransferSession::Start(const Settings& settings) {
     port_.SetDataTerminalReady(false);
     TransferReport report;
     report.stage = TransferReport::Stage::Port;
-    report.portFailure = error.what();
+    report.portFailure = error.Text();
     End(report);
     return;
   }
@@ -87,7 +88,7 @@ void TransferSession::Reopen(const Settings& settings, const MemoryImage& image,
   try {
     diveList_.Start(image_, transferTime, Files(), merges, NewDives(archivedImage));
   } catch (const std::exception& error) {
-    Fail(QString::fromStdString(error.what()));
+    Fail(TranslatedError(error));
   }
 }
 
@@ -143,7 +144,7 @@ void TransferSession::OnReceptionEnded() {
     diveList_.Start(image_, reception.transferTime, Files(), {},
                     NewDives(archived_ ? archived_->image : ""));
   } catch (const std::exception& error) {
-    Fail(QString::fromStdString(error.what()));
+    Fail(TranslatedError(error));
   }
 }
 
@@ -157,8 +158,7 @@ void TransferSession::Archive(const MemoryImage& image, const LocalDateTime& tra
     }
     archived_ = ArchiveDownload(ArchiveFolder(), image, transferTime);
   } catch (const YaroError& error) {
-    emit archiveFailed(
-        tr("Die Übertragung wird nicht archiviert: %1").arg(QString::fromStdString(error.what())));
+    emit archiveFailed(tr("Die Übertragung wird nicht archiviert: %1").arg(TranslatedError(error)));
   }
 }
 
@@ -170,7 +170,7 @@ void TransferSession::RecordTheEnd(ListEnd end) {
     UpdateArchiveRecord(*archived_, {transferTime_, diveList_.Merges(), end});
   } catch (const YaroError& error) {
     emit archiveFailed(tr("Das Ende der Übertragung wird nicht im Archiv vermerkt: %1")
-                           .arg(QString::fromStdString(error.what())));
+                           .arg(TranslatedError(error)));
   }
   archived_.reset();
 }

@@ -31,7 +31,7 @@ class ProgressWindow;
 struct TransferReport {
   enum class Stage { Port, Reception, Sequence };
   Stage stage = Stage::Sequence;
-  std::string portFailure;                          // Port: why it could not be opened
+  CoreText portFailure;                             // Port: why it could not be opened
   ReceptionEnd reception = ReceptionEnd::Received;  // Reception: Failed or Cancelled
   // Sequence; also a file found at a path before the port is opened (FileExists).
   TransferOutcome outcome;

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "archive/new_dives.h"
+#include "regional/translated_text.h"
 #include "shell/main_window.h"
 #include "shell/progress_window.h"
 #include "shell/transfer_session.h"
@@ -90,8 +91,7 @@ void MainWindow::onTransferEnded(const TransferReport& report) {
   switch (report.stage) {
     case TransferReport::Stage::Port:
       // The box's own text, and under it the cause: absent, forbidden, or held by another program.
-      ShowMessage(TranslatedCoreText(kPortBusyMessage) + "\n" +
-                  QString::fromStdString(report.portFailure));
+      ShowMessage(TranslatedCoreText(kPortBusyMessage) + "\n" + TranslatedText(report.portFailure));
       UncheckPortButton(settings_.comPortNumber);
       FocusTransferButton();
       return;
@@ -126,10 +126,10 @@ void MainWindow::ShowOutcome(const TransferOutcome& outcome, const std::string& 
     case TransferEnd::FileNotCreated:
       // The box's own text, and under it the path and why (a missing folder, no permission).
       ShowMessage(TranslatedCoreText(kFileAccessMessage) + "\n" +
-                  QString::fromStdString(Sentence(outcome.reason)) + ArchiveNote(archivedImage));
+                  TranslatedText(SentenceText(outcome.reasonText)) + ArchiveNote(archivedImage));
       return;
     case TransferEnd::FileNotWritten:
-      ShowErrorBox(QString::fromStdString(Sentence(outcome.reason)) + ArchiveNote(archivedImage));
+      ShowErrorBox(TranslatedText(SentenceText(outcome.reasonText)) + ArchiveNote(archivedImage));
       return;
     case TransferEnd::ListCancelled:
       emit programEndRequested();
@@ -142,7 +142,7 @@ void MainWindow::ShowOutcome(const TransferOutcome& outcome, const std::string& 
     case TransferEnd::UddfNotWritten:
       // The logbook is there and the diver wants it in the logbook program; the UDDF file can be
       // made again from the device.
-      ShowErrorBox(QString::fromStdString(outcome.reason));
+      ShowErrorBox(TranslatedText(outcome.reasonText));
       break;
     case TransferEnd::Written:
     case TransferEnd::MergeRefused:  // not here: the desktop's merges are the diver's own
@@ -154,7 +154,7 @@ void MainWindow::ShowOutcome(const TransferOutcome& outcome, const std::string& 
     SaveSettings();
   } catch (const std::exception& error) {
     // The program would otherwise run on without a window; the logbook file is written.
-    ShowErrorBox(QString::fromStdString(error.what()));
+    ShowErrorBox(TranslatedError(error));
     show();
     return;
   }

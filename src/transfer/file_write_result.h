@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "image/core_text.h"
+
 namespace yaro {
 
 enum class FileWriteEnd {
@@ -15,7 +17,8 @@ enum class FileWriteEnd {
 
 struct FileWriteResult {
   FileWriteEnd end = FileWriteEnd::Written;
-  std::string reason;  // the error's own message, naming the path; empty when written
+  std::string reason;     // the error's own message, naming the path; empty when written
+  CoreText reasonText{};  // the same message as a text, for a shell that translates it
 
   friend bool operator==(const FileWriteResult&, const FileWriteResult&) = default;
 };

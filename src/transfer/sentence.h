@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "image/core_text.h"
+
 namespace yaro {
 
 // The message with a full stop added unless it ends with one of the given marks already. The
@@ -15,6 +17,15 @@ inline std::string Sentence(std::string_view message, std::string_view endMarks 
     sentence += '.';
   }
   return sentence;
+}
+
+// The same for a text, decided by its German ending.
+inline CoreText SentenceText(const CoreText& message, std::string_view endMarks = ".") {
+  const std::string german = GermanText(message);
+  if (!german.empty() && endMarks.find(german.back()) != std::string_view::npos) {
+    return message;
+  }
+  return CoreText(MarkedText("yaro::CoreTexts", "%1."), {message});
 }
 
 }  // namespace yaro

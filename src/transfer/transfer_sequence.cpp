@@ -26,7 +26,10 @@ TransferOutcome FailedFile(const FileWriteResult& result, const std::string& pat
   const TransferEnd end = EndOf(result.end);
   // Another program put a file there while the list was open; it stays as it is, and the
   // diver hears the same words as for one found before the list.
-  return {end, end == TransferEnd::FileExists ? "" : result.reason, path};
+  if (end == TransferEnd::FileExists) {
+    return {end, "", path};
+  }
+  return {end, result.reason, path, result.reasonText};
 }
 
 DecodedTransfer DivesToWrite(DecodedTransfer transfer, const std::vector<bool>& divesToWrite) {
@@ -55,9 +58,9 @@ TransferOutcome WriteFiles(const DecodedTransfer& transfer, const TransferFiles&
     const FileWriteResult uddf = sink.WriteUddf(files.uddf, transfer);
     if (uddf.end != FileWriteEnd::Written) {
       // The logbook stays: it is complete, and the diver is told that it is there.
-      return files.logbook.empty()
-                 ? FailedFile(uddf, files.uddf)
-                 : TransferOutcome{TransferEnd::UddfNotWritten, uddf.reason, files.uddf};
+      return files.logbook.empty() ? FailedFile(uddf, files.uddf)
+                                   : TransferOutcome{TransferEnd::UddfNotWritten, uddf.reason,
+                                                     files.uddf, uddf.reasonText};
     }
   }
   return {TransferEnd::Written, "", ""};

@@ -77,6 +77,8 @@ struct TransferOutcome {
   std::string reason;
   // The file that a FileExists, FileNotCreated, FileNotWritten or UddfNotWritten is about.
   std::string path;
+  // The reason as a text, for a shell that translates it.
+  CoreText reasonText{};
 
   friend bool operator==(const TransferOutcome&, const TransferOutcome&) = default;
 };

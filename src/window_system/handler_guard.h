@@ -8,6 +8,7 @@
 #include <exception>
 #include <utility>
 
+#include "regional/translated_text.h"
 #include "window_system/message_box.h"
 
 namespace yaro {
@@ -17,7 +18,7 @@ void Guarded(Handler&& handler) {
   try {
     std::forward<Handler>(handler)();
   } catch (const std::exception& error) {
-    ShowErrorBox(QString::fromStdString(error.what()));
+    ShowErrorBox(TranslatedError(error));
   } catch (...) {
     ShowErrorBox(QCoreApplication::translate("yaro::Guarded", "Unbekannter Fehler"));
   }

@@ -188,6 +188,58 @@ TEST(CliEnglish, ADownloadTellsTheListAndTheFilesInEnglish) {
   EXPECT_EQ(result.out.find("Tauchg"), std::string::npos) << result.out;
 }
 
+// The lower layers' errors, with the path and the system's reason in them, in English too.
+struct EnglishErrorCase {
+  const char* name;
+  std::vector<std::string> args;  // "FOLDER" stands for the test's folder
+  std::string err;                // likewise
+};
+
+class CliEnglishErrorTest : public ::testing::TestWithParam<EnglishErrorCase> {};
+
+std::string InFolder(std::string text, const std::string& folder) {
+  for (std::size_t at = text.find("FOLDER"); at != std::string::npos;
+       at = text.find("FOLDER", at + folder.size())) {
+    text.replace(at, 6, folder);
+  }
+  return text;
+}
+
+TEST_P(CliEnglishErrorTest, NamesThePathAndTheReasonInEnglish) {
+  const EnglishErrorCase& c = GetParam();
+  TempFolder folder;
+  testing::WriteText(folder.File("short.bin"), "hello\n");
+  const std::string path = folder.path().string();
+  std::vector<std::string> args;
+  for (const std::string& arg : c.args) {
+    args.push_back(arg == "SAMPLE" ? testing::SampleImagePath() : InFolder(arg, path));
+  }
+  args.insert(args.end(), kTime.begin(), kTime.end());
+  const ProcessResult result = Cli(args, kEnglishSystem);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, InFolder(c.err, path));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliEnglishErrorTest,
+    ::testing::Values(
+        EnglishErrorCase{"AMissingImage",
+                         {"info", "FOLDER/missing.bin"},
+                         "The file FOLDER/missing.bin cannot be read: The file or folder does not "
+                         "exist.\n"},
+        EnglishErrorCase{"AFolderForTheImage",
+                         {"info", "FOLDER"},
+                         "The file FOLDER cannot be read: It is a folder, not a regular file.\n"},
+        EnglishErrorCase{"AFileThatIsNoImage",
+                         {"info", "FOLDER/short.bin"},
+                         "The file FOLDER/short.bin is not a memory image: 6 instead of 2051 "
+                         "bytes.\n"},
+        EnglishErrorCase{"ALogbookInAMissingFolder",
+                         {"convert", "SAMPLE", "--log", "FOLDER/gone/a.log"},
+                         "Error accessing the file!\nThe file FOLDER/gone/a.log cannot be "
+                         "created: The folder FOLDER/gone does not exist.\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A file that is there already, before the port is opened.
 TEST(CliEnglish, ADownloadRefusesAnExistingLogbookInEnglish) {
   TempFolder folder;

@@ -1,21 +1,31 @@
 // The desktop in English for a few key paths: the main window's messages and its prompt, the
-// dive list with its captions, its lines keeping the German date and the regional separator.
+// dive list with its captions, its lines keeping the German date and the regional separator, and
+// the core's errors with their paths and reasons.
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
 #include "divelist/profile_caption.h"
 #include "english_texts.h"
+#include "file_output/uddf_document.h"
+#include "image/image_check.h"
+#include "image/image_layout.h"
+#include "image/logbook_entry.h"
 #include "image/reception.h"
 #include "program_fixture.h"
+#include "sample_image.h"
 #include "shell/dive_list_dialog.h"
 #include "shell/information_dialog.h"
 #include "shell/progress_window.h"
 #include "regional/translated_core_text.h"
 #include "support/sample_transfer.h"
+#include "support/sample_uddf_input.h"
+#include "support/scoped_variable.h"
 #include "transfer/user_messages.h"
 #include "window_script.h"
 
@@ -62,6 +72,93 @@ TEST_F(EnglishProgramTest, AtAFirstStartThePromptAsksForTheLogbookInEnglish) {
   EXPECT_EQ(script_.MessageTexts(),
             std::vector<QString>{"Please enter the logbook's name and path!"});
   EXPECT_FALSE(SettingsWritten());
+}
+
+// The port's own words under the box's text, with the device it leads to.
+TEST_F(EnglishProgramTest, APortWithoutADeviceIsNamedInEnglish) {
+  SetPresentPorts({});
+  Link(7, folder_.File("absent"));  // so that the machine's /dev/ttyS6 plays no part
+  WriteSettings("/t/alt.log\r\n\r\n7\r\n");
+  Start();
+  script_.AnswerMessage();
+  TransferButton().click();
+  WaitForTheTransfer();
+  EXPECT_EQ(script_.MessageTexts(),
+            std::vector<QString>{"COM port already in use!\nNo device is connected to COM7 (" +
+                                 QString::fromStdString(folder_.File("absent")) + ")."});
+}
+
+// An image or UDDF file opened from "Options": what the core says of it, in English.
+class EnglishReopenTest : public EnglishProgramTest {
+ protected:
+  void SetUp() override {
+    EnglishProgramTest::SetUp();
+    WriteSettings(folder_.File("fehlt/neu.log") + "\r\n\r\n1\r\n");
+    Start();
+  }
+
+  void ChooseInTheDialog(const std::string& file) {
+    script_.OnModal<QFileDialog>([file](QFileDialog& dialog) {
+      auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(name, nullptr);
+      name->setText(QString::fromStdString(file));
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+  }
+
+  // Opens the chosen file; the message that follows is answered.
+  void Reopen() {
+    script_.AnswerMessage();
+    MenuItem("reopenAction").trigger();
+    WaitForTheTransfer();
+    EXPECT_TRUE(script_.Done());
+  }
+
+  // The path as the messages name it.
+  QString Path(const char* name) const { return QString::fromStdString(folder_.File(name)); }
+
+  testing::TempFolder dataHome_;
+  testing::ScopedVariable xdgDataHome_{"XDG_DATA_HOME", dataHome_.File("data")};
+};
+
+TEST_F(EnglishReopenTest, AFileThatIsNoImageIsNamedInEnglish) {
+  testing::WriteText(folder_.File("kurz.bin"), "0123456789");
+  ChooseInTheDialog(folder_.File("kurz.bin"));
+  Reopen();
+  EXPECT_EQ(script_.MessageTexts(),
+            std::vector<QString>{"The file " + Path("kurz.bin") +
+                                 " is not a memory image: 10 instead of 2051 bytes."});
+}
+
+// The logbook's folder is missing: the box's own text, and the path with the system's reason.
+TEST_F(EnglishReopenTest, ALogbookThatCannotBeWrittenIsNamedWithItsReasonInEnglish) {
+  testing::WriteText(folder_.File("reise.uddf"),
+                     UddfDocument(testing::SampleUddfInput()).toStdString());
+  ChooseInTheDialog(folder_.File("reise.uddf"));
+  script_.OnModal<DiveListDialog>(
+      [this](DiveListDialog& dialog) { Control<QPushButton>(dialog, "okButton").click(); });
+  Reopen();
+  EXPECT_EQ(script_.MessageTexts(),
+            std::vector<QString>{"Error accessing the file!\nThe file " + Path("fehlt/neu.log") +
+                                 " cannot be created: The file or folder does not exist."});
+}
+
+TEST_F(EnglishReopenTest, ADiveThatCannotBeDecodedIsNamedInEnglish) {
+  MemoryImage image{};
+  const auto sample = sample::BundledSampleImage();
+  std::copy(sample.begin(), sample.end(), image.begin());
+  image[kLogbookAreaFirst + entry::kFlags] |= entry::kHasIntervalBit;
+  image[kLogbookAreaFirst + entry::kIntervalMinutes] = 0xAA;
+  StampChecksum(image);
+  testing::WriteText(folder_.File("2026-12-21_11-30-00.bin"),
+                     std::string(image.begin(), image.end()));
+  testing::WriteText(folder_.File("2026-12-21_11-30-00.txt"),
+                     "yaro-archive-record 1\ntransfer-time 2026-12-20 10:15:00\nend accepted\n");
+  ChooseInTheDialog(folder_.File("2026-12-21_11-30-00.bin"));
+  Reopen();
+  EXPECT_EQ(script_.MessageTexts(),
+            std::vector<QString>{
+                "Logbook entry 8: surface interval minutes 0xAA is not a valid BCD number."});
 }
 
 class EnglishDiveListTest : public ::testing::Test {

@@ -1,0 +1,29 @@
+#include "regional/translated_text.h"
+
+#include <string>
+#include <vector>
+
+#include "image/errors.h"
+#include "regional/text_translation.h"
+
+namespace yaro {
+
+QString TranslatedText(const CoreText& text) {
+  if (text.Template() == nullptr) {
+    return QString::fromStdString(text.Value());
+  }
+  // Also without an application object, as yaro-cli runs.
+  const QString translated = TranslatedText(std::string(kCoreTextContext).c_str(), text.Template());
+  std::vector<std::string> arguments;
+  for (const CoreText& argument : text.Arguments()) {
+    arguments.push_back(TranslatedText(argument).toStdString());
+  }
+  // Filled in as the German is, so that both languages treat a % alike.
+  return QString::fromStdString(FilledIn(translated.toStdString(), arguments));
+}
+
+QString TranslatedError(const std::exception& error) {
+  return TranslatedText(TextOf(error));
+}
+
+}  // namespace yaro
