@@ -17,7 +17,7 @@
 #include "export/logbook_file.h"
 #include "file_output/program_version.h"
 #include "file_output/uddf_writer.h"
-#include "files/archive_reading.h"
+#include "files/archive_history.h"
 #include "files/atomic_file.h"
 #include "regional/regional_settings.h"
 #include "transfer/user_messages.h"
@@ -25,16 +25,6 @@
 namespace yaro::cli {
 
 namespace {
-
-std::vector<HistoryDownload> HistoryDownloadsOf(const ArchiveContents& contents) {
-  std::vector<HistoryDownload> downloads;
-  for (const ReadDownload& read : contents.downloads) {
-    downloads.push_back(
-        {read.serialNumber + "/" + std::filesystem::path(read.image).stem().string(), read.bytes,
-         read.record});
-  }
-  return downloads;
-}
 
 std::set<std::string> ComputersOf(const DiveHistory& history) {
   std::set<std::string> computers;
@@ -47,9 +37,8 @@ std::set<std::string> ComputersOf(const DiveHistory& history) {
 std::string ListText(const DiveHistory& history, const std::string& decimalSeparator) {
   std::ostringstream text;
   text << Filled(Tr("yaro::cli", "%1  Gerät"), FixedCoreText(kDiveListHeader)) << "\n";
-  for (const HistoryDive& dive : history.dives) {
-    text << FormatDiveLine(dive.dive, decimalSeparator) << "  "
-         << SerialNumberName(dive.identity.serialNumber) << "\n";
+  for (const std::string& line : HistoryLines(history, decimalSeparator)) {
+    text << line << "\n";
   }
   if (history.dives.empty()) {
     text << Tr("yaro::cli", "Im Archiv ist kein Tauchgang.") << "\n";
@@ -126,15 +115,11 @@ int RunHistory(const Options& options, const std::filesystem::path& archive, std
   if (RefuseOutputsWithoutAFolder(options, err)) {
     return 1;
   }
-  const ArchiveContents contents = ReadArchive(
+  const ArchiveHistory read = ReadArchiveHistory(
       archive, options.device.empty() ? std::nullopt : std::optional<std::string>(options.device));
-  const std::vector<HistoryDownload> downloads = HistoryDownloadsOf(contents);
-  const DiveHistory history = MakeDiveHistory(downloads);
-  for (const auto* sentences :
-       {&contents.skipped, &history.downloadsLeftOut, &history.mergesLeftOut}) {
-    for (const std::string& sentence : *sentences) {
-      err << ErrorText(sentence) << "\n";
-    }
+  const DiveHistory& history = read.history;
+  for (const std::string& sentence : read.leftOut) {
+    err << ErrorText(sentence) << "\n";
   }
   const std::set<std::string> computers = ComputersOf(history);
   if (!options.log.empty() && computers.size() > 1) {
@@ -159,7 +144,7 @@ int RunHistory(const Options& options, const std::filesystem::path& archive, std
     out << Tr("yaro::cli", "Es wird keine Datei geschrieben.") << "\n";
     return 0;
   }
-  return WriteFiles(options, history, downloads, out, err);
+  return WriteFiles(options, history, read.downloads, out, err);
 }
 
 }  // namespace yaro::cli

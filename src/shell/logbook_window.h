@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "shell/archive_history.h"
+#include "files/archive_history.h"
 
 namespace Ui {
 class LogbookWindow;

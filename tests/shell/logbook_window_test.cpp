@@ -19,7 +19,7 @@
 #include "files/archive_store.h"
 #include "program_fixture.h"
 #include "regional/regional_settings.h"
-#include "shell/archive_history.h"
+#include "files/archive_history.h"
 #include "shell/logbook_window.h"
 #include "shell/profile_view.h"
 #include "shell/profile_window.h"

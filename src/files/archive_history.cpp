@@ -1,4 +1,4 @@
-#include "shell/archive_history.h"
+#include "files/archive_history.h"
 
 #include "divelist/dive_list.h"
 #include "files/archive_reading.h"
@@ -20,8 +20,9 @@ std::vector<HistoryDownload> HistoryDownloadsOf(const ArchiveContents& contents)
 
 }  // namespace
 
-ArchiveHistory ReadArchiveHistory(const std::filesystem::path& archive) {
-  const ArchiveContents contents = ReadArchive(archive, std::nullopt);
+ArchiveHistory ReadArchiveHistory(const std::filesystem::path& archive,
+                                  const std::optional<std::string>& serialNumber) {
+  const ArchiveContents contents = ReadArchive(archive, serialNumber);
   ArchiveHistory read;
   read.downloads = HistoryDownloadsOf(contents);
   read.history = MakeDiveHistory(read.downloads);

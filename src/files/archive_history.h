@@ -1,8 +1,9 @@
-// The diver's whole logbook as the Tauchbuch window shows it: the archive read from disk, its
-// downloads made into the history, and every file, download and merge left out on the way.
+// The diver's whole logbook as both programs show it: the archive read from disk, its downloads
+// made into the history, and every file, download and merge left out on the way.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,10 @@ struct ArchiveHistory {
   std::vector<std::string> leftOut;
 };
 
-// Every computer's downloads in the archive folder.
-ArchiveHistory ReadArchiveHistory(const std::filesystem::path& archive);
+// The downloads of the computer with that serial number in the archive folder, or of every
+// computer when none is given.
+ArchiveHistory ReadArchiveHistory(const std::filesystem::path& archive,
+                                  const std::optional<std::string>& serialNumber = std::nullopt);
 
 // One line for each dive, oldest first, the computer's serial number behind the dive list's line.
 std::vector<std::string> HistoryLines(const DiveHistory& history,
