@@ -1,5 +1,8 @@
 #include "files/archive_history.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "divelist/dive_list.h"
 #include "files/archive_reading.h"
 
@@ -40,8 +43,11 @@ std::vector<std::string> HistoryLines(const DiveHistory& history,
   std::vector<std::string> lines;
   lines.reserve(history.dives.size());
   for (const HistoryDive& dive : history.dives) {
-    lines.push_back(FormatDiveLine(dive.dive, decimalSeparator) + "  " +
-                    SerialNumberName(dive.identity.serialNumber));
+    // Padded to the header's width, so that the serial numbers stand in one column below
+    // "Gerät" whether or not a dive has an interval.
+    std::string line = FormatDiveLine(dive.dive, decimalSeparator);
+    line.resize(std::max(line.size(), std::string_view(kDiveListHeader).size()), ' ');
+    lines.push_back(line + "  " + SerialNumberName(dive.identity.serialNumber));
   }
   return lines;
 }

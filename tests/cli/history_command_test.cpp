@@ -98,6 +98,8 @@ TEST(CliHistory, ListsEveryDiveOnceOldestFirstWithItsComputer) {
     const std::string number = (i < 10 ? "0" : "") + std::to_string(i);
     EXPECT_EQ(lines[i].substr(0, number.size()), number) << lines[i];
     EXPECT_EQ(lines[i].substr(lines[i].size() - 8), "  034721") << lines[i];
+    EXPECT_EQ(lines[i].find("034721"), lines[0].find("Gerät"))
+        << "below its heading, with or without an interval: " << lines[i];
   }
 }
 
