@@ -76,6 +76,14 @@ class OnlyNewFixture : public testing::ArchiveTransferFixture {
     ArchiveDownload(Archive(), WithOtherNewestDives(otherNewestDives), {FarAway(second), {}, end});
   }
 
+  // The list accepted as soon as it is shown, the status line kept as it was then.
+  void AcceptTheList(QString& shown) {
+    script_.OnModal<DiveListDialog>([this, &shown](DiveListDialog& dialog) {
+      shown = StatusLine();
+      Control<QPushButton>(dialog, "okButton").click();
+    });
+  }
+
   std::string UddfFile() const { return folder_.File("neu.uddf"); }
   QString StatusLine() { return Main().statusBar()->currentMessage(); }
 };
@@ -150,10 +158,7 @@ TEST_F(OnlyNewFixture, WithNoNewDiveNothingIsWrittenAndTheDiverIsToldSo) {
   StartWith(computer);
   SendWhenAsked(computer);
   QString shown;
-  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) {
-    shown = StatusLine();
-    Control<QPushButton>(dialog, "okButton").click();
-  });
+  AcceptTheList(shown);
   script_.AnswerMessage();
   TransferButton().click();
   WaitForTheTransfer();
@@ -184,10 +189,7 @@ TEST_F(OnlyNewFixture, ListsNotAcceptedAndUnreadableFilesDoNotCount) {
   StartWith(computer);
   SendWhenAsked(computer);
   QString shown;
-  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) {
-    shown = StatusLine();
-    Control<QPushButton>(dialog, "okButton").click();
-  });
+  AcceptTheList(shown);
   TransferButton().click();
   WaitForTheTransfer();
 
@@ -222,10 +224,7 @@ TEST_F(OnlyNewFixture, AnArchiveThatCannotBeMadeLeavesEveryDiveNewAndIsTold) {
   StartWith(computer);
   SendWhenAsked(computer);
   QString shown;
-  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) {
-    shown = StatusLine();
-    Control<QPushButton>(dialog, "okButton").click();
-  });
+  AcceptTheList(shown);
   TransferButton().click();
   WaitForTheTransfer();
 
