@@ -5,9 +5,11 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string>
 
 #include "archive_builder.h"
 #include "files/archive_store.h"
+#include "support/temp_folder.h"
 
 namespace yaro::bench {
 
@@ -23,5 +25,13 @@ inline std::size_t BuildDiverArchive(const std::filesystem::path& archive) {
   }
   return static_cast<std::size_t>(plan.dives) - merges;
 }
+
+// The archive in a temporary data folder, where a program finds it through XDG_DATA_HOME.
+struct DiverDataHome {
+  testing::TempFolder folder;
+  std::size_t dives = BuildDiverArchive(folder.path() / "yaro" / "archive");
+
+  std::string Variable() const { return "XDG_DATA_HOME=" + folder.path().string(); }
+};
 
 }  // namespace yaro::bench

@@ -14,7 +14,6 @@
 #include "seconds.h"
 #include "summary.h"
 #include "support/child_process.h"
-#include "support/temp_folder.h"
 
 namespace {
 
@@ -52,10 +51,9 @@ int main(int argc, char** argv) {
   }
   const std::string cli = argv[1];
   const int runs = std::atoi(argv[2]);
-  yaro::testing::TempFolder home;
-  const std::size_t dives = yaro::bench::BuildDiverArchive(home.path() / "yaro" / "archive");
-  const std::vector<std::string> environment = {"XDG_DATA_HOME=" + home.path().string()};
-  if (!ListsEveryDive(cli, environment, dives)) {
+  const yaro::bench::DiverDataHome home;
+  const std::vector<std::string> environment = {home.Variable()};
+  if (!ListsEveryDive(cli, environment, home.dives)) {
     return 1;
   }
 

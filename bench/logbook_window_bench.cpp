@@ -70,10 +70,9 @@ int main(int argc, char** argv) {
   }
   const std::string driver = argv[1];
   const int runs = std::atoi(argv[2]);
-  yaro::testing::TempFolder home;
-  const std::size_t dives = yaro::bench::BuildDiverArchive(home.path() / "yaro" / "archive");
-  const std::vector<std::string> environment = {"QT_QPA_PLATFORM=offscreen",
-                                                "XDG_DATA_HOME=" + home.path().string()};
+  const yaro::bench::DiverDataHome home;
+  const std::size_t dives = home.dives;
+  const std::vector<std::string> environment = {"QT_QPA_PLATFORM=offscreen", home.Variable()};
 
   std::vector<double> milliseconds;
   for (int run = 1; run <= runs; ++run) {

@@ -1,7 +1,6 @@
 #include "shell/dive_list_dialog.h"
 
 #include <QMenu>
-#include <QScreen>
 
 #include "decoding/entry_decoders.h"
 #include "divelist/computer_info.h"
@@ -176,12 +175,7 @@ void DiveListDialog::onSelectionChanged() {
 
 void DiveListDialog::onShowProfileTriggered() {
   ShowSelectedDiveInProfileWindow();
-  if (!profileWindow_->isVisible()) {
-    PlaceProfileWindow();
-  }
-  profileWindow_->show();
-  profileWindow_->raise();
-  profileWindow_->activateWindow();
+  profileWindow_->ShowBeside(*this, ButtonsArea());
 }
 
 // Tried on a copy: where the merge would be refused, the entry offers nothing.
@@ -202,24 +196,10 @@ int DiveListDialog::SelectedDive() const {
   return DiveOfListIndex(ui_->diveList->count(), ui_->diveList->row(selected.first()));
 }
 
-// Beside the list, never over OK and "Abbruch". The profile window's frame is not known before it
-// is shown; it is taken to be the list's.
-void DiveListDialog::PlaceProfileWindow() {
-  const QScreen* screen = this->screen();
-  if (screen == nullptr) {
-    return;
-  }
-  const QMargins frame(
-      geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-      frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+// OK and "Abbruch", which the profile window is never put over.
+QRect DiveListDialog::ButtonsArea() const {
   const QRect buttons(ui_->okButton->mapToGlobal(QPoint(0, 0)), ui_->okButton->size());
-  const QRect placed = BesideTheOwner(
-      profileWindow_->size().grownBy(frame), profileWindow_->minimumSize().grownBy(frame),
-      frameGeometry(),
-      buttons.united({ui_->cancelButton->mapToGlobal(QPoint(0, 0)), ui_->cancelButton->size()}),
-      screen->availableGeometry());
-  profileWindow_->resize(placed.size().shrunkBy(frame));
-  profileWindow_->move(placed.topLeft());
+  return buttons.united({ui_->cancelButton->mapToGlobal(QPoint(0, 0)), ui_->cancelButton->size()});
 }
 
 void DiveListDialog::ShowSelectedDiveInProfileWindow() {

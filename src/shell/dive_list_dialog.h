@@ -68,7 +68,7 @@ class DiveListDialog final : public QDialog {
   Dive SelectedDiveValue(int a) const;
   bool MergesWithThePreviousDive(int a) const;
   void ShowSelectedDiveInProfileWindow();
-  void PlaceProfileWindow();
+  QRect ButtonsArea() const;
 
   // The dives decoded once from the logbook as it is now, and listed.
   void DecodeAndList();

@@ -2,16 +2,15 @@
 
 #include <QKeyEvent>
 #include <QMenu>
-#include <QScreen>
 
 #include "export/history_uddf_input.h"
 #include "file_output/program_version.h"
 #include "file_output/uddf_writer.h"
 #include "files/file_errors.h"
 #include "regional/regional_settings.h"
+#include "regional/translated_core_text.h"
 #include "shell/file_choice.h"
 #include "shell/profile_window.h"
-#include "regional/translated_core_text.h"
 #include "transfer/sentence.h"
 #include "transfer/user_messages.h"
 #include "ui_logbook_window.h"
@@ -139,12 +138,7 @@ void LogbookWindow::onShowProfileTriggered() {
     return;
   }
   ShowSelectedDiveInProfileWindow();
-  if (!profileWindow_->isVisible()) {
-    PlaceProfileWindow();
-  }
-  profileWindow_->show();
-  profileWindow_->raise();
-  profileWindow_->activateWindow();
+  profileWindow_->ShowBeside(*this, ButtonsArea());
 }
 
 void LogbookWindow::onSelectionChanged() {
@@ -178,24 +172,11 @@ void LogbookWindow::ShowSelectedDiveInProfileWindow() {
   }
 }
 
-// Beside the window, never over its buttons. The profile window's frame is not known before it
-// is shown; it is taken to be this window's.
-void LogbookWindow::PlaceProfileWindow() {
-  const QScreen* screen = this->screen();
-  if (screen == nullptr) {
-    return;
-  }
-  const QMargins frame(
-      geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-      frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
-  const QRect buttons(ui_->profileButton->mapToGlobal(QPoint(0, 0)),
-                      ui_->closeButton->mapToGlobal(QPoint(0, 0)) +
-                          QPoint(ui_->closeButton->width(), ui_->closeButton->height()));
-  const QRect placed = BesideTheOwner(profileWindow_->size().grownBy(frame),
-                                      profileWindow_->minimumSize().grownBy(frame), frameGeometry(),
-                                      buttons, screen->availableGeometry());
-  profileWindow_->resize(placed.size().shrunkBy(frame));
-  profileWindow_->move(placed.topLeft());
+// What the profile window is never put over.
+QRect LogbookWindow::ButtonsArea() const {
+  return QRect(ui_->profileButton->mapToGlobal(QPoint(0, 0)),
+               ui_->closeButton->mapToGlobal(QPoint(0, 0)) +
+                   QPoint(ui_->closeButton->width(), ui_->closeButton->height()));
 }
 
 void LogbookWindow::onSaveUddfClicked() {

@@ -47,7 +47,7 @@ class LogbookWindow final : public QWidget {
   // The history's dive on the selected line; none for the empty archive's line or no selection.
   std::optional<std::size_t> SelectedDive() const;
   void ShowSelectedDiveInProfileWindow();
-  void PlaceProfileWindow();
+  QRect ButtonsArea() const;
   void WriteUddf(const std::string& path);
 
   ArchiveHistory read_;

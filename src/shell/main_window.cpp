@@ -13,22 +13,20 @@
 #include "files/archive_store.h"
 #include "files/atomic_file.h"
 #include "image/errors.h"
+#include "regional/translated_core_text.h"
 #include "regional/translated_text.h"
 #include "serial/com_port_description.h"
 #include "serial/com_ports.h"
 #include "serial/system_serial_ports.h"
 #include "settings/uddf_path.h"
-#include "shell/archive_choice_file.h"
+#include "shell/choice_file.h"
 #include "shell/file_choice.h"
 #include "shell/information_dialog.h"
 #include "shell/logbook_window.h"
-#include "shell/only_new_choice_file.h"
 #include "shell/progress_window.h"
 #include "shell/settings_file.h"
 #include "shell/settings_folder.h"
 #include "shell/transfer_session.h"
-#include "regional/translated_core_text.h"
-#include "shell/uddf_choice_file.h"
 #include "shell/uddf_download.h"
 #include "transfer/sentence.h"
 #include "transfer/user_messages.h"
@@ -80,12 +78,9 @@ MainWindow::MainWindow(Settings& settings, QString executablePath, const QString
           handle(&MainWindow::onLogFilePathTriggered));
   connect(ui_->logbookProgramPathAction, &QAction::triggered, this,
           handle(&MainWindow::onLogbookProgramPathTriggered));
-  connect(ui_->uddfAction, &QAction::triggered, this,
-          [this](bool checked) { Guarded([this, checked] { onUddfTriggered(checked); }); });
-  connect(ui_->archiveAction, &QAction::triggered, this,
-          [this](bool checked) { Guarded([this, checked] { onArchiveTriggered(checked); }); });
-  connect(ui_->onlyNewAction, &QAction::triggered, this,
-          [this](bool checked) { Guarded([this, checked] { onOnlyNewTriggered(checked); }); });
+  ConnectChoice(*ui_->uddfAction, kUddfChoice, settings_.uddfExport);
+  ConnectChoice(*ui_->archiveAction, kArchiveChoice, settings_.archiveTransfers);
+  ConnectChoice(*ui_->onlyNewAction, kOnlyNewChoice, settings_.onlyNewDives);
   connect(ui_->reopenAction, &QAction::triggered, this, handle(&MainWindow::onReopenTriggered));
   connect(ui_->logbookAction, &QAction::triggered, this, handle(&MainWindow::onLogbookTriggered));
   connect(ui_->exitAction, &QAction::triggered, this, handle(&MainWindow::onExitTriggered));
@@ -241,22 +236,16 @@ void MainWindow::onLogbookProgramPathTriggered() {
   ForgetInvalidProgramPath();
 }
 
+void MainWindow::ConnectChoice(QAction& item, const ChoiceFile& choice, bool& setting) {
+  connect(&item, &QAction::triggered, this, [this, &choice, &setting](bool checked) {
+    Guarded([this, &choice, &setting, checked] { onChoiceTriggered(choice, setting, checked); });
+  });
+}
+
 // Saved at once and on its own, so that it holds whatever becomes of YARO.CFG.
-void MainWindow::onUddfTriggered(bool checked) {
-  settings_.uddfExport = checked;
-  WriteUddfChoice(settings_);
-}
-
-// Saved at once, as the UDDF choice.
-void MainWindow::onArchiveTriggered(bool checked) {
-  settings_.archiveTransfers = checked;
-  WriteArchiveChoice(settings_);
-}
-
-// Saved at once, as the UDDF choice.
-void MainWindow::onOnlyNewTriggered(bool checked) {
-  settings_.onlyNewDives = checked;
-  WriteOnlyNewChoice(settings_);
+void MainWindow::onChoiceTriggered(const ChoiceFile& choice, bool& setting, bool checked) {
+  setting = checked;
+  WriteChoice(settings_, choice, checked);
 }
 
 // In the status line, behind the dive list, with a failure to archive if there was one.
@@ -357,12 +346,9 @@ void MainWindow::LoadSettings() {
   settings_.exeDir =
       ToString(QDir::toNativeSeparators(QFileInfo(executablePath_).absolutePath() + '/'));
   settings_.settingsDir = SettingsFolder(settings_.exeDir);
-  settings_.uddfExport = ReadUddfChoice(settings_);
-  ui_->uddfAction->setChecked(settings_.uddfExport);
-  settings_.archiveTransfers = ReadArchiveChoice(settings_);
-  ui_->archiveAction->setChecked(settings_.archiveTransfers);
-  settings_.onlyNewDives = ReadOnlyNewChoice(settings_);
-  ui_->onlyNewAction->setChecked(settings_.onlyNewDives);
+  LoadChoice(*ui_->uddfAction, kUddfChoice, settings_.uddfExport);
+  LoadChoice(*ui_->archiveAction, kArchiveChoice, settings_.archiveTransfers);
+  LoadChoice(*ui_->onlyNewAction, kOnlyNewChoice, settings_.onlyNewDives);
   if (SettingsFileExists(settings_)) {
     ReadSettingsFile(settings_);
     ui_->logFilePathEdit->setText(ToQString(settings_.logFilePath));
@@ -372,6 +358,11 @@ void MainWindow::LoadSettings() {
     ShowModal(*disclaimerDialog_);
     settings_.comPortNumber = 0;
   }
+}
+
+void MainWindow::LoadChoice(QAction& item, const ChoiceFile& choice, bool& setting) {
+  setting = ReadChoice(settings_, choice);
+  item.setChecked(setting);
 }
 
 void MainWindow::SaveSettings() {

@@ -2,6 +2,7 @@
 // what a transfer came to; the transfer session runs it.
 #pragma once
 
+#include <QAction>
 #include <QMainWindow>
 #include <QRadioButton>
 #include <QString>
@@ -27,6 +28,7 @@ class InformationDialog;
 class LogbookWindow;
 class ProgressWindow;
 class TransferSession;
+struct ChoiceFile;
 struct TransferReport;
 
 // The log path field's text until a path is given; a transfer takes it for no path.
@@ -70,9 +72,9 @@ class MainWindow final : public QMainWindow {
   void onLogbookProgramPathKeyPressed();
   void onLogFilePathTriggered();
   void onLogbookProgramPathTriggered();
-  void onUddfTriggered(bool checked);
-  void onArchiveTriggered(bool checked);
-  void onOnlyNewTriggered(bool checked);
+  // A checkable entry of the options menu whose choice is kept in a file of its own.
+  void ConnectChoice(QAction& item, const ChoiceFile& choice, bool& setting);
+  void onChoiceTriggered(const ChoiceFile& choice, bool& setting, bool checked);
   void ShowNewDives(int count);
   void onReopenTriggered();
   bool AskToApplyMerges();
@@ -88,6 +90,7 @@ class MainWindow final : public QMainWindow {
   void ShowOutcome(const TransferOutcome& outcome, const std::string& archivedImage);
 
   void LoadSettings();
+  void LoadChoice(QAction& item, const ChoiceFile& choice, bool& setting);
   void SaveSettings();
 
   void onPortsMayHaveChanged();

@@ -7,10 +7,11 @@
 #include "decoding/profile_samples.h"
 #include "divelist/profile_caption.h"
 #include "regional/regional_settings.h"
+#include "regional/translated_core_text.h"
 #include "regional/translated_text.h"
 #include "shell/profile_view.h"
-#include "regional/translated_core_text.h"
 #include "ui_profile_window.h"
+#include "window_system/window_placement.h"
 
 namespace yaro {
 
@@ -42,6 +43,15 @@ void ProfileWindow::ShowDive(const Dive& dive) {
   ui_->profileView->SetProfile(ProfilePoints(dive.profile->bytes), dive.depthCentimetres,
                                QString::fromStdString(RegionalDecimalSeparator()));
   ui_->pages->setCurrentWidget(ui_->profilePage);
+}
+
+void ProfileWindow::ShowBeside(const QWidget& owner, const QRect& keepFree) {
+  if (!isVisible()) {
+    PlaceBesideTheOwner(*this, owner, keepFree);
+  }
+  show();
+  raise();
+  activateWindow();
 }
 
 void ProfileWindow::ShowNoDive() {

@@ -3,6 +3,7 @@
 // the window manager keeps it above the list.
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 #include <memory>
 
@@ -27,6 +28,9 @@ class ProfileWindow final : public QWidget {
   void ShowDive(const Dive& dive);
   // A line that is no dive, or none selected.
   void ShowNoDive();
+  // Shown and brought to the front; where it was not shown, placed beside the owner first, never
+  // over keepFree (the owner's buttons).
+  void ShowBeside(const QWidget& owner, const QRect& keepFree);
 
   const ProfileView& view() const;
 

@@ -72,4 +72,20 @@ QRect BesideTheOwner(const QSize& wanted, const QSize& least, const QRect& owner
   return {QPoint(room.right() + 1 - fitted.width(), room.top()), fitted};
 }
 
+void PlaceBesideTheOwner(QWidget& window, const QWidget& owner, const QRect& keepFree) {
+  const QScreen* screen = owner.screen();
+  if (screen == nullptr) {
+    return;
+  }
+  const QRect inner = owner.geometry();
+  const QRect outer = owner.frameGeometry();
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  const QRect placed =
+      BesideTheOwner(window.size().grownBy(frame), window.minimumSize().grownBy(frame), outer,
+                     keepFree, screen->availableGeometry());
+  window.resize(placed.size().shrunkBy(frame));
+  window.move(placed.topLeft());
+}
+
 }  // namespace yaro

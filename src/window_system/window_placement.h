@@ -24,4 +24,8 @@ void PlaceForShowing(QWidget& window);
 QRect BesideTheOwner(const QSize& wanted, const QSize& least, const QRect& owner,
                      const QRect& keepFree, const QRect& screen);
 
+// Moves and sizes the window to BesideTheOwner on the owner's screen. The window's frame is not
+// known before it is shown; it is taken to be the owner's.
+void PlaceBesideTheOwner(QWidget& window, const QWidget& owner, const QRect& keepFree);
+
 }  // namespace yaro

@@ -10,10 +10,8 @@
 #include "archive/new_dives.h"
 #include "files/archive_reading.h"
 #include "files/archive_store.h"
-#include "image/image_check.h"
-#include "image/unpack.h"
 #include "support/child_process.h"
-#include "support/sample_image_file.h"
+#include "support/earlier_sample_downloads.h"
 #include "support/serial_sim.h"
 #include "support/temp_folder.h"
 #include "support/uddf_reading.h"
@@ -23,44 +21,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ChildProcess;
+using testing::FarAway;
 using testing::ProcessResult;
+using testing::SampleDives;
+using testing::SampleImage;
 using testing::SerialSim;
 using testing::TempFolder;
+using testing::WithOtherNewestDives;
 
 constexpr const char* kPrompt = "Datenübertragung am Aladin starten!";
-
-MemoryImage SampleImage() {
-  const std::vector<std::uint8_t> bytes = testing::ReadBytes(testing::SampleImagePath());
-  MemoryImage image{};
-  std::copy(bytes.begin(), bytes.end(), image.begin());
-  return image;
-}
-
-int SampleDives() {
-  return UnpackImage(SampleImage()).diveCount;
-}
-
-// The sample as an earlier download saw it: its newest dives other ones, begun a second later.
-MemoryImage WithOtherNewestDives(int others) {
-  MemoryImage image = SampleImage();
-  for (int k = 0; k < others; ++k) {
-    image[kLogbookAreaFirst + kEntrySize * static_cast<std::size_t>(k) + entry::kStampFirst + 3] +=
-        2;
-  }
-  StampChecksum(image);
-  return image;
-}
-
-// A PC clock years away from the one of the download under test.
-LocalDateTime FarAway(int second) {
-  LocalDateTime time;
-  time.year = 2031;
-  time.month = 6;
-  time.day = 1;
-  time.hour = 8;
-  time.second = static_cast<std::uint16_t>(second);
-  return time;
-}
 
 struct Earlier {
   int otherNewestDives;

@@ -16,6 +16,7 @@
 #include "export/logbook_file.h"
 #include "files/archive_store.h"
 #include "regional/text_translation.h"
+#include "support/one_year_plan.h"
 #include "support/temp_folder.h"
 #include "support/uddf_reading.h"
 
@@ -23,18 +24,8 @@ namespace yaro::cli {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::OneYearPlan;
 using testing::TempFolder;
-
-tools::DiverYears Plan(int dives, int downloads, int profilesKept,
-                       std::array<std::uint8_t, 3> serial = {0x21, 0x47, 0x03}) {
-  tools::DiverYears plan;
-  plan.serialNumber = serial;
-  plan.years = 1;
-  plan.dives = dives;
-  plan.downloads = downloads;
-  plan.profilesKept = profilesKept;
-  return plan;
-}
 
 struct Archive {
   TempFolder folder;
@@ -87,7 +78,7 @@ std::size_t DistinctDives(const std::vector<tools::BuiltDownload>& downloads) {
 
 TEST(CliHistory, ListsEveryDiveOnceOldestFirstWithItsComputer) {
   Archive archive;
-  archive.Add(Plan(60, 6, 4));
+  archive.Add(OneYearPlan(60, 6, 4));
   const HistoryRun run = History(archive);
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "");
@@ -106,8 +97,8 @@ TEST(CliHistory, ListsEveryDiveOnceOldestFirstWithItsComputer) {
 // With two computers, --device lists one of them alone.
 TEST(CliHistory, ListsTheOneComputerAskedFor) {
   Archive archive;
-  archive.Add(Plan(20, 2, 0));
-  archive.Add(Plan(5, 1, 0, {0x05, 0x00, 0x01}));
+  archive.Add(OneYearPlan(20, 2, 0));
+  archive.Add(OneYearPlan(5, 1, 0, {0x05, 0x00, 0x01}));
   Options options;
   options.device = "010005";
   const std::vector<std::string> lines = Lines(History(archive, options).out);
@@ -118,7 +109,7 @@ TEST(CliHistory, ListsTheOneComputerAskedFor) {
 
 TEST(CliHistory, NamesADamagedFileAndListsTheRest) {
   Archive archive;
-  archive.Add(Plan(20, 3, 0));
+  archive.Add(OneYearPlan(20, 3, 0));
   const fs::path first =
       archive.path() / "034721" / (DownloadName(archive.built[0].transferTime, 1) + ".bin");
   fs::resize_file(first, 100);
@@ -132,10 +123,10 @@ TEST(CliHistory, NamesADamagedFileAndListsTheRest) {
 
 TEST(CliHistory, SaysOnStderrThatAMergeCannotBeMade) {
   Archive archive;
-  const tools::BuiltDownload only = tools::BuildDiverYears(Plan(5, 1, 0))[0];
+  const tools::BuiltDownload only = tools::BuildDiverYears(OneYearPlan(5, 1, 0))[0];
   const std::vector<DiveIdentity> ids =
       DiveIdentitiesOf(only.image, UnpackTransfer(only.image, {}).logbook);
-  archive.Add(Plan(5, 1, 0), {{ids[0], ids[3]}});
+  archive.Add(OneYearPlan(5, 1, 0), {{ids[0], ids[3]}});
   const HistoryRun run = History(archive);
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_NE(run.err.find("Die Zusammenführung von " + IdentityText(ids[3]) + " mit " +
@@ -149,7 +140,7 @@ TEST(CliHistory, SaysOnStderrThatAMergeCannotBeMade) {
 // logbook is the one convert writes of that image.
 TEST(CliHistory, WritesTheLogbookOfTheWholeHistory) {
   Archive archive;
-  archive.Add(Plan(30, 3, 0));
+  archive.Add(OneYearPlan(30, 3, 0));
   Options options;
   options.log = archive.folder.File("all.log");
   const HistoryRun run = History(archive, options);
@@ -162,7 +153,7 @@ TEST(CliHistory, WritesTheLogbookOfTheWholeHistory) {
 
 TEST(CliHistory, WritesOneValidUddfFileWithADumpOfEachDownloadItTookDivesFrom) {
   Archive archive;
-  archive.Add(Plan(12, 3, 4));
+  archive.Add(OneYearPlan(12, 3, 4));
   Options options;
   options.uddf = archive.folder.File("all.uddf");
   const HistoryRun run = History(archive, options);
@@ -188,7 +179,7 @@ TEST(CliHistory, WritesOneValidUddfFileWithADumpOfEachDownloadItTookDivesFrom) {
 
 TEST(CliHistory, NeverWritesOverAnExistingFile) {
   Archive archive;
-  archive.Add(Plan(10, 2, 0));
+  archive.Add(OneYearPlan(10, 2, 0));
   Options options;
   options.log = archive.folder.File("all.log");
   testing::WriteText(options.log, "the diver's own");
@@ -213,8 +204,8 @@ class CliHistoryLogbookOfTwoComputersTest : public ::testing::TestWithParam<Logb
 
 TEST_P(CliHistoryLogbookOfTwoComputersTest, AsksWhichComputerGoesIntoTheLogbook) {
   Archive archive;
-  archive.Add(Plan(10, 1, 0));
-  archive.Add(Plan(5, 1, 0, kSecondSerial));
+  archive.Add(OneYearPlan(10, 1, 0));
+  archive.Add(OneYearPlan(5, 1, 0, kSecondSerial));
   Options options;
   options.log = archive.folder.File("all.log");
   if (GetParam().uddfToo) {
@@ -275,9 +266,9 @@ std::vector<std::uint8_t> BytesOf(const tools::Image& image) {
 
 TEST(CliHistory, WritesOneUddfFileOfEveryComputerWithItsOwnDivesAndImages) {
   Archive archive;
-  archive.Add(Plan(12, 3, 4));
+  archive.Add(OneYearPlan(12, 3, 4));
   const std::vector<tools::BuiltDownload> first = archive.built;
-  archive.Add(Plan(8, 2, 4, kSecondSerial));
+  archive.Add(OneYearPlan(8, 2, 4, kSecondSerial));
   const std::vector<tools::BuiltDownload> second(archive.built.begin() + 3, archive.built.end());
   Options options;
   options.uddf = archive.folder.File("all.uddf");
@@ -309,8 +300,8 @@ TEST(CliHistory, WritesOneUddfFileOfEveryComputerWithItsOwnDivesAndImages) {
 
 TEST(CliHistory, TheDeviceChosenGoesAloneIntoTheUddfFile) {
   Archive archive;
-  archive.Add(Plan(12, 3, 4));
-  archive.Add(Plan(8, 2, 4, kSecondSerial));
+  archive.Add(OneYearPlan(12, 3, 4));
+  archive.Add(OneYearPlan(8, 2, 4, kSecondSerial));
   const std::vector<tools::BuiltDownload> second(archive.built.begin() + 3, archive.built.end());
   Options options;
   options.uddf = archive.folder.File("one.uddf");
@@ -335,7 +326,7 @@ struct EnglishChosen {
 TEST(CliHistoryInEnglish, TheHeaderHasItsDeviceColumn) {
   const EnglishChosen english;
   Archive archive;
-  archive.Add(Plan(5, 1, 0));
+  archive.Add(OneYearPlan(5, 1, 0));
   const std::vector<std::string> lines = Lines(History(archive).out);
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0], "No.    Date      Time      Depth  Dive time Interval  Device");
@@ -348,8 +339,8 @@ TEST(CliHistoryInEnglish, AnEmptyArchiveAndTwoComputersForOneLogbook) {
   EXPECT_EQ(History(archive).out,
             "No.    Date      Time      Depth  Dive time Interval  Device\n"
             "The archive holds no dive.\n");
-  archive.Add(Plan(5, 1, 0));
-  archive.Add(Plan(5, 1, 0, {0x05, 0x00, 0x01}));
+  archive.Add(OneYearPlan(5, 1, 0));
+  archive.Add(OneYearPlan(5, 1, 0, {0x05, 0x00, 0x01}));
   Options options;
   options.log = (archive.folder.path() / "all.log").string();
   const HistoryRun run = History(archive, options);

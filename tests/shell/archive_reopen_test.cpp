@@ -19,6 +19,7 @@
 #include "image/unpack.h"
 #include "program_fixture.h"
 #include "sample_image.h"
+#include "support/sample_transfer.h"
 #include "support/sample_uddf_input.h"
 
 namespace yaro {
@@ -28,16 +29,10 @@ namespace fs = std::filesystem;
 using testing::ProgramTest;
 using testing::ReadBytes;
 using testing::ReadText;
+using testing::SampleImage;
 using testing::WriteText;
 
 constexpr int kSampleLines = 9;  // eight dives and the separator
-
-MemoryImage SampleImage() {
-  MemoryImage image{};
-  const auto sample = sample::BundledSampleImage();
-  std::copy(sample.begin(), sample.end(), image.begin());
-  return image;
-}
 
 std::size_t FilesIn(const fs::path& folder) {
   return static_cast<std::size_t>(

@@ -11,28 +11,21 @@
 #include "archive/archive_names.h"
 #include "archive/archive_record.h"
 #include "archive/dive_identity.h"
+#include "archive_transfer_fixture.h"
 #include "divelist/dive_list.h"
 #include "image/unpack.h"
-#include "program_fixture.h"
 #include "sample_image.h"
-#include "support/serial_sim.h"
+#include "support/sample_transfer.h"
 
 namespace yaro {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ProgramTest;
 using testing::ReadBytes;
 using testing::ReadText;
+using testing::SampleImage;
 using testing::SerialSim;
 using testing::WriteText;
-
-MemoryImage SampleImage() {
-  MemoryImage image{};
-  const auto sample = sample::BundledSampleImage();
-  std::copy(sample.begin(), sample.end(), image.begin());
-  return image;
-}
 
 std::vector<fs::path> FilesIn(const fs::path& folder) {
   std::vector<fs::path> files;
@@ -44,33 +37,13 @@ std::vector<fs::path> FilesIn(const fs::path& folder) {
   return files;
 }
 
-class ArchiveTransferTest : public ProgramTest {
+class ArchiveTransferTest : public testing::ArchiveTransferFixture {
  protected:
-  void SetUp() override {
-    script_.OnGiveUp(
-        [this] { Control<QPushButton>(program_->progressWindow, "cancelButton").click(); });
-  }
-
-  // The program with the computer at COM1 and a logbook path in a folder that is there.
-  void StartWith(const SerialSim& computer, const std::string& logFile) {
-    Link(1, computer.device());
-    WriteSettings(logFile + "\r\n\r\n1\r\n");
-    Start();
-    ASSERT_EQ(CheckedPort(), 1);
-  }
-
-  void SendWhenAsked(SerialSim& computer) {
-    script_.When([this] { return program_->progressWindow.isVisible(); },
-                 [&computer] { computer.Trigger(); });
-  }
-
   void Press(DiveListDialog& dialog, const char* button) {
     Control<QPushButton>(dialog, button).click();
   }
 
-  std::string LogFile() const { return folder_.File("neu.log"); }
   fs::path DeviceFolder() const { return Archive() / "034721"; }
-  fs::path Archive() const { return dataHome_.path() / "data" / "yaro" / "archive"; }
 
   // The images and the records of the computer's folder.
   std::vector<fs::path> Archived(const char* extension) const {
@@ -91,9 +64,6 @@ class ArchiveTransferTest : public ProgramTest {
     }
     return ReadArchiveRecord(ReadText(records[0].string()));
   }
-
-  testing::TempFolder dataHome_;
-  testing::ScopedVariable xdgDataHome_{"XDG_DATA_HOME", dataHome_.File("data")};
 };
 
 TEST_F(ArchiveTransferTest, KeepsTheImageBeforeTheListAndRecordsTheMergeAndTheAcceptedList) {

@@ -16,31 +16,22 @@
 #include "cli/history_command.h"
 #include "decoding/profile_samples.h"
 #include "divelist/profile_caption.h"
+#include "files/archive_history.h"
 #include "files/archive_store.h"
 #include "program_fixture.h"
 #include "regional/regional_settings.h"
-#include "files/archive_history.h"
 #include "shell/logbook_window.h"
 #include "shell/profile_view.h"
 #include "shell/profile_window.h"
+#include "support/one_year_plan.h"
 #include "support/uddf_reading.h"
 
 namespace yaro {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::OneYearPlan;
 using testing::ProgramTest;
-
-tools::DiverYears Plan(int dives, int downloads, int profilesKept,
-                       std::array<std::uint8_t, 3> serial) {
-  tools::DiverYears plan;
-  plan.serialNumber = serial;
-  plan.years = 1;
-  plan.dives = dives;
-  plan.downloads = downloads;
-  plan.profilesKept = profilesKept;
-  return plan;
-}
 
 QStringList Lines(const std::string& text) {
   QStringList lines;
@@ -70,8 +61,8 @@ class LogbookWindowTest : public ProgramTest {
   // Two computers, the first's older downloads holding profiles its newest has forgotten, and
   // a file of the first cut short.
   void BuildTwoComputersAndADamagedFile() {
-    Add(Plan(12, 3, 4, {0x21, 0x47, 0x03}));
-    Add(Plan(5, 1, 2, {0x05, 0x00, 0x01}));
+    Add(OneYearPlan(12, 3, 4, {0x21, 0x47, 0x03}));
+    Add(OneYearPlan(5, 1, 2, {0x05, 0x00, 0x01}));
     testing::WriteText((ArchivePath() / "034721" / "2010-01-01_00-00-00.bin").string(),
                        std::string(100, '\x55'));
   }

@@ -10,12 +10,10 @@
 #include <filesystem>
 #include <numeric>
 
+#include "archive_transfer_fixture.h"
 #include "files/archive_reading.h"
 #include "files/archive_store.h"
-#include "image/image_check.h"
-#include "image/unpack.h"
-#include "program_fixture.h"
-#include "sample_image.h"
+#include "support/earlier_sample_downloads.h"
 #include "support/serial_sim.h"
 #include "support/uddf_reading.h"
 
@@ -23,44 +21,13 @@ namespace yaro {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ProgramTest;
+using testing::FarAway;
 using testing::ReadBytes;
 using testing::ReadText;
+using testing::SampleDives;
 using testing::SerialSim;
+using testing::WithOtherNewestDives;
 using testing::WriteText;
-
-MemoryImage SampleImage() {
-  MemoryImage image{};
-  const auto sample = sample::BundledSampleImage();
-  std::copy(sample.begin(), sample.end(), image.begin());
-  return image;
-}
-
-int SampleDives() {
-  return UnpackImage(SampleImage()).diveCount;
-}
-
-// The sample as an earlier download saw it: its newest dives other ones, begun a second later.
-MemoryImage WithOtherNewestDives(int others) {
-  MemoryImage image = SampleImage();
-  for (int k = 0; k < others; ++k) {
-    image[kLogbookAreaFirst + kEntrySize * static_cast<std::size_t>(k) + entry::kStampFirst + 3] +=
-        2;
-  }
-  StampChecksum(image);
-  return image;
-}
-
-// A PC clock years away from the one of the download under test.
-LocalDateTime FarAway(int second) {
-  LocalDateTime time;
-  time.year = 2031;
-  time.month = 6;
-  time.day = 1;
-  time.hour = 8;
-  time.second = static_cast<std::uint16_t>(second);
-  return time;
-}
 
 // The dive numbers of a logbook file's records, in their order: a 12-byte header, then per dive a
 // 52-byte record (its number at 36, its profile's length at 50, both little-endian) and the
@@ -93,28 +60,15 @@ std::vector<int> Newest(int count, int last) {
   return numbers;
 }
 
-class OnlyNewFixture : public ProgramTest {
+class OnlyNewFixture : public testing::ArchiveTransferFixture {
  protected:
-  void SetUp() override {
-    script_.OnGiveUp(
-        [this] { Control<QPushButton>(program_->progressWindow, "cancelButton").click(); });
-  }
-
   // The program with the computer at COM1, a logbook path in a folder that is there, a UDDF file
   // beside it and only the new dives chosen.
   void StartWith(const SerialSim& computer) {
-    Link(1, computer.device());
-    WriteSettings(LogFile() + "\r\n\r\n1\r\n");
     WriteText(folder_.File("YARO-UDDF.CFG"), "1\r\n");
     WriteText(folder_.File("YARO-NEU.CFG"), "1\r\n");
-    Start();
-    ASSERT_EQ(CheckedPort(), 1);
+    ArchiveTransferFixture::StartWith(computer, LogFile());
     ASSERT_TRUE(MenuItem("onlyNewAction").isChecked());
-  }
-
-  void SendWhenAsked(SerialSim& computer) {
-    script_.When([this] { return program_->progressWindow.isVisible(); },
-                 [&computer] { computer.Trigger(); });
   }
 
   // An earlier download whose list ended so, its newest dives others than the sample's.
@@ -122,13 +76,16 @@ class OnlyNewFixture : public ProgramTest {
     ArchiveDownload(Archive(), WithOtherNewestDives(otherNewestDives), {FarAway(second), {}, end});
   }
 
-  std::string LogFile() const { return folder_.File("neu.log"); }
-  std::string UddfFile() const { return folder_.File("neu.uddf"); }
-  fs::path Archive() const { return dataHome_.path() / "data" / "yaro" / "archive"; }
-  QString StatusLine() { return Main().statusBar()->currentMessage(); }
+  // The list accepted as soon as it is shown, the status line kept as it was then.
+  void AcceptTheList(QString& shown) {
+    script_.OnModal<DiveListDialog>([this, &shown](DiveListDialog& dialog) {
+      shown = StatusLine();
+      Control<QPushButton>(dialog, "okButton").click();
+    });
+  }
 
-  testing::TempFolder dataHome_;
-  testing::ScopedVariable xdgDataHome_{"XDG_DATA_HOME", dataHome_.File("data")};
+  std::string UddfFile() const { return folder_.File("neu.uddf"); }
+  QString StatusLine() { return Main().statusBar()->currentMessage(); }
 };
 
 struct OnlyNewCase {
@@ -201,10 +158,7 @@ TEST_F(OnlyNewFixture, WithNoNewDiveNothingIsWrittenAndTheDiverIsToldSo) {
   StartWith(computer);
   SendWhenAsked(computer);
   QString shown;
-  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) {
-    shown = StatusLine();
-    Control<QPushButton>(dialog, "okButton").click();
-  });
+  AcceptTheList(shown);
   script_.AnswerMessage();
   TransferButton().click();
   WaitForTheTransfer();
@@ -235,10 +189,7 @@ TEST_F(OnlyNewFixture, ListsNotAcceptedAndUnreadableFilesDoNotCount) {
   StartWith(computer);
   SendWhenAsked(computer);
   QString shown;
-  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) {
-    shown = StatusLine();
-    Control<QPushButton>(dialog, "okButton").click();
-  });
+  AcceptTheList(shown);
   TransferButton().click();
   WaitForTheTransfer();
 
@@ -273,10 +224,7 @@ TEST_F(OnlyNewFixture, AnArchiveThatCannotBeMadeLeavesEveryDiveNewAndIsTold) {
   StartWith(computer);
   SendWhenAsked(computer);
   QString shown;
-  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) {
-    shown = StatusLine();
-    Control<QPushButton>(dialog, "okButton").click();
-  });
+  AcceptTheList(shown);
   TransferButton().click();
   WaitForTheTransfer();
 

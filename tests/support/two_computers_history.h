@@ -11,6 +11,7 @@
 #include "archive/archive_names.h"
 #include "archive/dive_history.h"
 #include "archive_builder.h"
+#include "support/one_year_plan.h"
 
 namespace yaro::testing {
 
@@ -19,14 +20,7 @@ inline constexpr std::array<std::uint8_t, 3> kSecondComputer = {0x01, 0x00, 0x05
 
 inline tools::DiverYears PlanOf(std::array<std::uint8_t, 3> serialNumber, int dives,
                                 int downloads) {
-  tools::DiverYears plan;
-  // The builder takes the serial number as the image keeps it, least significant byte first.
-  plan.serialNumber = {serialNumber[2], serialNumber[1], serialNumber[0]};
-  plan.years = 1;
-  plan.dives = dives;
-  plan.downloads = downloads;
-  plan.profilesKept = 4;
-  return plan;
+  return OneYearPlan(dives, downloads, 4, {serialNumber[2], serialNumber[1], serialNumber[0]});
 }
 
 inline bool TransferredEarlier(const HistoryDownload& a, const HistoryDownload& b) {
