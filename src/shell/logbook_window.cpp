@@ -9,9 +9,10 @@
 #include "file_output/uddf_writer.h"
 #include "files/file_errors.h"
 #include "regional/regional_settings.h"
+#include "regional/translated_core_text.h"
+#include "regional/translated_text.h"
 #include "shell/file_choice.h"
 #include "shell/profile_window.h"
-#include "regional/translated_core_text.h"
 #include "transfer/sentence.h"
 #include "transfer/user_messages.h"
 #include "ui_logbook_window.h"
@@ -98,8 +99,8 @@ void LogbookWindow::FillDiveList() {
 // Said once below the list, one sentence a line, rather than in a box for each.
 void LogbookWindow::ShowLeftOut() {
   QStringList sentences;
-  for (const std::string& sentence : read_.leftOut) {
-    sentences.append(QString::fromStdString(sentence));
+  for (const CoreText& sentence : read_.leftOut) {
+    sentences.append(TranslatedText(sentence));
   }
   ui_->leftOutText->setPlainText(sentences.join('\n'));
   ui_->leftOutText->setVisible(!sentences.isEmpty());
