@@ -686,6 +686,26 @@ The name of the file %2 names no transfer time</translation>
         <source>Der Ordner %1 wird übergangen: %2.</source>
         <translation>The folder %1 is passed over: %2.</translation>
     </message>
+    <message>
+        <source>Zeit (min)</source>
+        <translation>Time (min)</translation>
+    </message>
+    <message>
+        <source>Tiefe (m)</source>
+        <translation>Depth (m)</translation>
+    </message>
+    <message>
+        <source>Kein Gerät angeschlossen</source>
+        <translation>No device connected</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Die Verbindung über %1 ist abgebrochen.</source>
+        <translation>The connection through %1 was lost.</translation>
+    </message>
 </context>
 <context>
     <name>yaro::DiveListDialog</name>

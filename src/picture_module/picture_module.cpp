@@ -43,10 +43,12 @@ QByteArray Paint(const yaro::cli::PictureRequest& request) {
   const std::vector<yaro::ProfilePoint> points(request.points, request.points + request.pointCount);
   const QSize size(request.width, request.height);
   const QString separator = QString::fromUtf8(request.decimalSeparator);
+  const yaro::ProfileAxisTitles titles{QString::fromUtf8(request.timeAxisTitle),
+                                       QString::fromUtf8(request.depthAxisTitle)};
   return request.format == yaro::cli::PictureFormat::Png
-             ? yaro::ProfilePng(points, request.maximumDepthCentimetres, size, separator)
+             ? yaro::ProfilePng(points, request.maximumDepthCentimetres, size, separator, titles)
              : yaro::ProfileSvg(points, request.maximumDepthCentimetres, size, separator,
-                                QString::fromUtf8(request.title));
+                                QString::fromUtf8(request.title), titles);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "files/archive_store.h"
 #include "files/atomic_file.h"
 #include "image/errors.h"
+#include "regional/translated_core_text.h"
 #include "regional/translated_text.h"
 #include "serial/com_port_description.h"
 #include "serial/com_ports.h"
@@ -27,7 +28,6 @@
 #include "shell/settings_file.h"
 #include "shell/settings_folder.h"
 #include "shell/transfer_session.h"
-#include "regional/translated_core_text.h"
 #include "shell/uddf_choice_file.h"
 #include "shell/uddf_download.h"
 #include "transfer/sentence.h"
@@ -388,7 +388,7 @@ void MainWindow::ShowPresentPorts() {
       continue;
     }
     button->setEnabled(port.present || port.number == kFirstComPort);
-    button->setToolTip(ToQString(ComPortDescription(port)));
+    button->setToolTip(TranslatedText(ComPortDescription(port)));
     if (port.number == settings_.comPortNumber && button->isChecked()) {
       ShowChosenPort(port);
     }
@@ -398,7 +398,7 @@ void MainWindow::ShowPresentPorts() {
 // One line in the status bar: "COM2: FT232R USB UART – /dev/ttyUSB0".
 void MainWindow::ShowChosenPort(const ComPort& port) {
   statusBar()->showMessage("COM" + QString::number(port.number) + ": " +
-                           ToQString(ComPortDescription(port)));
+                           TranslatedText(ComPortDescription(port)));
 }
 
 std::vector<std::filesystem::path> MainWindow::LinkFolders() const {
