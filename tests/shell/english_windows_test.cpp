@@ -18,11 +18,11 @@
 #include "image/logbook_entry.h"
 #include "image/reception.h"
 #include "program_fixture.h"
+#include "regional/translated_core_text.h"
 #include "sample_image.h"
 #include "shell/dive_list_dialog.h"
 #include "shell/information_dialog.h"
 #include "shell/progress_window.h"
-#include "regional/translated_core_text.h"
 #include "support/sample_transfer.h"
 #include "support/sample_uddf_input.h"
 #include "support/scoped_variable.h"
@@ -251,7 +251,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, CoreTextTest,
                                            CoreTextCase{"NoProfile", kNoProfileText},
                                            CoreTextCase{"NoDive", kNoDiveText},
                                            CoreTextCase{"StartTransfer", kStartTransferText},
-                                           CoreTextCase{"Receiving", kReceivingText}),
+                                           CoreTextCase{"Receiving", kReceivingText},
+                                           CoreTextCase{"TimeAxis", kTimeAxisTitle},
+                                           CoreTextCase{"DepthAxis", kDepthAxisTitle}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
