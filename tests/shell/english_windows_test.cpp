@@ -88,6 +88,15 @@ TEST_F(EnglishProgramTest, APortWithoutADeviceIsNamedInEnglish) {
                                  QString::fromStdString(folder_.File("absent")) + ")."});
 }
 
+TEST_F(EnglishProgramTest, AnAbsentPortsButtonSaysSoInEnglish) {
+  SetPresentPorts({2});
+  WriteSettings("a.log\r\nprog\r\n0\r\n");
+  Start();
+  EXPECT_EQ(PortButton(1).toolTip(),
+            "No device connected – " + QString::fromStdString(folder_.File("absent")));
+  EXPECT_EQ(PortButton(2).toolTip(), "/dev/null");
+}
+
 // An image or UDDF file opened from "Options": what the core says of it, in English.
 class EnglishReopenTest : public EnglishProgramTest {
  protected:
