@@ -1217,5 +1217,9 @@ profile prints the depth profile of dive N of the list (after the --merge): as C
         <source>Das Bild kann nicht gezeichnet werden: Der Arbeitsspeicher reicht nicht.</source>
         <translation>The picture cannot be drawn: there is not enough memory.</translation>
     </message>
+    <message>
+        <source>Das Bild kann nicht gezeichnet werden: Qt lässt sich nicht starten.</source>
+        <translation>The picture cannot be drawn: Qt cannot start.</translation>
+    </message>
 </context>
 </TS>

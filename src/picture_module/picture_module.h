@@ -24,6 +24,7 @@ struct PictureRequest {
   // UTF-8, in the chosen language: the module has no translation of its own.
   const char* timeAxisTitle = "";
   const char* depthAxisTitle = "";
+  const char* qtFailure = "";  // what yaro-cli says when Qt cannot start
 };
 
 // The module's one function: paints the picture into bytes.

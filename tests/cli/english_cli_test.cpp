@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -303,6 +304,25 @@ TEST(CliEnglish, TheSvgPictureSpeaksEnglish) {
   for (const std::string german : {"Tauchgang", "Zeit", "Tiefe"}) {
     EXPECT_EQ(svg.find(german), std::string::npos) << german;
   }
+}
+
+// yaro-cli and its module where Qt finds no plugins, as an installation without them.
+TEST(CliEnglish, QtThatCannotStartIsToldInEnglish) {
+  TempFolder folder;
+  const std::filesystem::path built = std::filesystem::path(YARO_CLI_PATH).parent_path();
+  std::filesystem::create_directory(folder.path() / "bin");
+  for (const char* file : {"yaro-cli", "yaro-picture.so"}) {
+    std::filesystem::copy_file(built / file, folder.path() / "bin" / file);
+  }
+  testing::WriteText(folder.File("bin/qt.conf"), "[Paths]\nPlugins = no-plugins-here\n");
+  std::vector<std::string> args = {"profile", testing::SampleImagePath(), "--dive", "8",
+                                   "--png",   folder.File("dive.png")};
+  args.insert(args.end(), kTime.begin(), kTime.end());
+  const ProcessResult result =
+      ChildProcess(folder.File("bin/yaro-cli"), args, WithLanguage(kEnglishSystem)).Finish();
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "The picture cannot be drawn: Qt cannot start.\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.File("dive.png")));
 }
 
 }  // namespace
