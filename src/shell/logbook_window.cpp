@@ -218,10 +218,10 @@ void LogbookWindow::WriteUddf(const std::string& path) {
     return;
   } catch (const FileCreateError& error) {
     ShowMessage(TranslatedCoreText(kFileAccessMessage) + "\n" +
-                QString::fromStdString(Sentence(error.what())));
+                TranslatedText(SentenceText(error.Text())));
     return;
   } catch (const FileAccessError& error) {
-    ShowErrorBox(QString::fromStdString(error.what()));
+    ShowErrorBox(TranslatedError(error));
     return;
   }
   ShowMessage(tr("Die UDDF-Datei %1 wurde geschrieben.").arg(file));
