@@ -646,6 +646,66 @@ The name of the file %2 names no transfer time</translation>
         <source>Der Port %1 ist nicht geöffnet.</source>
         <translation>The port %1 is not open.</translation>
     </message>
+    <message>
+        <source>Die Zusammenführung von %1 mit %2 ist in der Übertragung %3 nicht möglich; die beiden Tauchgänge bleiben dort getrennt.</source>
+        <translation>The merge of %1 with %2 is not possible in the transfer %3; the two dives stay apart there.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung %1 wird übergangen: %2.</source>
+        <translation>The transfer %1 is passed over: %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 wird übergangen: %2</source>
+        <translation>The file %1 is passed over: %2</translation>
+    </message>
+    <message>
+        <source>Sie gehört nicht zum Archiv</source>
+        <translation>It is not part of the archive</translation>
+    </message>
+    <message>
+        <source>länger als jedes Übertragungsprotokoll</source>
+        <translation>longer than any transfer record</translation>
+    </message>
+    <message>
+        <source>%1 Die Übertragung wird ohne ihr Protokoll gelesen</source>
+        <translation>%1 The transfer is read without its record</translation>
+    </message>
+    <message>
+        <source>%1 Sie wird übergangen.</source>
+        <translation>%1 It is passed over.</translation>
+    </message>
+    <message>
+        <source>Das Speicherabbild ist beschädigt (Prüfsumme, Synchronisation oder Endzeiger falsch)</source>
+        <translation>The memory image is damaged (checksum, sync or end pointer wrong)</translation>
+    </message>
+    <message>
+        <source>Das Speicherabbild gehört zum Tauchcomputer %1, nicht zu %2</source>
+        <translation>The memory image belongs to the dive computer %1, not to %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 wird übergangen: %2.</source>
+        <translation>The folder %1 is passed over: %2.</translation>
+    </message>
+    <message>
+        <source>Zeit (min)</source>
+        <translation>Time (min)</translation>
+    </message>
+    <message>
+        <source>Tiefe (m)</source>
+        <translation>Depth (m)</translation>
+    </message>
+    <message>
+        <source>Kein Gerät angeschlossen</source>
+        <translation>No device connected</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Die Verbindung über %1 ist abgebrochen.</source>
+        <translation>The connection through %1 was lost.</translation>
+    </message>
 </context>
 <context>
     <name>yaro::DiveListDialog</name>
@@ -1156,6 +1216,10 @@ profile prints the depth profile of dive N of the list (after the --merge): as C
     <message>
         <source>Das Bild kann nicht gezeichnet werden: Der Arbeitsspeicher reicht nicht.</source>
         <translation>The picture cannot be drawn: there is not enough memory.</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht gezeichnet werden: Qt lässt sich nicht starten.</source>
+        <translation>The picture cannot be drawn: Qt cannot start.</translation>
     </message>
 </context>
 </TS>

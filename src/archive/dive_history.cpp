@@ -80,7 +80,7 @@ std::vector<std::size_t> MergesHeld(const std::vector<DiveIdentity>& held,
 // added to mergedAway. A merge whose dive was merged into another one before is no failure.
 void MakeMerges(UnpackedTransfer& transfer, const std::string& name,
                 const std::vector<RememberedMerge>& merges, const MergesByLater& byLater,
-                std::set<IdentityKey>& mergedAway, std::vector<std::string>& leftOut) {
+                std::set<IdentityKey>& mergedAway, std::vector<CoreText>& leftOut) {
   const std::vector<DiveIdentity> held = DiveIdentitiesOf(transfer.image, transfer.logbook);
   std::vector<RememberedMerge> heldMerges;
   for (std::size_t m : MergesHeld(held, merges, byLater)) {
@@ -92,9 +92,11 @@ void MakeMerges(UnpackedTransfer& transfer, const std::string& name,
     if (outcomes[m] == MergeOutcome::Made) {
       mergedAway.insert(KeyOf(merge.later));
     } else if (outcomes[m] != MergeOutcome::NotBothHeld) {
-      leftOut.push_back("Die Zusammenführung von " + IdentityText(merge.later) + " mit " +
-                        IdentityText(merge.earlier) + " ist in der Übertragung " + name +
-                        " nicht möglich; die beiden Tauchgänge bleiben dort getrennt.");
+      leftOut.push_back(CoreText(
+          MarkedText("yaro::CoreTexts",
+                     "Die Zusammenführung von %1 mit %2 ist in der Übertragung %3 nicht möglich; "
+                     "die beiden Tauchgänge bleiben dort getrennt."),
+          {IdentityText(merge.later), IdentityText(merge.earlier), name}));
     }
   }
 }
@@ -138,8 +140,9 @@ DiveHistory MakeDiveHistory(const std::vector<HistoryDownload>& downloads) {
     try {
       dives = DecodeTransfer(transfer).dives;
     } catch (const DecodingError& error) {
-      history.downloadsLeftOut.push_back("Die Übertragung " + download.name +
-                                         " wird übergangen: " + error.what() + ".");
+      history.downloadsLeftOut.push_back(
+          CoreText(MarkedText("yaro::CoreTexts", "Die Übertragung %1 wird übergangen: %2."),
+                   {download.name, error.Text()}));
       continue;
     }
     const std::vector<DiveIdentity> identities = DiveIdentitiesOf(transfer.image, transfer.logbook);

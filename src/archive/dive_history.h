@@ -14,6 +14,7 @@
 #include "archive/archive_record.h"
 #include "archive/dive_identity.h"
 #include "decoding/dive.h"
+#include "image/core_text.h"
 #include "image/memory_image.h"
 
 namespace yaro {
@@ -34,12 +35,12 @@ struct HistoryDive {
 
 struct DiveHistory {
   std::vector<HistoryDive> dives;  // oldest first
-  // One German sentence for each remembered merge that could not be made in a download that
-  // holds both dives; the two dives stay apart there.
-  std::vector<std::string> mergesLeftOut;
-  // One German sentence for each download with a dive that cannot be decoded; its dives are
-  // taken from the other downloads that hold them, if any.
-  std::vector<std::string> downloadsLeftOut;
+  // One sentence for each remembered merge that could not be made in a download that holds both
+  // dives; the two dives stay apart there.
+  std::vector<CoreText> mergesLeftOut;
+  // One sentence for each download with a dive that cannot be decoded; its dives are taken from
+  // the other downloads that hold them, if any.
+  std::vector<CoreText> downloadsLeftOut;
 };
 
 // The downloads come oldest first (ReadArchive's order).

@@ -168,7 +168,7 @@ int RunDownload(const Options& options) {
   std::optional<std::vector<bool>> newDives;
   if (options.onlyNew && CheckImage(image)) {
     NewDivesInArchive found = NewDivesOfImage(image, ArchiveFolder());
-    for (const std::string& sentence : found.skipped) {
+    for (const CoreText& sentence : found.skipped) {
       std::cerr << ErrorText(sentence) << "\n";
     }
     newDives = std::move(found.newDives);

@@ -12,8 +12,4 @@ std::string ErrorText(const CoreText& text) {
   return TranslatedText(text).toStdString();
 }
 
-std::string ErrorText(const std::string& text) {
-  return text;
-}
-
 }  // namespace yaro::cli

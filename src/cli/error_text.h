@@ -13,7 +13,4 @@ namespace yaro::cli {
 std::string ErrorText(const std::exception& error);
 std::string ErrorText(const CoreText& text);
 
-// A sentence such a layer has made already in German, without a form to translate: as it is.
-std::string ErrorText(const std::string& text);
-
 }  // namespace yaro::cli

@@ -118,7 +118,7 @@ int RunHistory(const Options& options, const std::filesystem::path& archive, std
   const ArchiveHistory read = ReadArchiveHistory(
       archive, options.device.empty() ? std::nullopt : std::optional<std::string>(options.device));
   const DiveHistory& history = read.history;
-  for (const std::string& sentence : read.leftOut) {
+  for (const CoreText& sentence : read.leftOut) {
     err << ErrorText(sentence) << "\n";
   }
   const std::set<std::string> computers = ComputersOf(history);

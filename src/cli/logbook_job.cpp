@@ -21,7 +21,7 @@ namespace yaro::cli {
 
 void PrintReport(std::ostream& out, const ComputerInfoTexts& info,
                  const std::vector<std::string>& lines) {
-  out << info.model << "\n"
+  out << ErrorText(info.model) << "\n"
       << Tr("yaro::cli", "Aladin Datum:") << " " << info.computerDate << "\n"
       << Tr("yaro::cli", "System Datum:") << " " << info.systemDate << "\n"
       << Tr("yaro::cli", "Gesamt TG:") << " " << info.totalDives << "\n"

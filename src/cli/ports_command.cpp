@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/cli_text.h"
+#include "cli/error_text.h"
 #include "cli/printed_output.h"
 #include "serial/com_port_description.h"
 #include "serial/com_ports.h"
@@ -29,7 +30,7 @@ std::string PresenceText(bool present) {
 std::string PortLine(const ComPort& port) {
   std::string line = "COM" + std::to_string(port.number) + "  ";
   line += PresenceText(port.present);
-  line += port.present ? ComPortDescription(port) : port.target;
+  line += port.present ? ErrorText(ComPortDescription(port)) : port.target;
   if (!port.link.empty()) {
     line += " " + Filled(Tr("yaro::cli", "(Verknüpfung %1)"), port.link);
   }

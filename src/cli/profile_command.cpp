@@ -122,12 +122,18 @@ void WriteProfile(const Options& options, const Dive& dive, std::ostream& out) {
     return;
   }
   const std::string separator = options.decimalSeparator.value_or(RegionalDecimalSeparator());
-  const std::string title = ProfileCaption(dive);
+  const std::string title = ErrorText(ProfileCaptionText(dive));
+  const std::string timeAxis = FixedCoreText(kTimeAxisTitle);
+  const std::string depthAxis = FixedCoreText(kDepthAxisTitle);
+  const std::string qtFailure =
+      Tr("yaro::cli", "Das Bild kann nicht gezeichnet werden: Qt lässt sich nicht starten.");
   const bool png = !options.png.empty();
   const PictureRequest request{points.data(),         points.size(),
                                dive.depthCentimetres, png ? PictureFormat::Png : PictureFormat::Svg,
                                kPictureWidth,         kPictureHeight,
-                               separator.c_str(),     title.c_str()};
+                               separator.c_str(),     title.c_str(),
+                               timeAxis.c_str(),      depthAxis.c_str(),
+                               qtFailure.c_str()};
   WritePicture(png ? options.png : options.svg, Picture(request));
 }
 

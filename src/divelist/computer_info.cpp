@@ -85,7 +85,7 @@ ComputerInfoTexts ComputerInfo(const MemoryImage& image, int diveCount,
                                const LocalDateTime& transferTime) {
   const std::uint8_t model = image[kModelByte];
   ComputerInfoTexts texts;
-  texts.model = ModelText(model);
+  texts.model = ModelCaption(model);
   texts.diveCount = std::to_string(diveCount);
   texts.totalDives = std::to_string(image[kTotalDivesHigh] * 256 + image[kTotalDivesLow]);
   texts.profiles = std::to_string(image[kProfileCounterByte]);

@@ -20,7 +20,7 @@ CoreText ModelCaption(std::uint8_t modelByte);
 std::string ModelText(std::uint8_t modelByte);
 
 struct ComputerInfoTexts {
-  std::string model;         // modelLabel; names an unknown code by its number
+  CoreText model;            // modelLabel; names an unknown code by its number
   std::string diveCount;     // diveCountLabel, "Tauchgänge:"
   std::string totalDives;    // totalDivesLabel, "Gesamt TG:"
   std::string profiles;      // profileCountLabel, "Profile:"

@@ -12,6 +12,9 @@ namespace yaro {
 inline constexpr const char* kProfileCaption = "Profil";
 inline constexpr const char* kNoProfileText = "Für diesen Tauchgang ist kein Profil gespeichert.";
 inline constexpr const char* kNoDiveText = "Kein Tauchgang ausgewählt.";
+// The axes' titles of the profile picture, in the window and in PNG and SVG files.
+inline constexpr const char* kTimeAxisTitle = "Zeit (min)";
+inline constexpr const char* kDepthAxisTitle = "Tiefe (m)";
 
 // "Profil – Tauchgang 8, 01.09.2024 12:20": the dive's number, date and start time as its list
 // line shows them.

@@ -29,7 +29,7 @@ ArchiveHistory ReadArchiveHistory(const std::filesystem::path& archive,
   ArchiveHistory read;
   read.downloads = HistoryDownloadsOf(contents);
   read.history = MakeDiveHistory(read.downloads);
-  const auto append = [&read](const std::vector<std::string>& sentences) {
+  const auto append = [&read](const std::vector<CoreText>& sentences) {
     read.leftOut.insert(read.leftOut.end(), sentences.begin(), sentences.end());
   };
   append(contents.skipped);

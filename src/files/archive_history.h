@@ -14,8 +14,8 @@ namespace yaro {
 struct ArchiveHistory {
   std::vector<HistoryDownload> downloads;  // oldest first, as the history's indices name them
   DiveHistory history;
-  // One German sentence each: the files skipped, the downloads and the merges left out.
-  std::vector<std::string> leftOut;
+  // One sentence each: the files skipped, the downloads and the merges left out.
+  std::vector<CoreText> leftOut;
 };
 
 // The downloads of the computer with that serial number in the archive folder, or of every

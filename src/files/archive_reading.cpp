@@ -21,8 +21,13 @@ namespace fs = std::filesystem;
 // Far more than any record of version 1: the merges of 37 dives.
 constexpr std::size_t kLongestRecord = 64 * 1024;
 
-std::string Skipped(const fs::path& path, const std::string& reason) {
-  return "Die Datei " + path.string() + " wird übergangen: " + Sentence(reason);
+CoreText Skipped(const fs::path& path, const CoreText& reason) {
+  return CoreText(MarkedText("yaro::CoreTexts", "Die Datei %1 wird übergangen: %2"),
+                  {path.string(), SentenceText(reason)});
+}
+
+CoreText NoPartOfTheArchive() {
+  return CoreText(MarkedText("yaro::CoreTexts", "Sie gehört nicht zum Archiv"));
 }
 
 auto OrderOf(const ReadDownload& download) {
@@ -33,7 +38,7 @@ auto OrderOf(const ReadDownload& download) {
 
 // The record beside the image, or none when there is none or it cannot be read; that is named.
 std::optional<ArchiveRecord> ReadRecordBeside(const fs::path& image,
-                                              std::vector<std::string>& skipped) {
+                                              std::vector<CoreText>& skipped) {
   const fs::path path = fs::path(image).replace_extension(kRecordExtension);
   std::error_code error;
   if (!fs::exists(fs::symlink_status(path, error))) {
@@ -42,12 +47,15 @@ std::optional<ArchiveRecord> ReadRecordBeside(const fs::path& image,
   try {
     const FileStart file = ReadRegularFile(path.string(), kLongestRecord);
     if (file.longer) {
-      throw ArchiveRecordError("länger als jedes Übertragungsprotokoll");
+      throw ArchiveRecordError(
+          CoreText(MarkedText("yaro::CoreTexts", "länger als jedes Übertragungsprotokoll")));
     }
     return ReadArchiveRecord(std::string(file.bytes.begin(), file.bytes.end()));
   } catch (const YaroError& reason) {
-    skipped.push_back(Skipped(
-        path, Sentence(reason.what()) + " Die Übertragung wird ohne ihr Protokoll gelesen"));
+    skipped.push_back(
+        Skipped(path, CoreText(MarkedText("yaro::CoreTexts",
+                                          "%1 Die Übertragung wird ohne ihr Protokoll gelesen"),
+                               {SentenceText(reason.Text())})));
     return std::nullopt;
   }
 }
@@ -55,24 +63,29 @@ std::optional<ArchiveRecord> ReadRecordBeside(const fs::path& image,
 // The image at path when it is one of this computer's that passes the check; otherwise none,
 // and the reason is named.
 std::optional<MemoryImage> ReadArchivedImage(const fs::path& path, const std::string& serialNumber,
-                                             std::vector<std::string>& skipped) {
+                                             std::vector<CoreText>& skipped) {
   MemoryImage image{};
   try {
     image = ReadImageFile(path.string());
   } catch (const FileAccessError& error) {
-    skipped.push_back(Sentence(error.what()) + " Sie wird übergangen.");  // it names the file
+    // It names the file.
+    skipped.push_back(CoreText(MarkedText("yaro::CoreTexts", "%1 Sie wird übergangen."),
+                               {SentenceText(error.Text())}));
     return std::nullopt;
   }
   if (!CheckImage(image)) {
-    skipped.push_back(Skipped(path,
-                              "Das Speicherabbild ist beschädigt (Prüfsumme, "
-                              "Synchronisation oder Endzeiger falsch)"));
+    skipped.push_back(Skipped(path, CoreText(MarkedText("yaro::CoreTexts",
+                                                        "Das Speicherabbild ist beschädigt "
+                                                        "(Prüfsumme, Synchronisation oder "
+                                                        "Endzeiger falsch)"))));
     return std::nullopt;
   }
   const std::string own = SerialNumberName(SerialNumber(image));
   if (own != serialNumber) {
     skipped.push_back(Skipped(
-        path, "Das Speicherabbild gehört zum Tauchcomputer " + own + ", nicht zu " + serialNumber));
+        path, CoreText(MarkedText("yaro::CoreTexts",
+                                  "Das Speicherabbild gehört zum Tauchcomputer %1, nicht zu %2"),
+                       {own, serialNumber})));
     return std::nullopt;
   }
   return image;
@@ -85,8 +98,9 @@ void ReadComputerFolder(const fs::path& folder, const std::string& serialNumber,
   std::error_code error;
   fs::directory_iterator items(folder, error);
   if (error) {
-    contents.skipped.push_back("Der Ordner " + folder.string() +
-                               " wird übergangen: " + error.message() + ".");
+    contents.skipped.push_back(
+        CoreText(MarkedText("yaro::CoreTexts", "Der Ordner %1 wird übergangen: %2."),
+                 {folder.string(), error.message()}));
     return;
   }
   for (const auto& item : items) {
@@ -97,7 +111,7 @@ void ReadComputerFolder(const fs::path& folder, const std::string& serialNumber,
       continue;
     }
     if (!name || extension != kImageExtension) {
-      contents.skipped.push_back(Skipped(path, "Sie gehört nicht zum Archiv"));
+      contents.skipped.push_back(Skipped(path, NoPartOfTheArchive()));
       continue;
     }
     const auto image = ReadArchivedImage(path, serialNumber, contents.skipped);
@@ -132,7 +146,7 @@ ArchiveContents ReadArchive(const fs::path& archive,
         continue;
       }
       if (!IsSerialNumberName(name) || !item.is_directory(error)) {
-        contents.skipped.push_back(Skipped(item.path(), "Sie gehört nicht zum Archiv"));
+        contents.skipped.push_back(Skipped(item.path(), NoPartOfTheArchive()));
         continue;
       }
       ReadComputerFolder(item.path(), name, contents);

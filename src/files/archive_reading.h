@@ -10,6 +10,7 @@
 
 #include "archive/archive_names.h"
 #include "archive/archive_record.h"
+#include "image/core_text.h"
 #include "image/memory_image.h"
 
 namespace yaro {
@@ -26,7 +27,7 @@ struct ReadDownload {
 
 struct ArchiveContents {
   std::vector<ReadDownload> downloads;  // oldest first by the name's time and number
-  std::vector<std::string> skipped;     // one German sentence per file left out, naming it
+  std::vector<CoreText> skipped;        // one sentence per file left out, naming it
 };
 
 // The downloads of the computer with that serial number, or of every computer when none is

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "image/core_text.h"
 #include "image/memory_image.h"
 
 namespace yaro {
@@ -14,8 +15,8 @@ struct NewDivesInArchive {
   // The image's dives, oldest first, true for one that no download of its computer in the archive
   // holds whose list was accepted and whose files were written.
   std::vector<bool> newDives;
-  // One German sentence for each file of the archive that could not be read, naming it.
-  std::vector<std::string> skipped;
+  // One sentence for each file of the archive that could not be read, naming it.
+  std::vector<CoreText> skipped;
 };
 
 // For a checked image. Without an archive every dive is new. The download whose image lies at

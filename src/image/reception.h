@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "image/core_text.h"
 #include "image/errors.h"
 #include "image/local_date_time.h"
 #include "image/memory_image.h"
@@ -71,7 +72,7 @@ struct ReceptionResult {
   ReceptionEnd end = ReceptionEnd::Failed;
   std::size_t storedBytes = 0;   // of the image, from the sync byte on
   LocalDateTime transferTime{};  // taken as the reception ended, unless it failed
-  std::string failure;           // the port's reason after a failure
+  CoreText failure;              // the port's reason after a failure
 };
 
 }  // namespace yaro

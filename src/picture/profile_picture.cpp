@@ -74,7 +74,7 @@ class Plot {
 };
 
 void PaintGrid(QPainter& painter, const Plot& plot, const ProfileScale& scale,
-               const ProfileColours& colours) {
+               const ProfileColours& colours, const ProfileAxisTitles& titles) {
   const QRectF& frame = plot.frame();
   const QFontMetricsF metrics(painter.font());
   painter.setPen(QPen(colours.grid, 1));
@@ -98,12 +98,11 @@ void PaintGrid(QPainter& painter, const Plot& plot, const ProfileScale& scale,
         QPointF(frame.left() - metrics.horizontalAdvance(label) - 6, y + metrics.ascent() / 2 - 1),
         label);
   }
-  const QString timeTitle = "Zeit (min)";
-  painter.drawText(QPointF(frame.right() - metrics.horizontalAdvance(timeTitle),
+  painter.drawText(QPointF(frame.right() - metrics.horizontalAdvance(titles.time),
                            frame.bottom() + 2 * metrics.height() + 4),
-                   timeTitle);
+                   titles.time);
   painter.drawText(QPointF(frame.left() - kLeft + 6, frame.top() - metrics.descent() - 8),
-                   "Tiefe (m)");
+                   titles.depth);
 }
 
 QPainterPath Curve(const Plot& plot, const std::vector<ProfilePoint>& points) {
@@ -241,7 +240,7 @@ ProfileLayout LayOutProfile(const QRectF& area, const std::vector<ProfilePoint>&
 
 void PaintProfile(QPainter& painter, const QRectF& area, const std::vector<ProfilePoint>& points,
                   int maximumDepthCentimetres, const QString& decimalSeparator,
-                  const ProfileColours& colours) {
+                  const ProfileColours& colours, const ProfileAxisTitles& titles) {
   const ProfileScale scale = ScaleFor(points, maximumDepthCentimetres);
   const Plot plot(area, scale);
   const ProfileLayout layout = LayOutProfile(area, points, maximumDepthCentimetres,
@@ -252,7 +251,7 @@ void PaintProfile(QPainter& painter, const QRectF& area, const std::vector<Profi
   if (!points.empty()) {
     PaintWater(painter, plot, points, colours.water);
   }
-  PaintGrid(painter, plot, scale, colours);
+  PaintGrid(painter, plot, scale, colours, titles);
   if (!points.empty()) {
     PaintCurve(painter, layout.curve, colours.line);
     PaintMaximumDepth(painter, layout, colours.maximum);
@@ -265,7 +264,8 @@ void PaintProfile(QPainter& painter, const QRectF& area, const std::vector<Profi
 }
 
 QByteArray ProfilePng(const std::vector<ProfilePoint>& points, int maximumDepthCentimetres,
-                      QSize size, const QString& decimalSeparator) {
+                      QSize size, const QString& decimalSeparator,
+                      const ProfileAxisTitles& titles) {
   QImage image(size, QImage::Format_RGB32);
   if (image.isNull()) {
     return {};  // no memory for the pixels
@@ -273,7 +273,7 @@ QByteArray ProfilePng(const std::vector<ProfilePoint>& points, int maximumDepthC
   {
     QPainter painter(&image);
     PaintProfile(painter, QRectF(QPointF(0, 0), size), points, maximumDepthCentimetres,
-                 decimalSeparator, LightProfileColours());
+                 decimalSeparator, LightProfileColours(), titles);
   }
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -285,7 +285,8 @@ QByteArray ProfilePng(const std::vector<ProfilePoint>& points, int maximumDepthC
 }
 
 QByteArray ProfileSvg(const std::vector<ProfilePoint>& points, int maximumDepthCentimetres,
-                      QSize size, const QString& decimalSeparator, const QString& title) {
+                      QSize size, const QString& decimalSeparator, const QString& title,
+                      const ProfileAxisTitles& titles) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   QSvgGenerator generator;
@@ -296,7 +297,7 @@ QByteArray ProfileSvg(const std::vector<ProfilePoint>& points, int maximumDepthC
   {
     QPainter painter(&generator);
     PaintProfile(painter, QRectF(QPointF(0, 0), size), points, maximumDepthCentimetres,
-                 decimalSeparator, LightProfileColours());
+                 decimalSeparator, LightProfileColours(), titles);
   }
   return bytes;
 }

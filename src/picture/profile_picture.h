@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "decoding/profile_samples.h"
+#include "divelist/profile_caption.h"
 
 namespace yaro {
 
@@ -30,6 +31,12 @@ struct ProfileColours {
 ProfileColours LightProfileColours();
 // Light lines on a dark background, for a window on a dark palette.
 ProfileColours DarkProfileColours();
+
+// The axes' titles in the diver's language; German unless the caller translates them.
+struct ProfileAxisTitles {
+  QString time = kTimeAxisTitle;
+  QString depth = kDepthAxisTitle;
+};
 
 // Where the parts of a profile picture lie in its area.
 struct ProfileLayout {
@@ -52,13 +59,15 @@ ProfileLayout LayOutProfile(const QRectF& area, const std::vector<ProfilePoint>&
 // the deepest stored point marked, in the colours given. The decimal separator is the diver's.
 void PaintProfile(QPainter& painter, const QRectF& area, const std::vector<ProfilePoint>& points,
                   int maximumDepthCentimetres, const QString& decimalSeparator,
-                  const ProfileColours& colours);
+                  const ProfileColours& colours, const ProfileAxisTitles& titles = {});
 
 // In the light colours. Empty when the memory does not suffice for the pixels or for the PNG
 // encoder.
 QByteArray ProfilePng(const std::vector<ProfilePoint>& points, int maximumDepthCentimetres,
-                      QSize size, const QString& decimalSeparator);
+                      QSize size, const QString& decimalSeparator,
+                      const ProfileAxisTitles& titles = {});
 QByteArray ProfileSvg(const std::vector<ProfilePoint>& points, int maximumDepthCentimetres,
-                      QSize size, const QString& decimalSeparator, const QString& title);
+                      QSize size, const QString& decimalSeparator, const QString& title,
+                      const ProfileAxisTitles& titles = {});
 
 }  // namespace yaro

@@ -21,6 +21,10 @@ struct PictureRequest {
   int height = 0;
   const char* decimalSeparator = ".";  // UTF-8
   const char* title = "";              // UTF-8, the SVG's title
+  // UTF-8, in the chosen language: the module has no translation of its own.
+  const char* timeAxisTitle = "";
+  const char* depthAxisTitle = "";
+  const char* qtFailure = "";  // what yaro-cli says when Qt cannot start
 };
 
 // The module's one function: paints the picture into bytes.

@@ -37,6 +37,8 @@ constexpr std::array kMarkedTexts = {
         kNoProfileText,
         QT_TRANSLATE_NOOP("yaro::CoreTexts", "Für diesen Tauchgang ist kein Profil gespeichert.")},
     std::pair{kNoDiveText, QT_TRANSLATE_NOOP("yaro::CoreTexts", "Kein Tauchgang ausgewählt.")},
+    std::pair{kTimeAxisTitle, QT_TRANSLATE_NOOP("yaro::CoreTexts", "Zeit (min)")},
+    std::pair{kDepthAxisTitle, QT_TRANSLATE_NOOP("yaro::CoreTexts", "Tiefe (m)")},
     std::pair{kStartTransferText,
               QT_TRANSLATE_NOOP("yaro::CoreTexts", "Datenübertragung am Aladin starten!")},
     std::pair{kReceivingText,

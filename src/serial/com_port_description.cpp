@@ -2,18 +2,17 @@
 
 namespace yaro {
 
-namespace {
-
-constexpr const char* kSeparator = " – ";
-
-}  // namespace
-
-std::string ComPortDescription(const ComPort& port) {
-  const std::string what = port.present ? port.description : kNoDeviceText;
+CoreText ComPortDescription(const ComPort& port) {
+  const CoreText what = port.present
+                            ? CoreText(port.description)
+                            : CoreText(MarkedText("yaro::CoreTexts", "Kein Gerät angeschlossen"));
   if (port.target.empty()) {
     return what;
   }
-  return what.empty() ? port.target : what + kSeparator + port.target;
+  if (port.present && port.description.empty()) {
+    return CoreText(port.target);
+  }
+  return CoreText(MarkedText("yaro::CoreTexts", "%1 – %2"), {what, port.target});
 }
 
 }  // namespace yaro

@@ -4,15 +4,14 @@
 
 #include <string>
 
+#include "image/core_text.h"
 #include "serial/com_ports.h"
 
 namespace yaro {
 
-inline constexpr const char* kNoDeviceText = "Kein Gerät angeschlossen";
-
 // "FT232R USB UART – /dev/ttyUSB0": Qt's description and the device, or the device alone when Qt
 // has no description. An absent port: "Kein Gerät angeschlossen", followed by " – " and the
 // device its link names.
-std::string ComPortDescription(const ComPort& port);
+CoreText ComPortDescription(const ComPort& port);
 
 }  // namespace yaro

@@ -75,7 +75,7 @@ void PortReception::Fail(const SerialPortError& error) {
   ended_ = true;
   result_.end = ReceptionEnd::Failed;
   result_.storedBytes = receiver_.StoredBytes();
-  result_.failure = error.what();
+  result_.failure = error.Text();
   emit ended();
 }
 

@@ -149,7 +149,7 @@ void SerialPort::OpenDevice() {
   const int descriptor = lock_.Descriptor();
   const std::string port = PortWithDevice(label_, lock_.Device());
   received_.clear();
-  failure_.clear();
+  failure_.reset();
   try {
     if (::tcgetattr(descriptor, &restored_) != 0 || !ApplyLineSettings()) {
       const int error = errno;
@@ -244,7 +244,8 @@ void SerialPort::ReadReceived() {
       // A broken line keeps reporting; closing it once makes the next opening start afresh. What
       // arrived before the hang-up is the device's data all the same: an adapter pulled right
       // after the last byte still delivered a whole image.
-      failure_ = "Die Verbindung über " + device_ + " ist abgebrochen.";
+      failure_ = CoreText(MarkedText("yaro::CoreTexts", "Die Verbindung über %1 ist abgebrochen."),
+                          {device_});
       CloseDevice();
     }
   }
@@ -255,15 +256,15 @@ void SerialPort::ReadReceived() {
 
 void SerialPort::OnBytesSignalled() {
   ReadReceived();
-  if (!received_.empty() || !failure_.empty()) {
+  if (!received_.empty() || failure_) {
     emit readyRead();
   }
 }
 
 void SerialPort::CheckUsable() {
-  if (!failure_.empty()) {
-    const std::string failure = failure_;
-    failure_.clear();
+  if (failure_) {
+    const CoreText failure = *failure_;
+    failure_.reset();
     throw SerialPortError(failure);
   }
   if (!IsOpen()) {

@@ -11,9 +11,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "image/core_text.h"
 #include "image/reception.h"
 #include "serial/device_lock.h"
 
@@ -95,7 +97,8 @@ class SerialPort final : public QObject {
   termios restored_{};  // the line settings the port found, given back when it closes
   QSocketNotifier notifier_{QSocketNotifier::Read};  // wakes the event loop when bytes arrive
   std::deque<std::uint8_t> received_;                // read from the device, not yet taken
-  std::string failure_;  // why the line failed, until a receive operation has reported it
+  // Why the line failed, until a receive operation has reported it.
+  std::optional<CoreText> failure_;
 };
 
 }  // namespace yaro

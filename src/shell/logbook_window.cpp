@@ -9,6 +9,7 @@
 #include "files/file_errors.h"
 #include "regional/regional_settings.h"
 #include "regional/translated_core_text.h"
+#include "regional/translated_text.h"
 #include "shell/file_choice.h"
 #include "shell/profile_window.h"
 #include "transfer/sentence.h"
@@ -97,8 +98,8 @@ void LogbookWindow::FillDiveList() {
 // Said once below the list, one sentence a line, rather than in a box for each.
 void LogbookWindow::ShowLeftOut() {
   QStringList sentences;
-  for (const std::string& sentence : read_.leftOut) {
-    sentences.append(QString::fromStdString(sentence));
+  for (const CoreText& sentence : read_.leftOut) {
+    sentences.append(TranslatedText(sentence));
   }
   ui_->leftOutText->setPlainText(sentences.join('\n'));
   ui_->leftOutText->setVisible(!sentences.isEmpty());
@@ -198,10 +199,10 @@ void LogbookWindow::WriteUddf(const std::string& path) {
     return;
   } catch (const FileCreateError& error) {
     ShowMessage(TranslatedCoreText(kFileAccessMessage) + "\n" +
-                QString::fromStdString(Sentence(error.what())));
+                TranslatedText(SentenceText(error.Text())));
     return;
   } catch (const FileAccessError& error) {
-    ShowErrorBox(QString::fromStdString(error.what()));
+    ShowErrorBox(TranslatedError(error));
     return;
   }
   ShowMessage(tr("Die UDDF-Datei %1 wurde geschrieben.").arg(file));

@@ -379,7 +379,7 @@ void MainWindow::ShowPresentPorts() {
       continue;
     }
     button->setEnabled(port.present || port.number == kFirstComPort);
-    button->setToolTip(ToQString(ComPortDescription(port)));
+    button->setToolTip(TranslatedText(ComPortDescription(port)));
     if (port.number == settings_.comPortNumber && button->isChecked()) {
       ShowChosenPort(port);
     }
@@ -389,7 +389,7 @@ void MainWindow::ShowPresentPorts() {
 // One line in the status bar: "COM2: FT232R USB UART – /dev/ttyUSB0".
 void MainWindow::ShowChosenPort(const ComPort& port) {
   statusBar()->showMessage("COM" + QString::number(port.number) + ": " +
-                           ToQString(ComPortDescription(port)));
+                           TranslatedText(ComPortDescription(port)));
 }
 
 std::vector<std::filesystem::path> MainWindow::LinkFolders() const {

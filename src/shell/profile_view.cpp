@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "picture/profile_picture.h"
+#include "regional/translated_core_text.h"
 #include "window_system/fixed_text_colour.h"
 
 namespace yaro {
@@ -24,7 +25,8 @@ void ProfileView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // The window follows its palette; the files stay light.
   PaintProfile(painter, rect(), points_, maximumDepthCentimetres_, decimalSeparator_,
-               IsDarkPalette(palette()) ? DarkProfileColours() : LightProfileColours());
+               IsDarkPalette(palette()) ? DarkProfileColours() : LightProfileColours(),
+               {TranslatedCoreText(kTimeAxisTitle), TranslatedCoreText(kDepthAxisTitle)});
 }
 
 }  // namespace yaro

@@ -228,7 +228,7 @@ TEST(DiveHistory, LeavesOutAMergeThatCannotBeMadeAndSaysSo) {
   const DiveHistory history = MakeDiveHistory(Downloads(Plan(10, 2, 0), {{}, {merge}}));
   EXPECT_EQ(history.dives.size(), DistinctDives(plain));
   ASSERT_EQ(history.mergesLeftOut.size(), 2u);
-  EXPECT_EQ(history.mergesLeftOut[1],
+  EXPECT_EQ(GermanText(history.mergesLeftOut[1]),
             "Die Zusammenführung von " + IdentityText(ids[4]) + " mit " + IdentityText(ids[2]) +
                 " ist in der Übertragung " + plain[1].name +
                 " nicht möglich; die beiden Tauchgänge bleiben dort getrennt.");
@@ -244,10 +244,9 @@ TEST(DiveHistory, PassesOverADownloadWithADiveThatCannotBeDecoded) {
   StampChecksum(damaged);
   const DiveHistory history = MakeDiveHistory(downloads);
   ASSERT_EQ(history.downloadsLeftOut.size(), 1u);
-  EXPECT_EQ(history.downloadsLeftOut[0].rfind(
-                "Die Übertragung " + downloads[0].name + " wird übergangen: ", 0),
-            0u);
-  EXPECT_NE(history.downloadsLeftOut[0].find("keine gültige BCD-Zahl."), std::string::npos);
+  const std::string leftOut = GermanText(history.downloadsLeftOut[0]);
+  EXPECT_EQ(leftOut.rfind("Die Übertragung " + downloads[0].name + " wird übergangen: ", 0), 0u);
+  EXPECT_NE(leftOut.find("keine gültige BCD-Zahl."), std::string::npos);
   EXPECT_EQ(history.dives.size(), OwnListOf(downloads[1]).dives.size());
   for (const HistoryDive& taken : history.dives) {
     EXPECT_EQ(taken.entryDownload, 1u);

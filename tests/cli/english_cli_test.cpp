@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "image/image_check.h"
+#include "image/image_layout.h"
+#include "image/memory_image.h"
 #include "support/child_process.h"
 #include "support/sample_image_file.h"
 #include "support/serial_sim.h"
@@ -249,6 +253,76 @@ TEST(CliEnglish, ADownloadRefusesAnExistingLogbookInEnglish) {
       Cli({"download", "--port", "/dev/null", "--log", log}, kEnglishSystem);
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.err, "Error: file exists!\nThe file " + log + " is not replaced.\n");
+}
+
+// A line that breaks off in the middle of the image, as an adapter pulled too early.
+TEST(CliEnglish, ALostConnectionIsToldInEnglish) {
+  TempFolder folder;
+  SerialSim sim({"--fast", "--hangup-after", "700"});
+  ChildProcess cli(YARO_CLI_PATH,
+                   {"download", "--port", sim.device(), "--log", folder.File("a.log")},
+                   WithLanguage(kEnglishSystem));
+  ASSERT_TRUE(cli.WaitForErrText("Start the transfer on the Aladin!"));
+  sim.Trigger();
+  const ProcessResult result = cli.Finish();
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.err.find("Communication error!\nThe connection through " + sim.device() +
+                            " was lost.\n"),
+            std::string::npos)
+      << result.err;
+}
+
+TEST(CliEnglish, AnUnknownModelIsNamedInEnglish) {
+  TempFolder folder;
+  std::vector<std::uint8_t> image = testing::ReadBytes(testing::SampleImagePath());
+  MemoryImage unknown{};
+  ASSERT_EQ(image.size(), unknown.size());
+  std::copy(image.begin(), image.end(), unknown.begin());
+  unknown[kModelByte] = 0;
+  StampChecksum(unknown);
+  testing::WriteBytes(folder.File("unknown.bin"), unknown);
+  std::vector<std::string> args = {"info", folder.File("unknown.bin")};
+  args.insert(args.end(), kTime.begin(), kTime.end());
+  const ProcessResult result = Cli(args, kEnglishSystem);
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(result.out.starts_with("Unknown model (code 0)\n")) << result.out;
+}
+
+// The picture module draws in the language yaro-cli chose.
+TEST(CliEnglish, TheSvgPictureSpeaksEnglish) {
+  TempFolder folder;
+  std::vector<std::string> args = {"profile", testing::SampleImagePath(), "--dive", "8",
+                                   "--svg",   folder.File("dive.svg")};
+  args.insert(args.end(), kTime.begin(), kTime.end());
+  const ProcessResult result = Cli(args, kEnglishSystem);
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const std::string svg = testing::ReadText(folder.File("dive.svg"));
+  for (const std::string text :
+       {"<title>Profile – dive 8, 14.06.2000 07:20</title>", ">Time (min)<", ">Depth (m)<"}) {
+    EXPECT_NE(svg.find(text), std::string::npos) << text;
+  }
+  for (const std::string german : {"Tauchgang", "Zeit", "Tiefe"}) {
+    EXPECT_EQ(svg.find(german), std::string::npos) << german;
+  }
+}
+
+// yaro-cli and its module where Qt finds no plugins, as an installation without them.
+TEST(CliEnglish, QtThatCannotStartIsToldInEnglish) {
+  TempFolder folder;
+  const std::filesystem::path built = std::filesystem::path(YARO_CLI_PATH).parent_path();
+  std::filesystem::create_directory(folder.path() / "bin");
+  for (const char* file : {"yaro-cli", "yaro-picture.so"}) {
+    std::filesystem::copy_file(built / file, folder.path() / "bin" / file);
+  }
+  testing::WriteText(folder.File("bin/qt.conf"), "[Paths]\nPlugins = no-plugins-here\n");
+  std::vector<std::string> args = {"profile", testing::SampleImagePath(), "--dive", "8",
+                                   "--png",   folder.File("dive.png")};
+  args.insert(args.end(), kTime.begin(), kTime.end());
+  const ProcessResult result =
+      ChildProcess(folder.File("bin/yaro-cli"), args, WithLanguage(kEnglishSystem)).Finish();
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "The picture cannot be drawn: Qt cannot start.\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.File("dive.png")));
 }
 
 }  // namespace

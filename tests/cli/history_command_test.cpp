@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -350,6 +351,59 @@ TEST(CliHistoryInEnglish, AnEmptyArchiveAndTwoComputersForOneLogbook) {
             "--device SERIAL chooses the one whose dives go into the logbook (--uddf takes them "
             "all).\n");
 }
+
+// What the archive leaves out, said in English: a file and a merge.
+struct LeftOutCase {
+  const char* name;
+  // Damages the archive and gives the sentence said about it.
+  std::function<std::string(Archive&)> leaveOut;
+};
+
+class CliHistoryLeftOutInEnglishTest : public ::testing::TestWithParam<LeftOutCase> {};
+
+TEST_P(CliHistoryLeftOutInEnglishTest, SaysWhatIsLeftOutInEnglish) {
+  const EnglishChosen english;
+  Archive archive;
+  const std::string sentence = GetParam().leaveOut(archive);
+  const HistoryRun run = History(archive);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, sentence + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliHistoryLeftOutInEnglishTest,
+    ::testing::Values(
+        LeftOutCase{"AShortImage",
+                    [](Archive& archive) {
+                      archive.Add(OneYearPlan(10, 2, 0));
+                      const fs::path first =
+                          archive.path() / "034721" /
+                          (DownloadName(archive.built[0].transferTime, 1) + ".bin");
+                      fs::resize_file(first, 100);
+                      return "The file " + first.string() +
+                             " is not a memory image: 100 instead of 2051 bytes. It is passed "
+                             "over.";
+                    }},
+        LeftOutCase{"AFileOfNoDownload",
+                    [](Archive& archive) {
+                      archive.Add(OneYearPlan(5, 1, 0));
+                      const std::string stray = (archive.path() / "034721" / "notes.txt").string();
+                      testing::WriteText(stray, "a note");
+                      return "The file " + stray +
+                             " is passed over: It is not part of the archive.";
+                    }},
+        LeftOutCase{"AMergeThatCannotBeMade",
+                    [](Archive& archive) {
+                      const tools::BuiltDownload only = tools::BuildDiverYears(OneYearPlan(5, 1, 0))[0];
+                      const std::vector<DiveIdentity> ids =
+                          DiveIdentitiesOf(only.image, UnpackTransfer(only.image, {}).logbook);
+                      archive.Add(OneYearPlan(5, 1, 0), {{ids[0], ids[3]}});
+                      return "The merge of " + IdentityText(ids[3]) + " with " +
+                             IdentityText(ids[0]) + " is not possible in the transfer 034721/" +
+                             DownloadName(only.transferTime, 1) +
+                             "; the two dives stay apart there.";
+                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace yaro::cli

@@ -28,7 +28,7 @@ TEST(ModelName, NamesEveryKnownCode) {
 TEST(ComputerInfo, AnUnknownModelIsNamedByItsCode) {
   MemoryImage image{};
   image[kModelByte] = 0;
-  EXPECT_EQ(ComputerInfo(image, 0, {}).model, "Unbekanntes Modell (Code 0)");
+  EXPECT_EQ(GermanText(ComputerInfo(image, 0, {}).model), "Unbekanntes Modell (Code 0)");
 }
 
 struct BatteryCase {

@@ -131,7 +131,8 @@ TEST_P(DamagedArchiveTest, NamesTheFileAndReadsTheRest) {
   const ArchiveContents contents = ReadArchive(folder.path(), std::nullopt);
   EXPECT_EQ(contents.downloads.size(), c.downloadsLeft);
   ASSERT_EQ(contents.skipped.size(), 1u);
-  EXPECT_EQ(contents.skipped[0], "Die Datei " + (folder.path() / c.file).string() + c.message);
+  EXPECT_EQ(GermanText(contents.skipped[0]),
+            "Die Datei " + (folder.path() / c.file).string() + c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

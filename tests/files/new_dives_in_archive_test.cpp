@@ -84,9 +84,10 @@ TEST(NewDivesOfImage, NamesADamagedFileAndCountsTheOthers) {
   fs::resize_file(damaged.image, 1000);
   const NewDivesInArchive found = NewDivesOfImage(Image(kDiver, {1000, 2000}), folder.path());
   EXPECT_EQ(found.newDives, (std::vector<bool>{false, true}));
-  EXPECT_EQ(found.skipped, std::vector<std::string>{"Die Datei " + damaged.image +
-                                                    " ist kein Speicherabbild: 1000 statt 2051 "
-                                                    "Bytes. Sie wird übergangen."});
+  ASSERT_EQ(found.skipped.size(), 1u);
+  EXPECT_EQ(GermanText(found.skipped[0]), "Die Datei " + damaged.image +
+                                              " ist kein Speicherabbild: 1000 statt 2051 "
+                                              "Bytes. Sie wird übergangen.");
 }
 
 }  // namespace

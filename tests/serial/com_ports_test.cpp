@@ -289,7 +289,7 @@ ComPort Port(bool present, std::string target, std::string description, std::str
 class ComPortDescriptionTest : public ::testing::TestWithParam<DescriptionCase> {};
 
 TEST_P(ComPortDescriptionTest, SaysWhichDeviceItIs) {
-  EXPECT_EQ(ComPortDescription(GetParam().port), GetParam().text);
+  EXPECT_EQ(GermanText(ComPortDescription(GetParam().port)), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -196,8 +196,8 @@ TEST(PortReception, AClosedPortFailsAtTheStartWithNothingShown) {
   EXPECT_TRUE(r.reception.Ended());
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(r.reception.Result().end, ReceptionEnd::Failed);
-  EXPECT_NE(r.reception.Result().failure.find("nicht geöffnet"), std::string::npos)
-      << r.reception.Result().failure;
+  EXPECT_NE(GermanText(r.reception.Result().failure).find("nicht geöffnet"), std::string::npos)
+      << GermanText(r.reception.Result().failure);
   EXPECT_EQ(r.display.shows, 0);
   EXPECT_EQ(r.reception.Result().transferTime.year, 0) << "no transfer time after an error";
 }
@@ -219,8 +219,8 @@ TEST(PortReception, AHangUpInTheMiddleFailsItWithTheBytesStored) {
   poll.start(1);
   ASSERT_TRUE(r.UntilEnded());
   EXPECT_EQ(r.reception.Result().end, ReceptionEnd::Failed);
-  EXPECT_NE(r.reception.Result().failure.find(r.terminal.device()), std::string::npos)
-      << r.reception.Result().failure;
+  EXPECT_NE(GermanText(r.reception.Result().failure).find(r.terminal.device()), std::string::npos)
+      << GermanText(r.reception.Result().failure);
   EXPECT_EQ(r.reception.Result().storedBytes, 700u);
   EXPECT_EQ(r.display.hides, 0);
   EXPECT_TRUE(r.display.visible);
@@ -319,7 +319,7 @@ TEST_P(PortReceptionHangUp, TheBytesReadBeforeTheHangUpAreTakenFirst) {
 
   EXPECT_EQ(r.reception.Result().end,
             c.imageComplete ? ReceptionEnd::Received : ReceptionEnd::Failed)
-      << r.reception.Result().failure;
+      << GermanText(r.reception.Result().failure);
   EXPECT_EQ(r.reception.Result().storedBytes, c.imageBytes);
   const Bytes sample = Sample();
   EXPECT_TRUE(std::equal(sample.begin(), sample.begin() + static_cast<std::ptrdiff_t>(c.imageBytes),

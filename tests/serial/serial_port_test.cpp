@@ -140,7 +140,8 @@ TEST(SerialReception, AHangUpInTheMiddleIsAPortError) {
   OpenPort(d.port, sim.device());
   d.ReceiveFrom(sim);
   ASSERT_EQ(d.result.end, ReceptionEnd::Failed) << "no error after the hang-up";
-  EXPECT_NE(d.result.failure.find(sim.device()), std::string::npos) << d.result.failure;
+  EXPECT_NE(GermanText(d.result.failure).find(sim.device()), std::string::npos)
+      << GermanText(d.result.failure);
   EXPECT_LE(d.result.storedBytes, 1000u);
   EXPECT_FALSE(d.port.IsOpen())
       << "a broken line is closed, so that the next opening starts afresh";

@@ -18,11 +18,11 @@
 #include "image/logbook_entry.h"
 #include "image/reception.h"
 #include "program_fixture.h"
+#include "regional/translated_core_text.h"
 #include "sample_image.h"
 #include "shell/dive_list_dialog.h"
 #include "shell/information_dialog.h"
 #include "shell/progress_window.h"
-#include "regional/translated_core_text.h"
 #include "support/sample_transfer.h"
 #include "support/sample_uddf_input.h"
 #include "support/scoped_variable.h"
@@ -86,6 +86,15 @@ TEST_F(EnglishProgramTest, APortWithoutADeviceIsNamedInEnglish) {
   EXPECT_EQ(script_.MessageTexts(),
             std::vector<QString>{"COM port already in use!\nNo device is connected to COM7 (" +
                                  QString::fromStdString(folder_.File("absent")) + ")."});
+}
+
+TEST_F(EnglishProgramTest, AnAbsentPortsButtonSaysSoInEnglish) {
+  SetPresentPorts({2});
+  WriteSettings("a.log\r\nprog\r\n0\r\n");
+  Start();
+  EXPECT_EQ(PortButton(1).toolTip(),
+            "No device connected – " + QString::fromStdString(folder_.File("absent")));
+  EXPECT_EQ(PortButton(2).toolTip(), "/dev/null");
 }
 
 // An image or UDDF file opened from "Options": what the core says of it, in English.
@@ -251,7 +260,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, CoreTextTest,
                                            CoreTextCase{"NoProfile", kNoProfileText},
                                            CoreTextCase{"NoDive", kNoDiveText},
                                            CoreTextCase{"StartTransfer", kStartTransferText},
-                                           CoreTextCase{"Receiving", kReceivingText}),
+                                           CoreTextCase{"Receiving", kReceivingText},
+                                           CoreTextCase{"TimeAxis", kTimeAxisTitle},
+                                           CoreTextCase{"DepthAxis", kDepthAxisTitle}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "cli/history_command.h"
 #include "decoding/profile_samples.h"
 #include "divelist/profile_caption.h"
+#include "english_texts.h"
 #include "files/archive_history.h"
 #include "files/archive_store.h"
 #include "program_fixture.h"
@@ -160,6 +161,18 @@ INSTANTIATE_TEST_SUITE_P(LogbookWindowTest, LogbookListTest,
                          ::testing::Values(ArchiveCase{"TwoComputersAndADamagedFile", true},
                                            ArchiveCase{"EmptyArchive", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LogbookWindowTest, SaysInEnglishWhatIsLeftOut) {
+  BuildTwoComputersAndADamagedFile();
+  const testing::EnglishTexts english;
+  ASSERT_TRUE(english.Installed());
+  LogbookWindow& window = OpenLogbook();
+  EXPECT_EQ(
+      Control<QPlainTextEdit>(window, "leftOutText").toPlainText(),
+      "The file " +
+          QString::fromStdString((ArchivePath() / "034721" / "2010-01-01_00-00-00.bin").string()) +
+          " is not a memory image: 100 instead of 2051 bytes. It is passed over.");
+}
 
 TEST_F(LogbookWindowTest, AnEmptyArchiveSaysSoAndOffersNoProfile) {
   LogbookWindow& window = OpenLogbook();

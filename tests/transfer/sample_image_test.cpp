@@ -51,7 +51,7 @@ TEST(SampleImage, ShowsAnAirXNitroxWithItsClockBehindThePc) {
   const UnpackedTransfer transfer = testing::SampleTransfer();
   const ComputerInfoTexts info =
       ComputerInfo(transfer.image, transfer.logbook.diveCount, transfer.transferTime);
-  EXPECT_EQ(info.model, "Aladin Air X Nitrox");
+  EXPECT_EQ(GermanText(info.model), "Aladin Air X Nitrox");
   EXPECT_EQ(info.computerDate, "02.09.2024  19:27");
   EXPECT_EQ(info.systemDate, "02.09.2024  19:30");
   EXPECT_EQ(info.totalDives, "143");
