@@ -394,7 +394,8 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         LeftOutCase{"AMergeThatCannotBeMade",
                     [](Archive& archive) {
-                      const tools::BuiltDownload only = tools::BuildDiverYears(OneYearPlan(5, 1, 0))[0];
+                      const tools::BuiltDownload only =
+                          tools::BuildDiverYears(OneYearPlan(5, 1, 0))[0];
                       const std::vector<DiveIdentity> ids =
                           DiveIdentitiesOf(only.image, UnpackTransfer(only.image, {}).logbook);
                       archive.Add(OneYearPlan(5, 1, 0), {{ids[0], ids[3]}});
