@@ -5,11 +5,11 @@
 #include <array>
 
 #include "archive/new_dives.h"
+#include "regional/translated_core_text.h"
 #include "regional/translated_text.h"
 #include "shell/main_window.h"
 #include "shell/progress_window.h"
 #include "shell/transfer_session.h"
-#include "regional/translated_core_text.h"
 #include "transfer/sentence.h"
 #include "transfer/user_messages.h"
 #include "ui_main_window.h"
