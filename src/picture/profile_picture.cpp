@@ -184,9 +184,10 @@ class Obstacles {
 QRectF LabelPlace(const QRectF& frame, double lineY, QSizeF size, const Obstacles& obstacles) {
   const QRectF inside = frame.adjusted(kLabelGap, kLabelGap, -kLabelGap, -kLabelGap);
   std::optional<QRectF> first;
+  // At least a pixel a step: a font that could not be loaded measures the label as nothing.
+  const double step = std::max(size.width() / 4, 1.0);
   for (const double top : {lineY + kLabelGap, lineY - kLabelGap - size.height()}) {
-    for (double left = inside.right() - size.width(); left >= inside.left();
-         left -= size.width() / 4) {
+    for (double left = inside.right() - size.width(); left >= inside.left(); left -= step) {
       const QRectF place(QPointF(left, top), size);
       if (!inside.contains(place)) {
         continue;

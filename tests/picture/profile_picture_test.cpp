@@ -218,6 +218,18 @@ TEST(ProfilePng, DrawsTheMaximumDepthAsAThinDashedLineOnTheDepthScale) {
   EXPECT_LT(PixelsOfColourInRow(image, row + 2, kMaximum), 20) << "thin";
 }
 
+// A font that cannot be loaded (the memory runs short) measures every text as nothing; the label
+// still gets its place inside the plot, and the search for it ends.
+TEST(ProfileLayout, ALabelThatMeasuresNothingIsPlacedInsideThePlot) {
+  QFont unmeasurable;
+  unmeasurable.setPointSizeF(0.01);
+  const QFontMetricsF metrics(unmeasurable);
+  ASSERT_EQ(metrics.horizontalAdvance("24,70m"), 0.0) << "the font measures nothing here";
+  const ProfileLayout layout =
+      LayOutProfile(QRectF(0, 0, 800, 500), Dive(), kListDepth, ",", metrics);
+  EXPECT_TRUE(layout.frame.contains(layout.maximumDepthLabel.topLeft()));
+}
+
 struct ColourCase {
   const char* name;
   ProfileColours (*colours)();
