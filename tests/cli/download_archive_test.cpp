@@ -20,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ChildProcess;
+using testing::FilesIn;
 using testing::ProcessResult;
 using testing::ReadBytes;
 using testing::SerialSim;
@@ -49,16 +50,6 @@ ProcessResult Download(SerialSim& sim, const DataHome& home, std::vector<std::st
     sim.Trigger();
   }
   return cli.Finish();
-}
-
-std::vector<fs::path> FilesIn(const fs::path& folder) {
-  std::vector<fs::path> files;
-  std::error_code ignored;
-  for (const auto& item : fs::directory_iterator(folder, ignored)) {
-    files.push_back(item.path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
 }
 
 // The one download of the sample computer in the archive: its image and its record, by name.

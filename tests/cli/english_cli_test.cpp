@@ -21,6 +21,7 @@ namespace {
 
 using testing::ChildOptions;
 using testing::ChildProcess;
+using testing::Lines;
 using testing::ProcessResult;
 using testing::SerialSim;
 using testing::TempFolder;
@@ -49,15 +50,6 @@ ProcessResult Cli(const std::vector<std::string>& args, const SystemLanguage& sy
 }
 
 const std::vector<std::string> kTime = {"--transfer-time", "2000-06-15 14:30:20"};
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) {
-    lines.push_back(line);
-  }
-  return lines;
-}
 
 // In characters: UTF-8 continuation bytes take no column.
 std::size_t Width(const std::string& line) {

@@ -25,6 +25,7 @@ namespace yaro::cli {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Lines;
 using testing::OneYearPlan;
 using testing::TempFolder;
 
@@ -55,15 +56,6 @@ HistoryRun History(const Archive& archive, Options options = {}) {
   std::ostringstream err;
   const int exitCode = RunHistory(options, archive.path(), out, err);
   return {exitCode, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) {
-    lines.push_back(line);
-  }
-  return lines;
 }
 
 std::size_t DistinctDives(const std::vector<tools::BuiltDownload>& downloads) {

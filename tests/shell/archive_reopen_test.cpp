@@ -34,11 +34,6 @@ using testing::WriteText;
 
 constexpr int kSampleLines = 9;  // eight dives and the separator
 
-std::size_t FilesIn(const fs::path& folder) {
-  return static_cast<std::size_t>(
-      std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
-}
-
 // The merge of the newest dive into the one before it, as the first line's double-click made it.
 std::string NewestMergeLine() {
   const MemoryImage image = SampleImage();
@@ -155,7 +150,7 @@ TEST_P(ReopenAnswerTest, ShowsTheDownloadAtItsRecordedTimeAndWritesANewLogbook) 
   EXPECT_EQ(systemDate_, kRecordedDate) << "the transfer time of the record, not of the name";
   EXPECT_EQ(DivesWritten(), GetParam().dives);
   EXPECT_EQ(Ends(), 1) << "ended as after a transfer";
-  EXPECT_EQ(FilesIn(DeviceFolder()), 2u) << "not archived a second time";
+  EXPECT_EQ(testing::FilesIn(DeviceFolder()).size(), 2u) << "not archived a second time";
   EXPECT_EQ(ReadText(record), RecordWithTheMerge()) << "its record as it was";
 }
 
@@ -195,7 +190,7 @@ TEST_F(ArchiveReopenTest, AUddfFileOfOursIsOpenedAtItsDumpsTime) {
   EXPECT_EQ(systemDate_, QString::asprintf("%02d.%02d.%04d  %02d:%02d", time.day, time.month,
                                            time.year, time.hour, time.minute));
   EXPECT_EQ(DivesWritten(), 8);
-  EXPECT_EQ(FilesIn(DeviceFolder()), 0u) << "not archived";
+  EXPECT_EQ(testing::FilesIn(DeviceFolder()).size(), 0u) << "not archived";
 }
 
 // A record that is missing or cannot be read: said so, and the name's time is taken, or, where the

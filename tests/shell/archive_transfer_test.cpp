@@ -21,21 +21,12 @@ namespace yaro {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FilesIn;
 using testing::ReadBytes;
 using testing::ReadText;
 using testing::SampleImage;
 using testing::SerialSim;
 using testing::WriteText;
-
-std::vector<fs::path> FilesIn(const fs::path& folder) {
-  std::vector<fs::path> files;
-  std::error_code ignored;
-  for (const auto& item : fs::directory_iterator(folder, ignored)) {
-    files.push_back(item.path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
 
 class ArchiveTransferTest : public testing::ArchiveTransferFixture {
  protected:
