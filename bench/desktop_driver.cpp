@@ -35,9 +35,9 @@
 #include <optional>
 #include <string>
 
+#include "desktop/logbook_window.h"
+#include "desktop/program.h"
 #include "seconds.h"
-#include "shell/logbook_window.h"
-#include "shell/program.h"
 #include "silent_terminal.h"
 #include "support/child_process.h"
 #include "window_system/application_setup.h"

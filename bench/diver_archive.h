@@ -8,7 +8,7 @@
 #include <string>
 
 #include "archive_builder.h"
-#include "files/archive_store.h"
+#include "archive_on_disk/archive_store.h"
 #include "support/temp_folder.h"
 
 namespace yaro::bench {

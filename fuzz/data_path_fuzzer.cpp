@@ -8,8 +8,8 @@
 
 #include "divelist/dive_list.h"
 #include "divelist/dive_merge.h"
-#include "image/errors.h"
 #include "image/image_check.h"
+#include "texts/errors.h"
 #include "transfer/transfer_sequence.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "image/errors.h"
 #include "settings/settings_text.h"
+#include "texts/errors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   yaro::Settings settings;

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "archive_builder.h"
-#include "files/archive_store.h"
+#include "archive_on_disk/archive_store.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The archive's own error: a record text that this version cannot read.
 #pragma once
 
-#include "image/errors.h"
+#include "texts/errors.h"
 
 namespace yaro {
 

@@ -14,8 +14,8 @@
 #include "archive/archive_record.h"
 #include "archive/dive_identity.h"
 #include "decoding/dive.h"
-#include "image/core_text.h"
 #include "image/memory_image.h"
+#include "texts/core_text.h"
 
 namespace yaro {
 

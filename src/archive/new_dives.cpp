@@ -66,12 +66,12 @@ std::vector<bool> NewDivesOfTheList(const std::vector<DiveIdentity>& received,
   return fresh;
 }
 
-const char* NewDivesTextForm(int count) {
+MarkedText NewDivesTextForm(int count) {
   return count == 1 ? kOneNewDiveText : kNewDivesText;
 }
 
 std::string NewDivesText(int count) {
-  std::string text = NewDivesTextForm(count);
+  std::string text = NewDivesTextForm(count).German();
   const std::string_view placeholder = "%1";
   text.replace(text.find(placeholder), placeholder.size(), std::to_string(count));
   return text;

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <vector>
+#include "texts/core_text.h"
 
 #include "archive/archive_record.h"
 #include "archive/dive_identity.h"
@@ -36,14 +37,14 @@ std::vector<bool> NewDivesOfTheList(const std::vector<DiveIdentity>& received,
 
 // The number of new dives in words, with %1 for the number: "%1 neue Tauchgänge", or
 // "%1 neuer Tauchgang" for one. Fixed texts, so that the desktop finds their translation.
-const char* NewDivesTextForm(int count);
+MarkedText NewDivesTextForm(int count);
 // "3 neue Tauchgänge", "1 neuer Tauchgang", "0 neue Tauchgänge".
 std::string NewDivesText(int count);
 
-inline constexpr const char* kOneNewDiveText = "%1 neuer Tauchgang";
-inline constexpr const char* kNewDivesText = "%1 neue Tauchgänge";
+inline constexpr MarkedText kOneNewDiveText = MarkedText("yaro::CoreTexts", "%1 neuer Tauchgang");
+inline constexpr MarkedText kNewDivesText = MarkedText("yaro::CoreTexts", "%1 neue Tauchgänge");
 // With no new dive the files are not written at all.
-inline constexpr const char* kNoNewDivesMessage =
-    "Keine neuen Tauchgänge: Es wird keine Datei geschrieben.";
+inline constexpr MarkedText kNoNewDivesMessage =
+    MarkedText("yaro::CoreTexts", "Keine neuen Tauchgänge: Es wird keine Datei geschrieben.");
 
 }  // namespace yaro

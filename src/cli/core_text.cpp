@@ -1,11 +1,15 @@
 #include "cli/core_text.h"
 
-#include "regional/translated_core_text.h"
+#include "regional/translated_text.h"
 
 namespace yaro::cli {
 
-std::string FixedCoreText(const char* germanText) {
-  return TranslatedCoreText(germanText).toStdString();
+std::string FixedCoreText(const CoreText& text) {
+  return TranslatedText(text).toStdString();
+}
+
+std::string FixedCoreText(MarkedText german) {
+  return FixedCoreText(CoreText(german));
 }
 
 }  // namespace yaro::cli

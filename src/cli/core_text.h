@@ -4,8 +4,11 @@
 
 #include <string>
 
+#include "texts/core_text.h"
+
 namespace yaro::cli {
 
-std::string FixedCoreText(const char* germanText);
+std::string FixedCoreText(const CoreText& text);
+std::string FixedCoreText(MarkedText german);
 
 }  // namespace yaro::cli

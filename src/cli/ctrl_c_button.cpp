@@ -7,7 +7,7 @@
 #include <cerrno>
 
 #include "cli/cli_text.h"
-#include "image/errors.h"
+#include "texts/errors.h"
 
 namespace yaro {
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <regex>
 
+#include "archive_on_disk/archive_store.h"
+#include "archive_on_disk/new_dives_in_archive.h"
 #include "cli/cli_text.h"
 #include "cli/core_text.h"
 #include "cli/ctrl_c_button.h"
@@ -15,15 +17,13 @@
 #include "cli/output_folder.h"
 #include "cli/printed_output.h"
 #include "cli/terminal_front_end.h"
-#include "files/archive_store.h"
 #include "files/atomic_file.h"
 #include "files/local_clock.h"
-#include "files/new_dives_in_archive.h"
-#include "image/errors.h"
 #include "image/image_check.h"
-#include "image/reception.h"
 #include "serial/open_port.h"
 #include "serial/port_reception.h"
+#include "texts/errors.h"
+#include "transfer/reception_display.h"
 #include "transfer/user_messages.h"
 
 namespace yaro::cli {

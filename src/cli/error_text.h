@@ -6,7 +6,7 @@
 #include <exception>
 #include <string>
 
-#include "image/core_text.h"
+#include "texts/core_text.h"
 
 namespace yaro::cli {
 

@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "archive/dive_history.h"
+#include "archive/history_lines.h"
+#include "archive_on_disk/archive_history.h"
 #include "cli/cli_text.h"
 #include "cli/core_text.h"
 #include "cli/error_text.h"
@@ -17,7 +19,6 @@
 #include "export/logbook_file.h"
 #include "file_output/program_version.h"
 #include "file_output/uddf_writer.h"
-#include "files/archive_history.h"
 #include "files/atomic_file.h"
 #include "regional/regional_settings.h"
 #include "transfer/user_messages.h"

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "archive_on_disk/archive_store.h"
 #include "cli/download.h"
 #include "cli/error_text.h"
 #include "cli/history_command.h"
@@ -14,10 +15,9 @@
 #include "cli/printed_output.h"
 #include "cli/profile_command.h"
 #include "file_output/program_version.h"
-#include "files/archive_store.h"
-#include "image/errors.h"
 #include "regional/text_language.h"
 #include "regional/text_translation.h"
+#include "texts/errors.h"
 #include "transfer/sentence.h"
 
 namespace {

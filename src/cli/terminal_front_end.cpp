@@ -26,8 +26,8 @@ void TerminalFrontEnd::StepProgress() {
   DrawBar();
 }
 
-void TerminalFrontEnd::SetStatusText(const std::string& text) {
-  status_ = cli::FixedCoreText(text.c_str());
+void TerminalFrontEnd::SetStatusText(const CoreText& text) {
+  status_ = cli::FixedCoreText(text);
   PrintStatus();
 }
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "image/reception.h"
+#include "transfer/reception_display.h"
 
 namespace yaro {
 
@@ -21,7 +21,7 @@ class TerminalFrontEnd final : public ReceptionDisplay {
 
   void ResetProgress(int minimum, int maximum, int step) override;
   void StepProgress() override;
-  void SetStatusText(const std::string& text) override;
+  void SetStatusText(const CoreText& text) override;
   void Show() override;
   void Hide() override;
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "image/errors.h"
+#include "texts/errors.h"
 
 namespace yaro {
 

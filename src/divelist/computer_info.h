@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "image/core_text.h"
 #include "image/local_date_time.h"
 #include "image/memory_image.h"
+#include "texts/core_text.h"
 
 namespace yaro {
 

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <vector>
+#include "texts/core_text.h"
 
 #include "decoding/decoded_transfer.h"
 #include "decoding/dive.h"
@@ -10,8 +11,8 @@
 namespace yaro {
 
 inline constexpr const char* kSeparatorLine = "---------------------------------------------";
-inline constexpr const char* kDiveListHeader =
-    "TG     Datum     Uhrzeit   Tiefe  Tauchzeit Intervall";
+inline constexpr MarkedText kDiveListHeader =
+    MarkedText("yaro::CoreTexts", "TG     Datum     Uhrzeit   Tiefe  Tauchzeit Intervall");
 
 // The line of a dive, "*" marking one with a profile; decimalSeparator is the user's regional
 // decimal separator.

@@ -4,17 +4,19 @@
 #include <string>
 
 #include "decoding/dive.h"
-#include "image/core_text.h"
+#include "texts/core_text.h"
 
 namespace yaro {
 
 // The window's caption with nothing to show.
-inline constexpr const char* kProfileCaption = "Profil";
-inline constexpr const char* kNoProfileText = "Für diesen Tauchgang ist kein Profil gespeichert.";
-inline constexpr const char* kNoDiveText = "Kein Tauchgang ausgewählt.";
+inline constexpr MarkedText kProfileCaption = MarkedText("yaro::CoreTexts", "Profil");
+inline constexpr MarkedText kNoProfileText =
+    MarkedText("yaro::CoreTexts", "Für diesen Tauchgang ist kein Profil gespeichert.");
+inline constexpr MarkedText kNoDiveText =
+    MarkedText("yaro::CoreTexts", "Kein Tauchgang ausgewählt.");
 // The axes' titles of the profile picture, in the window and in PNG and SVG files.
-inline constexpr const char* kTimeAxisTitle = "Zeit (min)";
-inline constexpr const char* kDepthAxisTitle = "Tiefe (m)";
+inline constexpr MarkedText kTimeAxisTitle = MarkedText("yaro::CoreTexts", "Zeit (min)");
+inline constexpr MarkedText kDepthAxisTitle = MarkedText("yaro::CoreTexts", "Tiefe (m)");
 
 // "Profil – Tauchgang 8, 01.09.2024 12:20": the dive's number, date and start time as its list
 // line shows them.

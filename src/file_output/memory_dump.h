@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "image/errors.h"
+#include "texts/errors.h"
 
 namespace yaro {
 

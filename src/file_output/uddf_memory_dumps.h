@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "image/core_text.h"
 #include "image/local_date_time.h"
 #include "image/memory_image.h"
+#include "texts/core_text.h"
 
 namespace yaro {
 

@@ -114,7 +114,7 @@ bool FolderExists(const std::string& path) {
   }
   if (error == EEXIST) {
     // The transfer's own words, marked here as well, so that it says them in English too.
-    static_assert(std::string_view(kFileExistsMessage) == "Fehler: Datei existiert!");
+    static_assert(std::string_view(kFileExistsMessage.German()) == "Fehler: Datei existiert!");
     throw FileExistsError(CoreText(MarkedText("yaro::CoreTexts", "Fehler: Datei existiert!")));
   }
   throw FileAccessError(

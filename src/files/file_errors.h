@@ -2,7 +2,7 @@
 // any other failure to read or write one. Each carries a German message, shown as it is.
 #pragma once
 
-#include "image/errors.h"
+#include "texts/errors.h"
 
 namespace yaro {
 

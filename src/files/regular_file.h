@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "files/file_errors.h"
-#include "image/core_text.h"
+#include "texts/core_text.h"
 
 namespace yaro {
 

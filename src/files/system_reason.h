@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "image/core_text.h"
+#include "texts/core_text.h"
 
 namespace yaro {
 

@@ -4,23 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
 
-#include "image/core_text.h"
-#include "image/errors.h"
-#include "image/local_date_time.h"
 #include "image/memory_image.h"
 
 namespace yaro {
-
-// The serial port could not be opened or failed while it was in use.
-class SerialPortError : public YaroError {
- public:
-  using YaroError::YaroError;
-};
-
-inline constexpr const char* kStartTransferText = "Datenübertragung am Aladin starten!";
-inline constexpr const char* kReceivingText = "    Empfange Daten vom Aladin !    ";
 
 // The full bar stands for 2048 bytes; the last three steps go past it.
 inline constexpr int kProgressMaximum = 2048;
@@ -29,7 +16,7 @@ inline constexpr int kProgressMaximum = 2048;
 struct ReceptionNews {
   std::size_t taken = 0;      // bytes of the feed used; those behind the 2051st are left over
   int steps = 0;              // bytes stored, one step of the bar each
-  bool synchronised = false;  // the first 0x55 came: the status becomes kReceivingText
+  bool synchronised = false;  // the first 0x55 came: the status becomes the receiving text
   bool complete = false;      // the 2051st byte came
 };
 
@@ -51,28 +38,6 @@ class ImageReceiver {
   MemoryImage& image_;
   bool capturing_ = false;
   std::size_t stored_ = 0;
-};
-
-// The progress window as a reception shows it.
-class ReceptionDisplay {
- public:
-  virtual ~ReceptionDisplay() = default;
-  // Sets the bar's range and step and puts it at the minimum.
-  virtual void ResetProgress(int minimum, int maximum, int step) = 0;
-  virtual void StepProgress() = 0;
-  virtual void SetStatusText(const std::string& text) = 0;
-  virtual void Show() = 0;
-  // Hides the window and repaints what lay beneath it at once.
-  virtual void Hide() = 0;
-};
-
-enum class ReceptionEnd { Received, Cancelled, Failed };
-
-struct ReceptionResult {
-  ReceptionEnd end = ReceptionEnd::Failed;
-  std::size_t storedBytes = 0;   // of the image, from the sync byte on
-  LocalDateTime transferTime{};  // taken as the reception ended, unless it failed
-  CoreText failure;              // the port's reason after a failure
 };
 
 }  // namespace yaro

@@ -34,8 +34,8 @@ ProfileColours DarkProfileColours();
 
 // The axes' titles in the diver's language; German unless the caller translates them.
 struct ProfileAxisTitles {
-  QString time = kTimeAxisTitle;
-  QString depth = kDepthAxisTitle;
+  QString time = QString::fromUtf8(kTimeAxisTitle.German());
+  QString depth = QString::fromUtf8(kDepthAxisTitle.German());
 };
 
 // Where the parts of a profile picture lie in its area.

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "image/errors.h"
 #include "regional/text_translation.h"
+#include "texts/errors.h"
 
 namespace yaro {
 
@@ -20,6 +20,10 @@ QString TranslatedText(const CoreText& text) {
   }
   // Filled in as the German is, so that both languages treat a % alike.
   return QString::fromStdString(FilledIn(translated.toStdString(), arguments));
+}
+
+QString TranslatedText(MarkedText german) {
+  return TranslatedText(CoreText(german));
 }
 
 QString TranslatedError(const std::exception& error) {

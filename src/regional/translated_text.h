@@ -6,11 +6,13 @@
 #include <QString>
 #include <exception>
 
-#include "image/core_text.h"
+#include "texts/core_text.h"
 
 namespace yaro {
 
 QString TranslatedText(const CoreText& text);
+// A fixed text of the core (a message, a status line, a caption), translated.
+QString TranslatedText(MarkedText german);
 
 // The text of one of our errors, translated; any other error's message as it is.
 QString TranslatedError(const std::exception& error);

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "image/core_text.h"
 #include "serial/com_ports.h"
+#include "texts/core_text.h"
 
 namespace yaro {
 

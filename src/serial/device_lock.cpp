@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "files/system_reason.h"
-#include "image/reception.h"
+#include "serial/serial_port_error.h"
 
 namespace yaro {
 

@@ -22,7 +22,7 @@ void PortReception::Start() {
     return;
   }
   display_.ResetProgress(0, kProgressMaximum, 1);
-  display_.SetStatusText(kStartTransferText);
+  display_.SetStatusText(CoreText(kStartTransferText));
   display_.Show();
 }
 
@@ -55,7 +55,7 @@ void PortReception::OnReadyRead() {
 
 void PortReception::ShowNews(const ReceptionNews& news) {
   if (news.synchronised) {
-    display_.SetStatusText(kReceivingText);
+    display_.SetStatusText(CoreText(kReceivingText));
   }
   for (int step = 0; step < news.steps; ++step) {
     display_.StepProgress();

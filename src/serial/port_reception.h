@@ -8,6 +8,7 @@
 
 #include "image/reception.h"
 #include "serial/serial_port.h"
+#include "transfer/reception_display.h"
 
 namespace yaro {
 

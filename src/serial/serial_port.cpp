@@ -7,7 +7,7 @@
 #include <cerrno>
 
 #include "files/system_reason.h"
-#include "image/errors.h"
+#include "texts/errors.h"
 
 namespace yaro {
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "image/core_text.h"
-#include "image/reception.h"
 #include "serial/device_lock.h"
+#include "serial/serial_port_error.h"
+#include "texts/core_text.h"
 
 namespace yaro {
 

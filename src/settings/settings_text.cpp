@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "image/errors.h"
+#include "texts/errors.h"
 
 namespace yaro {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "image/errors.h"
 #include "settings/settings.h"
+#include "texts/errors.h"
 
 namespace yaro {
 

@@ -2,15 +2,25 @@
 // line alike, word for word.
 #pragma once
 
+#include "texts/core_text.h"
+
 namespace yaro {
 
-inline constexpr const char* kNoPortMessage = "Bitte COM-Port auswählen !";
-inline constexpr const char* kNoLogFileMessage = "Bitte Name incl. Pfad für Logbook eingeben!";
-inline constexpr const char* kInvalidPathMessage = "Ungültige Pfadangabe !";
-inline constexpr const char* kPortBusyMessage = "COM-Port bereits belegt!";
-inline constexpr const char* kCommunicationMessage = "Kommunikationsfehler!";
-inline constexpr const char* kInvalidImageMessage = "Fehler bei der Datenübertragung!";
-inline constexpr const char* kFileExistsMessage = "Fehler: Datei existiert!";
-inline constexpr const char* kFileAccessMessage = "Fehler bei Dateizugriff !";
+inline constexpr MarkedText kNoPortMessage =
+    MarkedText("yaro::CoreTexts", "Bitte COM-Port auswählen !");
+inline constexpr MarkedText kNoLogFileMessage =
+    MarkedText("yaro::CoreTexts", "Bitte Name incl. Pfad für Logbook eingeben!");
+inline constexpr MarkedText kInvalidPathMessage =
+    MarkedText("yaro::CoreTexts", "Ungültige Pfadangabe !");
+inline constexpr MarkedText kPortBusyMessage =
+    MarkedText("yaro::CoreTexts", "COM-Port bereits belegt!");
+inline constexpr MarkedText kCommunicationMessage =
+    MarkedText("yaro::CoreTexts", "Kommunikationsfehler!");
+inline constexpr MarkedText kInvalidImageMessage =
+    MarkedText("yaro::CoreTexts", "Fehler bei der Datenübertragung!");
+inline constexpr MarkedText kFileExistsMessage =
+    MarkedText("yaro::CoreTexts", "Fehler: Datei existiert!");
+inline constexpr MarkedText kFileAccessMessage =
+    MarkedText("yaro::CoreTexts", "Fehler bei Dateizugriff !");
 
 }  // namespace yaro

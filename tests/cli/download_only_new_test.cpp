@@ -8,8 +8,8 @@
 #include <regex>
 
 #include "archive/new_dives.h"
-#include "files/archive_reading.h"
-#include "files/archive_store.h"
+#include "archive_on_disk/archive_reading.h"
+#include "archive_on_disk/archive_store.h"
 #include "support/child_process.h"
 #include "support/earlier_sample_downloads.h"
 #include "support/serial_sim.h"

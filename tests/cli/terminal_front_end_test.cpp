@@ -38,7 +38,7 @@ TEST(TerminalFrontEnd, DrawsTheBarInPlaceAndStopsItAtFull) {
     SCOPED_TRACE(c.name);
     Screen screen(true);
     screen.frontEnd.ResetProgress(0, 2048, 1);
-    screen.frontEnd.SetStatusText("Datenübertragung am Aladin starten!");
+    screen.frontEnd.SetStatusText(CoreText(kStartTransferText));
     screen.frontEnd.Show();
     for (int step = 0; step < c.steps; ++step) {
       screen.frontEnd.StepProgress();
@@ -66,11 +66,11 @@ TEST(TerminalFrontEnd, RedrawsOnlyWhenThePercentageChanges) {
 TEST(TerminalFrontEnd, PrintsEachLabelOnceAndNoBarWhenNotATerminal) {
   Screen screen(false);
   screen.frontEnd.ResetProgress(0, 2048, 1);
-  screen.frontEnd.SetStatusText("Datenübertragung am Aladin starten!");
+  screen.frontEnd.SetStatusText(CoreText(kStartTransferText));
   screen.frontEnd.Show();
-  screen.frontEnd.SetStatusText("    Empfange Daten vom Aladin !    ");
+  screen.frontEnd.SetStatusText(CoreText(kReceivingText));
   screen.frontEnd.StepProgress();
-  screen.frontEnd.SetStatusText("    Empfange Daten vom Aladin !    ");
+  screen.frontEnd.SetStatusText(CoreText(kReceivingText));
   screen.frontEnd.StepProgress();
   screen.frontEnd.Hide();
   EXPECT_EQ(screen.out.str(),
@@ -81,7 +81,7 @@ TEST(TerminalFrontEnd, PrintsEachLabelOnceAndNoBarWhenNotATerminal) {
 TEST(TerminalFrontEnd, NothingIsShownBeforeTheWindowIs) {
   Screen screen(true);
   screen.frontEnd.ResetProgress(0, 2048, 1);
-  screen.frontEnd.SetStatusText("Datenübertragung am Aladin starten!");
+  screen.frontEnd.SetStatusText(CoreText(kStartTransferText));
   screen.frontEnd.StepProgress();
   EXPECT_EQ(screen.out.str(), "");
 }

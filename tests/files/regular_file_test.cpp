@@ -7,8 +7,8 @@
 
 #include <filesystem>
 
-#include "image/errors.h"
 #include "support/temp_folder.h"
+#include "texts/errors.h"
 
 namespace yaro {
 namespace {

@@ -9,7 +9,7 @@
 #include "divelist/dive_list.h"
 #include "regional/text_language.h"
 #include "regional/text_translation.h"
-#include "regional/translated_core_text.h"
+#include "regional/translated_text.h"
 
 namespace yaro {
 namespace {
@@ -25,9 +25,9 @@ class TextTranslationTest : public ::testing::Test {
 // Without an application object, as yaro-cli has none while it prints.
 TEST_F(TextTranslationTest, GermanAfterEnglishLeavesNothingOfTheEnglish) {
   ASSERT_TRUE(ChooseTextLanguage(UiLanguage::English));
-  EXPECT_EQ(TranslatedCoreText(kDiveListHeader).toStdString(), kEnglishHeader);
+  EXPECT_EQ(TranslatedText(kDiveListHeader).toStdString(), kEnglishHeader);
   ASSERT_TRUE(ChooseTextLanguage(UiLanguage::German));
-  EXPECT_EQ(TranslatedCoreText(kDiveListHeader).toStdString(), kDiveListHeader);
+  EXPECT_EQ(TranslatedText(kDiveListHeader).toStdString(), kDiveListHeader.German());
 }
 
 // The desktop's windows translate through the application's translators.
@@ -37,13 +37,13 @@ TEST_F(TextTranslationTest, TheApplicationGetsTheSameTextsAndLosesThemForGerman)
   char* argv[] = {name, nullptr};
   QCoreApplication application(argc, argv);
   ASSERT_TRUE(InstallTextTranslation(application, UiLanguage::English));
-  EXPECT_EQ(QCoreApplication::translate("yaro::CoreTexts", kDiveListHeader).toStdString(),
+  EXPECT_EQ(QCoreApplication::translate("yaro::CoreTexts", kDiveListHeader.German()).toStdString(),
             kEnglishHeader);
-  EXPECT_EQ(TranslatedCoreText(kDiveListHeader).toStdString(), kEnglishHeader);
+  EXPECT_EQ(TranslatedText(kDiveListHeader).toStdString(), kEnglishHeader);
   ASSERT_TRUE(InstallTextTranslation(application, UiLanguage::German));
-  EXPECT_EQ(QCoreApplication::translate("yaro::CoreTexts", kDiveListHeader).toStdString(),
-            kDiveListHeader);
-  EXPECT_EQ(TranslatedCoreText(kDiveListHeader).toStdString(), kDiveListHeader);
+  EXPECT_EQ(QCoreApplication::translate("yaro::CoreTexts", kDiveListHeader.German()).toStdString(),
+            kDiveListHeader.German());
+  EXPECT_EQ(TranslatedText(kDiveListHeader).toStdString(), kDiveListHeader.German());
 }
 
 // The columns begin where two spaces or more end; the lines below keep their German places.
@@ -59,9 +59,9 @@ std::vector<std::size_t> ColumnStarts(const std::string& header) {
 
 TEST_F(TextTranslationTest, TheEnglishHeaderKeepsTheColumns) {
   ASSERT_TRUE(ChooseTextLanguage(UiLanguage::English));
-  const std::string english = TranslatedCoreText(kDiveListHeader).toStdString();
-  EXPECT_EQ(ColumnStarts(english), ColumnStarts(kDiveListHeader)) << english;
-  EXPECT_LE(english.size(), std::string(kDiveListHeader).size());
+  const std::string english = TranslatedText(kDiveListHeader).toStdString();
+  EXPECT_EQ(ColumnStarts(english), ColumnStarts(kDiveListHeader.German())) << english;
+  EXPECT_LE(english.size(), std::string(kDiveListHeader.German()).size());
 }
 
 struct OptionErrorCase {

@@ -15,13 +15,13 @@
 #include "archive/archive_record.h"
 #include "decoding/decoded_transfer.h"
 #include "decoding/unpacked_transfer.h"
+#include "desktop/english_texts.h"
 #include "file_output/memory_dump.h"
 #include "files/atomic_file.h"
 #include "files/image_file.h"
 #include "files/regular_file.h"
 #include "image/logbook_entry.h"
 #include "settings/settings_text.h"
-#include "shell/english_texts.h"
 #include "support/temp_folder.h"
 
 namespace yaro {

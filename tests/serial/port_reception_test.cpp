@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "image/bit_reverse.h"
-#include "image/errors.h"
 #include "sample_image.h"
 #include "serial/open_port.h"
 #include "support/fault_injection.h"
+#include "texts/errors.h"
 
 namespace yaro {
 namespace {
@@ -46,7 +46,7 @@ class RecordingDisplay final : public ReceptionDisplay {
     position = min;
   }
   void StepProgress() override { position += step; }
-  void SetStatusText(const std::string& text) override { labels.push_back(text); }
+  void SetStatusText(const CoreText& text) override { labels.push_back(GermanText(text)); }
   void Show() override {
     ++shows;
     visible = true;
@@ -95,7 +95,7 @@ Bytes Wire(std::uint8_t fill) {
 TEST(PortReception, TheBarAndTheStatusFollowTheCaptureUntilTheImageIsIn) {
   Receiving r;
   r.reception.Start();
-  EXPECT_EQ(r.display.labels, std::vector<std::string>{kStartTransferText});
+  EXPECT_EQ(r.display.labels, std::vector<std::string>{kStartTransferText.German()});
   EXPECT_EQ(r.display.shows, 1);
   EXPECT_EQ(r.display.position, 0);
   Bytes wire = Wire(0x20);
@@ -106,7 +106,8 @@ TEST(PortReception, TheBarAndTheStatusFollowTheCaptureUntilTheImageIsIn) {
 
   EXPECT_EQ(r.reception.Result().end, ReceptionEnd::Received);
   EXPECT_EQ(r.reception.Result().storedBytes, kImageSize);
-  EXPECT_EQ(r.display.labels, (std::vector<std::string>{kStartTransferText, kReceivingText}));
+  EXPECT_EQ(r.display.labels,
+            (std::vector<std::string>{kStartTransferText.German(), kReceivingText.German()}));
   EXPECT_EQ(r.display.minimum, 0);
   EXPECT_EQ(r.display.maximum, 2048);
   EXPECT_EQ(r.display.position, 2051);
@@ -240,7 +241,7 @@ TEST(PortReception, ACancelBeforeAny0x55StoresNothing) {
   ASSERT_TRUE(r.UntilEnded());
   EXPECT_EQ(r.reception.Result().end, ReceptionEnd::Cancelled);
   EXPECT_EQ(r.reception.Result().storedBytes, 0u);
-  EXPECT_EQ(r.display.labels, std::vector<std::string>{kStartTransferText});
+  EXPECT_EQ(r.display.labels, std::vector<std::string>{kStartTransferText.German()});
   EXPECT_EQ(r.display.position, 0);
   EXPECT_EQ(r.display.hides, 1);
   MemoryImage untouched{};

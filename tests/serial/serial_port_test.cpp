@@ -20,15 +20,15 @@
 #include "cli/ctrl_c_button.h"
 #include "cli/terminal_front_end.h"
 #include "files/local_clock.h"
-#include "image/errors.h"
-#include "image/reception.h"
 #include "sample_image.h"
 #include "serial/line_watch.h"
 #include "serial/open_port.h"
 #include "serial/port_reception.h"
+#include "serial/serial_port_error.h"
 #include "support/fault_injection.h"
 #include "support/serial_sim.h"
 #include "support/temp_folder.h"
+#include "texts/errors.h"
 
 namespace yaro {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "image/errors.h"
+#include "texts/errors.h"
 
 namespace yaro {
 namespace {

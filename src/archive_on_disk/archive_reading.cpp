@@ -1,0 +1,160 @@
+#include "archive_on_disk/archive_reading.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "archive/archive_error.h"
+#include "archive/dive_identity.h"
+#include "decoding/serial_number.h"
+#include "files/file_errors.h"
+#include "files/image_file.h"
+#include "files/regular_file.h"
+#include "image/image_check.h"
+#include "transfer/sentence.h"
+
+namespace yaro {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Far more than any record of version 1: the merges of 37 dives.
+constexpr std::size_t kLongestRecord = 64 * 1024;
+
+CoreText Skipped(const fs::path& path, const CoreText& reason) {
+  return CoreText(MarkedText("yaro::CoreTexts", "Die Datei %1 wird übergangen: %2"),
+                  {path.string(), SentenceText(reason)});
+}
+
+CoreText NoPartOfTheArchive() {
+  return CoreText(MarkedText("yaro::CoreTexts", "Sie gehört nicht zum Archiv"));
+}
+
+auto OrderOf(const ReadDownload& download) {
+  const LocalDateTime& time = download.name.transferTime;
+  return std::make_tuple(time.year, time.month, time.day, time.hour, time.minute, time.second,
+                         download.name.number, download.serialNumber);
+}
+
+// The record beside the image, or none when there is none or it cannot be read; that is named.
+std::optional<ArchiveRecord> ReadRecordBeside(const fs::path& image,
+                                              std::vector<CoreText>& skipped) {
+  const fs::path path = fs::path(image).replace_extension(kRecordExtension);
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(path, error))) {
+    return std::nullopt;
+  }
+  try {
+    const FileStart file = ReadRegularFile(path.string(), kLongestRecord);
+    if (file.longer) {
+      throw ArchiveRecordError(
+          CoreText(MarkedText("yaro::CoreTexts", "länger als jedes Übertragungsprotokoll")));
+    }
+    return ReadArchiveRecord(std::string(file.bytes.begin(), file.bytes.end()));
+  } catch (const YaroError& reason) {
+    skipped.push_back(
+        Skipped(path, CoreText(MarkedText("yaro::CoreTexts",
+                                          "%1 Die Übertragung wird ohne ihr Protokoll gelesen"),
+                               {SentenceText(reason.Text())})));
+    return std::nullopt;
+  }
+}
+
+// The image at path when it is one of this computer's that passes the check; otherwise none,
+// and the reason is named.
+std::optional<MemoryImage> ReadArchivedImage(const fs::path& path, const std::string& serialNumber,
+                                             std::vector<CoreText>& skipped) {
+  MemoryImage image{};
+  try {
+    image = ReadImageFile(path.string());
+  } catch (const FileAccessError& error) {
+    // It names the file.
+    skipped.push_back(CoreText(MarkedText("yaro::CoreTexts", "%1 Sie wird übergangen."),
+                               {SentenceText(error.Text())}));
+    return std::nullopt;
+  }
+  if (!CheckImage(image)) {
+    skipped.push_back(Skipped(path, CoreText(MarkedText("yaro::CoreTexts",
+                                                        "Das Speicherabbild ist beschädigt "
+                                                        "(Prüfsumme, Synchronisation oder "
+                                                        "Endzeiger falsch)"))));
+    return std::nullopt;
+  }
+  const std::string own = SerialNumberName(SerialNumber(image));
+  if (own != serialNumber) {
+    skipped.push_back(Skipped(
+        path, CoreText(MarkedText("yaro::CoreTexts",
+                                  "Das Speicherabbild gehört zum Tauchcomputer %1, nicht zu %2"),
+                       {own, serialNumber})));
+    return std::nullopt;
+  }
+  return image;
+}
+
+// Every image in a computer's folder. Records go with their images; a record without one holds
+// no dives and is passed over in silence, as the writer may leave one after a failed image.
+void ReadComputerFolder(const fs::path& folder, const std::string& serialNumber,
+                        ArchiveContents& contents) {
+  std::error_code error;
+  fs::directory_iterator items(folder, error);
+  if (error) {
+    contents.skipped.push_back(
+        CoreText(MarkedText("yaro::CoreTexts", "Der Ordner %1 wird übergangen: %2."),
+                 {folder.string(), error.message()}));
+    return;
+  }
+  for (const auto& item : items) {
+    const fs::path& path = item.path();
+    const std::string extension = path.extension().string();
+    const auto name = ReadDownloadName(path.stem().string());
+    if (name && extension == kRecordExtension) {
+      continue;
+    }
+    if (!name || extension != kImageExtension) {
+      contents.skipped.push_back(Skipped(path, NoPartOfTheArchive()));
+      continue;
+    }
+    const auto image = ReadArchivedImage(path, serialNumber, contents.skipped);
+    if (!image) {
+      continue;
+    }
+    const auto record = ReadRecordBeside(path, contents.skipped);
+    contents.downloads.push_back(
+        {serialNumber, *name, path.string(), *image,
+         record.value_or(ArchiveRecord{name->transferTime, {}, ListEnd::Open})});
+  }
+}
+
+bool IsSerialNumberName(const std::string& name) {
+  return ReadIdentityText(name + ":1").has_value();
+}
+
+}  // namespace
+
+ArchiveContents ReadArchive(const fs::path& archive,
+                            const std::optional<std::string>& serialNumber) {
+  ArchiveContents contents;
+  std::error_code error;
+  if (serialNumber) {
+    if (fs::is_directory(archive / *serialNumber, error)) {
+      ReadComputerFolder(archive / *serialNumber, *serialNumber, contents);
+    }
+  } else {
+    for (const auto& item : fs::directory_iterator(archive, error)) {
+      const std::string name = item.path().filename().string();
+      if (name == kFailedFolderName) {
+        continue;
+      }
+      if (!IsSerialNumberName(name) || !item.is_directory(error)) {
+        contents.skipped.push_back(Skipped(item.path(), NoPartOfTheArchive()));
+        continue;
+      }
+      ReadComputerFolder(item.path(), name, contents);
+    }
+  }
+  std::sort(contents.downloads.begin(), contents.downloads.end(),
+            [](const ReadDownload& a, const ReadDownload& b) { return OrderOf(a) < OrderOf(b); });
+  return contents;
+}
+
+}  // namespace yaro

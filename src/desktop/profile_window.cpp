@@ -1,0 +1,79 @@
+#include "desktop/profile_window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWindow>
+
+#include "decoding/profile_samples.h"
+#include "desktop/profile_view.h"
+#include "divelist/profile_caption.h"
+#include "regional/regional_settings.h"
+#include "regional/translated_text.h"
+#include "ui_profile_window.h"
+#include "window_system/window_placement.h"
+
+namespace yaro {
+
+ProfileWindow::ProfileWindow(QWidget* parent)
+    // A dialog to the window system, transient for the list. Some window managers (openbox)
+    // keep a modal window above every window of its owner, its own dialogs included; only the
+    // layer above all others keeps the profile in view while the list is open.
+    : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint),
+      ui_(std::make_unique<Ui::ProfileWindow>()) {
+  ui_->setupUi(this);
+  ShowNoDive();
+  // Above all others only while YARO is the active program, not above the diver's other ones.
+  connect(qApp, &QGuiApplication::applicationStateChanged, this,
+          [this](Qt::ApplicationState state) {
+            if (windowHandle() != nullptr) {
+              windowHandle()->setFlag(Qt::WindowStaysOnTopHint, state == Qt::ApplicationActive);
+            }
+          });
+}
+
+ProfileWindow::~ProfileWindow() = default;
+
+void ProfileWindow::ShowDive(const Dive& dive) {
+  setWindowTitle(TranslatedText(ProfileCaptionText(dive)));
+  if (!dive.profile) {
+    ShowTextPage(TranslatedText(kNoProfileText));
+    return;
+  }
+  ui_->profileView->SetProfile(ProfilePoints(dive.profile->bytes), dive.depthCentimetres,
+                               QString::fromStdString(RegionalDecimalSeparator()));
+  ui_->pages->setCurrentWidget(ui_->profilePage);
+}
+
+void ProfileWindow::ShowBeside(const QWidget& owner, const QRect& keepFree) {
+  if (!isVisible()) {
+    PlaceBesideTheOwner(*this, owner, keepFree);
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void ProfileWindow::ShowNoDive() {
+  setWindowTitle(TranslatedText(kProfileCaption));
+  ShowTextPage(TranslatedText(kNoDiveText));
+}
+
+const ProfileView& ProfileWindow::view() const {
+  return *ui_->profileView;
+}
+
+void ProfileWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void ProfileWindow::ShowTextPage(const QString& text) {
+  ui_->profileView->SetProfile({}, 0, {});
+  ui_->messageLabel->setText(text);
+  ui_->pages->setCurrentWidget(ui_->messagePage);
+}
+
+}  // namespace yaro

@@ -1,0 +1,79 @@
+#include "desktop/progress_window.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+#include <algorithm>
+
+#include "regional/translated_text.h"
+#include "ui_progress_window.h"
+#include "window_system/auto_size_labels.h"
+#include "window_system/modal_show.h"
+#include "window_system/window_border.h"
+
+namespace yaro {
+
+ProgressWindow::ProgressWindow(QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::ProgressWindow>()) {
+  ui_->setupUi(this);
+  SetBorder(*this, Border::WithoutControls);
+  AutoSizeLabels(*this);
+  connect(ui_->cancelButton, &QPushButton::clicked, this, &ProgressWindow::cancelClicked);
+}
+
+ProgressWindow::~ProgressWindow() = default;
+
+void ProgressWindow::ResetProgress(int minimum, int maximum, int step) {
+  ui_->progressBar->setRange(minimum, maximum);
+  ui_->progressBar->setValue(minimum);
+  step_ = step;
+}
+
+// The bar stays full for the steps past its maximum.
+void ProgressWindow::StepProgress() {
+  ui_->progressBar->setValue(
+      std::min(ui_->progressBar->value() + step_, ui_->progressBar->maximum()));
+}
+
+void ProgressWindow::SetStatusText(const CoreText& text) {
+  ui_->statusLabel->setText(TranslatedText(text));
+  ui_->statusLabel->adjustSize();
+}
+
+void ProgressWindow::Show() {
+  ShowWindow(*this);
+  BringToFront();
+}
+
+void ProgressWindow::Hide() {
+  hide();
+  if (parentWidget() != nullptr) {
+    parentWidget()->repaint();
+  }
+}
+
+void ProgressWindow::BringToFront() {
+  raise();
+  activateWindow();
+  ui_->cancelButton->setFocus();
+}
+
+void ProgressWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+}
+
+void ProgressWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !isMinimized()) {
+    return;
+  }
+  // Not from inside the state change that is still being delivered.
+  QTimer::singleShot(0, this, [this] {
+    if (parentWidget() != nullptr && parentWidget()->window()->isMinimized()) {
+      parentWidget()->window()->showNormal();
+    }
+    showNormal();
+    BringToFront();
+  });
+}
+
+}  // namespace yaro
