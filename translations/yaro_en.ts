@@ -706,6 +706,14 @@ The name of the file %2 names no transfer time</translation>
         <source>Die Verbindung über %1 ist abgebrochen.</source>
         <translation>The connection through %1 was lost.</translation>
     </message>
+    <message>
+        <source>Die Übertragung wird nicht archiviert: %1</source>
+        <translation>The transfer is not archived: %1</translation>
+    </message>
+    <message>
+        <source>Das Ende der Übertragung wird nicht im Archiv vermerkt: %1</source>
+        <translation>The end of the transfer is not noted in the archive: %1</translation>
+    </message>
 </context>
 <context>
     <name>yaro::DiveListDialog</name>
@@ -843,29 +851,10 @@ The name of the file %2 names no transfer time</translation>
     </message>
 </context>
 <context>
-    <name>yaro::TransferSession</name>
-    <message>
-        <source>Die Übertragung wird nicht archiviert: %1</source>
-        <translation>The transfer is not archived: %1</translation>
-    </message>
-    <message>
-        <source>Das Ende der Übertragung wird nicht im Archiv vermerkt: %1</source>
-        <translation>The end of the transfer is not noted in the archive: %1</translation>
-    </message>
-</context>
-<context>
     <name>yaro::cli</name>
     <message>
         <source>Strg+C kann nicht abgefangen werden.</source>
         <translation>Ctrl+C cannot be caught.</translation>
-    </message>
-    <message>
-        <source>Die Übertragung wird nicht archiviert: %1</source>
-        <translation>The transfer is not archived: %1</translation>
-    </message>
-    <message>
-        <source>Das Ende der Übertragung wird nicht im Archiv vermerkt: %1</source>
-        <translation>The end of the transfer is not noted in the archive: %1</translation>
     </message>
     <message>
         <source>%1  Gerät</source>

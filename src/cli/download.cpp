@@ -4,11 +4,11 @@
 
 #include <QCoreApplication>
 #include <iostream>
-#include <optional>
+#include <memory>
 #include <regex>
 
 #include "archive_on_disk/archive_store.h"
-#include "archive_on_disk/new_dives_in_archive.h"
+#include "archive_on_disk/disk_archive.h"
 #include "cli/cli_text.h"
 #include "cli/core_text.h"
 #include "cli/ctrl_c_button.h"
@@ -19,11 +19,11 @@
 #include "cli/terminal_front_end.h"
 #include "files/atomic_file.h"
 #include "files/local_clock.h"
-#include "image/image_check.h"
+#include "files/removed_on_signal.h"
 #include "serial/open_port.h"
 #include "serial/port_reception.h"
-#include "texts/errors.h"
 #include "transfer/reception_display.h"
+#include "transfer/transfer_sequence.h"
 #include "transfer/user_messages.h"
 
 namespace yaro::cli {
@@ -59,8 +59,9 @@ struct Reception {
 };
 
 // The event loop runs until the image is in, the line fails, or Ctrl+C (SIGTERM, SIGHUP) ends
-// the wait; the bar's line is ended before anything else is printed.
-Reception Receive(SerialPort& port, MemoryImage& image) {
+// the wait; the bar's line is ended before anything else is printed. Once the last byte is in,
+// the signals that would end the program are held in held, until the archive has the image.
+Reception Receive(SerialPort& port, MemoryImage& image, std::unique_ptr<SignalsHeld>& held) {
   TerminalFrontEnd display(std::cerr, ::isatty(STDERR_FILENO) == 1);
   PortReception reception(port, image, display, LocalNow);
   CtrlCButton ctrlC([&reception] { reception.Cancel(); });
@@ -70,6 +71,9 @@ Reception Receive(SerialPort& port, MemoryImage& image) {
   if (!reception.Ended()) {
     QCoreApplication::exec();
   }
+  if (reception.Result().end == ReceptionEnd::Received) {
+    held = std::make_unique<SignalsHeld>();
+  }
   ctrlC.TakeWaitingPress();
   Reception received{reception.Result(), ctrlC.PressedBy()};
   // A press that came with the last byte is a cancel all the same, whether the loop handled it
@@ -78,41 +82,6 @@ Reception Receive(SerialPort& port, MemoryImage& image) {
     received.result.end = ReceptionEnd::Cancelled;
   }
   return received;
-}
-
-// Keeps the received image before the list is printed: a checked one as a download with its
-// record, one that failed the check among the failed ones. A failure is one line, and the
-// transfer goes on without the archive.
-std::optional<ArchivedDownload> Archive(const MemoryImage& image,
-                                        const LocalDateTime& transferTime) {
-  try {
-    if (!CheckImage(image)) {
-      ArchiveFailedImage(ArchiveFolder(), image, transferTime);
-      return std::nullopt;
-    }
-    return ArchiveDownload(ArchiveFolder(), image, transferTime);
-  } catch (const YaroError& error) {
-    std::cerr << Filled(Tr("yaro::cli", "Die Übertragung wird nicht archiviert: %1"),
-                        ErrorText(error))
-              << "\n";
-    return std::nullopt;
-  }
-}
-
-// download takes no merges and accepts the list once it is printed, so the job's result tells
-// the end: accepted when every file asked for was written. Any failure counts as not written,
-// even one of the printout alone: a later download then offers those dives again rather than
-// lose them.
-void RecordTheEnd(ArchivedDownload& download, const LocalDateTime& transferTime, int jobResult) {
-  const ListEnd end = jobResult == 0 ? ListEnd::Accepted : ListEnd::NotWritten;
-  try {
-    UpdateArchiveRecord(download, {transferTime, {}, end});
-  } catch (const YaroError& error) {
-    std::cerr << Filled(
-                     Tr("yaro::cli", "Das Ende der Übertragung wird nicht im Archiv vermerkt: %1"),
-                     ErrorText(error))
-              << "\n";
-  }
 }
 
 }  // namespace
@@ -140,7 +109,8 @@ int RunDownload(const Options& options) {
   }
 
   MemoryImage image{};
-  const Reception reception = Receive(port, image);
+  std::unique_ptr<SignalsHeld> held;
+  const Reception reception = Receive(port, image, held);
   if (reception.result.end == ReceptionEnd::Failed) {
     std::cerr << FixedCoreText(kCommunicationMessage) << "\n"
               << ErrorText(reception.result.failure) << "\n";
@@ -148,7 +118,13 @@ int RunDownload(const Options& options) {
   }
   // Closed at once, so that a signal from now on cannot leave the port's lock file behind.
   port.Close();
+  DiskArchive archive(ArchiveFolder(), {options.archive, options.onlyNew},
+                      [](const CoreText& sentence) { std::cerr << ErrorText(sentence) << "\n"; });
+  archive.LetGoAfterKeeping(std::move(held));
   if (reception.result.end == ReceptionEnd::Cancelled) {
+    if (reception.result.storedBytes == kImageSize) {
+      KeepCancelledTransfer(image, reception.result.transferTime, archive);
+    }
     return kSignalExitCodeBase + reception.cancelledBy;
   }
 
@@ -163,25 +139,8 @@ int RunDownload(const Options& options) {
     }
   }
   const std::string writtenDump = dumped ? options.dump : "";
-  const LocalDateTime& transferTime = reception.result.transferTime;
-  // Before this download is archived: only the earlier ones count.
-  std::optional<std::vector<bool>> newDives;
-  if (options.onlyNew && CheckImage(image)) {
-    NewDivesInArchive found = NewDivesOfImage(image, ArchiveFolder());
-    for (const CoreText& sentence : found.skipped) {
-      std::cerr << ErrorText(sentence) << "\n";
-    }
-    newDives = std::move(found.newDives);
-  }
-  std::optional<ArchivedDownload> archived;
-  if (options.archive) {
-    archived = Archive(image, transferTime);
-  }
-  const int result =
-      RunLogbookJob(image, transferTime, options, writtenDump, std::cout, std::cerr, newDives);
-  if (archived) {
-    RecordTheEnd(*archived, transferTime, result);
-  }
+  const int result = RunLogbookJob(image, reception.result.transferTime, options, writtenDump,
+                                   std::cout, std::cerr, archive);
   return result == 0 && !dumped ? 1 : result;
 }
 

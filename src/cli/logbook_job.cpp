@@ -37,10 +37,6 @@ void PrintReport(std::ostream& out, const ComputerInfoTexts& info,
 
 namespace {
 
-int CountNew(const std::vector<bool>& newDives) {
-  return static_cast<int>(std::count(newDives.begin(), newDives.end(), true));
-}
-
 std::string NewDivesLine(int count) {
   return Filled(FixedCoreText(NewDivesTextForm(count)), std::to_string(count));
 }
@@ -50,9 +46,8 @@ std::string NewDivesLine(int count) {
 // is refused with its message.
 class ReportReview final : public DiveListReview {
  public:
-  ReportReview(const Options& options, const std::optional<std::vector<bool>>& newDives,
-               std::ostream& out, std::ostream& err)
-      : options_(options), newDives_(newDives), out_(out), err_(err) {}
+  ReportReview(const Options& options, std::ostream& out, std::ostream& err)
+      : options_(options), out_(out), err_(err) {}
 
   DiveListResult ShowDiveList(UnpackedTransfer& transfer) override {
     const std::string separator = options_.decimalSeparator.value_or(RegionalDecimalSeparator());
@@ -71,9 +66,6 @@ class ReportReview final : public DiveListReview {
     }
     std::ostringstream report;
     PrintReport(report, info, lines);
-    if (newDives_) {
-      report << NewDivesLine(CountNew(*newDives_)) << "\n";
-    }
     // The logbook is written all the same: the diver's dives matter more than the printout.
     outputFailure_ = PrintWhole(out_, report.str());
     return DiveListResult::Accepted;
@@ -84,27 +76,16 @@ class ReportReview final : public DiveListReview {
 
  private:
   const Options& options_;
-  const std::optional<std::vector<bool>>& newDives_;
   std::ostream& out_;
   std::ostream& err_;
   std::optional<std::string> outputFailure_;
 };
 
-// The files of the job: with --only-new only the new dives, and none at all without one.
-TransferFiles FilesOf(const Options& options, const std::optional<std::vector<bool>>& newDives) {
-  if (!newDives) {
-    return {options.log, options.uddf};
-  }
-  if (CountNew(*newDives) == 0) {
-    return {};
-  }
-  return {options.log, options.uddf, *newDives};
-}
-
 int ExitCode(const TransferOutcome& outcome, std::ostream& err) {
   switch (outcome.end) {
     case TransferEnd::Written:
     case TransferEnd::Listed:
+    case TransferEnd::NoNewDives:
       return 0;
     case TransferEnd::ImageInvalid:
       err << FixedCoreText(kInvalidImageMessage) << "\n";
@@ -130,26 +111,30 @@ int ExitCode(const TransferOutcome& outcome, std::ostream& err) {
   return 1;
 }
 
-// The line that says that --only-new found nothing to write.
-std::string NothingNewLine(const TransferOutcome& outcome,
-                           const std::optional<std::vector<bool>>& newDives) {
-  const bool nothingNew =
-      newDives && CountNew(*newDives) == 0 && outcome.end == TransferEnd::Listed;
-  return nothingNew ? FixedCoreText(kNoNewDivesMessage) + "\n" : "";
+// With only the new dives chosen: their number, and that none means no file.
+std::string NewDivesLines(const TransferOutcome& outcome) {
+  if (!outcome.newDiveCount) {
+    return "";
+  }
+  std::string lines = NewDivesLine(*outcome.newDiveCount) + "\n";
+  if (outcome.end == TransferEnd::NoNewDives) {
+    lines += FixedCoreText(kNoNewDivesMessage) + "\n";
+  }
+  return lines;
 }
 
 }  // namespace
 
 int RunLogbookJob(const MemoryImage& image, const LocalDateTime& transferTime,
                   const Options& options, const std::string& writtenDump, std::ostream& out,
-                  std::ostream& err, const std::optional<std::vector<bool>>& newDives) {
-  ReportReview review(options, newDives, out, err);
-  const TransferFiles files = FilesOf(options, newDives);
+                  std::ostream& err, DownloadArchive& archive) {
+  ReportReview review(options, out, err);
+  const TransferFiles files{options.log, options.uddf};
   FileSystemSink sink;
   TransferOutcome outcome{TransferEnd::FileNotWritten, "", ""};  // nothing, until the sequence ends
   int result = 1;
   try {
-    outcome = RunTransferSequence(image, transferTime, files, review, sink);
+    outcome = RunTransferSequence(image, transferTime, files, review, sink, archive);
     result = ExitCode(outcome, err);
   } catch (const std::exception& error) {
     err << ErrorText(error) << "\n";
@@ -161,16 +146,25 @@ int RunLogbookJob(const MemoryImage& image, const LocalDateTime& transferTime,
   // After a failure the lines follow its message; after a success, the report.
   std::optional<std::string> outputFailure = review.OutputFailure();
   if (result != 0) {
+    if (!outputFailure && outcome.newDiveCount) {
+      outputFailure = PrintWhole(out, NewDivesLines(outcome));
+    }
     err << WrittenFileLines(writtenFiles);
   } else if (!outputFailure) {
-    outputFailure =
-        PrintWhole(out, NothingNewLine(outcome, newDives) + WrittenFileLines(writtenFiles));
+    outputFailure = PrintWhole(out, NewDivesLines(outcome) + WrittenFileLines(writtenFiles));
   }
   if (!outputFailure) {
     return result;
   }
   err << OutputFailureMessage(*outputFailure, writtenFiles) << "\n";
   return 1;
+}
+
+int RunLogbookJob(const MemoryImage& image, const LocalDateTime& transferTime,
+                  const Options& options, const std::string& writtenDump, std::ostream& out,
+                  std::ostream& err) {
+  NothingArchived nothing;
+  return RunLogbookJob(image, transferTime, options, writtenDump, out, err, nothing);
 }
 
 }  // namespace yaro::cli

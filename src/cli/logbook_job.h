@@ -3,7 +3,6 @@
 #pragma once
 
 #include <iosfwd>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "divelist/computer_info.h"
 #include "image/local_date_time.h"
 #include "image/memory_image.h"
+#include "transfer/download_archive.h"
 
 namespace yaro::cli {
 
@@ -24,12 +24,16 @@ void PrintReport(std::ostream& out, const ComputerInfoTexts& info,
 // the image there (empty when not): on out after a success, on err after a failure. A report
 // that cannot be printed fails the job too, once the files are written or not.
 // Returns the exit code; messages go to err.
-// With newDives (download --only-new: the list's dives, oldest first, true for a new one), the
-// report ends with their number, "3 neue Tauchgänge", and the files take only those; with none
-// new, no file is written, a line says so, and the job succeeds.
+// The archive keeps the image and records the end (download); with only the new dives chosen
+// there, the report is followed by their number, "3 neue Tauchgänge", and the files take only
+// those; with none new, no file is written, a line says so, and the job succeeds.
 int RunLogbookJob(const MemoryImage& image, const LocalDateTime& transferTime,
                   const Options& options, const std::string& writtenDump, std::ostream& out,
-                  std::ostream& err,
-                  const std::optional<std::vector<bool>>& newDives = std::nullopt);
+                  std::ostream& err, DownloadArchive& archive);
+
+// The same with nothing archived (convert, info).
+int RunLogbookJob(const MemoryImage& image, const LocalDateTime& transferTime,
+                  const Options& options, const std::string& writtenDump, std::ostream& out,
+                  std::ostream& err);
 
 }  // namespace yaro::cli

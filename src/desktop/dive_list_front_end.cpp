@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "archive/new_dives.h"
 #include "archive/remembered_merges.h"
 #include "divelist/dive_list.h"
 #include "regional/regional_settings.h"
@@ -11,69 +10,52 @@
 
 namespace yaro {
 
-namespace {
-
-int CountOf(const std::vector<bool>& newDives) {
-  return static_cast<int>(std::count(newDives.begin(), newDives.end(), true));
-}
-
-}  // namespace
-
 DiveListFrontEnd::DiveListFrontEnd(DiveListDialog& dialog) : dialog_(dialog) {
   // From the event loop, once the dialog is gone from the screen.
   connect(&dialog_, &QDialog::finished, this, &DiveListFrontEnd::OnAnswered, Qt::QueuedConnection);
-  connect(&dialog_, &DiveListDialog::merged, this, [this] {
-    if (receivedNew_) {
-      emit newDivesCounted(CountOf(NewDivesOfTheListShown()));
-    }
-  });
+  connect(&dialog_, &DiveListDialog::merged, this, &DiveListFrontEnd::CountNewDives);
 }
 
 void DiveListFrontEnd::Start(const MemoryImage& image, const LocalDateTime& transferTime,
                              const TransferFiles& files, const std::vector<RememberedMerge>& merges,
-                             const std::optional<std::vector<bool>>& newDives) {
+                             DownloadArchive& archive) {
   files_ = files;
-  receivedNew_ = newDives;
-  if (const auto outcome = TransferUpToTheList(image, transferTime, files_, sink_, transfer_)) {
+  archive_ = &archive;
+  listed_ = {};
+  if (const auto outcome =
+          TransferUpToTheList(image, transferTime, files_, sink_, archive, listed_)) {
     emit ended(*outcome);
     return;
   }
-  // Named before the remembered merges, which change the list.
-  received_ = DiveIdentitiesOf(transfer_.image, transfer_.logbook);
-  ApplyRememberedMerges(transfer_, merges);
-  dialog_.ShowTransfer(transfer_);
+  try {
+    ApplyRememberedMerges(listed_.transfer, merges);
+    dialog_.ShowTransfer(listed_.transfer);
+  } catch (...) {
+    RecordAsNotWritten(archive, {});
+    throw;
+  }
   dialog_.setWindowTitle(tr(kNewLogbookCaption));
   dialog_.BlankLogbookSerial();
-  if (receivedNew_) {
-    emit newDivesCounted(CountOf(NewDivesOfTheListShown()));
-  }
+  CountNewDives();
   PlaceForShowing(dialog_);
   dialog_.open();
 }
 
-std::vector<bool> DiveListFrontEnd::NewDivesOfTheListShown() const {
-  const UnpackedTransfer& shown = dialog_.Transfer();
-  return NewDivesOfTheList(received_, *receivedNew_, DiveIdentitiesOf(shown.image, shown.logbook));
-}
-
-TransferFiles DiveListFrontEnd::FilesToWrite() const {
-  if (!receivedNew_) {
-    return files_;
+void DiveListFrontEnd::CountNewDives() {
+  ListedTransfer shown = listed_;
+  shown.transfer.logbook = dialog_.Transfer().logbook;
+  if (const auto newDives = NewDivesOfTheList(shown)) {
+    emit newDivesCounted(static_cast<int>(std::count(newDives->begin(), newDives->end(), true)));
   }
-  const std::vector<bool> newDives = NewDivesOfTheListShown();
-  if (CountOf(newDives) == 0) {
-    return {};
-  }
-  return {files_.logbook, files_.uddf, newDives};
 }
 
 void DiveListFrontEnd::OnAnswered(int result) {
-  transfer_.logbook = dialog_.Transfer().logbook;
+  listed_.transfer.logbook = dialog_.Transfer().logbook;
   const DiveListResult answer =
       result == QDialog::Accepted ? DiveListResult::Accepted : DiveListResult::Cancelled;
   TransferOutcome outcome;
   try {
-    outcome = TransferAfterTheList(transfer_, FilesToWrite(), answer, sink_);
+    outcome = TransferAfterTheList(listed_, files_, answer, dialog_.Merges(), sink_, *archive_);
   } catch (const std::exception& error) {
     emit failed(TranslatedError(error));
     return;

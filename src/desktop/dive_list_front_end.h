@@ -6,10 +6,8 @@
 
 #include <QObject>
 #include <QString>
-#include <optional>
 #include <vector>
 
-#include "archive/dive_identity.h"
 #include "desktop/dive_list_dialog.h"
 #include "file_output/file_system_sink.h"
 #include "transfer/transfer_sequence.h"
@@ -25,18 +23,18 @@ class DiveListFrontEnd final : public QObject {
  public:
   explicit DiveListFrontEnd(DiveListDialog& dialog);
 
-  // An outcome before the list (an invalid image, an existing file) ends the sequence before
-  // Start returns; otherwise the list is opened, with the remembered merges made where they still
-  // can be. Throws DecodingError for a dive the list cannot show.
-  // With newDives (the image's dives, oldest first, true for a new one) the list still shows every
-  // dive, their number is told, and the files take only the new dives of the list as the merges
-  // leave it; with none new, no file is written (TransferEnd::Listed).
+  // The image goes through the sequence, which keeps it in the archive first. An outcome before
+  // the list (an invalid image, an existing file) ends the sequence before Start returns;
+  // otherwise the list is opened, with the remembered merges made where they still can be.
+  // Throws DecodingError for a dive the list cannot show. With only the new dives chosen in the
+  // archive, the list still shows every dive and their number is told; the sequence has the files
+  // take only the new dives of the list as the merges leave it. The archive outlives the list.
   void Start(const MemoryImage& image, const LocalDateTime& transferTime,
-             const TransferFiles& files, const std::vector<RememberedMerge>& merges = {},
-             const std::optional<std::vector<bool>>& newDives = std::nullopt);
+             const TransferFiles& files, const std::vector<RememberedMerge>& merges,
+             DownloadArchive& archive);
 
   // The transfer as the list left it, with the diver's merges.
-  const UnpackedTransfer& Transfer() const { return transfer_; }
+  const UnpackedTransfer& Transfer() const { return listed_.transfer; }
   // Those merges, in the order made.
   const std::vector<RememberedMerge>& Merges() const { return dialog_.Merges(); }
 
@@ -49,18 +47,14 @@ class DiveListFrontEnd final : public QObject {
 
  private:
   void OnAnswered(int result);
-  // The new dives of the list as it is now, oldest first.
-  std::vector<bool> NewDivesOfTheListShown() const;
-  // The files as the diver's choice leaves them: only the new dives, or none without one.
-  TransferFiles FilesToWrite() const;
+  // The number of new dives in the list as it is shown now.
+  void CountNewDives();
 
   DiveListDialog& dialog_;
   FileSystemSink sink_;
   TransferFiles files_;
-  UnpackedTransfer transfer_;
-  // The dives as they came and which of them are new; none when every dive is written.
-  std::vector<DiveIdentity> received_;
-  std::optional<std::vector<bool>> receivedNew_;
+  ListedTransfer listed_;
+  DownloadArchive* archive_ = nullptr;
 };
 
 }  // namespace yaro

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "archive_on_disk/archive_store.h"
+#include "archive_on_disk/disk_archive.h"
 #include "decoding/decoding_error.h"
 #include "desktop/dive_list_front_end.h"
 #include "serial/port_reception.h"
@@ -68,7 +68,8 @@ class TransferSession final : public QObject {
   void ended(const yaro::TransferReport& report);
   // The sequence threw: a dive the list or the file cannot hold.
   void failed(const QString& reason);
-  // The image or the list's end could not be archived: one line; the transfer goes on.
+  // The image or the list's end could not be archived, or a file of the archive was left out when
+  // the new dives were read: one line; the transfer goes on.
   void archiveFailed(const QString& line);
   // With settings.onlyNewDives: the number of new dives in the list as it is now.
   void newDivesCounted(int count);
@@ -76,10 +77,9 @@ class TransferSession final : public QObject {
  private:
   TransferFiles Files() const;
   bool RefuseExistingFile(const TransferFiles& files);
-  std::optional<std::vector<bool>> NewDives(const std::string& leftOutImage) const;
+  ArchiveChoices Choices() const;
+  void TellAboutTheArchive(const CoreText& sentence);
   void OnReceptionEnded();
-  void Archive(const MemoryImage& image, const LocalDateTime& transferTime);
-  void RecordTheEnd(ListEnd end);
   void OnSequenceEnded(const TransferOutcome& outcome);
   void Fail(const QString& reason);
   void End(const TransferReport& report);
@@ -90,8 +90,7 @@ class TransferSession final : public QObject {
   Settings settings_;
   MemoryImage image_{};
   std::unique_ptr<PortReception> reception_;
-  LocalDateTime transferTime_;
-  std::optional<ArchivedDownload> archived_;  // this transfer's, until its end is recorded
+  std::unique_ptr<DiskArchive> archive_;  // this transfer's step of the archive
   bool running_ = false;
 };
 

@@ -133,7 +133,7 @@ void MainWindow::ShowOutcome(const TransferOutcome& outcome, const std::string& 
     case TransferEnd::ListCancelled:
       emit programEndRequested();
       return;
-    case TransferEnd::Listed:
+    case TransferEnd::NoNewDives:
       // Only the new dives were to be written, and there is none: the diver may go on.
       ShowMessage(TranslatedText(kNoNewDivesMessage));
       FocusTransferButton();
@@ -144,6 +144,7 @@ void MainWindow::ShowOutcome(const TransferOutcome& outcome, const std::string& 
       ShowErrorBox(TranslatedText(outcome.reasonText));
       break;
     case TransferEnd::Written:
+    case TransferEnd::Listed:        // not here: the desktop always asks for the logbook file
     case TransferEnd::MergeRefused:  // not here: the desktop's merges are the diver's own
       break;
   }

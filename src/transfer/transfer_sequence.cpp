@@ -1,5 +1,8 @@
 #include "transfer/transfer_sequence.h"
 
+#include <algorithm>
+
+#include "archive/new_dives.h"
 #include "export/logbook_file.h"
 #include "image/image_check.h"
 
@@ -32,13 +35,15 @@ TransferOutcome FailedFile(const FileWriteResult& result, const std::string& pat
   return {end, result.reason, path, result.reasonText};
 }
 
-DecodedTransfer DivesToWrite(DecodedTransfer transfer, const std::vector<bool>& divesToWrite) {
-  if (divesToWrite.empty()) {
+// The dives the files take: with only the new dives chosen, those marked true.
+DecodedTransfer DivesToWrite(DecodedTransfer transfer,
+                             const std::optional<std::vector<bool>>& newDives) {
+  if (!newDives) {
     return transfer;
   }
   std::vector<Dive> kept;
-  for (std::size_t i = 0; i < transfer.dives.size() && i < divesToWrite.size(); ++i) {
-    if (divesToWrite[i]) {
+  for (std::size_t i = 0; i < transfer.dives.size() && i < newDives->size(); ++i) {
+    if ((*newDives)[i]) {
       kept.push_back(transfer.dives[i]);
     }
   }
@@ -66,52 +71,140 @@ TransferOutcome WriteFiles(const DecodedTransfer& transfer, const TransferFiles&
   return {TransferEnd::Written, "", ""};
 }
 
+TransferOutcome Recorded(TransferOutcome outcome, const std::vector<RememberedMerge>& merges,
+                         DownloadArchive& archive) {
+  archive.RecordTheEnd(ListEndOf(outcome.end), merges);
+  return outcome;
+}
+
+std::optional<int> CountOf(const std::optional<std::vector<bool>>& newDives) {
+  if (!newDives) {
+    return std::nullopt;
+  }
+  return static_cast<int>(std::count(newDives->begin(), newDives->end(), true));
+}
+
 }  // namespace
+
+ListEnd ListEndOf(TransferEnd end) {
+  switch (end) {
+    case TransferEnd::Written:
+    case TransferEnd::Listed:
+    case TransferEnd::NoNewDives:
+      return ListEnd::Accepted;
+    case TransferEnd::ListCancelled:
+      return ListEnd::Cancelled;
+    case TransferEnd::ImageInvalid:
+    case TransferEnd::FileExists:
+    case TransferEnd::FileNotCreated:
+    case TransferEnd::FileNotWritten:
+    case TransferEnd::UddfNotWritten:
+    case TransferEnd::MergeRefused:
+      break;
+  }
+  return ListEnd::NotWritten;
+}
+
+std::optional<std::vector<bool>> NewDivesOfTheList(const ListedTransfer& listed) {
+  if (!listed.receivedNew) {
+    return std::nullopt;
+  }
+  const UnpackedTransfer& shown = listed.transfer;
+  return NewDivesOfTheList(listed.received, *listed.receivedNew,
+                           DiveIdentitiesOf(shown.image, shown.logbook));
+}
+
+TransferOutcome RunTransferSequence(const MemoryImage& image, const LocalDateTime& transferTime,
+                                    const TransferFiles& files, DiveListReview& review,
+                                    TransferFileSink& sink, DownloadArchive& archive) {
+  ListedTransfer listed;
+  if (const auto outcome = TransferUpToTheList(image, transferTime, files, sink, archive, listed)) {
+    return *outcome;
+  }
+  DiveListResult answer = DiveListResult::Cancelled;
+  try {
+    answer = review.ShowDiveList(listed.transfer);
+  } catch (...) {
+    RecordAsNotWritten(archive, {});
+    throw;
+  }
+  return TransferAfterTheList(listed, files, answer, {}, sink, archive);
+}
 
 TransferOutcome RunTransferSequence(const MemoryImage& image, const LocalDateTime& transferTime,
                                     const TransferFiles& files, DiveListReview& review,
                                     TransferFileSink& sink) {
-  UnpackedTransfer transfer;
-  if (const auto outcome = TransferUpToTheList(image, transferTime, files, sink, transfer)) {
-    return *outcome;
-  }
-  const DiveListResult answer = review.ShowDiveList(transfer);
-  return TransferAfterTheList(transfer, files, answer, sink);
+  NothingArchived nothing;
+  return RunTransferSequence(image, transferTime, files, review, sink, nothing);
 }
 
 std::optional<TransferOutcome> TransferUpToTheList(const MemoryImage& image,
                                                    const LocalDateTime& transferTime,
                                                    const TransferFiles& files,
-                                                   TransferFileSink& sink,
-                                                   UnpackedTransfer& transfer) {
-  if (!CheckImage(image)) {
+                                                   TransferFileSink& sink, DownloadArchive& archive,
+                                                   ListedTransfer& listed) {
+  const bool passedCheck = CheckImage(image);
+  // First of all: from here on the image is no longer only in memory.
+  archive.Keep(image, passedCheck, transferTime);
+  if (!passedCheck) {
     return TransferOutcome{TransferEnd::ImageInvalid, "", ""};
   }
-  transfer = UnpackTransfer(image, transferTime);
+  try {
+    listed.transfer = UnpackTransfer(image, transferTime);
+    listed.received = DiveIdentitiesOf(image, listed.transfer.logbook);
+    // After the image is kept, which does not count among the earlier downloads.
+    listed.receivedNew = archive.NewDives(image);
+  } catch (...) {
+    RecordAsNotWritten(archive, {});
+    throw;
+  }
   // Only now, after the device has sent its data.
   for (const std::string* path : {&files.logbook, &files.uddf}) {
     if (!path->empty() && sink.FileExists(*path)) {
-      return TransferOutcome{TransferEnd::FileExists, "", *path};
+      return Recorded({TransferEnd::FileExists, "", *path}, {}, archive);
     }
   }
   return std::nullopt;
 }
 
-TransferOutcome TransferAfterTheList(const UnpackedTransfer& transfer, const TransferFiles& files,
-                                     DiveListResult answer, TransferFileSink& sink) {
+TransferOutcome TransferAfterTheList(const ListedTransfer& listed, const TransferFiles& files,
+                                     DiveListResult answer,
+                                     const std::vector<RememberedMerge>& merges,
+                                     TransferFileSink& sink, DownloadArchive& archive) {
   switch (answer) {
     case DiveListResult::Cancelled:
-      return {TransferEnd::ListCancelled, "", ""};
+      return Recorded({TransferEnd::ListCancelled, "", ""}, merges, archive);
     case DiveListResult::MergeRefused:
-      return {TransferEnd::MergeRefused, "", ""};
+      return Recorded({TransferEnd::MergeRefused, "", ""}, merges, archive);
     case DiveListResult::Accepted:
       break;
   }
-  if (files.logbook.empty() && files.uddf.empty()) {
-    return {TransferEnd::Listed, "", ""};
+  const std::optional<std::vector<bool>> newDives = NewDivesOfTheList(listed);
+  const std::optional<int> newDiveCount = CountOf(newDives);
+  TransferOutcome outcome{TransferEnd::Listed, "", ""};
+  if (newDiveCount == 0) {
+    outcome.end = TransferEnd::NoNewDives;
+  } else if (!files.logbook.empty() || !files.uddf.empty()) {
+    try {
+      // Once, for every file: the merges are done.
+      outcome = WriteFiles(DivesToWrite(DecodeTransfer(listed.transfer), newDives), files, sink);
+    } catch (...) {
+      RecordAsNotWritten(archive, merges);
+      throw;
+    }
   }
-  // Once, for every file: the merges are done.
-  return WriteFiles(DivesToWrite(DecodeTransfer(transfer), files.divesToWrite), files, sink);
+  outcome.newDiveCount = newDiveCount;
+  return Recorded(outcome, merges, archive);
+}
+
+void KeepCancelledTransfer(const MemoryImage& image, const LocalDateTime& transferTime,
+                           DownloadArchive& archive) {
+  archive.Keep(image, CheckImage(image), transferTime);
+  archive.RecordTheEnd(ListEnd::Cancelled, {});
+}
+
+void RecordAsNotWritten(DownloadArchive& archive, const std::vector<RememberedMerge>& merges) {
+  archive.RecordTheEnd(ListEnd::NotWritten, merges);
 }
 
 }  // namespace yaro

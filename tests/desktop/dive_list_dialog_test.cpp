@@ -84,7 +84,8 @@ class DiveListDialogTest : public ::testing::Test {
     std::optional<TransferOutcome> outcome;
     QObject::connect(&frontEnd, &DiveListFrontEnd::ended,
                      [&outcome](const TransferOutcome& end) { outcome = end; });
-    frontEnd.Start(image, transferTime, files);
+    NothingArchived nothing;
+    frontEnd.Start(image, transferTime, files, {}, nothing);
     EXPECT_TRUE(QTest::qWaitFor([&outcome] { return outcome.has_value(); },
                                 UiScript::kGiveUpMilliseconds + 10000))
         << "the list was never answered";

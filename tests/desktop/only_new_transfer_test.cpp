@@ -194,7 +194,10 @@ TEST_F(OnlyNewFixture, ListsNotAcceptedAndUnreadableFilesDoNotCount) {
   WaitForTheTransfer();
 
   EXPECT_TRUE(script_.Done());
-  EXPECT_EQ(shown, "8 neue Tauchgänge");
+  // The unreadable file is named beside the count, as yaro-cli names it.
+  EXPECT_TRUE(shown.startsWith("8 neue Tauchgänge – Die Datei ")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains("2031-06-01_08-00-03.bin ist kein Speicherabbild"))
+      << shown.toStdString();
   EXPECT_EQ(LogbookDiveNumbers(LogFile()), Newest(8, 8));
 }
 

@@ -122,7 +122,8 @@ class ProfileWindowTest : public ::testing::Test {
                        outcome_ = end;
                        ended = true;
                      });
-    frontEnd.Start(transfer_.image, transfer_.transferTime, {logPath_, ""});
+    NothingArchived nothing;
+    frontEnd.Start(transfer_.image, transfer_.transferTime, {logPath_, ""}, {}, nothing);
     EXPECT_TRUE(QTest::qWaitFor([&ended] { return ended; }, UiScript::kGiveUpMilliseconds + 10000))
         << "the list was never answered";
     EXPECT_TRUE(script_.Done());
