@@ -10,6 +10,7 @@
 #include "archive/remembered_merges.h"
 #include "decoding/decoded_transfer.h"
 #include "decoding/decoding_error.h"
+#include "decoding/device_clock.h"
 #include "decoding/unpacked_transfer.h"
 
 namespace yaro {
@@ -22,11 +23,30 @@ IdentityKey KeyOf(const DiveIdentity& identity) {
   return {identity.serialNumber, identity.startStamp};
 }
 
+// A download that may give a dive its date and start time, as that download decodes them.
+struct Dating {
+  bool sawTheDive = false;  // its computer clock lies after the dive's start stamp
+  std::uint32_t computerClock = 0;
+  std::size_t download = 0;
+  std::int64_t dayNumber = 0;
+  int startMinute = 0;
+};
+
+// The first download that saw the dive by the computer's own clock dates it, so that no PC clock
+// set otherwise moves it. One whose clock lies before the stamp was made after that clock was
+// reset, and dates the dive only when no download saw it. Equal ranks keep the earlier transfer.
+bool DatesBefore(const Dating& candidate, const Dating& current) {
+  const auto rank = [](const Dating& dating) {
+    return std::tuple(!dating.sawTheDive,
+                      dating.sawTheDive ? dating.computerClock : std::uint32_t{0});
+  };
+  return rank(candidate) < rank(current);
+}
+
 // What the history knows of one dive so far, the downloads taken oldest first.
 struct Gathered {
   HistoryDive dive;
-  std::int64_t firstDayNumber = 0;
-  int firstStartMinute = 0;
+  Dating dating;
   std::optional<DiveProfile> profile;
   std::size_t profileDownload = 0;
 };
@@ -102,14 +122,15 @@ void MakeMerges(UnpackedTransfer& transfer, const std::string& name,
 }
 
 void Gather(std::map<IdentityKey, Gathered>& gathered, const DiveIdentity& identity,
-            const Dive& dive, std::size_t download) {
+            const Dive& dive, std::size_t download, std::uint32_t computerClock) {
   auto [place, first] = gathered.try_emplace(KeyOf(identity));
   Gathered& known = place->second;
-  if (first) {
-    known.firstDayNumber = dive.dayNumber;
-    known.firstStartMinute = dive.startMinute;
+  const Dating dating{computerClock > identity.startStamp, computerClock, download, dive.dayNumber,
+                      dive.startMinute};
+  if (first || DatesBefore(dating, known.dating)) {
+    known.dating = dating;
   }
-  known.dive = {identity, dive, download, download};
+  known.dive = {identity, dive, download, download, known.dating.download};
   if (dive.profile) {
     known.profile = dive.profile;
     known.profileDownload = download;
@@ -147,7 +168,7 @@ DiveHistory MakeDiveHistory(const std::vector<HistoryDownload>& downloads) {
     }
     const std::vector<DiveIdentity> identities = DiveIdentitiesOf(transfer.image, transfer.logbook);
     for (std::size_t i = 0; i < dives.size(); ++i) {
-      Gather(gathered, identities[i], dives[i], d);
+      Gather(gathered, identities[i], dives[i], d, DeviceClock(download.image));
     }
   }
   for (auto& [key, known] : gathered) {
@@ -155,8 +176,8 @@ DiveHistory MakeDiveHistory(const std::vector<HistoryDownload>& downloads) {
       continue;
     }
     HistoryDive dive = known.dive;
-    dive.dive.dayNumber = known.firstDayNumber;
-    dive.dive.startMinute = known.firstStartMinute;
+    dive.dive.dayNumber = known.dating.dayNumber;
+    dive.dive.startMinute = known.dating.startMinute;
     dive.dive.profile = known.profile;
     dive.profileDownload = known.profile ? known.profileDownload : dive.entryDownload;
     history.dives.push_back(std::move(dive));

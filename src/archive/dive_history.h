@@ -1,8 +1,8 @@
 // The diver's whole logbook from every archived download: each dive once, oldest first. For each
 // dive the entry comes from the newest download that holds it, its profile from the newest that
-// still holds its profile, and its date and time from the earliest that held it, so that neither
-// a forgotten profile nor a later download's PC clock changes it. The merges remembered in any
-// record are made in every download that holds both dives.
+// still holds its profile, and its date and time from the first that saw it by the computer's own
+// clock, so that neither a forgotten profile nor a PC clock set otherwise changes it. The merges
+// remembered in any record are made in every download that holds both dives.
 #pragma once
 
 #include <array>
@@ -31,6 +31,10 @@ struct HistoryDive {
   Dive dive;                        // numbered 1, 2, 3… across the history
   std::size_t entryDownload = 0;    // the download the entry comes from, by index
   std::size_t profileDownload = 0;  // the one its profile comes from; entryDownload without one
+  // The one its date and start time come from: of those whose computer clock lies after the
+  // dive's start stamp, the one with the smallest clock, on equal clocks the earlier transfer.
+  // When none does (each made after a reset of that clock), the earliest transfer.
+  std::size_t dateDownload = 0;
 };
 
 struct DiveHistory {
@@ -43,7 +47,8 @@ struct DiveHistory {
   std::vector<CoreText> downloadsLeftOut;
 };
 
-// The downloads come oldest first (ReadArchive's order).
+// The downloads come oldest first by their transfer time (ReadArchive's order): the newest gives
+// a dive's entry and profile, and the earliest of equal computer clocks its date.
 DiveHistory MakeDiveHistory(const std::vector<HistoryDownload>& downloads);
 
 }  // namespace yaro

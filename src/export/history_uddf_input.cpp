@@ -41,12 +41,14 @@ UddfComputer ComputerOf(const SerialNumberBytes& serialNumber,
   return computer;
 }
 
-// The downloads that gave a dive its entry or its profile, oldest first.
+// The downloads that gave a dive its entry, its profile or its date, oldest first: the image a
+// dive is dated from is carried, so that it gives that dive the date the file states.
 std::set<std::size_t> DownloadsUsed(const DiveHistory& history) {
   std::set<std::size_t> used;
   for (const HistoryDive& dive : history.dives) {
     used.insert(dive.entryDownload);
     used.insert(dive.profileDownload);
+    used.insert(dive.dateDownload);
   }
   return used;
 }

@@ -1,7 +1,8 @@
 // The whole logbook from many downloads: each dive once, oldest first, agreeing with the list of
 // the download its entry comes from; a profile that only an older download still holds; the date
-// of the earliest download when a later PC clock differed; remembered merges made wherever both
-// dives are present, and left out, with a sentence, where they cannot be.
+// of the first download that saw the dive by the computer's clock, whatever the PC clocks said;
+// remembered merges made wherever both dives are present, and left out, with a sentence, where
+// they cannot be.
 #include "archive/dive_history.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,10 @@
 #include "archive_builder.h"
 #include "decoding/decoded_transfer.h"
 #include "decoding/unpacked_transfer.h"
+#include "device_time.h"
 #include "divelist/dive_merge.h"
 #include "image/image_check.h"
+#include "logbook_entry_builder.h"
 
 namespace yaro {
 namespace {
@@ -163,10 +166,101 @@ TEST(DiveHistory, KeepsTheEarliestDateWhenALaterPcClockDiffered) {
       EXPECT_NE(late->startMinute, early->startMinute);
       EXPECT_EQ(taken.dive.dayNumber, early->dayNumber);
       EXPECT_EQ(taken.dive.startMinute, early->startMinute);
+      EXPECT_EQ(taken.dateDownload, 0u);
     }
   }
   EXPECT_GT(heldByBoth, 0);
 }
+
+// Which download dates a dive, by the computer's clock in each image: one dive that began on the
+// computer at 2026-12-20 09:00, downloads listed as the archive orders them, by their PC time.
+struct DatingDownload {
+  std::int64_t computerSeconds;  // the computer's clock at the download, seconds since 1994
+  LocalDateTime transferTime;    // the PC's
+};
+
+struct DatingCase {
+  const char* name;
+  std::vector<DatingDownload> downloads;
+  std::size_t dating;
+};
+
+const std::uint32_t kDiveStamp =
+    static_cast<std::uint32_t>(2 * tools::SecondsSince1994(2026, 12, 20, 9, 0));
+
+std::int64_t ComputerAt(int year, int month, int day, int hour) {
+  return tools::SecondsSince1994(year, month, day, hour, 0);
+}
+
+LocalDateTime PcAt(int year, int month, int day, int hour) {
+  LocalDateTime time;
+  time.year = static_cast<std::uint16_t>(year);
+  time.month = static_cast<std::uint16_t>(month);
+  time.day = static_cast<std::uint16_t>(day);
+  time.hour = static_cast<std::uint16_t>(hour);
+  return time;
+}
+
+std::vector<HistoryDownload> DatingDownloads(const std::vector<DatingDownload>& planned) {
+  std::vector<HistoryDownload> downloads;
+  for (const DatingDownload& download : planned) {
+    tools::ImageContent content;
+    content.serialNumber = {0x21, 0x47, 0x03};
+    content.deviceClock = static_cast<std::uint32_t>(2 * download.computerSeconds);
+    content.entries = {tools::MakeEntry(kDiveStamp, 31, 1205, -1)};
+    content.totalDives = 1;
+    downloads.push_back({"034721/" + DownloadName(download.transferTime, 1),
+                         tools::BuildImage(content),
+                         {download.transferTime, {}, ListEnd::Accepted}});
+  }
+  return downloads;
+}
+
+class DiveDatingTest : public ::testing::TestWithParam<DatingCase> {};
+
+TEST_P(DiveDatingTest, TheFirstDownloadThatSawTheDiveByTheComputersClockDatesIt) {
+  const std::vector<HistoryDownload> downloads = DatingDownloads(GetParam().downloads);
+  const DiveHistory history = MakeDiveHistory(downloads);
+  ASSERT_EQ(history.dives.size(), 1u);
+  const HistoryDive& taken = history.dives[0];
+  EXPECT_EQ(taken.dateDownload, GetParam().dating);
+  const OwnList dated = OwnListOf(downloads[GetParam().dating]);
+  EXPECT_EQ(taken.dive.dayNumber, dated.dives[0].dayNumber);
+  EXPECT_EQ(taken.dive.startMinute, dated.dives[0].startMinute);
+  EXPECT_EQ(taken.entryDownload, downloads.size() - 1) << "the newest by transfer time";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DiveDatingTest,
+    ::testing::Values(
+        // The later download was made with the PC clock set back ten years: its name comes
+        // first, yet the earlier one by the computer's clock dates the dive.
+        DatingCase{"APcClockSetBackTenYears",
+                   {{ComputerAt(2027, 1, 2, 20), PcAt(2017, 1, 2, 20)},
+                    {ComputerAt(2026, 12, 31, 20), PcAt(2026, 12, 31, 20)}},
+                   1},
+        DatingCase{"TheSmallestOfThreeComputerClocks",
+                   {{ComputerAt(2026, 12, 28, 20), PcAt(2026, 12, 28, 20)},
+                    {ComputerAt(2026, 12, 21, 20), PcAt(2026, 12, 29, 20)},
+                    {ComputerAt(2026, 12, 30, 20), PcAt(2026, 12, 30, 20)}},
+                   1},
+        // The computer's clock was reset since the dive: that download never dates it, though
+        // its clock is the smallest and its transfer the first.
+        DatingCase{"AComputerClockBeforeTheDivesStamp",
+                   {{ComputerAt(1994, 1, 3, 12), PcAt(2026, 12, 30, 20)},
+                    {ComputerAt(2026, 12, 31, 20), PcAt(2026, 12, 31, 20)}},
+                   1},
+        // The same image archived twice, the second time with the PC an hour ahead.
+        DatingCase{"EqualComputerClocksTheEarlierTransfer",
+                   {{ComputerAt(2026, 12, 31, 20), PcAt(2026, 12, 31, 20)},
+                    {ComputerAt(2026, 12, 31, 20), PcAt(2026, 12, 31, 21)}},
+                   0},
+        // Every download was made after a reset: the earliest transfer dates the dive.
+        DatingCase{"NoComputerClockAfterTheDivesStamp",
+                   {{ComputerAt(1994, 1, 9, 12), PcAt(2026, 12, 30, 20)},
+                    {ComputerAt(1994, 1, 3, 12), PcAt(2026, 12, 31, 20)}},
+                   0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Dives 1 and 2 of the plan are five minutes apart. The diver merged them in the first download;
 // the second download's record has no merge, yet the history shows them merged there too.

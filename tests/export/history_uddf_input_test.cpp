@@ -1,6 +1,6 @@
 // The UDDF input of the whole logbook: one computer for each device with the history's dives of
-// it, and the image of every download that gave a dive its entry or its profile, each linked to
-// the computer it comes from.
+// it, and the image of every download that gave a dive its entry, its profile or its date, each
+// linked to the computer it comes from.
 #include "export/history_uddf_input.h"
 
 #include <gtest/gtest.h>
@@ -50,20 +50,25 @@ TEST(HistoryUddfInput, HasOneComputerForEachDeviceWithItsDivesOldestFirst) {
 }
 
 // Each download with the image it was archived with; those whose dives a newer one holds with
-// their profiles give none.
+// their profiles and an older one dates give none.
 TEST(HistoryUddfInput, CarriesTheImageOfEachDownloadUsedLinkedToItsComputer) {
   std::vector<HistoryDownload> downloads = TwoComputersDownloads();
-  // The same image archived once more a minute later: the older one then gives nothing.
+  // The same image archived twice more, a minute apart: on the same computer clock the first
+  // copy dates its dives and the last gives their entries, the one between gives nothing.
   HistoryDownload again = downloads.back();
-  ASSERT_LT(again.record.transferTime.minute, 59);
-  again.record.transferTime.minute += 1;
-  downloads.push_back(again);
+  ASSERT_LT(again.record.transferTime.minute, 58);
+  for (int copy = 0; copy < 2; ++copy) {
+    again.record.transferTime.minute += 1;
+    downloads.push_back(again);
+  }
   const DiveHistory history = MakeDiveHistory(downloads);
   std::set<std::size_t> used;
   for (const HistoryDive& dive : history.dives) {
     used.insert(dive.entryDownload);
     used.insert(dive.profileDownload);
+    used.insert(dive.dateDownload);
   }
+  ASSERT_TRUE(used.contains(downloads.size() - 3));
   ASSERT_FALSE(used.contains(downloads.size() - 2));
   const UddfInput input = HistoryUddfInput(history, downloads, "2.0");
   const std::vector<UddfComputer> computers = UddfComputersOf(input);
