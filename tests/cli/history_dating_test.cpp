@@ -12,7 +12,7 @@
 
 #include "archive/archive_names.h"
 #include "archive_builder.h"
-#include "files/archive_store.h"
+#include "archive_on_disk/archive_store.h"
 #include "support/child_process.h"
 #include "support/one_year_plan.h"
 #include "support/temp_folder.h"
