@@ -42,17 +42,20 @@ void RequireArchiveFolder(const std::filesystem::path& archive) {
 }
 
 // Writes the image under the first download name of the second that neither it nor a record
-// has taken; returns the name without its extension.
+// has taken; returns the name without its extension. A signal that ends the program once every
+// byte is written still gives it that name: it may be the only copy of the image.
 std::filesystem::path WriteUnderAFreeName(const std::filesystem::path& folder,
                                           const MemoryImage& image,
-                                          const LocalDateTime& transferTime) {
+                                          const LocalDateTime& transferTime,
+                                          const FileCalls& calls) {
   for (int number = 1; number <= kLastNumberInASecond; ++number) {
     const std::filesystem::path name = folder / DownloadName(transferTime, number);
     if (FileExists(name.string() + kRecordExtension)) {
       continue;
     }
     try {
-      WriteFileAtomically(name.string() + kImageExtension, image, ExistingFile::Keep);
+      WriteFileAtomically(name.string() + kImageExtension, image, ExistingFile::Keep,
+                          OnSignal::PlaceACompleteFile, calls);
       return name;
     } catch (const FileExistsError&) {
       // taken meanwhile: the next number
@@ -116,10 +119,15 @@ std::filesystem::path ArchiveFolder() {
 
 ArchivedDownload ArchiveDownload(const std::filesystem::path& archive, const MemoryImage& image,
                                  const LocalDateTime& transferTime) {
+  return ArchiveDownload(archive, image, transferTime, SystemFileCalls());
+}
+
+ArchivedDownload ArchiveDownload(const std::filesystem::path& archive, const MemoryImage& image,
+                                 const LocalDateTime& transferTime, const FileCalls& calls) {
   RequireArchiveFolder(archive);
   const std::filesystem::path folder = archive / SerialNumberName(SerialNumber(image));
   CreatePrivateFolder(folder);
-  const std::filesystem::path name = WriteUnderAFreeName(folder, image, transferTime);
+  const std::filesystem::path name = WriteUnderAFreeName(folder, image, transferTime, calls);
   return {name.string() + kImageExtension, name.string() + kRecordExtension, ""};
 }
 
@@ -177,7 +185,8 @@ std::string ArchiveFailedImage(const std::filesystem::path& archive, const Memor
   RequireArchiveFolder(archive);
   const std::filesystem::path folder = archive / kFailedFolderName;
   CreatePrivateFolder(folder);
-  const std::filesystem::path name = WriteUnderAFreeName(folder, image, transferTime);
+  const std::filesystem::path name =
+      WriteUnderAFreeName(folder, image, transferTime, SystemFileCalls());
   RemoveOldestFailedImages(folder);
   return name.string() + kImageExtension;
 }

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "archive/archive_names.h"
 #include "files/file_errors.h"
+#include "support/child_process.h"
 #include "support/fault_injection.h"
 #include "support/temp_folder.h"
 
@@ -287,6 +290,61 @@ TEST(ArchiveDownload, ADiskThatFillsUpLeavesNoPartOfTheImage) {
                          root.File("034721/2026-12-25_16-01-31.bin") + ": Die Datei ist zu groß");
   EXPECT_EQ(SortedNames(root.path() / "034721"), std::vector<std::string>{});
 }
+
+struct SignalCase {
+  const char* name;
+  std::function<FileCalls()> callsRaisingSigterm;
+  std::vector<std::string> left;  // in the computer's folder
+};
+
+class SignalWhileArchivingTest : public ::testing::TestWithParam<SignalCase> {};
+
+// SIGTERM while the image is archived, as when the diver's session ends: once the image is
+// written whole it is a download under its name, the only copy of what the line delivered; half
+// written, nothing of it is left.
+TEST_P(SignalWhileArchivingTest, LeavesTheWholeImageAsADownloadOrNothing) {
+  TempFolder root;
+  const int status = testing::StatusOfAForkedChild([&] {
+    std::signal(SIGTERM, SIG_DFL);
+    ArchiveDownload(root.path(), Image(), Christmas(), GetParam().callsRaisingSigterm());
+  });
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the signal still ends the program";
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  EXPECT_EQ(SortedNames(root.path() / "034721"), GetParam().left);
+  if (!GetParam().left.empty()) {
+    const ReopenedDownload download =
+        ReadArchivedDownload(root.File("034721/" + GetParam().left[0]));
+    EXPECT_EQ(download.image, Image());
+    EXPECT_EQ(download.transferTime.second, 31);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, SignalWhileArchivingTest,
+    ::testing::Values(SignalCase{"HalfWritten",
+                                 [] {
+                                   FileCalls calls = SystemFileCalls();
+                                   calls.write = [](int descriptor, const std::uint8_t* bytes,
+                                                    std::size_t count) {
+                                     const ssize_t written = ::write(descriptor, bytes, count / 2);
+                                     std::raise(SIGTERM);
+                                     return written;
+                                   };
+                                   return calls;
+                                 },
+                                 {}},
+                      SignalCase{"WrittenAndSyncedBeforeItsLink",
+                                 [] {
+                                   FileCalls calls = SystemFileCalls();
+                                   calls.renameWithoutReplacing = [](const char* from,
+                                                                     const char* to) {
+                                     std::raise(SIGTERM);
+                                     return SystemFileCalls().renameWithoutReplacing(from, to);
+                                   };
+                                   return calls;
+                                 },
+                                 {"2026-12-25_16-01-31.bin"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace yaro
