@@ -75,14 +75,20 @@ std::string ReadOwnRecord(const std::string& path, std::size_t size) {
   return start.longer ? std::string() : std::string(start.bytes.begin(), start.bytes.end());
 }
 
-void RemoveOldestFailedImages(const std::filesystem::path& folder) {
+// Never the image just written: it is the one a problem report needs.
+void RemoveOldestFailedImages(const std::filesystem::path& folder,
+                              const std::filesystem::path& justWritten) {
   std::error_code ignored;
-  std::vector<std::string> names;
+  std::vector<FailedFolderFile> files;
   for (const auto& item : std::filesystem::directory_iterator(folder, ignored)) {
-    names.push_back(item.path().filename().string());
+    std::error_code unknown;
+    const auto written = item.last_write_time(unknown);
+    files.push_back({item.path().filename().string(),
+                     unknown ? std::filesystem::file_time_type::min() : written});
   }
   // An old image that cannot be removed does no harm beyond its room; the new one is kept.
-  for (const std::string& name : FailedImagesToRemove(names, kFailedImagesKept)) {
+  for (const std::string& name :
+       FailedImagesToRemove(files, justWritten.filename().string(), kFailedImagesKept)) {
     std::filesystem::remove(folder / name, ignored);
   }
 }
@@ -187,8 +193,9 @@ std::string ArchiveFailedImage(const std::filesystem::path& archive, const Memor
   CreatePrivateFolder(folder);
   const std::filesystem::path name =
       WriteUnderAFreeName(folder, image, transferTime, SystemFileCalls());
-  RemoveOldestFailedImages(folder);
-  return name.string() + kImageExtension;
+  const std::string written = name.string() + kImageExtension;
+  RemoveOldestFailedImages(folder, written);
+  return written;
 }
 
 }  // namespace yaro

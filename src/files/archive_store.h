@@ -56,8 +56,8 @@ ArchivedDownload ArchiveDownload(const std::filesystem::path& archive, const Mem
 void UpdateArchiveRecord(ArchivedDownload& download, const ArchiveRecord& record);
 
 // Keeps an image that failed the check in the archive's failed folder, named by the transfer
-// time, and removes the oldest there beyond the newest kFailedImagesKept. Returns its path;
-// throws as ArchiveDownload.
+// time, and removes the oldest written there beyond kFailedImagesKept, never the new one. Returns
+// its path; throws as ArchiveDownload.
 std::string ArchiveFailedImage(const std::filesystem::path& archive, const MemoryImage& image,
                                const LocalDateTime& transferTime);
 

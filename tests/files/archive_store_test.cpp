@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -233,6 +234,33 @@ TEST(ArchiveFailedImage, KeepsTheNewestTwenty) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(SortedNames(root.path() / "failed"), expected);
   EXPECT_FALSE(fs::exists(root.path() / "034721")) << "a failed image is no download";
+}
+
+// 20 failed images named in the future by a PC clock that was ahead, each written an hour after
+// the one before, the last named first: the new failure is kept, for the problem report, and the
+// image written first gives way, not the one with the earliest name.
+TEST(ArchiveFailedImage, KeepsTheNewImageAndGoesByWhenTheOthersWereWritten) {
+  TempFolder root;
+  fs::create_directories(root.path() / "failed");
+  testing::WriteText(root.File("failed/notes.txt"), "the diver's notes");
+  const auto now = fs::file_time_type::clock::now();
+  std::vector<std::string> expected{"notes.txt"};
+  for (int i = 0; i < 20; ++i) {
+    LocalDateTime future = Christmas();
+    future.year = 2099;
+    future.day = static_cast<std::uint16_t>(20 - i);
+    const std::string name = DownloadName(future, 1) + ".bin";
+    testing::WriteBytes(root.File("failed/" + name), Image(static_cast<std::uint8_t>(i)));
+    fs::last_write_time(root.path() / "failed" / name, now - std::chrono::hours(21 - i));
+    if (i > 0) {
+      expected.push_back(name);
+    }
+  }
+  const std::string kept = ArchiveFailedImage(root.path(), Image(99), Christmas());
+  EXPECT_EQ(ReadBytes(kept), Bytes(Image(99)));
+  expected.push_back(fs::path(kept).filename().string());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(SortedNames(root.path() / "failed"), expected);
 }
 
 TEST(ArchiveFailedImage, ASecondFailureInTheSameSecondGetsTheNextNumber) {
