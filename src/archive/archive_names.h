@@ -21,6 +21,9 @@ inline constexpr const char* kFailedFolderName = "failed";
 inline constexpr const char* kImageExtension = ".bin";
 inline constexpr const char* kRecordExtension = ".txt";
 
+// The last number of a download within one second: more cannot come from one diver.
+inline constexpr int kLastNumberInASecond = 99;
+
 // How many images that failed the check are kept, the newest ones.
 inline constexpr std::size_t kFailedImagesKept = 20;
 

@@ -22,9 +22,6 @@ namespace yaro {
 
 namespace {
 
-// More downloads than this within one second cannot come from one diver.
-constexpr int kLastNumberInASecond = 99;
-
 // Far more than the lines of any record of ours; a larger file is no record.
 constexpr std::size_t kRecordReadLimit = 64 * 1024;
 

@@ -27,12 +27,15 @@ struct TemporaryFile {
 };
 
 // ".yaro-" and six letters or digits: as short as this, it fits beside a name of any legal length.
+constexpr std::string_view kTemporaryPrefix = ".yaro-";
+constexpr std::string_view kTemporaryLetters =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::size_t kTemporaryRandomLetters = 6;
+
 std::string TemporaryName(std::random_device& random) {
-  static constexpr char kLetters[] =
-      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  std::string name = ".yaro-";
-  for (int i = 0; i < 6; ++i) {
-    name += kLetters[random() % (sizeof kLetters - 1)];
+  std::string name(kTemporaryPrefix);
+  for (std::size_t i = 0; i < kTemporaryRandomLetters; ++i) {
+    name += kTemporaryLetters[random() % kTemporaryLetters.size()];
   }
   return name;
 }
@@ -249,6 +252,28 @@ void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     ThrowNotPlaced(target, error);
   }
   SyncFolderOf(target);
+}
+
+int MoveWithoutReplacing(const std::string& from, const std::string& to) {
+  const FileCalls calls = SystemFileCalls();
+  if (calls.renameWithoutReplacing(from.c_str(), to.c_str()) == 0) {
+    return 0;
+  }
+  if (!Unsupported(errno)) {
+    return errno;
+  }
+  if (calls.link(from.c_str(), to.c_str()) != 0) {
+    return errno;
+  }
+  ::unlink(from.c_str());
+  return 0;
+}
+
+bool IsTemporaryFileName(std::string_view name) {
+  return name.size() == kTemporaryPrefix.size() + kTemporaryRandomLetters &&
+         name.starts_with(kTemporaryPrefix) &&
+         name.find_first_not_of(kTemporaryLetters, kTemporaryPrefix.size()) ==
+             std::string_view::npos;
 }
 
 bool FileExists(const std::string& path) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "files/file_errors.h"
 
@@ -72,6 +73,14 @@ enum class OnSignal { RemoveTheFile, PlaceACompleteFile };
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          ExistingFile existing, OnSignal onSignal,
                          const FileCalls& calls = SystemFileCalls());
+
+// Gives the file at from the name to, where no file has it: renamed, or linked there and its old
+// name removed. Returns 0, or the error that left it where it is (EEXIST: the name is taken).
+int MoveWithoutReplacing(const std::string& from, const std::string& to);
+
+// True for the name of a temporary file of WriteFileAtomically: ".yaro-" and six letters or
+// digits.
+bool IsTemporaryFileName(std::string_view name);
 
 // True when a file exists at the path; a folder does not count.
 bool FileExists(const std::string& path);
