@@ -714,6 +714,14 @@ The name of the file %2 names no transfer time</translation>
         <source>Das Ende der Übertragung wird nicht im Archiv vermerkt: %1</source>
         <translation>The end of the transfer is not noted in the archive: %1</translation>
     </message>
+    <message>
+        <source>Eine unvollständig abgelegte Übertragung wurde als %1 übernommen (Übertragungszeit aus der Änderungszeit der Datei).</source>
+        <translation>A transfer that was not completely put in place has been taken up as %1 (its transfer time from the file&apos;s modification time).</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist eine unvollständig abgelegte Übertragung. Sie wird als Übertragung %2 gelesen (Übertragungszeit aus der Änderungszeit der Datei), kann aber nicht umbenannt werden: %3.</source>
+        <translation>The file %1 is a transfer that was not completely put in place. It is read as the transfer %2 (its transfer time from the file&apos;s modification time), but it cannot be renamed: %3.</translation>
+    </message>
 </context>
 <context>
     <name>yaro::DiveListDialog</name>

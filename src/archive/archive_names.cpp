@@ -90,27 +90,35 @@ std::optional<ParsedDownloadName> ReadDownloadName(std::string_view name) {
   return parsed;
 }
 
-std::vector<std::string> FailedImagesToRemove(const std::vector<std::string>& names,
-                                              std::size_t kept) {
+std::vector<std::string> FailedImagesToRemove(const std::vector<FailedFolderFile>& files,
+                                              const std::string& justWritten, std::size_t kept) {
+  struct Image {
+    std::filesystem::file_time_type written;
+    ParsedDownloadName parsed;
+    std::string name;
+  };
   const std::string_view extension = kImageExtension;
-  std::vector<std::pair<ParsedDownloadName, std::string>> images;
-  for (const std::string& name : names) {
-    if (!name.ends_with(extension)) {
+  std::vector<Image> others;
+  for (const FailedFolderFile& file : files) {
+    if (file.name == justWritten || !file.name.ends_with(extension)) {
       continue;
     }
-    const std::string_view stem = std::string_view(name).substr(0, name.size() - extension.size());
+    const std::string_view stem =
+        std::string_view(file.name).substr(0, file.name.size() - extension.size());
     if (const auto parsed = ReadDownloadName(stem)) {
-      images.emplace_back(*parsed, name);
+      others.push_back({file.written, *parsed, file.name});
     }
   }
-  if (images.size() <= kept) {
+  const std::size_t othersKept = kept == 0 ? 0 : kept - 1;
+  if (others.size() <= othersKept) {
     return {};
   }
-  std::sort(images.begin(), images.end(),
-            [](const auto& a, const auto& b) { return Order(a.first) < Order(b.first); });
+  std::sort(others.begin(), others.end(), [](const Image& a, const Image& b) {
+    return std::pair(a.written, Order(a.parsed)) < std::pair(b.written, Order(b.parsed));
+  });
   std::vector<std::string> oldest;
-  for (std::size_t i = 0; i < images.size() - kept; ++i) {
-    oldest.push_back(images[i].second);
+  for (std::size_t i = 0; i < others.size() - othersKept; ++i) {
+    oldest.push_back(others[i].name);
   }
   return oldest;
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ namespace yaro {
 inline constexpr const char* kFailedFolderName = "failed";
 inline constexpr const char* kImageExtension = ".bin";
 inline constexpr const char* kRecordExtension = ".txt";
+
+// The last number of a download within one second: more cannot come from one diver.
+inline constexpr int kLastNumberInASecond = 99;
 
 // How many images that failed the check are kept, the newest ones.
 inline constexpr std::size_t kFailedImagesKept = 20;
@@ -35,9 +39,17 @@ struct ParsedDownloadName {
 };
 std::optional<ParsedDownloadName> ReadDownloadName(std::string_view name);
 
-// Of the file names in the failed folder, those to remove so that the newest kept stay. Names of
-// another form are no images of ours and are never named.
-std::vector<std::string> FailedImagesToRemove(const std::vector<std::string>& names,
-                                              std::size_t kept);
+// A file in the failed folder: its name and when it was last written.
+struct FailedFolderFile {
+  std::string name;
+  std::filesystem::file_time_type written;
+};
+
+// Of the files in the failed folder, those to remove so that the image just written and the
+// kept - 1 written last of the others stay. They go by when they were written, not by the time in
+// their names, which a PC clock set wrong puts anywhere; of those written at the same moment the
+// older name goes first. Names of another form are no images of ours and are never named.
+std::vector<std::string> FailedImagesToRemove(const std::vector<FailedFolderFile>& files,
+                                              const std::string& justWritten, std::size_t kept);
 
 }  // namespace yaro

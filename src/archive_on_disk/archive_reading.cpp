@@ -6,8 +6,10 @@
 #include "archive/archive_error.h"
 #include "archive/dive_identity.h"
 #include "decoding/serial_number.h"
+#include "files/atomic_file.h"
 #include "files/file_errors.h"
 #include "files/image_file.h"
+#include "archive_on_disk/left_temporary_image.h"
 #include "files/regular_file.h"
 #include "image/image_check.h"
 #include "transfer/sentence.h"
@@ -91,24 +93,45 @@ std::optional<MemoryImage> ReadArchivedImage(const fs::path& path, const std::st
   return image;
 }
 
-// Every image in a computer's folder. Records go with their images; a record without one holds
-// no dives and is passed over in silence, as the writer may leave one after a failed image.
-void ReadComputerFolder(const fs::path& folder, const std::string& serialNumber,
-                        ArchiveContents& contents) {
+// The paths in the folder, listed before any is renamed, so that a file taken up under a new
+// name is not read twice; none, and the reason named, when the folder cannot be read.
+std::vector<fs::path> PathsIn(const fs::path& folder, std::vector<CoreText>& skipped) {
+  std::vector<fs::path> paths;
   std::error_code error;
   fs::directory_iterator items(folder, error);
   if (error) {
-    contents.skipped.push_back(
-        CoreText(MarkedText("yaro::CoreTexts", "Der Ordner %1 wird übergangen: %2."),
-                 {folder.string(), error.message()}));
-    return;
+    skipped.push_back(CoreText(MarkedText("yaro::CoreTexts", "Der Ordner %1 wird übergangen: %2."),
+                               {folder.string(), error.message()}));
+    return paths;
   }
   for (const auto& item : items) {
-    const fs::path& path = item.path();
+    paths.push_back(item.path());
+  }
+  return paths;
+}
+
+ArchiveRecord WithoutRecord(const ParsedDownloadName& name) {
+  return {name.transferTime, {}, ListEnd::Open};
+}
+
+// Every image in a computer's folder. Records go with their images; a record without one holds
+// no dives and is passed over in silence, as the writer may leave one after a failed image. A
+// complete image left under a temporary name is taken up as a download.
+void ReadComputerFolder(const fs::path& folder, const std::string& serialNumber,
+                        ArchiveContents& contents) {
+  for (const fs::path& path : PathsIn(folder, contents.skipped)) {
     const std::string extension = path.extension().string();
     const auto name = ReadDownloadName(path.stem().string());
     if (name && extension == kRecordExtension) {
       continue;
+    }
+    if (IsTemporaryFileName(path.filename().string())) {
+      if (auto taken = TakeUpLeftTemporaryImage(path, serialNumber)) {
+        contents.skipped.push_back(taken->sentence);
+        contents.downloads.push_back({serialNumber, taken->name, taken->image.string(),
+                                      taken->bytes, WithoutRecord(taken->name)});
+        continue;
+      }
     }
     if (!name || extension != kImageExtension) {
       contents.skipped.push_back(Skipped(path, NoPartOfTheArchive()));
@@ -120,8 +143,7 @@ void ReadComputerFolder(const fs::path& folder, const std::string& serialNumber,
     }
     const auto record = ReadRecordBeside(path, contents.skipped);
     contents.downloads.push_back(
-        {serialNumber, *name, path.string(), *image,
-         record.value_or(ArchiveRecord{name->transferTime, {}, ListEnd::Open})});
+        {serialNumber, *name, path.string(), *image, record.value_or(WithoutRecord(*name))});
   }
 }
 

@@ -22,9 +22,6 @@ namespace yaro {
 
 namespace {
 
-// More downloads than this within one second cannot come from one diver.
-constexpr int kLastNumberInASecond = 99;
-
 // Far more than the lines of any record of ours; a larger file is no record.
 constexpr std::size_t kRecordReadLimit = 64 * 1024;
 
@@ -42,17 +39,20 @@ void RequireArchiveFolder(const std::filesystem::path& archive) {
 }
 
 // Writes the image under the first download name of the second that neither it nor a record
-// has taken; returns the name without its extension.
+// has taken; returns the name without its extension. A signal that ends the program once every
+// byte is written still gives it that name: it may be the only copy of the image.
 std::filesystem::path WriteUnderAFreeName(const std::filesystem::path& folder,
                                           const MemoryImage& image,
-                                          const LocalDateTime& transferTime) {
+                                          const LocalDateTime& transferTime,
+                                          const FileCalls& calls) {
   for (int number = 1; number <= kLastNumberInASecond; ++number) {
     const std::filesystem::path name = folder / DownloadName(transferTime, number);
     if (FileExists(name.string() + kRecordExtension)) {
       continue;
     }
     try {
-      WriteFileAtomically(name.string() + kImageExtension, image, ExistingFile::Keep);
+      WriteFileAtomically(name.string() + kImageExtension, image, ExistingFile::Keep,
+                          OnSignal::PlaceACompleteFile, calls);
       return name;
     } catch (const FileExistsError&) {
       // taken meanwhile: the next number
@@ -72,14 +72,20 @@ std::string ReadOwnRecord(const std::string& path, std::size_t size) {
   return start.longer ? std::string() : std::string(start.bytes.begin(), start.bytes.end());
 }
 
-void RemoveOldestFailedImages(const std::filesystem::path& folder) {
+// Never the image just written: it is the one a problem report needs.
+void RemoveOldestFailedImages(const std::filesystem::path& folder,
+                              const std::filesystem::path& justWritten) {
   std::error_code ignored;
-  std::vector<std::string> names;
+  std::vector<FailedFolderFile> files;
   for (const auto& item : std::filesystem::directory_iterator(folder, ignored)) {
-    names.push_back(item.path().filename().string());
+    std::error_code unknown;
+    const auto written = item.last_write_time(unknown);
+    files.push_back({item.path().filename().string(),
+                     unknown ? std::filesystem::file_time_type::min() : written});
   }
   // An old image that cannot be removed does no harm beyond its room; the new one is kept.
-  for (const std::string& name : FailedImagesToRemove(names, kFailedImagesKept)) {
+  for (const std::string& name :
+       FailedImagesToRemove(files, justWritten.filename().string(), kFailedImagesKept)) {
     std::filesystem::remove(folder / name, ignored);
   }
 }
@@ -116,10 +122,15 @@ std::filesystem::path ArchiveFolder() {
 
 ArchivedDownload ArchiveDownload(const std::filesystem::path& archive, const MemoryImage& image,
                                  const LocalDateTime& transferTime) {
+  return ArchiveDownload(archive, image, transferTime, SystemFileCalls());
+}
+
+ArchivedDownload ArchiveDownload(const std::filesystem::path& archive, const MemoryImage& image,
+                                 const LocalDateTime& transferTime, const FileCalls& calls) {
   RequireArchiveFolder(archive);
   const std::filesystem::path folder = archive / SerialNumberName(SerialNumber(image));
   CreatePrivateFolder(folder);
-  const std::filesystem::path name = WriteUnderAFreeName(folder, image, transferTime);
+  const std::filesystem::path name = WriteUnderAFreeName(folder, image, transferTime, calls);
   return {name.string() + kImageExtension, name.string() + kRecordExtension, ""};
 }
 
@@ -177,9 +188,11 @@ std::string ArchiveFailedImage(const std::filesystem::path& archive, const Memor
   RequireArchiveFolder(archive);
   const std::filesystem::path folder = archive / kFailedFolderName;
   CreatePrivateFolder(folder);
-  const std::filesystem::path name = WriteUnderAFreeName(folder, image, transferTime);
-  RemoveOldestFailedImages(folder);
-  return name.string() + kImageExtension;
+  const std::filesystem::path name =
+      WriteUnderAFreeName(folder, image, transferTime, SystemFileCalls());
+  const std::string written = name.string() + kImageExtension;
+  RemoveOldestFailedImages(folder, written);
+  return written;
 }
 
 }  // namespace yaro

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "archive/archive_record.h"
+#include "files/atomic_file.h"
 #include "image/local_date_time.h"
 #include "image/memory_image.h"
 #include "texts/core_text.h"
@@ -36,10 +37,15 @@ struct ArchivedDownload {
 // time (a number behind it when that name is taken). Its record follows once the list has ended:
 // until then the name tells all a record would (the transfer time, no merges, the list not
 // ended), and the diver's wait for the list holds one synced write, not two. The folders are
-// made for the user alone where they are missing. Throws FileAccessError, or FileCreateError
-// without an archive folder.
+// made for the user alone where they are missing. A signal that ends the program once the
+// image is written in full still leaves it under its name (OnSignal::PlaceACompleteFile), as it
+// may be the only copy. Throws FileAccessError, or FileCreateError without an archive folder.
 ArchivedDownload ArchiveDownload(const std::filesystem::path& archive, const MemoryImage& image,
                                  const LocalDateTime& transferTime);
+
+// The same through the calls given, so that a test can stop the write at any step.
+ArchivedDownload ArchiveDownload(const std::filesystem::path& archive, const MemoryImage& image,
+                                 const LocalDateTime& transferTime, const FileCalls& calls);
 
 // Keeps a download whose list has ended: the image and its record at once.
 ArchivedDownload ArchiveDownload(const std::filesystem::path& archive, const MemoryImage& image,
@@ -50,8 +56,8 @@ ArchivedDownload ArchiveDownload(const std::filesystem::path& archive, const Mem
 void UpdateArchiveRecord(ArchivedDownload& download, const ArchiveRecord& record);
 
 // Keeps an image that failed the check in the archive's failed folder, named by the transfer
-// time, and removes the oldest there beyond the newest kFailedImagesKept. Returns its path;
-// throws as ArchiveDownload.
+// time, and removes the oldest written there beyond kFailedImagesKept, never the new one. Returns
+// its path; throws as ArchiveDownload.
 std::string ArchiveFailedImage(const std::filesystem::path& archive, const MemoryImage& image,
                                const LocalDateTime& transferTime);
 

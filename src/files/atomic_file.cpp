@@ -27,34 +27,42 @@ struct TemporaryFile {
 };
 
 // ".yaro-" and six letters or digits: as short as this, it fits beside a name of any legal length.
+constexpr std::string_view kTemporaryPrefix = ".yaro-";
+constexpr std::string_view kTemporaryLetters =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::size_t kTemporaryRandomLetters = 6;
+
 std::string TemporaryName(std::random_device& random) {
-  static constexpr char kLetters[] =
-      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  std::string name = ".yaro-";
-  for (int i = 0; i < 6; ++i) {
-    name += kLetters[random() % (sizeof kLetters - 1)];
+  std::string name(kTemporaryPrefix);
+  for (std::size_t i = 0; i < kTemporaryRandomLetters; ++i) {
+    name += kTemporaryLetters[random() % kTemporaryLetters.size()];
   }
   return name;
 }
 
-// Creates a file where none is; from its creation on, a signal that ends the program removes it.
-// Returns the descriptor, or -1 with errno.
-int CreateRemovedOnSignal(const std::string& path, std::optional<RemovedOnSignal>& removed) {
+// Creates a file where none is; from its creation on, a signal that ends the program removes it,
+// or, once it is complete and onSignal says so, links it to target. Returns the descriptor, or -1
+// with errno.
+int CreateRemovedOnSignal(const std::string& path, const std::string& target, OnSignal onSignal,
+                          std::optional<RemovedOnSignal>& removed) {
   const SignalsHeld held;
   const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (descriptor >= 0) {
+  if (descriptor >= 0 && onSignal == OnSignal::PlaceACompleteFile) {
+    removed.emplace(path, target);
+  } else if (descriptor >= 0) {
     removed.emplace(path);
   }
   return descriptor;
 }
 
 // A new file beside the target, so that the final move stays inside one file system.
-void CreateTemporaryBeside(const std::string& target, TemporaryFile& temporary) {
+void CreateTemporaryBeside(const std::string& target, OnSignal onSignal, TemporaryFile& temporary) {
   const std::filesystem::path folder = std::filesystem::path(target).parent_path();
   std::random_device random;
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string candidate = (folder / TemporaryName(random)).string();
-    const int descriptor = CreateRemovedOnSignal(candidate, temporary.removedOnSignal);
+    const int descriptor =
+        CreateRemovedOnSignal(candidate, target, onSignal, temporary.removedOnSignal);
     if (descriptor >= 0) {
       temporary.path = candidate;
       temporary.descriptor = descriptor;
@@ -70,12 +78,14 @@ void CreateTemporaryBeside(const std::string& target, TemporaryFile& temporary) 
       CoreText(MarkedText("yaro::CoreTexts", "Die Datei %1 kann nicht angelegt werden"), {target}));
 }
 
-// Writes, syncs and closes the file; returns 0 or the first error.
-int WriteSyncClose(int descriptor, std::span<const std::uint8_t> bytes,
-                   const FileWriteFunction& write) {
+// Writes, syncs and closes the file, and tells removed when every byte is in; returns 0 or the
+// first error.
+int WriteSyncClose(int descriptor, std::span<const std::uint8_t> bytes, const FileCalls& calls,
+                   std::optional<RemovedOnSignal>& removed) {
   std::size_t written = 0;
   while (written < bytes.size()) {
-    const std::ptrdiff_t n = write(descriptor, bytes.data() + written, bytes.size() - written);
+    const std::ptrdiff_t n =
+        calls.write(descriptor, bytes.data() + written, bytes.size() - written);
     if (n < 0 && errno == EINTR) {
       continue;
     }
@@ -86,7 +96,10 @@ int WriteSyncClose(int descriptor, std::span<const std::uint8_t> bytes,
     }
     written += static_cast<std::size_t>(n);
   }
-  if (::fsync(descriptor) != 0) {
+  if (removed) {
+    removed->MarkComplete();
+  }
+  if (calls.sync(descriptor) != 0) {
     const int error = errno;
     ::close(descriptor);
     return error;
@@ -124,14 +137,14 @@ bool FolderExists(const std::string& path) {
 
 // Where the file system cannot link: the file itself, created only where none is, written and
 // synced; removed again when a step fails.
-void WriteInPlace(const std::string& path, std::span<const std::uint8_t> bytes,
-                  const FileWriteFunction& write) {
+void WriteInPlace(const std::string& path, std::span<const std::uint8_t> bytes, OnSignal onSignal,
+                  const FileCalls& calls) {
   std::optional<RemovedOnSignal> removedOnSignal;
-  const int descriptor = CreateRemovedOnSignal(path, removedOnSignal);
+  const int descriptor = CreateRemovedOnSignal(path, path, onSignal, removedOnSignal);
   if (descriptor < 0) {
     ThrowNotPlaced(path, errno);
   }
-  if (const int error = WriteSyncClose(descriptor, bytes, write); error != 0) {
+  if (const int error = WriteSyncClose(descriptor, bytes, calls, removedOnSignal); error != 0) {
     ::unlink(path.c_str());
     ThrowWriteError(path, error);
   }
@@ -146,7 +159,8 @@ bool Unsupported(int error) {
 // the file system has no way of linking without replacing, the file is written in place instead.
 // Returns 0 or the error that left the temporary file where it is.
 int PlaceWithoutReplacing(TemporaryFile& temporary, const std::string& path,
-                          std::span<const std::uint8_t> bytes, const FileCalls& calls) {
+                          std::span<const std::uint8_t> bytes, OnSignal onSignal,
+                          const FileCalls& calls) {
   const char* from = temporary.path.c_str();
   if (calls.renameWithoutReplacing(from, path.c_str()) == 0) {
     return 0;
@@ -155,6 +169,9 @@ int PlaceWithoutReplacing(TemporaryFile& temporary, const std::string& path,
     return errno;
   }
   if (calls.link(from, path.c_str()) == 0) {
+    if (temporary.removedOnSignal) {
+      temporary.removedOnSignal->MarkPlaced();
+    }
     ::unlink(from);
     return 0;
   }
@@ -164,7 +181,7 @@ int PlaceWithoutReplacing(TemporaryFile& temporary, const std::string& path,
   }
   ::unlink(from);
   temporary.removedOnSignal.reset();
-  WriteInPlace(path, bytes, calls.write);
+  WriteInPlace(path, bytes, onSignal, calls);
   return 0;
 }
 
@@ -193,6 +210,7 @@ FileCalls SystemFileCalls() {
 #endif
           },
       .link = [](const char* from, const char* to) { return ::link(from, to); },
+      .sync = [](int descriptor) { return ::fsync(descriptor); },
   };
 }
 
@@ -210,23 +228,52 @@ void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
 
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          ExistingFile existing, const FileCalls& calls) {
+  WriteFileAtomically(path, bytes, existing, OnSignal::RemoveTheFile, calls);
+}
+
+void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                         ExistingFile existing, OnSignal onSignal, const FileCalls& calls) {
   // A link to the file replaced stays: the file is written where it leads.
   const std::string target = existing == ExistingFile::Replace ? FileBehindLinks(path) : path;
   TemporaryFile temporary;
-  CreateTemporaryBeside(target, temporary);
-  if (const int error = WriteSyncClose(temporary.descriptor, bytes, calls.write); error != 0) {
+  CreateTemporaryBeside(target, onSignal, temporary);
+  if (const int error =
+          WriteSyncClose(temporary.descriptor, bytes, calls, temporary.removedOnSignal);
+      error != 0) {
     ::unlink(temporary.path.c_str());
     ThrowWriteError(target, error);
   }
 
   const int error = existing == ExistingFile::Keep
-                        ? PlaceWithoutReplacing(temporary, target, bytes, calls)
+                        ? PlaceWithoutReplacing(temporary, target, bytes, onSignal, calls)
                         : (::rename(temporary.path.c_str(), target.c_str()) == 0 ? 0 : errno);
   if (error != 0) {
     ::unlink(temporary.path.c_str());
     ThrowNotPlaced(target, error);
   }
   SyncFolderOf(target);
+}
+
+int MoveWithoutReplacing(const std::string& from, const std::string& to) {
+  const FileCalls calls = SystemFileCalls();
+  if (calls.renameWithoutReplacing(from.c_str(), to.c_str()) == 0) {
+    return 0;
+  }
+  if (!Unsupported(errno)) {
+    return errno;
+  }
+  if (calls.link(from.c_str(), to.c_str()) != 0) {
+    return errno;
+  }
+  ::unlink(from.c_str());
+  return 0;
+}
+
+bool IsTemporaryFileName(std::string_view name) {
+  return name.size() == kTemporaryPrefix.size() + kTemporaryRandomLetters &&
+         name.starts_with(kTemporaryPrefix) &&
+         name.find_first_not_of(kTemporaryLetters, kTemporaryPrefix.size()) ==
+             std::string_view::npos;
 }
 
 bool FileExists(const std::string& path) {

@@ -1,7 +1,8 @@
 // Files that appear complete or not at all: written to a temporary file in the same folder
 // (".yaro-" and six letters), flushed to the disk, then moved into place. A signal that ends the
-// program meanwhile removes the temporary file first (RemovedOnSignal); a write past the file
-// size limit fails like one onto a full disk. Only SIGKILL, a crash or a power loss can leave it.
+// program meanwhile removes the temporary file first (RemovedOnSignal), or, where the caller asks,
+// puts it in place once it is complete (OnSignal); a write past the file size limit fails like
+// one onto a full disk. Only SIGKILL, a crash or a power loss can leave it.
 // Where the file system can link neither way, the file is written in place instead (FileCalls).
 #pragma once
 
@@ -10,6 +11,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "files/file_errors.h"
 
@@ -38,11 +40,15 @@ void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
 // How a finished file is linked into place, like the system's call: 0, or -1 with errno.
 using FileLinkFunction = std::function<int(const char* from, const char* to)>;
 
+// How the written file is flushed to the disk, like fsync: 0, or -1 with errno.
+using FileSyncFunction = std::function<int(int descriptor)>;
+
 // The system calls that put a file on the disk, so that a test can make any of them fail.
 struct FileCalls {
   FileWriteFunction write;
   FileLinkFunction renameWithoutReplacing;  // renameat2 with RENAME_NOREPLACE
   FileLinkFunction link;
+  FileSyncFunction sync;
 };
 
 // The system's own calls.
@@ -55,6 +61,26 @@ FileCalls SystemFileCalls();
 // written can leave it short.
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          ExistingFile existing, const FileCalls& calls);
+
+// What a signal that ends the program does with the file while it is written. RemoveTheFile:
+// it is gone, as half a logbook or export is worse than none. PlaceACompleteFile: once every
+// byte is written (synced or not), it is linked to the path where no file is, as the write
+// would have done, for a file that may be the only copy of what it holds (a received image);
+// where that fails it stays under its temporary name. An incomplete one is removed all the same.
+enum class OnSignal { RemoveTheFile, PlaceACompleteFile };
+
+// The same, with what a signal does chosen by the caller.
+void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                         ExistingFile existing, OnSignal onSignal,
+                         const FileCalls& calls = SystemFileCalls());
+
+// Gives the file at from the name to, where no file has it: renamed, or linked there and its old
+// name removed. Returns 0, or the error that left it where it is (EEXIST: the name is taken).
+int MoveWithoutReplacing(const std::string& from, const std::string& to);
+
+// True for the name of a temporary file of WriteFileAtomically: ".yaro-" and six letters or
+// digits.
+bool IsTemporaryFileName(std::string_view name);
 
 // True when a file exists at the path; a folder does not count.
 bool FileExists(const std::string& path);

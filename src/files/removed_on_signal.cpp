@@ -25,15 +25,31 @@ sigset_t EndingSignals() {
   return set;
 }
 
-// Read by the handler: the path is complete before armed is set.
+// What a signal does with a file whose every byte is written.
+enum class WhenComplete { Removed, Linked, Stays };
+
+// Read by the handler: the paths are complete before armed is set.
 char removedPath[PATH_MAX];
+char placedPath[PATH_MAX];
+std::atomic<WhenComplete> whenComplete{WhenComplete::Removed};
+std::atomic<bool> complete{false};
 std::atomic<bool> armed{false};
 std::atomic<bool> taken{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
+static_assert(std::atomic<WhenComplete>::is_always_lock_free);
+
+// Only link and unlink: the handler may have interrupted anything.
+void RemoveOrPlaceTheFile() {
+  if (!complete.load() || whenComplete.load() == WhenComplete::Removed) {
+    ::unlink(removedPath);
+  } else if (whenComplete.load() == WhenComplete::Linked && ::link(removedPath, placedPath) == 0) {
+    ::unlink(removedPath);
+  }
+}
 
 extern "C" void RemoveAndEnd(int signal) {
   if (armed.load()) {
-    ::unlink(removedPath);
+    RemoveOrPlaceTheFile();
   }
   // The signal is blocked while its handler runs; raised again, it ends the program on return.
   ::signal(signal, SIG_DFL);
@@ -48,11 +64,19 @@ bool HasDefaultAction(int signal) {
 
 }  // namespace
 
-RemovedOnSignal::RemovedOnSignal(const std::string& path) {
-  if (path.size() >= sizeof removedPath || taken.exchange(true)) {
+RemovedOnSignal::RemovedOnSignal(const std::string& path) : RemovedOnSignal(path, "") {}
+
+RemovedOnSignal::RemovedOnSignal(const std::string& path, const std::string& placed) {
+  if (path.size() >= sizeof removedPath || placed.size() >= sizeof placedPath ||
+      taken.exchange(true)) {
     return;
   }
   std::memcpy(removedPath, path.c_str(), path.size() + 1);
+  std::memcpy(placedPath, placed.c_str(), placed.size() + 1);
+  whenComplete.store(placed.empty()   ? WhenComplete::Removed
+                     : placed == path ? WhenComplete::Stays
+                                      : WhenComplete::Linked);
+  complete.store(false);
   armed.store(true);
   armed_ = true;
   const sigset_t ending = EndingSignals();
@@ -87,6 +111,18 @@ RemovedOnSignal::~RemovedOnSignal() {
   }
   armed.store(false);
   taken.store(false);
+}
+
+void RemovedOnSignal::MarkComplete() {
+  if (armed_) {
+    complete.store(true);
+  }
+}
+
+void RemovedOnSignal::MarkPlaced() {
+  if (armed_) {
+    complete.store(false);
+  }
 }
 
 SignalsHeld::SignalsHeld() {

@@ -20,9 +20,20 @@ namespace yaro {
 class RemovedOnSignal {
  public:
   explicit RemovedOnSignal(const std::string& path);
+  // The same until MarkComplete; from then on a signal links the file to placedPath, where no
+  // file is, and removes its own name, rather than remove the file: a complete file may be the
+  // only copy of what it holds. Where that link fails, the file stays under its own name. With
+  // placedPath the path itself, a complete file stays where it is.
+  RemovedOnSignal(const std::string& path, const std::string& placedPath);
   ~RemovedOnSignal();  // the signals' actions as before; the file stays
   RemovedOnSignal(const RemovedOnSignal&) = delete;
   RemovedOnSignal& operator=(const RemovedOnSignal&) = delete;
+
+  // Every byte is in the file.
+  void MarkComplete();
+  // The file has been linked to its place by the writer: the name armed is a spare one, and a
+  // signal removes it.
+  void MarkPlaced();
 
  private:
   bool armed_ = false;

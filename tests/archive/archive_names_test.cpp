@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 namespace yaro {
 namespace {
 
@@ -73,9 +76,23 @@ INSTANTIATE_TEST_SUITE_P(Names, ForeignNameTest,
                                            std::pair{"TemporaryFile", ".yaro-Ab3dEf"}),
                          [](const auto& info) { return std::string(info.param.first); });
 
-// 25 failed images, some in one second, listed in no order: the five oldest go, "…_10" counting
-// after "…_2" though it sorts before it as text; what is not ours stays.
-TEST(FailedImagesToRemove, NamesTheOldestBeyondTheNewestKept) {
+using std::chrono::hours;
+
+const std::filesystem::file_time_type kNoon{hours(500000)};
+
+// Files all written at one moment, as a quick run of failures can leave them.
+std::vector<FailedFolderFile> WrittenAtOnce(const std::vector<std::string>& names) {
+  std::vector<FailedFolderFile> files;
+  for (const std::string& name : names) {
+    files.push_back({name, kNoon});
+  }
+  return files;
+}
+
+// 25 failed images written at one moment, some in one second, listed in no order: the five with
+// the oldest names go, "…_10" counting after "…_2" though it sorts before it as text; what is not
+// ours stays.
+TEST(FailedImagesToRemove, OfImagesWrittenAtOnceNamesTheOldestNamesBeyondTheKept) {
   std::vector<std::string> names = {"notes.txt", ".yaro-Xy12ab", "2026-01-01_00-00-00.txt"};
   for (int number = 1; number <= 12; ++number) {
     names.push_back(DownloadName(Time(2026, 5, 1, 10, 0, 0), number) + ".bin");
@@ -83,11 +100,29 @@ TEST(FailedImagesToRemove, NamesTheOldestBeyondTheNewestKept) {
   for (int day = 13; day >= 1; --day) {
     names.push_back(DownloadName(Time(2026, 6, day, 8, 30, 0), 1) + ".bin");
   }
-  const std::vector<std::string> removed = FailedImagesToRemove(names, 20);
+  const std::vector<std::string> removed =
+      FailedImagesToRemove(WrittenAtOnce(names), "2026-06-13_08-30-00.bin", 20);
   EXPECT_EQ(removed,
             (std::vector<std::string>{"2026-05-01_10-00-00.bin", "2026-05-01_10-00-00_2.bin",
                                       "2026-05-01_10-00-00_3.bin", "2026-05-01_10-00-00_4.bin",
                                       "2026-05-01_10-00-00_5.bin"}));
+}
+
+// A PC clock that was ahead named 20 images in the future, each written an hour before the next,
+// and one that is behind names the new one: the new one stays, and of the others the one written
+// first goes, whatever its name says.
+TEST(FailedImagesToRemove, GoesByWhenTheImagesWereWrittenAndNeverNamesTheNewOne) {
+  std::vector<FailedFolderFile> files;
+  for (int i = 0; i < 20; ++i) {
+    // the last named, 2099-01-20, written first
+    files.push_back({DownloadName(Time(2099, 1, 20 - i, 0, 0, 0), 1) + ".bin", kNoon + hours(i)});
+  }
+  files.push_back({"2026-06-01_08-30-00.bin", kNoon + hours(20)});
+  EXPECT_EQ(FailedImagesToRemove(files, "2026-06-01_08-30-00.bin", 20),
+            std::vector<std::string>{"2099-01-20_00-00-00.bin"});
+  files.back().written = kNoon - hours(1);  // a clock gone back: the new file looks oldest
+  EXPECT_EQ(FailedImagesToRemove(files, "2026-06-01_08-30-00.bin", 20),
+            std::vector<std::string>{"2099-01-20_00-00-00.bin"});
 }
 
 TEST(FailedImagesToRemove, NamesNoneWhileThereAreNoMoreThanKept) {
@@ -96,7 +131,8 @@ TEST(FailedImagesToRemove, NamesNoneWhileThereAreNoMoreThanKept) {
     names.push_back(DownloadName(Time(2026, 6, day, 8, 30, 0), 1) + ".bin");
   }
   names.push_back("readme.bin");
-  EXPECT_EQ(FailedImagesToRemove(names, 20), std::vector<std::string>{});
+  EXPECT_EQ(FailedImagesToRemove(WrittenAtOnce(names), "2026-06-20_08-30-00.bin", 20),
+            std::vector<std::string>{});
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
 #include <filesystem>
 #include <functional>
 
@@ -12,6 +16,7 @@
 #include "image/image_check.h"
 #include "image_builder.h"
 #include "logbook_entry_builder.h"
+#include "support/fault_injection.h"
 #include "support/temp_folder.h"
 
 namespace yaro {
@@ -169,6 +174,142 @@ INSTANTIATE_TEST_SUITE_P(
                    " wird übergangen: Zeile 2 des Übertragungsprotokolls ist nicht lesbar: „end "
                    "accepted“. Die Übertragung wird ohne ihr Protokoll gelesen.",
                    2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file of the computer's folder written at that local time, as the PC's clock gave it.
+void SetWrittenAt(const fs::path& path, const LocalDateTime& time) {
+  std::tm local{};
+  local.tm_year = time.year - 1900;
+  local.tm_mon = time.month - 1;
+  local.tm_mday = time.day;
+  local.tm_hour = time.hour;
+  local.tm_min = time.minute;
+  local.tm_sec = time.second;
+  local.tm_isdst = -1;
+  const std::time_t seconds = std::mktime(&local);
+  const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+constexpr const char* kLeftName = "034721/.yaro-Ab3dEf";
+
+// An archive with one download, and a file under a temporary name beside it that was written
+// on Christmas at 16:01:31, as SIGKILL or a power loss leaves one.
+class LeftTemporaryFile {
+ public:
+  explicit LeftTemporaryFile(const std::vector<std::uint8_t>& bytes) {
+    ArchiveDownload(folder_.path(), Image(kDiver, 4000), {At(24, 9), {}, ListEnd::Accepted});
+    testing::WriteBytes(Left().string(), bytes);
+    SetWrittenAt(Left(), At(25, 16, 31));
+  }
+  fs::path Archive() const { return folder_.path(); }
+  fs::path Left() const { return folder_.path() / kLeftName; }
+  fs::path File(const std::string& name) const { return folder_.path() / name; }
+
+ private:
+  TempFolder folder_;
+};
+
+std::vector<std::uint8_t> BytesOf(const MemoryImage& image) {
+  return {image.begin(), image.end()};
+}
+
+const MemoryImage kLeftImage = Image(kDiver, 5000);
+
+TEST(ReadArchive, TakesUpACompleteImageLeftUnderATemporaryNameAsADownloadOfItsTime) {
+  const LeftTemporaryFile archive(BytesOf(kLeftImage));
+  const std::string image = archive.File("034721/2026-12-25_16-00-31.bin").string();
+  const ArchiveContents contents = ReadArchive(archive.Archive(), std::nullopt);
+  EXPECT_EQ(Names(contents),
+            (std::vector<std::string>{"034721/2026-12-24_09-00-00", "034721/2026-12-25_16-00-31"}));
+  ASSERT_EQ(contents.downloads.size(), 2u);
+  EXPECT_EQ(contents.downloads[1].image, image);
+  EXPECT_EQ(contents.downloads[1].bytes, kLeftImage);
+  EXPECT_EQ(contents.downloads[1].record.end, ListEnd::Open);
+  ASSERT_EQ(contents.skipped.size(), 1u);
+  EXPECT_EQ(GermanText(contents.skipped[0]),
+            "Eine unvollständig abgelegte Übertragung wurde als " + image +
+                " übernommen (Übertragungszeit aus der Änderungszeit der Datei).");
+  EXPECT_FALSE(fs::exists(archive.Left()));
+  EXPECT_EQ(testing::ReadBytes(image), BytesOf(kLeftImage));
+
+  const ArchiveContents again = ReadArchive(archive.Archive(), "034721");
+  EXPECT_EQ(Names(again), Names(contents)) << "an ordinary download from now on";
+  EXPECT_TRUE(again.skipped.empty());
+}
+
+// The name of its second is taken by another download: the next number, nothing replaced.
+TEST(ReadArchive, GivesATakenUpImageTheNextNumberOfItsSecond) {
+  const LeftTemporaryFile archive(BytesOf(kLeftImage));
+  const ArchivedDownload other = ArchiveDownload(archive.Archive(), Image(kDiver, 4500),
+                                                 {At(25, 16, 31), {}, ListEnd::Accepted});
+  const ArchiveContents contents = ReadArchive(archive.Archive(), "034721");
+  EXPECT_EQ(Names(contents),
+            (std::vector<std::string>{"034721/2026-12-24_09-00-00", "034721/2026-12-25_16-00-31",
+                                      "034721/2026-12-25_16-00-31_2"}));
+  EXPECT_EQ(testing::ReadBytes(other.image), BytesOf(Image(kDiver, 4500)));
+  EXPECT_EQ(testing::ReadBytes(archive.File("034721/2026-12-25_16-00-31_2.bin").string()),
+            BytesOf(kLeftImage));
+}
+
+// A folder that may not be written keeps the file where it is; it is read all the same.
+TEST(ReadArchive, ReadsALeftImageThatCannotBeRenamedWhereItIs) {
+  const LeftTemporaryFile archive(BytesOf(kLeftImage));
+  fs::permissions(archive.File("034721"), fs::perms::owner_read | fs::perms::owner_exec);
+  std::optional<testing::PermissionOverrideGivenUp> bound;
+  try {
+    bound.emplace();
+  } catch (const std::runtime_error& error) {
+    GTEST_SKIP() << "root's permission override cannot be given up here (" << error.what() << ")";
+  }
+  ASSERT_FALSE(testing::MayCreateIn(archive.File("034721").string()));
+  const ArchiveContents contents = ReadArchive(archive.Archive(), "034721");
+  bound.reset();
+  ASSERT_EQ(contents.downloads.size(), 2u);
+  EXPECT_EQ(contents.downloads[1].image, archive.Left().string());
+  EXPECT_EQ(contents.downloads[1].bytes, kLeftImage);
+  EXPECT_EQ(contents.downloads[1].record.transferTime.hour, 16);
+  ASSERT_EQ(contents.skipped.size(), 1u);
+  EXPECT_EQ(GermanText(contents.skipped[0]),
+            "Die Datei " + archive.Left().string() +
+                " ist eine unvollständig abgelegte Übertragung. Sie wird als Übertragung "
+                "2026-12-25_16-00-31 gelesen (Übertragungszeit aus der Änderungszeit der Datei), "
+                "kann aber nicht umbenannt werden: Der Zugriff ist nicht erlaubt.");
+  EXPECT_TRUE(fs::exists(archive.Left()));
+}
+
+struct ForeignLeftFileCase {
+  const char* name;
+  std::vector<std::uint8_t> bytes;
+};
+
+class ForeignLeftFileTest : public ::testing::TestWithParam<ForeignLeftFileCase> {};
+
+// What is no complete image of this computer stays foreign, and stays.
+TEST_P(ForeignLeftFileTest, IsNamedAsNoPartOfTheArchiveAndLeftAlone) {
+  const LeftTemporaryFile archive(GetParam().bytes);
+  const ArchiveContents contents = ReadArchive(archive.Archive(), std::nullopt);
+  EXPECT_EQ(Names(contents), std::vector<std::string>{"034721/2026-12-24_09-00-00"});
+  ASSERT_EQ(contents.skipped.size(), 1u);
+  EXPECT_EQ(GermanText(contents.skipped[0]), "Die Datei " + archive.Left().string() +
+                                                 " wird übergangen: Sie gehört nicht zum Archiv.");
+  EXPECT_EQ(testing::ReadBytes(archive.Left().string()), GetParam().bytes);
+}
+
+std::vector<std::uint8_t> WithAWrongChecksum() {
+  std::vector<std::uint8_t> bytes = BytesOf(kLeftImage);
+  bytes[1600] ^= 0x01;
+  return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ForeignLeftFileTest,
+    ::testing::Values(
+        ForeignLeftFileCase{"HalfAnImage", std::vector<std::uint8_t>(kLeftImage.begin(),
+                                                                     kLeftImage.begin() + 1000)},
+        ForeignLeftFileCase{"AnImageWithAWrongChecksum", WithAWrongChecksum()},
+        ForeignLeftFileCase{"AnotherComputersImage", BytesOf(Image(kBuddy, 100))},
+        ForeignLeftFileCase{"ALogbookLeftBehind", std::vector<std::uint8_t>(3000, 0xA5)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "archive/archive_names.h"
 #include "files/file_errors.h"
+#include "support/child_process.h"
 #include "support/fault_injection.h"
 #include "support/temp_folder.h"
 
@@ -232,6 +236,33 @@ TEST(ArchiveFailedImage, KeepsTheNewestTwenty) {
   EXPECT_FALSE(fs::exists(root.path() / "034721")) << "a failed image is no download";
 }
 
+// 20 failed images named in the future by a PC clock that was ahead, each written an hour after
+// the one before, the last named first: the new failure is kept, for the problem report, and the
+// image written first gives way, not the one with the earliest name.
+TEST(ArchiveFailedImage, KeepsTheNewImageAndGoesByWhenTheOthersWereWritten) {
+  TempFolder root;
+  fs::create_directories(root.path() / "failed");
+  testing::WriteText(root.File("failed/notes.txt"), "the diver's notes");
+  const auto now = fs::file_time_type::clock::now();
+  std::vector<std::string> expected{"notes.txt"};
+  for (int i = 0; i < 20; ++i) {
+    LocalDateTime future = Christmas();
+    future.year = 2099;
+    future.day = static_cast<std::uint16_t>(20 - i);
+    const std::string name = DownloadName(future, 1) + ".bin";
+    testing::WriteBytes(root.File("failed/" + name), Image(static_cast<std::uint8_t>(i)));
+    fs::last_write_time(root.path() / "failed" / name, now - std::chrono::hours(21 - i));
+    if (i > 0) {
+      expected.push_back(name);
+    }
+  }
+  const std::string kept = ArchiveFailedImage(root.path(), Image(99), Christmas());
+  EXPECT_EQ(ReadBytes(kept), Bytes(Image(99)));
+  expected.push_back(fs::path(kept).filename().string());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(SortedNames(root.path() / "failed"), expected);
+}
+
 TEST(ArchiveFailedImage, ASecondFailureInTheSameSecondGetsTheNextNumber) {
   TempFolder root;
   ArchiveFailedImage(root.path(), Image(1), Christmas());
@@ -287,6 +318,61 @@ TEST(ArchiveDownload, ADiskThatFillsUpLeavesNoPartOfTheImage) {
                          root.File("034721/2026-12-25_16-01-31.bin") + ": Die Datei ist zu groß");
   EXPECT_EQ(SortedNames(root.path() / "034721"), std::vector<std::string>{});
 }
+
+struct SignalCase {
+  const char* name;
+  std::function<FileCalls()> callsRaisingSigterm;
+  std::vector<std::string> left;  // in the computer's folder
+};
+
+class SignalWhileArchivingTest : public ::testing::TestWithParam<SignalCase> {};
+
+// SIGTERM while the image is archived, as when the diver's session ends: once the image is
+// written whole it is a download under its name, the only copy of what the line delivered; half
+// written, nothing of it is left.
+TEST_P(SignalWhileArchivingTest, LeavesTheWholeImageAsADownloadOrNothing) {
+  TempFolder root;
+  const int status = testing::StatusOfAForkedChild([&] {
+    std::signal(SIGTERM, SIG_DFL);
+    ArchiveDownload(root.path(), Image(), Christmas(), GetParam().callsRaisingSigterm());
+  });
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the signal still ends the program";
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  EXPECT_EQ(SortedNames(root.path() / "034721"), GetParam().left);
+  if (!GetParam().left.empty()) {
+    const ReopenedDownload download =
+        ReadArchivedDownload(root.File("034721/" + GetParam().left[0]));
+    EXPECT_EQ(download.image, Image());
+    EXPECT_EQ(download.transferTime.second, 31);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, SignalWhileArchivingTest,
+    ::testing::Values(SignalCase{"HalfWritten",
+                                 [] {
+                                   FileCalls calls = SystemFileCalls();
+                                   calls.write = [](int descriptor, const std::uint8_t* bytes,
+                                                    std::size_t count) {
+                                     const ssize_t written = ::write(descriptor, bytes, count / 2);
+                                     std::raise(SIGTERM);
+                                     return written;
+                                   };
+                                   return calls;
+                                 },
+                                 {}},
+                      SignalCase{"WrittenAndSyncedBeforeItsLink",
+                                 [] {
+                                   FileCalls calls = SystemFileCalls();
+                                   calls.renameWithoutReplacing = [](const char* from,
+                                                                     const char* to) {
+                                     std::raise(SIGTERM);
+                                     return SystemFileCalls().renameWithoutReplacing(from, to);
+                                   };
+                                   return calls;
+                                 },
+                                 {"2026-12-25_16-01-31.bin"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace yaro

@@ -1,16 +1,16 @@
 // A signal that ends the program while a file is being written: the half-written temporary file
-// goes with it, and what was at the path before stays whole. Each case runs in a forked child
-// whose write function raises the signal itself after the first byte, so that the signal falls
-// inside the write every time.
+// goes with it, and what was at the path before stays whole; a complete one is given its name
+// where the caller asks for it. Each case runs in a forked child whose file calls raise the
+// signal themselves, so that the signal falls at the same step every time.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 
 #include "files/atomic_file.h"
+#include "support/child_process.h"
 #include "support/fault_injection.h"
 #include "support/temp_folder.h"
 
@@ -21,29 +21,11 @@ using testing::TempFolder;
 
 const std::vector<std::uint8_t> kBytes(5000, 0xA5);
 
-// The wait status of a forked child that runs action: exit 0 when it returns, 2 when it throws.
-int StatusOfAChild(const std::function<void()>& action) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    const rlimit noCore{0, 0};  // SIGQUIT and SIGXCPU would leave a core file in the folder
-    ::setrlimit(RLIMIT_CORE, &noCore);
-    try {
-      action();
-    } catch (...) {
-      ::_exit(2);
-    }
-    ::_exit(0);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return status;
-}
-
 // The wait status of a child that writes the file at path and raises signal after the first
 // byte; what happened to the signal before is set by prepare.
 int WriteInAChild(const std::string& path, ExistingFile existing, int signal,
                   void (*prepare)(int signal)) {
-  return StatusOfAChild([&] {
+  return testing::StatusOfAForkedChild([&] {
     prepare(signal);
     WriteFileAtomically(path, kBytes, existing,
                         [signal](int descriptor, const std::uint8_t* bytes, std::size_t) {
@@ -128,7 +110,7 @@ TEST(SignalWhileWriting, AnIgnoredHangUpStaysIgnoredAndTheFileIsWritten) {
 TEST(SignalWhileWriting, RemovesAFileWrittenInPlace) {
   TempFolder folder;
   const std::string path = folder.File("trip.log");
-  const int status = StatusOfAChild([&] {
+  const int status = testing::StatusOfAForkedChild([&] {
     std::signal(SIGTERM, SIG_DFL);
     FileCalls calls = SystemFileCalls();
     calls.renameWithoutReplacing = [](const char*, const char*) {
@@ -153,6 +135,124 @@ TEST(SignalWhileWriting, RemovesAFileWrittenInPlace) {
   ASSERT_TRUE(WIFSIGNALED(status)) << "the signal still ends the program";
   EXPECT_EQ(WTERMSIG(status), SIGTERM);
   EXPECT_TRUE(folder.Names().empty()) << "neither the temporary file nor a part of the new one";
+}
+
+// Where the write stops for the signal: within the bytes, once they are all written but before
+// they are synced, or once synced, before the file is linked into place.
+enum class SignalAt { TheFirstByte, TheSync, TheLink };
+
+// The system's calls, with SIGTERM raised at that point (the sync and link calls count from 1).
+FileCalls SigtermAt(SignalAt at, int syncCall = 1) {
+  FileCalls calls = SystemFileCalls();
+  if (at == SignalAt::TheFirstByte) {
+    calls.write = [](int descriptor, const std::uint8_t* bytes, std::size_t) {
+      const ssize_t written = ::write(descriptor, bytes, 1);
+      std::raise(SIGTERM);
+      return written;
+    };
+  } else if (at == SignalAt::TheSync) {
+    calls.sync = [syncCall, calls = 0](int descriptor) mutable {
+      if (++calls == syncCall) {
+        std::raise(SIGTERM);
+      }
+      return ::fsync(descriptor);
+    };
+  } else {
+    calls.renameWithoutReplacing = [](const char* from, const char* to) {
+      std::raise(SIGTERM);
+      return SystemFileCalls().renameWithoutReplacing(from, to);
+    };
+  }
+  return calls;
+}
+
+struct CompleteFileCase {
+  const char* name;
+  OnSignal onSignal;
+  SignalAt at;
+  bool placed;  // the whole file at the path afterwards; otherwise nothing is left
+};
+
+class CompleteFileOnSignalTest : public ::testing::TestWithParam<CompleteFileCase> {};
+
+// A received image may be the only copy: once complete, the signal gives it its name. A logbook
+// is made again from the image, so it goes, complete or not.
+TEST_P(CompleteFileOnSignalTest, IsPlacedOnlyWhenCompleteAndAskedFor) {
+  const CompleteFileCase& c = GetParam();
+  TempFolder folder;
+  const std::string path = folder.File("2026-12-25_16-01-31.bin");
+  const int status = testing::StatusOfAForkedChild([&] {
+    std::signal(SIGTERM, SIG_DFL);
+    WriteFileAtomically(path, kBytes, ExistingFile::Keep, c.onSignal, SigtermAt(c.at));
+  });
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the signal still ends the program";
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  if (c.placed) {
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"2026-12-25_16-01-31.bin"});
+    EXPECT_EQ(testing::ReadBytes(path), kBytes);
+  } else {
+    EXPECT_TRUE(folder.Names().empty()) << "neither the temporary file nor a part of the file";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CompleteFileOnSignalTest,
+    ::testing::Values(CompleteFileCase{"ImageHalfWritten", OnSignal::PlaceACompleteFile,
+                                       SignalAt::TheFirstByte, false},
+                      CompleteFileCase{"ImageWrittenNotSynced", OnSignal::PlaceACompleteFile,
+                                       SignalAt::TheSync, true},
+                      CompleteFileCase{"ImageSyncedNotLinked", OnSignal::PlaceACompleteFile,
+                                       SignalAt::TheLink, true},
+                      CompleteFileCase{"LogbookWrittenNotSynced", OnSignal::RemoveTheFile,
+                                       SignalAt::TheSync, false},
+                      CompleteFileCase{"LogbookSyncedNotLinked", OnSignal::RemoveTheFile,
+                                       SignalAt::TheLink, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Another program's file took the name meanwhile: it stays as it is, and the complete image
+// stays under its temporary name, for the archive's reading to take up.
+TEST(SignalWhileWriting, LeavesACompleteFileHiddenWhereItsNameWasTakenMeanwhile) {
+  TempFolder folder;
+  const std::string path = folder.File("2026-12-25_16-01-31.bin");
+  const int status = testing::StatusOfAForkedChild([&] {
+    std::signal(SIGTERM, SIG_DFL);
+    FileCalls calls = SystemFileCalls();
+    calls.renameWithoutReplacing = [](const char*, const char* to) {
+      testing::WriteText(to, "another program's file");
+      std::raise(SIGTERM);
+      return -1;
+    };
+    WriteFileAtomically(path, kBytes, ExistingFile::Keep, OnSignal::PlaceACompleteFile, calls);
+  });
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(testing::ReadText(path), "another program's file");
+  std::vector<std::string> names = folder.Names();
+  std::erase(names, "2026-12-25_16-01-31.bin");
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_TRUE(names[0].starts_with(".yaro-")) << names[0];
+  EXPECT_EQ(testing::ReadBytes(folder.File(names[0])), kBytes);
+}
+
+// Where the file system cannot link, the file is written at its path: complete, it stays there.
+TEST(SignalWhileWriting, KeepsACompleteFileWrittenInPlaceWhenAskedFor) {
+  TempFolder folder;
+  const std::string path = folder.File("2026-12-25_16-01-31.bin");
+  const int status = testing::StatusOfAForkedChild([&] {
+    std::signal(SIGTERM, SIG_DFL);
+    FileCalls calls = SigtermAt(SignalAt::TheSync, 2);  // the temporary file's sync comes first
+    calls.renameWithoutReplacing = [](const char*, const char*) {
+      errno = EINVAL;
+      return -1;
+    };
+    calls.link = [](const char*, const char*) {
+      errno = EPERM;
+      return -1;
+    };
+    WriteFileAtomically(path, kBytes, ExistingFile::Keep, OnSignal::PlaceACompleteFile, calls);
+  });
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"2026-12-25_16-01-31.bin"});
+  EXPECT_EQ(testing::ReadBytes(path), kBytes);
 }
 
 // A file size limit (ulimit -f) is a full disk to the program: the kernel's SIGXFSZ, whose

@@ -311,6 +311,26 @@ class ChildProcess {
   Clock::time_point started_;
 };
 
+// The wait status of a forked child that runs action: exit 0 when it returns, 2 when it throws.
+// It leaves no core file, as SIGQUIT and SIGXCPU would in the test's folder. The test must not
+// run other threads meanwhile: the child runs ordinary code after the fork.
+inline int StatusOfAForkedChild(const std::function<void()>& action) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    try {
+      action();
+    } catch (...) {
+      ::_exit(2);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return status;
+}
+
 // Runs a program of the build to its end, its standard input empty.
 inline ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args) {
   return ChildProcess(program, args).Finish();
