@@ -70,9 +70,18 @@ void CreateTemporaryBeside(const std::string& target, TemporaryFile& temporary) 
       CoreText(MarkedText("yaro::CoreTexts", "Die Datei %1 kann nicht angelegt werden"), {target}));
 }
 
-// Writes, syncs and closes the file; returns 0 or the first error.
-int WriteSyncClose(int descriptor, std::span<const std::uint8_t> bytes,
-                   const FileWriteFunction& write) {
+[[noreturn]] void ThrowWriteError(const std::string& path, int error) {
+  throw FileAccessError(
+      CoreText(MarkedText("yaro::CoreTexts", "Fehler beim Schreiben der Datei %1: %2"),
+               {path, SystemReasonText(error)}));
+}
+
+// A write of the file that failed, with its errno, on its way out of the content.
+struct WriteFailure {
+  int error;
+};
+
+void WriteAll(int descriptor, std::span<const std::uint8_t> bytes, const FileWriteFunction& write) {
   std::size_t written = 0;
   while (written < bytes.size()) {
     const std::ptrdiff_t n = write(descriptor, bytes.data() + written, bytes.size() - written);
@@ -80,11 +89,23 @@ int WriteSyncClose(int descriptor, std::span<const std::uint8_t> bytes,
       continue;
     }
     if (n <= 0) {
-      const int error = n < 0 ? errno : EIO;
-      ::close(descriptor);
-      return error;
+      throw WriteFailure{n < 0 ? errno : EIO};
     }
     written += static_cast<std::size_t>(n);
+  }
+}
+
+// Writes, syncs and closes the file; returns 0 or the first error. An exception of the content
+// closes the file and passes on.
+int WriteSyncClose(int descriptor, const FileContent& content, const FileWriteFunction& write) {
+  try {
+    content([&](std::span<const std::uint8_t> piece) { WriteAll(descriptor, piece, write); });
+  } catch (const WriteFailure& failure) {
+    ::close(descriptor);
+    return failure.error;
+  } catch (...) {
+    ::close(descriptor);
+    throw;
   }
   if (::fsync(descriptor) != 0) {
     const int error = errno;
@@ -94,10 +115,21 @@ int WriteSyncClose(int descriptor, std::span<const std::uint8_t> bytes,
   return ::close(descriptor) == 0 ? 0 : errno;
 }
 
-[[noreturn]] void ThrowWriteError(const std::string& path, int error) {
-  throw FileAccessError(
-      CoreText(MarkedText("yaro::CoreTexts", "Fehler beim Schreiben der Datei %1: %2"),
-               {path, SystemReasonText(error)}));
+// WriteSyncClose, and the file at path removed again after any failure; a write error names
+// namedInError, the file the caller asked for.
+void WriteOrRemove(const std::string& path, int descriptor, const FileContent& content,
+                   const FileWriteFunction& write, const std::string& namedInError) {
+  int error = 0;
+  try {
+    error = WriteSyncClose(descriptor, content, write);
+  } catch (...) {
+    ::unlink(path.c_str());
+    throw;
+  }
+  if (error != 0) {
+    ::unlink(path.c_str());
+    ThrowWriteError(namedInError, error);
+  }
 }
 
 bool FolderExists(const std::string& path) {
@@ -124,17 +156,14 @@ bool FolderExists(const std::string& path) {
 
 // Where the file system cannot link: the file itself, created only where none is, written and
 // synced; removed again when a step fails.
-void WriteInPlace(const std::string& path, std::span<const std::uint8_t> bytes,
+void WriteInPlace(const std::string& path, const FileContent& content,
                   const FileWriteFunction& write) {
   std::optional<RemovedOnSignal> removedOnSignal;
   const int descriptor = CreateRemovedOnSignal(path, removedOnSignal);
   if (descriptor < 0) {
     ThrowNotPlaced(path, errno);
   }
-  if (const int error = WriteSyncClose(descriptor, bytes, write); error != 0) {
-    ::unlink(path.c_str());
-    ThrowWriteError(path, error);
-  }
+  WriteOrRemove(path, descriptor, content, write, path);
 }
 
 // What a file system says when it lacks a way of linking, rather than refusing this one.
@@ -146,7 +175,7 @@ bool Unsupported(int error) {
 // the file system has no way of linking without replacing, the file is written in place instead.
 // Returns 0 or the error that left the temporary file where it is.
 int PlaceWithoutReplacing(TemporaryFile& temporary, const std::string& path,
-                          std::span<const std::uint8_t> bytes, const FileCalls& calls) {
+                          const FileContent& content, const FileCalls& calls) {
   const char* from = temporary.path.c_str();
   if (calls.renameWithoutReplacing(from, path.c_str()) == 0) {
     return 0;
@@ -164,7 +193,7 @@ int PlaceWithoutReplacing(TemporaryFile& temporary, const std::string& path,
   }
   ::unlink(from);
   temporary.removedOnSignal.reset();
-  WriteInPlace(path, bytes, calls.write);
+  WriteInPlace(path, content, calls.write);
   return 0;
 }
 
@@ -210,17 +239,25 @@ void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
 
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          ExistingFile existing, const FileCalls& calls) {
+  WriteFileAtomically(
+      path, [bytes](const FileBytesSink& sink) { sink(bytes); }, existing, calls);
+}
+
+void WriteFileAtomically(const std::string& path, const FileContent& content,
+                         ExistingFile existing) {
+  WriteFileAtomically(path, content, existing, SystemFileCalls());
+}
+
+void WriteFileAtomically(const std::string& path, const FileContent& content, ExistingFile existing,
+                         const FileCalls& calls) {
   // A link to the file replaced stays: the file is written where it leads.
   const std::string target = existing == ExistingFile::Replace ? FileBehindLinks(path) : path;
   TemporaryFile temporary;
   CreateTemporaryBeside(target, temporary);
-  if (const int error = WriteSyncClose(temporary.descriptor, bytes, calls.write); error != 0) {
-    ::unlink(temporary.path.c_str());
-    ThrowWriteError(target, error);
-  }
+  WriteOrRemove(temporary.path, temporary.descriptor, content, calls.write, target);
 
   const int error = existing == ExistingFile::Keep
-                        ? PlaceWithoutReplacing(temporary, target, bytes, calls)
+                        ? PlaceWithoutReplacing(temporary, target, content, calls)
                         : (::rename(temporary.path.c_str(), target.c_str()) == 0 ? 0 : errno);
   if (error != 0) {
     ::unlink(temporary.path.c_str());

@@ -56,6 +56,21 @@ FileCalls SystemFileCalls();
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          ExistingFile existing, const FileCalls& calls);
 
+// Takes the file's bytes piece after piece, in their order.
+using FileBytesSink = std::function<void(std::span<const std::uint8_t> piece)>;
+
+// Hands the whole file to the sink, in as many pieces as it likes, so that a large file is never
+// held in memory whole. It lets the sink's exceptions pass. Where the file is written in place
+// instead (FileCalls), it is called a second time and must give the same bytes again.
+using FileContent = std::function<void(const FileBytesSink& sink)>;
+
+// WriteFileAtomically with the bytes that the content gives. An exception of the content leaves
+// nothing new at the path either, and passes on.
+void WriteFileAtomically(const std::string& path, const FileContent& content,
+                         ExistingFile existing);
+void WriteFileAtomically(const std::string& path, const FileContent& content, ExistingFile existing,
+                         const FileCalls& calls);
+
 // True when a file exists at the path; a folder does not count.
 bool FileExists(const std::string& path);
 
