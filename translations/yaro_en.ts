@@ -575,10 +575,6 @@ The name of the file %2 names no transfer time</translation>
         <translation>no uddf element</translation>
     </message>
     <message>
-        <source>größer als %1 MiB</source>
-        <translation>larger than %1 MiB</translation>
-    </message>
-    <message>
         <source>Das Speicherabbild der UDDF-Datei hat %1 statt %2 Bytes.</source>
         <translation>The memory image of the UDDF file has %1 instead of %2 bytes.</translation>
     </message>
@@ -705,6 +701,14 @@ The name of the file %2 names no transfer time</translation>
     <message>
         <source>Die Verbindung über %1 ist abgebrochen.</source>
         <translation>The connection through %1 was lost.</translation>
+    </message>
+    <message>
+        <source>ein Wert länger als %1 Bytes</source>
+        <translation>a value longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Speicherabbilder</source>
+        <translation>more than %1 memory images</translation>
     </message>
 </context>
 <context>

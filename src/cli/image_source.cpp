@@ -53,7 +53,8 @@ LocalDateTime RecordedTransferTime(const std::filesystem::path& image) {
   }
 }
 
-const UddfDumpEntry& ChosenDump(const std::vector<UddfDumpEntry>& entries, const Options& options) {
+// The index in entries of the dump that the options choose.
+std::size_t ChosenDump(const std::vector<UddfDumpEntry>& entries, const Options& options) {
   const std::string& path = options.image;
   if (entries.empty()) {
     throw MemoryDumpError(NoDumpMessage(path));
@@ -81,12 +82,12 @@ const UddfDumpEntry& ChosenDump(const std::vector<UddfDumpEntry>& entries, const
                         "Die Datei %1 enthält %2 Speicherabbilder, kein Speicherabbild %3."),
                      path, count, number));
   }
-  return entries[index - 1];
+  return index - 1;
 }
 
 TakenImage UddfImage(const Options& options) {
-  const std::vector<UddfDumpEntry> entries = ReadUddfDumpEntries(options.image);
-  const UddfDumpEntry& entry = ChosenDump(entries, options);
+  UddfDumpFile file(options.image);
+  const UddfDumpEntry entry = file.WithItsDump(ChosenDump(file.Entries(), options));
   TakenImage taken;
   taken.image = ImageOfDump(entry);
   if (options.transferTime) {
