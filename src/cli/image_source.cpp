@@ -86,7 +86,8 @@ std::size_t ChosenDump(const std::vector<UddfDumpEntry>& entries, const Options&
 }
 
 TakenImage UddfImage(const Options& options) {
-  UddfDumpFile file(options.image);
+  // The dump that the options name is known before the file is read: one reading keeps its text.
+  UddfDumpFile file(options.image, static_cast<std::size_t>(options.dumpIndex.value_or(1)) - 1);
   const UddfDumpEntry entry = file.WithItsDump(ChosenDump(file.Entries(), options));
   TakenImage taken;
   taken.image = ImageOfDump(entry);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <utility>
@@ -79,10 +80,12 @@ class BoundedTokens {
 // Which dcdump texts are kept.
 struct KeptTexts {
   bool all = false;
-  std::optional<std::size_t> only;  // that of this dump alone; and no dump after it is read
+  std::optional<std::size_t> only;  // that of this dump alone
 
   bool Of(std::size_t dump) const { return all || only == dump; }
 };
+
+constexpr std::size_t kEveryDump = std::numeric_limits<std::size_t>::max();
 
 // Appends the text, refused beyond most bytes.
 void Append(std::string& value, QStringView text, std::size_t most, const std::string& path) {
@@ -134,8 +137,9 @@ UddfDumpEntry ReadDump(BoundedTokens& tokens, bool keepDcdump, const std::string
 }
 
 // Every divecomputerdump of a divecomputercontrol, in their order.
+// The dumps up to the count asked for; then the rest of the file goes unread.
 std::vector<UddfDumpEntry> DumpEntries(DocumentPieces pieces, const std::string& path,
-                                       const KeptTexts& kept) {
+                                       const KeptTexts& kept, std::size_t count = kEveryDump) {
   BoundedTokens tokens(std::move(pieces), path);
   QXmlStreamReader::TokenType token = tokens.Next();
   while (token != QXmlStreamReader::StartElement && token != QXmlStreamReader::EndDocument) {
@@ -161,7 +165,7 @@ std::vector<UddfDumpEntry> DumpEntries(DocumentPieces pieces, const std::string&
                                  {std::to_string(kMostUddfDumps)}));
       }
       entries.push_back(ReadDump(tokens, kept.Of(entries.size()), path));
-      if (kept.only && entries.size() > *kept.only) {
+      if (entries.size() == count) {
         break;
       }
     }
@@ -191,13 +195,19 @@ std::vector<UddfDumpEntry> UddfDumpEntries(const QByteArray& document, const std
   return DumpEntries(pieces, path, KeptTexts{.all = true, .only = std::nullopt});
 }
 
-UddfDumpFile::UddfDumpFile(const std::string& path)
-    : path_(path), file_(path), entries_(DumpEntries(PiecesOf(file_), path_, KeptTexts{})) {}
+UddfDumpFile::UddfDumpFile(const std::string& path, std::optional<std::size_t> keptDump)
+    : path_(path),
+      file_(path),
+      entries_(DumpEntries(PiecesOf(file_), path_, KeptTexts{.all = false, .only = keptDump})),
+      keptDump_(keptDump) {}
 
 UddfDumpEntry UddfDumpFile::WithItsDump(std::size_t index) {
+  if (index == keptDump_ && index < entries_.size()) {
+    return entries_[index];
+  }
   file_.Rewind();
-  std::vector<UddfDumpEntry> read =
-      DumpEntries(PiecesOf(file_), path_, KeptTexts{.all = false, .only = index});
+  const std::vector<UddfDumpEntry> read =
+      DumpEntries(PiecesOf(file_), path_, KeptTexts{.all = false, .only = index}, index + 1);
   if (read.size() <= index) {
     throw MemoryDumpError(NoDumpMessage(path_));
   }

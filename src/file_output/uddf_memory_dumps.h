@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,20 +41,23 @@ std::vector<UddfDumpEntry> UddfDumpEntries(const QByteArray& document, const std
 // reading of the one chosen, so that both read the same file.
 class UddfDumpFile {
  public:
-  // Reads the file's dumps without their dcdump texts. Throws FileAccessError as UddfDumpEntries
-  // does, and as ReadRegularFile does for a file that cannot be read.
-  explicit UddfDumpFile(const std::string& path);
+  // Reads the file's dumps, with the dcdump text of the one at keptDump alone, when it is known
+  // beforehand which one is wanted. Throws FileAccessError as UddfDumpEntries does, and as
+  // ReadRegularFile does for a file that cannot be read.
+  explicit UddfDumpFile(const std::string& path,
+                        std::optional<std::size_t> keptDump = std::nullopt);
 
-  // In the file's order; each dcdump empty.
+  // In the file's order; each dcdump empty but that of keptDump.
   const std::vector<UddfDumpEntry>& Entries() const { return entries_; }
 
-  // The dump at the index of Entries(), with its dcdump text, read again from the file.
+  // The dump at the index of Entries(), with its dcdump text: kept, or read again from the file.
   UddfDumpEntry WithItsDump(std::size_t index);
 
  private:
   std::string path_;
   RegularFileReader file_;
   std::vector<UddfDumpEntry> entries_;
+  std::optional<std::size_t> keptDump_;
 };
 
 // The memory image of a dump, exactly 2051 bytes. Throws MemoryDumpError for a damaged dump or

@@ -163,6 +163,20 @@ TEST(UddfDumpFile, ReadsTheFileItOpenedWhateverIsPutAtThePathLater) {
   EXPECT_EQ(bytes, std::vector<std::uint8_t>(kImageSize, 0x33));
 }
 
+// Known beforehand, as yaro-cli knows it from --dump-index: kept from the one reading.
+TEST(UddfDumpFile, KeepsTheTextOfTheDumpNamedBeforehandFromItsOneReading) {
+  testing::TempFolder folder;
+  const std::string path = folder.File("a.uddf");
+  const std::vector<UddfMemoryDump> dumps = {Dump(25, 0x22), Dump(26, 0x33)};
+  testing::WriteText(path, UddfDocument(InputWithDumps(dumps)).toStdString());
+  UddfDumpFile file(path, 1);
+  EXPECT_EQ(file.Entries()[0].dcdump, "");
+  std::filesystem::resize_file(path, 0);  // the same file, so a second reading would find nothing
+  const std::vector<std::uint8_t> bytes = MemoryDumpBytes(file.WithItsDump(1).dcdump, kImageSize);
+  EXPECT_EQ(bytes, std::vector<std::uint8_t>(kImageSize, 0x33));
+  EXPECT_THROW(file.WithItsDump(0), FileAccessError);
+}
+
 TEST(UddfDumpFile, IsRefusedAsReadRegularFileRefusesIt) {
   testing::TempFolder folder;
   EXPECT_THROW(UddfDumpFile(folder.File("missing.uddf")), FileAccessError);
