@@ -13,10 +13,11 @@
 
 namespace yaro::bench {
 
-// Writes the archive into the folder; returns how many dives the history is to list: every dive
-// once, the merged ones as one.
-inline std::size_t BuildDiverArchive(const std::filesystem::path& archive) {
-  const tools::DiverYears plan;  // 15 years, 3,000 dives, 1,000 downloads
+// Writes the archive of the plan into the folder (by default 15 years, 3,000 dives, 1,000
+// downloads); returns how many dives the history is to list: every dive once, the merged ones as
+// one.
+inline std::size_t BuildDiverArchive(const std::filesystem::path& archive,
+                                     const tools::DiverYears& plan = {}) {
   std::size_t merges = 0;
   for (const tools::BuiltDownload& download : tools::BuildDiverYears(plan)) {
     ArchiveDownload(archive, download.image,
@@ -28,8 +29,11 @@ inline std::size_t BuildDiverArchive(const std::filesystem::path& archive) {
 
 // The archive in a temporary data folder, where a program finds it through XDG_DATA_HOME.
 struct DiverDataHome {
+  explicit DiverDataHome(const tools::DiverYears& plan = {})
+      : dives(BuildDiverArchive(folder.path() / "yaro" / "archive", plan)) {}
+
   testing::TempFolder folder;
-  std::size_t dives = BuildDiverArchive(folder.path() / "yaro" / "archive");
+  std::size_t dives;
 
   std::string Variable() const { return "XDG_DATA_HOME=" + folder.path().string(); }
 };

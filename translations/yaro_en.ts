@@ -575,10 +575,6 @@ The name of the file %2 names no transfer time</translation>
         <translation>no uddf element</translation>
     </message>
     <message>
-        <source>größer als %1 MiB</source>
-        <translation>larger than %1 MiB</translation>
-    </message>
-    <message>
         <source>Das Speicherabbild der UDDF-Datei hat %1 statt %2 Bytes.</source>
         <translation>The memory image of the UDDF file has %1 instead of %2 bytes.</translation>
     </message>
@@ -721,6 +717,14 @@ The name of the file %2 names no transfer time</translation>
     <message>
         <source>Die Datei %1 ist eine unvollständig abgelegte Übertragung. Sie wird als Übertragung %2 gelesen (Übertragungszeit aus der Änderungszeit der Datei), kann aber nicht umbenannt werden: %3.</source>
         <translation>The file %1 is a transfer that was not completely put in place. It is read as the transfer %2 (its transfer time from the file&apos;s modification time), but it cannot be renamed: %3.</translation>
+    </message>
+    <message>
+        <source>ein Wert länger als %1 Bytes</source>
+        <translation>a value longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Speicherabbilder</source>
+        <translation>more than %1 memory images</translation>
     </message>
 </context>
 <context>

@@ -53,7 +53,8 @@ LocalDateTime RecordedTransferTime(const std::filesystem::path& image) {
   }
 }
 
-const UddfDumpEntry& ChosenDump(const std::vector<UddfDumpEntry>& entries, const Options& options) {
+// The index in entries of the dump that the options choose.
+std::size_t ChosenDump(const std::vector<UddfDumpEntry>& entries, const Options& options) {
   const std::string& path = options.image;
   if (entries.empty()) {
     throw MemoryDumpError(NoDumpMessage(path));
@@ -81,12 +82,13 @@ const UddfDumpEntry& ChosenDump(const std::vector<UddfDumpEntry>& entries, const
                         "Die Datei %1 enthält %2 Speicherabbilder, kein Speicherabbild %3."),
                      path, count, number));
   }
-  return entries[index - 1];
+  return index - 1;
 }
 
 TakenImage UddfImage(const Options& options) {
-  const std::vector<UddfDumpEntry> entries = ReadUddfDumpEntries(options.image);
-  const UddfDumpEntry& entry = ChosenDump(entries, options);
+  // The dump that the options name is known before the file is read: one reading keeps its text.
+  UddfDumpFile file(options.image, static_cast<std::size_t>(options.dumpIndex.value_or(1)) - 1);
+  const UddfDumpEntry entry = file.WithItsDump(ChosenDump(file.Entries(), options));
   TakenImage taken;
   taken.image = ImageOfDump(entry);
   if (options.transferTime) {

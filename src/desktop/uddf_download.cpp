@@ -21,7 +21,8 @@ QStringList Descriptions(const std::vector<UddfDumpEntry>& entries) {
 
 std::optional<ReopenedDownload> ReadUddfDownload(const std::string& path,
                                                  const DumpChoice& choose) {
-  const std::vector<UddfDumpEntry> entries = ReadUddfDumpEntries(path);
+  UddfDumpFile file(path);
+  const std::vector<UddfDumpEntry>& entries = file.Entries();
   if (entries.empty()) {
     throw MemoryDumpError(NoDumpMessage(path));
   }
@@ -33,9 +34,10 @@ std::optional<ReopenedDownload> ReadUddfDownload(const std::string& path,
     }
     chosen = static_cast<std::size_t>(*answer);
   }
+  const UddfDumpEntry entry = file.WithItsDump(chosen);
   ReopenedDownload download;
-  download.image = ImageOfDump(entries[chosen]);
-  download.transferTime = TransferTimeOfDump(entries[chosen]);
+  download.image = ImageOfDump(entry);
+  download.transferTime = TransferTimeOfDump(entry);
   return download;
 }
 

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <string>
 
+#include "export/base64.h"
+
 namespace yaro {
 
 namespace {
@@ -14,24 +16,6 @@ constexpr int kBlockSize = 9;  // bzip2's largest block, its default: more than 
 constexpr int kQuiet = 0;
 constexpr int kDefaultWorkFactor = 0;
 constexpr int kFastDecompression = 0;
-
-std::vector<std::uint8_t> Compressed(std::span<const std::uint8_t> bytes) {
-  // bzip2's own bound for the worst case: 1 % more than the input, and 600 bytes.
-  std::vector<std::uint8_t> compressed(bytes.size() + bytes.size() / 100 + 600);
-  auto length = static_cast<unsigned int>(compressed.size());
-  std::vector<std::uint8_t> input(bytes.begin(), bytes.end());  // bzip2 takes no const input
-  const int result = BZ2_bzBuffToBuffCompress(
-      reinterpret_cast<char*>(compressed.data()), &length, reinterpret_cast<char*>(input.data()),
-      static_cast<unsigned int>(input.size()), kBlockSize, kQuiet, kDefaultWorkFactor);
-  if (result != BZ_OK) {
-    throw MemoryDumpError(
-        CoreText(MarkedText("yaro::CoreTexts",
-                            "Das Speicherabbild lässt sich nicht packen (bzip2-Fehler %1)."),
-                 {std::to_string(result)}));
-  }
-  compressed.resize(length);
-  return compressed;
-}
 
 QByteArray Base64Decoded(std::string_view text) {
   QByteArray base64;
@@ -52,11 +36,26 @@ QByteArray Base64Decoded(std::string_view text) {
 
 }  // namespace
 
+std::vector<std::uint8_t> Bzip2Compressed(std::span<const std::uint8_t> bytes) {
+  // bzip2's own bound for the worst case: 1 % more than the input, and 600 bytes.
+  std::vector<std::uint8_t> compressed(bytes.size() + bytes.size() / 100 + 600);
+  auto length = static_cast<unsigned int>(compressed.size());
+  std::vector<std::uint8_t> input(bytes.begin(), bytes.end());  // bzip2 takes no const input
+  const int result = BZ2_bzBuffToBuffCompress(
+      reinterpret_cast<char*>(compressed.data()), &length, reinterpret_cast<char*>(input.data()),
+      static_cast<unsigned int>(input.size()), kBlockSize, kQuiet, kDefaultWorkFactor);
+  if (result != BZ_OK) {
+    throw MemoryDumpError(
+        CoreText(MarkedText("yaro::CoreTexts",
+                            "Das Speicherabbild lässt sich nicht packen (bzip2-Fehler %1)."),
+                 {std::to_string(result)}));
+  }
+  compressed.resize(length);
+  return compressed;
+}
+
 std::string MemoryDumpText(std::span<const std::uint8_t> bytes) {
-  const std::vector<std::uint8_t> compressed = Compressed(bytes);
-  const QByteArray raw(reinterpret_cast<const char*>(compressed.data()),
-                       static_cast<qsizetype>(compressed.size()));
-  return raw.toBase64().toStdString();
+  return Base64Text(Bzip2Compressed(bytes));
 }
 
 std::vector<std::uint8_t> MemoryDumpBytes(std::string_view text, std::size_t mostBytes) {

@@ -19,6 +19,9 @@ class MemoryDumpError : public YaroError {
   using YaroError::YaroError;
 };
 
+// The bytes compressed with bzip2 in its largest blocks. Throws MemoryDumpError when bzip2 fails.
+std::vector<std::uint8_t> Bzip2Compressed(std::span<const std::uint8_t> bytes);
+
 // The bytes compressed with bzip2 and encoded in Base64, in one line.
 std::string MemoryDumpText(std::span<const std::uint8_t> bytes);
 

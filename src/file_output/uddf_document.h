@@ -1,4 +1,5 @@
-// The accepted dives as a UDDF 3.2.3 file, for logbook programs that read UDDF.
+// The UDDF document of the core (export/uddf_document.h) whole in memory, with its memory dumps
+// compressed by bzip2: for a document small enough to hold, and for reading it back.
 #pragma once
 
 #include <QByteArray>
@@ -7,10 +8,7 @@
 
 namespace yaro {
 
-// The whole UDDF text in UTF-8: the generator, the owner with each dive computer, the dives of
-// each computer in repetition groups of their own, each dive with its samples when it has a
-// profile, and the memory dumps, each linked to its computer. Without dives there is no
-// profiledata, which would need at least one repetition group.
+// The whole UDDF text in UTF-8, as WriteUddfFile writes it.
 QByteArray UddfDocument(const UddfInput& input);
 
 }  // namespace yaro

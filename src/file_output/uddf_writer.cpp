@@ -2,18 +2,23 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
-#include "file_output/uddf_document.h"
+#include "export/uddf_document.h"
+#include "file_output/memory_dump.h"
 #include "files/atomic_file.h"
 
 namespace yaro {
 
 void WriteUddfFile(const std::string& path, const UddfInput& input) {
-  const QByteArray document = UddfDocument(input);
-  const std::span<const std::uint8_t> bytes(
-      reinterpret_cast<const std::uint8_t*>(document.constData()),
-      static_cast<std::size_t>(document.size()));
-  WriteFileAtomically(path, bytes, ExistingFile::Keep);
+  WriteFileAtomically(
+      path,
+      [&](const FileBytesSink& file) {
+        WriteUddfDocument(input, Bzip2Compressed, [&](std::string_view piece) {
+          file(std::span(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size()));
+        });
+      },
+      ExistingFile::Keep);
 }
 
 }  // namespace yaro

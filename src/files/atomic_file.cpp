@@ -78,23 +78,43 @@ void CreateTemporaryBeside(const std::string& target, OnSignal onSignal, Tempora
       CoreText(MarkedText("yaro::CoreTexts", "Die Datei %1 kann nicht angelegt werden"), {target}));
 }
 
-// Writes, syncs and closes the file, and tells removed when every byte is in; returns 0 or the
-// first error.
-int WriteSyncClose(int descriptor, std::span<const std::uint8_t> bytes, const FileCalls& calls,
-                   std::optional<RemovedOnSignal>& removed) {
+[[noreturn]] void ThrowWriteError(const std::string& path, int error) {
+  throw FileAccessError(
+      CoreText(MarkedText("yaro::CoreTexts", "Fehler beim Schreiben der Datei %1: %2"),
+               {path, SystemReasonText(error)}));
+}
+
+// A write of the file that failed, with its errno, on its way out of the content.
+struct WriteFailure {
+  int error;
+};
+
+void WriteAll(int descriptor, std::span<const std::uint8_t> bytes, const FileWriteFunction& write) {
   std::size_t written = 0;
   while (written < bytes.size()) {
-    const std::ptrdiff_t n =
-        calls.write(descriptor, bytes.data() + written, bytes.size() - written);
+    const std::ptrdiff_t n = write(descriptor, bytes.data() + written, bytes.size() - written);
     if (n < 0 && errno == EINTR) {
       continue;
     }
     if (n <= 0) {
-      const int error = n < 0 ? errno : EIO;
-      ::close(descriptor);
-      return error;
+      throw WriteFailure{n < 0 ? errno : EIO};
     }
     written += static_cast<std::size_t>(n);
+  }
+}
+
+// Writes, syncs and closes the file, and tells removed when every byte is in; returns 0 or the
+// first error. An exception of the content closes the file and passes on.
+int WriteSyncClose(int descriptor, const FileContent& content, const FileCalls& calls,
+                   std::optional<RemovedOnSignal>& removed) {
+  try {
+    content([&](std::span<const std::uint8_t> piece) { WriteAll(descriptor, piece, calls.write); });
+  } catch (const WriteFailure& failure) {
+    ::close(descriptor);
+    return failure.error;
+  } catch (...) {
+    ::close(descriptor);
+    throw;
   }
   if (removed) {
     removed->MarkComplete();
@@ -107,10 +127,22 @@ int WriteSyncClose(int descriptor, std::span<const std::uint8_t> bytes, const Fi
   return ::close(descriptor) == 0 ? 0 : errno;
 }
 
-[[noreturn]] void ThrowWriteError(const std::string& path, int error) {
-  throw FileAccessError(
-      CoreText(MarkedText("yaro::CoreTexts", "Fehler beim Schreiben der Datei %1: %2"),
-               {path, SystemReasonText(error)}));
+// WriteSyncClose, and the file at path removed again after any failure; a write error names
+// namedInError, the file the caller asked for.
+void WriteOrRemove(const std::string& path, int descriptor, const FileContent& content,
+                   const FileCalls& calls, std::optional<RemovedOnSignal>& removed,
+                   const std::string& namedInError) {
+  int error = 0;
+  try {
+    error = WriteSyncClose(descriptor, content, calls, removed);
+  } catch (...) {
+    ::unlink(path.c_str());
+    throw;
+  }
+  if (error != 0) {
+    ::unlink(path.c_str());
+    ThrowWriteError(namedInError, error);
+  }
 }
 
 bool FolderExists(const std::string& path) {
@@ -137,17 +169,14 @@ bool FolderExists(const std::string& path) {
 
 // Where the file system cannot link: the file itself, created only where none is, written and
 // synced; removed again when a step fails.
-void WriteInPlace(const std::string& path, std::span<const std::uint8_t> bytes, OnSignal onSignal,
+void WriteInPlace(const std::string& path, const FileContent& content, OnSignal onSignal,
                   const FileCalls& calls) {
   std::optional<RemovedOnSignal> removedOnSignal;
   const int descriptor = CreateRemovedOnSignal(path, path, onSignal, removedOnSignal);
   if (descriptor < 0) {
     ThrowNotPlaced(path, errno);
   }
-  if (const int error = WriteSyncClose(descriptor, bytes, calls, removedOnSignal); error != 0) {
-    ::unlink(path.c_str());
-    ThrowWriteError(path, error);
-  }
+  WriteOrRemove(path, descriptor, content, calls, removedOnSignal, path);
 }
 
 // What a file system says when it lacks a way of linking, rather than refusing this one.
@@ -159,8 +188,7 @@ bool Unsupported(int error) {
 // the file system has no way of linking without replacing, the file is written in place instead.
 // Returns 0 or the error that left the temporary file where it is.
 int PlaceWithoutReplacing(TemporaryFile& temporary, const std::string& path,
-                          std::span<const std::uint8_t> bytes, OnSignal onSignal,
-                          const FileCalls& calls) {
+                          const FileContent& content, OnSignal onSignal, const FileCalls& calls) {
   const char* from = temporary.path.c_str();
   if (calls.renameWithoutReplacing(from, path.c_str()) == 0) {
     return 0;
@@ -181,7 +209,7 @@ int PlaceWithoutReplacing(TemporaryFile& temporary, const std::string& path,
   }
   ::unlink(from);
   temporary.removedOnSignal.reset();
-  WriteInPlace(path, bytes, onSignal, calls);
+  WriteInPlace(path, content, onSignal, calls);
   return 0;
 }
 
@@ -228,24 +256,37 @@ void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
 
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          ExistingFile existing, const FileCalls& calls) {
-  WriteFileAtomically(path, bytes, existing, OnSignal::RemoveTheFile, calls);
+  WriteFileAtomically(
+      path, [bytes](const FileBytesSink& sink) { sink(bytes); }, existing, calls);
+}
+
+void WriteFileAtomically(const std::string& path, const FileContent& content,
+                         ExistingFile existing) {
+  WriteFileAtomically(path, content, existing, SystemFileCalls());
+}
+
+void WriteFileAtomically(const std::string& path, const FileContent& content, ExistingFile existing,
+                         const FileCalls& calls) {
+  WriteFileAtomically(path, content, existing, OnSignal::RemoveTheFile, calls);
 }
 
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          ExistingFile existing, OnSignal onSignal, const FileCalls& calls) {
+  WriteFileAtomically(
+      path, [bytes](const FileBytesSink& sink) { sink(bytes); }, existing, onSignal, calls);
+}
+
+void WriteFileAtomically(const std::string& path, const FileContent& content, ExistingFile existing,
+                         OnSignal onSignal, const FileCalls& calls) {
   // A link to the file replaced stays: the file is written where it leads.
   const std::string target = existing == ExistingFile::Replace ? FileBehindLinks(path) : path;
   TemporaryFile temporary;
   CreateTemporaryBeside(target, onSignal, temporary);
-  if (const int error =
-          WriteSyncClose(temporary.descriptor, bytes, calls, temporary.removedOnSignal);
-      error != 0) {
-    ::unlink(temporary.path.c_str());
-    ThrowWriteError(target, error);
-  }
+  WriteOrRemove(temporary.path, temporary.descriptor, content, calls, temporary.removedOnSignal,
+                target);
 
   const int error = existing == ExistingFile::Keep
-                        ? PlaceWithoutReplacing(temporary, target, bytes, onSignal, calls)
+                        ? PlaceWithoutReplacing(temporary, target, content, onSignal, calls)
                         : (::rename(temporary.path.c_str(), target.c_str()) == 0 ? 0 : errno);
   if (error != 0) {
     ::unlink(temporary.path.c_str());

@@ -62,6 +62,21 @@ FileCalls SystemFileCalls();
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          ExistingFile existing, const FileCalls& calls);
 
+// Takes the file's bytes piece after piece, in their order.
+using FileBytesSink = std::function<void(std::span<const std::uint8_t> piece)>;
+
+// Hands the whole file to the sink, in as many pieces as it likes, so that a large file is never
+// held in memory whole. It lets the sink's exceptions pass. Where the file is written in place
+// instead (FileCalls), it is called a second time and must give the same bytes again.
+using FileContent = std::function<void(const FileBytesSink& sink)>;
+
+// WriteFileAtomically with the bytes that the content gives. An exception of the content leaves
+// nothing new at the path either, and passes on.
+void WriteFileAtomically(const std::string& path, const FileContent& content,
+                         ExistingFile existing);
+void WriteFileAtomically(const std::string& path, const FileContent& content, ExistingFile existing,
+                         const FileCalls& calls);
+
 // What a signal that ends the program does with the file while it is written. RemoveTheFile:
 // it is gone, as half a logbook or export is worse than none. PlaceACompleteFile: once every
 // byte is written (synced or not), it is linked to the path where no file is, as the write
@@ -73,6 +88,8 @@ enum class OnSignal { RemoveTheFile, PlaceACompleteFile };
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          ExistingFile existing, OnSignal onSignal,
                          const FileCalls& calls = SystemFileCalls());
+void WriteFileAtomically(const std::string& path, const FileContent& content, ExistingFile existing,
+                         OnSignal onSignal, const FileCalls& calls = SystemFileCalls());
 
 // Gives the file at from the name to, where no file has it: renamed, or linked there and its old
 // name removed. Returns 0, or the error that left it where it is (EEXIST: the name is taken).

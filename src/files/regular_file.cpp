@@ -33,19 +33,6 @@ void RequireRegular(const std::string& path, const struct stat& info) {
                         {KindOfSpecialFile(info.st_mode)}));
 }
 
-// Closes the descriptor on every way out.
-class Descriptor {
- public:
-  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-  ~Descriptor() { ::close(descriptor_); }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return descriptor_; }
-
- private:
-  int descriptor_;
-};
-
 }  // namespace
 
 CoreText KindOfSpecialFile(mode_t mode) {
@@ -55,7 +42,7 @@ CoreText KindOfSpecialFile(mode_t mode) {
                           : CoreText(MarkedText("yaro::CoreTexts", "ein Socket"));
 }
 
-FileStart ReadRegularFile(const std::string& path, std::size_t limit) {
+RegularFileReader::RegularFileReader(const std::string& path) : path_(path) {
   // Looked at before opening: opening a device can block or act on it (a serial port raises DTR).
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) {
@@ -64,33 +51,58 @@ FileStart ReadRegularFile(const std::string& path, std::size_t limit) {
   RequireRegular(path, info);
 
   // Non-blocking and checked again, in case something else was put at the path meanwhile.
-  const int opened = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (opened < 0) {
+  descriptor_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor_ < 0) {
     RefuseWithSystemReason(path);
   }
-  const Descriptor file(opened);
-  if (::fstat(file.get(), &info) != 0) {
+  // A constructor that throws runs no destructor: the descriptor is closed here.
+  if (::fstat(descriptor_, &info) != 0) {
+    const int error = errno;
+    ::close(descriptor_);
+    errno = error;
     RefuseWithSystemReason(path);
   }
-  RequireRegular(path, info);
+  if (!S_ISREG(info.st_mode)) {
+    ::close(descriptor_);
+    RequireRegular(path, info);
+  }
+}
 
+RegularFileReader::~RegularFileReader() {
+  ::close(descriptor_);
+}
+
+std::size_t RegularFileReader::Read(std::span<std::uint8_t> buffer) {
+  while (true) {
+    const ssize_t n = ::read(descriptor_, buffer.data(), buffer.size());
+    if (n >= 0) {
+      return static_cast<std::size_t>(n);
+    }
+    if (errno != EINTR) {
+      RefuseWithSystemReason(path_);
+    }
+  }
+}
+
+void RegularFileReader::Rewind() {
+  if (::lseek(descriptor_, 0, SEEK_SET) != 0) {
+    RefuseWithSystemReason(path_);
+  }
+}
+
+FileStart ReadRegularFile(const std::string& path, std::size_t limit) {
+  RegularFileReader file(path);
   // One byte beyond the limit tells a longer file. Grown as the bytes come, since the size that
   // fstat reports is not to be trusted (files in /proc report none).
   std::vector<std::uint8_t> bytes;
   std::size_t got = 0;
   while (got <= limit) {
     bytes.resize(std::min(limit + 1, got + kChunkSize));
-    const ssize_t n = ::read(file.get(), bytes.data() + got, bytes.size() - got);
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n < 0) {
-      RefuseWithSystemReason(path);
-    }
+    const std::size_t n = file.Read(std::span(bytes).subspan(got));
     if (n == 0) {
       break;
     }
-    got += static_cast<std::size_t>(n);
+    got += n;
   }
   const bool longer = got > limit;
   bytes.resize(longer ? limit : got);

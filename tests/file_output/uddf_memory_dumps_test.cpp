@@ -119,23 +119,136 @@ INSTANTIATE_TEST_SUITE_P(
                       DocumentCase{"Binary", std::string("\x42\x5a\x68\x39\x00\xff", 6), 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReadUddfDumpEntries, ReadsNoFileBeyondItsLimit) {
-  testing::TempFolder folder;
-  const std::string path = folder.File("huge.uddf");
-  { std::ofstream(path) << kHead; }
-  std::filesystem::resize_file(path, kMostUddfFileBytes + 1);
-  EXPECT_THROW(ReadUddfDumpEntries(path), FileAccessError);
-}
-
-TEST(ReadUddfDumpEntries, ReadsAFileAtItsLimit) {
+// Larger than the 64 MiB that the whole file was once read into memory for.
+TEST(UddfDumpFile, ReadsAFileOfAnySizeAndTheDumpChosen) {
   testing::TempFolder folder;
   const std::string path = folder.File("large.uddf");
-  const std::string document = UddfDocument(InputWithDumps({Dump(25, 0x22)})).toStdString();
-  const std::string padding(kMostUddfFileBytes - document.size(), ' ');
-  std::ofstream(path) << document << padding;
-  ASSERT_EQ(std::filesystem::file_size(path), kMostUddfFileBytes);
-  EXPECT_EQ(ReadUddfDumpEntries(path).size(), 1u);
+  {
+    std::ofstream file(path);
+    file << kHead << "<profiledata>";
+    const std::string dives(1024 * 1024, ' ');
+    for (int i = 0; i < 70; ++i) {
+      file << "<repetitiongroup>" << dives.substr(0, 100) << "<dive/></repetitiongroup>\n";
+      for (int j = 0; j < 1000; ++j) {
+        file << "<dive>" << dives.substr(0, 1000) << "</dive>\n";
+      }
+    }
+    file << "</profiledata><divecomputercontrol>"
+         << "<divecomputerdump><link ref=\"dc-1\"/><datetime>2026-12-25T16:01:31</datetime>"
+         << "<dcdump>QQ==</dcdump></divecomputerdump>"
+         << "<divecomputerdump><link ref=\"dc-2\"/><dcdump>\n  Qg==\n</dcdump></divecomputerdump>"
+         << "</divecomputercontrol></uddf>";
+  }
+  ASSERT_GT(std::filesystem::file_size(path), 64u * 1024 * 1024);
+  UddfDumpFile file(path);
+  ASSERT_EQ(file.Entries().size(), 2u);
+  EXPECT_EQ(file.Entries()[0].computerLink, "dc-1");
+  EXPECT_EQ(file.Entries()[0].dateTime, "2026-12-25T16:01:31");
+  EXPECT_EQ(file.Entries()[0].dcdump, "") << "no dump is kept but the one chosen";
+  const UddfDumpEntry second = file.WithItsDump(1);
+  EXPECT_EQ(second.computerLink, "dc-2");
+  EXPECT_EQ(second.dcdump, "\n  Qg==\n");
+  EXPECT_EQ(file.WithItsDump(0).dcdump, "QQ==");
 }
+
+TEST(UddfDumpFile, ReadsTheFileItOpenedWhateverIsPutAtThePathLater) {
+  testing::TempFolder folder;
+  const std::string path = folder.File("a.uddf");
+  const std::vector<UddfMemoryDump> dumps = {Dump(25, 0x22), Dump(26, 0x33)};
+  testing::WriteText(path, UddfDocument(InputWithDumps(dumps)).toStdString());
+  UddfDumpFile file(path);
+  std::filesystem::remove(path);
+  testing::WriteText(path, UddfDocument(InputWithDumps({Dump(1, 0x44)})).toStdString());
+  const std::vector<std::uint8_t> bytes = MemoryDumpBytes(file.WithItsDump(1).dcdump, kImageSize);
+  EXPECT_EQ(bytes, std::vector<std::uint8_t>(kImageSize, 0x33));
+}
+
+// Known beforehand, as yaro-cli knows it from --dump-index: kept from the one reading.
+TEST(UddfDumpFile, KeepsTheTextOfTheDumpNamedBeforehandFromItsOneReading) {
+  testing::TempFolder folder;
+  const std::string path = folder.File("a.uddf");
+  const std::vector<UddfMemoryDump> dumps = {Dump(25, 0x22), Dump(26, 0x33)};
+  testing::WriteText(path, UddfDocument(InputWithDumps(dumps)).toStdString());
+  UddfDumpFile file(path, 1);
+  EXPECT_EQ(file.Entries()[0].dcdump, "");
+  std::filesystem::resize_file(path, 0);  // the same file, so a second reading would find nothing
+  const std::vector<std::uint8_t> bytes = MemoryDumpBytes(file.WithItsDump(1).dcdump, kImageSize);
+  EXPECT_EQ(bytes, std::vector<std::uint8_t>(kImageSize, 0x33));
+  EXPECT_THROW(file.WithItsDump(0), FileAccessError);
+}
+
+TEST(UddfDumpFile, IsRefusedAsReadRegularFileRefusesIt) {
+  testing::TempFolder folder;
+  EXPECT_THROW(UddfDumpFile(folder.File("missing.uddf")), FileAccessError);
+  EXPECT_THROW(UddfDumpFile(folder.path().string()), FileAccessError);
+}
+
+// A file beyond one of the bounds, and the reason it is refused for.
+struct HostileCase {
+  const char* name;
+  std::string document;
+  std::string reason;
+};
+
+class HostileUddfTest : public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileUddfTest, IsRefusedBeforeItFillsTheMemory) {
+  testing::TempFolder folder;
+  const std::string path = folder.File("a.uddf");
+  testing::WriteText(path, GetParam().document);
+  const std::string expected =
+      "Die Datei " + path + " ist keine lesbare UDDF-Datei: " + GetParam().reason;
+  try {
+    UddfDumpFile file(path);
+    file.WithItsDump(0);
+    FAIL() << "no error";
+  } catch (const FileAccessError& error) {
+    EXPECT_EQ(error.what(), expected);
+  }
+}
+
+std::string Repeated(const std::string& text, std::size_t times) {
+  std::string repeated;
+  for (std::size_t i = 0; i < times; ++i) {
+    repeated += text;
+  }
+  return repeated;
+}
+
+const std::string kControl = std::string(kHead) + "<divecomputercontrol>";
+const std::string kEnd = "</divecomputercontrol></uddf>";
+const std::string kLong(2 * kMostUddfValueBytes, 'Q');
+const std::string kLongShown(kMostUddfShownBytes + 1, '2');
+
+const std::string kValueTooLong = "ein Wert länger als 1048576 Bytes";
+const std::string kShownTooLong = "ein Wert länger als 256 Bytes";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileUddfTest,
+    ::testing::Values(
+        HostileCase{
+            "AHugeDcdump",
+            kControl + "<divecomputerdump><dcdump>" + kLong + "</dcdump></divecomputerdump>" + kEnd,
+            kValueTooLong},
+        HostileCase{"AHugeComment", kControl + "<!--" + kLong + "-->" + kEnd, kValueTooLong},
+        HostileCase{"AHugeAttribute", kControl + "<x a=\"" + kLong + "\"/>" + kEnd, kValueTooLong},
+        HostileCase{"ADcdumpOfManySmallTexts",
+                    kControl + "<divecomputerdump><dcdump>" +
+                        Repeated("<b>" + std::string(1000, 'Q') + "</b>", 1100) +
+                        "</dcdump></divecomputerdump>" + kEnd,
+                    kValueTooLong},
+        HostileCase{"ALongDatetime",
+                    kControl + "<divecomputerdump><datetime>" + kLongShown +
+                        "</datetime></divecomputerdump>" + kEnd,
+                    kShownTooLong},
+        HostileCase{"ALongLink",
+                    kControl + "<divecomputerdump><link ref=\"" + kLongShown +
+                        "\"/></divecomputerdump>" + kEnd,
+                    kShownTooLong},
+        HostileCase{"TooManyDumps",
+                    kControl + Repeated("<divecomputerdump/>", kMostUddfDumps + 1) + kEnd,
+                    "mehr als 100000 Speicherabbilder"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace yaro
