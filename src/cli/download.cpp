@@ -56,12 +56,14 @@ bool RefuseExistingFile(const std::string& path, std::ostream& err) {
 struct Reception {
   ReceptionResult result;
   int cancelledBy = 0;  // the signal that ended it, 0 when none did
+  // From the last byte on, the signals that would end the program, until the archive has the
+  // image; none when it did not come.
+  std::unique_ptr<SignalsHeld> heldSignals;
 };
 
 // The event loop runs until the image is in, the line fails, or Ctrl+C (SIGTERM, SIGHUP) ends
-// the wait; the bar's line is ended before anything else is printed. Once the last byte is in,
-// the signals that would end the program are held in held, until the archive has the image.
-Reception Receive(SerialPort& port, MemoryImage& image, std::unique_ptr<SignalsHeld>& held) {
+// the wait; the bar's line is ended before anything else is printed.
+Reception Receive(SerialPort& port, MemoryImage& image) {
   TerminalFrontEnd display(std::cerr, ::isatty(STDERR_FILENO) == 1);
   PortReception reception(port, image, display, LocalNow);
   CtrlCButton ctrlC([&reception] { reception.Cancel(); });
@@ -71,11 +73,8 @@ Reception Receive(SerialPort& port, MemoryImage& image, std::unique_ptr<SignalsH
   if (!reception.Ended()) {
     QCoreApplication::exec();
   }
-  if (reception.Result().end == ReceptionEnd::Received) {
-    held = std::make_unique<SignalsHeld>();
-  }
   ctrlC.TakeWaitingPress();
-  Reception received{reception.Result(), ctrlC.PressedBy()};
+  Reception received{reception.Result(), ctrlC.PressedBy(), reception.TakeHeldSignals()};
   // A press that came with the last byte is a cancel all the same, whether the loop handled it
   // behind that byte or it still waits.
   if (received.result.end == ReceptionEnd::Received && received.cancelledBy != 0) {
@@ -109,8 +108,7 @@ int RunDownload(const Options& options) {
   }
 
   MemoryImage image{};
-  std::unique_ptr<SignalsHeld> held;
-  const Reception reception = Receive(port, image, held);
+  Reception reception = Receive(port, image);
   if (reception.result.end == ReceptionEnd::Failed) {
     std::cerr << FixedCoreText(kCommunicationMessage) << "\n"
               << ErrorText(reception.result.failure) << "\n";
@@ -120,7 +118,7 @@ int RunDownload(const Options& options) {
   port.Close();
   DiskArchive archive(ArchiveFolder(), {options.archive, options.onlyNew},
                       [](const CoreText& sentence) { std::cerr << ErrorText(sentence) << "\n"; });
-  archive.LetGoAfterKeeping(std::move(held));
+  archive.LetGoAfterKeeping(std::move(reception.heldSignals));
   if (reception.result.end == ReceptionEnd::Cancelled) {
     if (reception.result.storedBytes == kImageSize) {
       KeepCancelledTransfer(image, reception.result.transferTime, archive);

@@ -102,6 +102,7 @@ bool TransferSession::RefuseExistingFile(const TransferFiles& files) {
 
 void TransferSession::OnReceptionEnded() {
   const ReceptionResult reception = reception_->Result();
+  archive_->LetGoAfterKeeping(reception_->TakeHeldSignals());
   reception_.reset();
   if (reception.end != ReceptionEnd::Received) {
     TransferReport report;

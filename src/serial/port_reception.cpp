@@ -50,6 +50,7 @@ void PortReception::OnReadyRead() {
     Fail(error);
     return;
   }
+  heldSignals_ = std::make_unique<SignalsHeld>();
   Finish(ReceptionEnd::Received);
 }
 

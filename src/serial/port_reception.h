@@ -1,11 +1,15 @@
 // One reception from an open serial port, run by the program's event loop: each readyRead of the
 // port is fed to the image receiver, and the display shows what it brought. Nothing here waits or
-// lets messages in; the reception ends by its 2051st byte, a port error, or Cancel.
+// lets messages in; the reception ends by its 2051st byte, a port error, or Cancel. From the
+// 2051st byte on, the signals that would end the program are held, since the image is then only
+// in memory: the transfer lets them go once the archive has it.
 #pragma once
 
 #include <QObject>
 #include <functional>
+#include <memory>
 
+#include "files/removed_on_signal.h"
 #include "image/reception.h"
 #include "serial/serial_port.h"
 #include "transfer/reception_display.h"
@@ -30,6 +34,9 @@ class PortReception final : public QObject {
   // Final once Ended: the transfer time is taken as it ends, unless it failed; the display is
   // hidden then, and stays as it is after a failure.
   const ReceptionResult& Result() const { return result_; }
+  // After a reception that Received: the signals held since its last byte, for whoever keeps the
+  // image; they arrive when it lets them go (or when the reception goes, if nobody takes them).
+  std::unique_ptr<SignalsHeld> TakeHeldSignals() { return std::move(heldSignals_); }
 
  signals:
   void ended();
@@ -47,6 +54,7 @@ class PortReception final : public QObject {
   bool started_ = false;
   bool ended_ = false;
   ReceptionResult result_;
+  std::unique_ptr<SignalsHeld> heldSignals_;
 };
 
 }  // namespace yaro

@@ -15,6 +15,7 @@
 #include "image/bit_reverse.h"
 #include "sample_image.h"
 #include "serial/open_port.h"
+#include "support/counted_signal.h"
 #include "support/fault_injection.h"
 #include "texts/errors.h"
 
@@ -90,6 +91,35 @@ Bytes Wire(std::uint8_t fill) {
   Bytes wire(kImageSize, fill);
   wire[0] = kSyncOnWire;
   return wire;
+}
+
+// From the last byte on the image is only in memory: a signal that would end the program waits
+// until whoever keeps the image lets it go.
+TEST(PortReception, HoldsTheEndingSignalsFromTheLastByteUntilTheyAreLetGo) {
+  const testing::CountedSignal signal;
+  Receiving r;
+  r.reception.Start();
+  r.terminal.Send(Wire(0x20));
+  ASSERT_TRUE(r.UntilEnded());
+  ASSERT_EQ(r.reception.Result().end, ReceptionEnd::Received);
+  signal.Send();
+  EXPECT_EQ(signal.Arrived(), 0) << "not held after the last byte";
+  std::unique_ptr<SignalsHeld> held = r.reception.TakeHeldSignals();
+  ASSERT_NE(held, nullptr);
+  held.reset();
+  EXPECT_EQ(signal.Arrived(), 1) << "not let go";
+}
+
+TEST(PortReception, HoldsNoSignalWithoutTheWholeImage) {
+  const testing::CountedSignal signal;
+  Receiving r;
+  r.reception.Start();
+  const Bytes wire = Wire(0x20);
+  r.terminal.Send(Bytes(wire.begin(), wire.begin() + 100));
+  r.reception.Cancel();
+  EXPECT_EQ(r.reception.TakeHeldSignals(), nullptr);
+  signal.Send();
+  EXPECT_EQ(signal.Arrived(), 1);
 }
 
 TEST(PortReception, TheBarAndTheStatusFollowTheCaptureUntilTheImageIsIn) {
