@@ -1,6 +1,6 @@
 // XML text as Qt's QXmlStreamWriter writes it with automatic formatting, for elements that hold
 // either elements or text: each element on a line of its own, four spaces a level, a text
-// element on one line, handed on in pieces so that no document is held whole.
+// element on one line, handed on in pieces so that no XML text is held whole.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,5 @@
 // The UDDF document of the core (export/uddf_document.h) whole in memory, with its memory dumps
-// compressed by bzip2: for a document small enough to hold, and for reading it back.
+// compressed by bzip2: for a UDDF text small enough to hold, and for reading it back.
 #pragma once
 
 #include <QByteArray>

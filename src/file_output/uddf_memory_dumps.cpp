@@ -34,10 +34,10 @@ CoreText ErrorInLine(const QXmlStreamReader& xml) {
                   {std::to_string(xml.lineNumber())});
 }
 
-// Where the document's bytes come from, a piece at a time; an empty piece at its end.
+// Where the UDDF file's bytes come from, a piece at a time; an empty piece at its end.
 using DocumentPieces = std::function<QByteArray()>;
 
-// The tokens of a document that is handed to Qt's reader a piece at a time, so that the reader
+// The tokens of a UDDF text that is handed to Qt's reader a piece at a time, so that the reader
 // holds hardly more than the token it reads; a token that would need more than
 // kMostUddfValueBytes is refused.
 class BoundedTokens {

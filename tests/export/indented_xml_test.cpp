@@ -88,7 +88,7 @@ TEST(IndentedXml, NestsAndIndentsAsQtDoes) {
       {Step::Text, "name", "YARO"},   {Step::Text, "version", ""},
       {Step::Start, "samples", ""},   {Step::End, "", ""},
       {Step::Start, "open", ""},      {Step::Start, "deeper", ""},
-      {Step::Text, "depth", "18.5"},  // the document ends both
+      {Step::Text, "depth", "18.5"},  // EndDocument closes both
   };
   EXPECT_EQ(OfCore(steps), OfQt(steps));
 }
