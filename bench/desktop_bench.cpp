@@ -36,10 +36,6 @@ constexpr auto kRunLimit = std::chrono::seconds(90);
 constexpr auto kChangeInterval = std::chrono::milliseconds(50);  // 20 changes a second
 const std::vector<std::string> kOffscreen = {"QT_QPA_PLATFORM=offscreen"};
 
-double Megabytes(const rusage& usage) {
-  return static_cast<double>(usage.ru_maxrss) * 1024.0 / 1e6;
-}
-
 double Milliseconds(Clock::duration duration) {
   return std::chrono::duration<double, std::milli>(duration).count();
 }
@@ -100,7 +96,7 @@ std::optional<StartUp> DriverStartUp(const std::string& driverPath) {
     return std::nullopt;
   }
   return StartUp{((*shown)[0] - yaro::bench::Seconds(driver.Started())) * 1e3,
-                 Megabytes(ended.usage)};
+                 yaro::bench::PeakMegabytes(ended.usage)};
 }
 
 // yaro itself, copied into the folder so that the settings there are its own. Its show handler
@@ -126,7 +122,7 @@ std::optional<StartUp> YaroStartUp(const std::string& yaroPath) {
     std::fprintf(stderr, "yaro liest YARO.CFG nicht\n");
     return std::nullopt;
   }
-  return StartUp{Milliseconds(at - yaro.Started()), Megabytes(ended.usage)};
+  return StartUp{Milliseconds(at - yaro.Started()), yaro::bench::PeakMegabytes(ended.usage)};
 }
 
 // A file made and removed in turn, each a change in the folder, until the flag is set.
@@ -177,7 +173,7 @@ std::optional<double> TransferMemory(const std::string& driverPath, const std::s
   if (!done || ended.exitCode != 0) {
     return std::nullopt;
   }
-  return Megabytes(ended.usage);
+  return yaro::bench::PeakMegabytes(ended.usage);
 }
 
 // From the first byte on the wire to the dive list painted, against the time the wire takes.

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     milliseconds.push_back(std::chrono::duration<double, std::milli>(result.at - start).count());
-    megabytes.push_back(static_cast<double>(result.usage.ru_maxrss) * 1024.0 / 1e6);
+    megabytes.push_back(yaro::bench::PeakMegabytes(result.usage));
   }
   const yaro::bench::Goal timeGoal{"< 300 ms",
                                    [](double value) { return value < kGoalMilliseconds; }};

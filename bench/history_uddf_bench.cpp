@@ -53,7 +53,7 @@ Run Measured(const std::string& cli, const std::vector<std::string>& args,
     std::exit(1);
   }
   return {std::chrono::duration<double>(result.at - start).count(),
-          static_cast<double>(result.usage.ru_maxrss) * 1024.0 / 1e6};
+          yaro::bench::PeakMegabytes(result.usage)};
 }
 
 std::size_t LinesStarting(const std::filesystem::path& path, const std::string& start) {

@@ -126,7 +126,7 @@ std::optional<Run> OneRun(const std::string& sim, const std::string& cli,
   run.ratio = (yaro::bench::Seconds(ended.at) - first) / kWireSeconds;
   run.fileRatio = (yaro::bench::Seconds(*fileInPlace) - first) / kWireSeconds;
   run.afterLast = yaro::bench::Seconds(ended.at) - last;
-  run.megabytes = static_cast<double>(ended.usage.ru_maxrss) * 1024.0 / 1e6;
+  run.megabytes = yaro::bench::PeakMegabytes(ended.usage);
   return run;
 }
 
