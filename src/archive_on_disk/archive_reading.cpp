@@ -5,11 +5,11 @@
 
 #include "archive/archive_error.h"
 #include "archive/dive_identity.h"
+#include "archive_on_disk/left_temporary_image.h"
 #include "decoding/serial_number.h"
 #include "files/atomic_file.h"
 #include "files/file_errors.h"
 #include "files/image_file.h"
-#include "archive_on_disk/left_temporary_image.h"
 #include "files/regular_file.h"
 #include "image/image_check.h"
 #include "transfer/sentence.h"

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "archive/archive_names.h"
-#include "texts/core_text.h"
 #include "image/memory_image.h"
+#include "texts/core_text.h"
 
 namespace yaro {
 

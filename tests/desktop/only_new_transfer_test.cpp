@@ -178,8 +178,8 @@ TEST_F(OnlyNewFixture, WithNoNewDiveNothingIsWrittenAndTheDiverIsToldSo) {
       << "this download, the oldest by name: every dive it holds is in a file";
 }
 
-// Only an accepted list with its files written counts; a damaged file of the archive is left out,
-// so that at worst a dive is written again.
+// Only an accepted list with its files written counts; a damaged file of the archive is named and
+// left out, so that at worst a dive is written again.
 TEST_F(OnlyNewFixture, ListsNotAcceptedAndUnreadableFilesDoNotCount) {
   PutEarlierDownload(0, ListEnd::Cancelled, 0);
   PutEarlierDownload(0, ListEnd::NotWritten, 1);
