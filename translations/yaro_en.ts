@@ -726,6 +726,18 @@ The name of the file %2 names no transfer time</translation>
         <source>mehr als %1 Speicherabbilder</source>
         <translation>more than %1 memory images</translation>
     </message>
+    <message>
+        <source>Das Speicherabbild lässt sich nicht entpacken.</source>
+        <translation>The memory image cannot be decompressed.</translation>
+    </message>
+    <message>
+        <source>Das Speicherabbild der UDDF-Datei ist beschädigt (Daten hinter dem bzip2-Strom).</source>
+        <translation>The memory image of the UDDF file is damaged (data behind the bzip2 stream).</translation>
+    </message>
+    <message>
+        <source>das Element uddf steht nicht im Namensraum %1</source>
+        <translation>the uddf element is not in the namespace %1</translation>
+    </message>
 </context>
 <context>
     <name>yaro::DiveListDialog</name>

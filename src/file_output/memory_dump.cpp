@@ -62,19 +62,35 @@ std::vector<std::uint8_t> MemoryDumpBytes(std::string_view text, std::size_t mos
   QByteArray compressed = Base64Decoded(text);
   // One byte of room more than allowed tells a dump that is too large from one that fits.
   std::vector<std::uint8_t> bytes(mostBytes + 1);
-  auto length = static_cast<unsigned int>(bytes.size());
-  const int result = BZ2_bzBuffToBuffDecompress(
-      reinterpret_cast<char*>(bytes.data()), &length, compressed.data(),
-      static_cast<unsigned int>(compressed.size()), kFastDecompression, kQuiet);
-  if (result == BZ_OUTBUFF_FULL || (result == BZ_OK && length > mostBytes)) {
+  bz_stream stream{};
+  if (BZ2_bzDecompressInit(&stream, kQuiet, kFastDecompression) != BZ_OK) {
+    throw MemoryDumpError(
+        CoreText(MarkedText("yaro::CoreTexts", "Das Speicherabbild lässt sich nicht entpacken.")));
+  }
+  stream.next_in = compressed.data();
+  stream.avail_in = static_cast<unsigned int>(compressed.size());
+  stream.next_out = reinterpret_cast<char*>(bytes.data());
+  stream.avail_out = static_cast<unsigned int>(bytes.size());
+  // One call takes all: the whole input and room for the whole output are there.
+  const int result = BZ2_bzDecompress(&stream);
+  const std::size_t length = bytes.size() - stream.avail_out;
+  const unsigned int leftOver = stream.avail_in;
+  BZ2_bzDecompressEnd(&stream);
+  if (length > mostBytes) {
     throw MemoryDumpError(CoreText(
         MarkedText("yaro::CoreTexts", "Das Speicherabbild der UDDF-Datei ist größer als %1 Bytes."),
         {std::to_string(mostBytes)}));
   }
-  if (result != BZ_OK) {
+  if (result != BZ_STREAM_END) {
     throw MemoryDumpError(CoreText(MarkedText(
         "yaro::CoreTexts",
         "Das Speicherabbild der UDDF-Datei ist beschädigt (kein vollständiger bzip2-Strom).")));
+  }
+  // bzip2 stops at the end of its stream; what follows it is no part of the image we wrote.
+  if (leftOver != 0) {
+    throw MemoryDumpError(CoreText(MarkedText(
+        "yaro::CoreTexts",
+        "Das Speicherabbild der UDDF-Datei ist beschädigt (Daten hinter dem bzip2-Strom).")));
   }
   bytes.resize(length);
   return bytes;

@@ -26,7 +26,8 @@ std::vector<std::uint8_t> Bzip2Compressed(std::span<const std::uint8_t> bytes);
 std::string MemoryDumpText(std::span<const std::uint8_t> bytes);
 
 // The bytes of a dcdump text; white space in it is allowed, as in any Base64 of XML. Throws
-// MemoryDumpError when it is damaged or would give more than mostBytes.
+// MemoryDumpError when it is damaged, holds anything behind its bzip2 stream or would give more
+// than mostBytes.
 std::vector<std::uint8_t> MemoryDumpBytes(std::string_view text, std::size_t mostBytes);
 
 }  // namespace yaro

@@ -19,6 +19,14 @@ namespace {
 
 constexpr std::size_t kPieceBytes = 64 * 1024;
 
+// The namespace of UDDF 3.2, the one our files are written in; an element of another namespace
+// is not UDDF's, whatever its name.
+constexpr auto kUddfNamespace = u"http://www.streit.cc/uddf/3.2/";
+
+bool IsUddfElement(const QXmlStreamReader& xml, QStringView name) {
+  return xml.name() == name && xml.namespaceUri() == kUddfNamespace;
+}
+
 [[noreturn]] void ThrowUnreadable(const std::string& path, const CoreText& why) {
   throw FileAccessError(CoreText(
       MarkedText("yaro::CoreTexts", "Die Datei %1 ist keine lesbare UDDF-Datei: %2"), {path, why}));
@@ -106,15 +114,14 @@ UddfDumpEntry ReadDump(BoundedTokens& tokens, bool keepDcdump, const std::string
     const QXmlStreamReader::TokenType token = tokens.Next();
     const QXmlStreamReader& xml = tokens.Xml();
     if (token == QXmlStreamReader::StartElement && ++depth == 1) {
-      const QStringView name = xml.name();
       collecting = Collecting::Nothing;
-      if (name == u"link") {
+      if (IsUddfElement(xml, u"link")) {
         entry.computerLink.clear();
         Append(entry.computerLink, xml.attributes().value("ref"), kMostUddfShownBytes, path);
-      } else if (name == u"datetime") {
+      } else if (IsUddfElement(xml, u"datetime")) {
         entry.dateTime.clear();
         collecting = Collecting::DateTime;
-      } else if (name == u"dcdump") {
+      } else if (IsUddfElement(xml, u"dcdump")) {
         entry.dcdump.clear();
         collecting = keepDcdump ? Collecting::Dcdump : Collecting::Nothing;
       }
@@ -148,17 +155,23 @@ std::vector<UddfDumpEntry> DumpEntries(DocumentPieces pieces, const std::string&
   if (token != QXmlStreamReader::StartElement || tokens.Xml().name() != u"uddf") {
     ThrowUnreadable(path, CoreText(MarkedText("yaro::CoreTexts", "kein Element uddf")));
   }
+  if (!IsUddfElement(tokens.Xml(), u"uddf")) {
+    ThrowUnreadable(path, CoreText(MarkedText("yaro::CoreTexts",
+                                              "das Element uddf steht nicht im Namensraum %1"),
+                                   {QString::fromUtf16(kUddfNamespace).toStdString()}));
+  }
   std::vector<UddfDumpEntry> entries;
   bool inControl = false;
   // A dump read before a damaged part is no proof that the file holds no other: read to the end.
   while ((token = tokens.Next()) != QXmlStreamReader::EndDocument) {
-    const QStringView name = tokens.Xml().name();
-    if (token == QXmlStreamReader::StartElement && name == u"divecomputercontrol") {
+    const QXmlStreamReader& xml = tokens.Xml();
+    if (token == QXmlStreamReader::StartElement && IsUddfElement(xml, u"divecomputercontrol")) {
       inControl = true;
-    } else if (token == QXmlStreamReader::EndElement && name == u"divecomputercontrol") {
+    } else if (token == QXmlStreamReader::EndElement &&
+               IsUddfElement(xml, u"divecomputercontrol")) {
       inControl = false;
     } else if (token == QXmlStreamReader::StartElement && inControl &&
-               name == u"divecomputerdump") {
+               IsUddfElement(xml, u"divecomputerdump")) {
       if (entries.size() == kMostUddfDumps) {
         ThrowUnreadable(path,
                         CoreText(MarkedText("yaro::CoreTexts", "mehr als %1 Speicherabbilder"),

@@ -34,7 +34,8 @@ struct UddfDumpEntry {
 
 // The dumps of a UDDF document in their order, with their dcdump texts. Throws FileAccessError,
 // "Die Datei … ist keine lesbare UDDF-Datei: …", when the text is no well-formed XML with a uddf
-// root element, or when it is beyond the bounds above.
+// root element in UDDF 3.2's namespace, or when it is beyond the bounds above. Only elements of
+// that namespace are read.
 std::vector<UddfDumpEntry> UddfDumpEntries(const QByteArray& document, const std::string& path);
 
 // A UDDF file on disk, a regular file of any size, kept open from the reading of its dumps to the

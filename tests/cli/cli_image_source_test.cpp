@@ -219,7 +219,9 @@ TEST_P(CliConvertDamagedUddfTest, IsRefusedWithItsCauseAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliConvertDamagedUddfTest,
     ::testing::Values(
-        DamagedCase{"NoDump", "<?xml version=\"1.0\"?><uddf><generator/></uddf>",
+        DamagedCase{"NoDump",
+                    "<?xml version=\"1.0\"?><uddf xmlns=\"http://www.streit.cc/uddf/3.2/\">"
+                    "<generator/></uddf>",
                     "Die Datei PATH enthält kein Speicherabbild des Tauchcomputers "
                     "(divecomputerdump)."},
         DamagedCase{"NoXml", "BZh9 kein XML",
@@ -227,6 +229,23 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"CutShort",
                     DocumentWithDump("2026-12-25T16:01:31", DumpText(kImageSize)).substr(0, 150),
                     "Die Datei PATH ist keine lesbare UDDF-Datei: Fehler in Zeile 3."},
+        DamagedCase{"AnotherNamespace",
+                    "<?xml version=\"1.0\"?><uddf xmlns=\"urn:evil\"><divecomputercontrol>"
+                    "<divecomputerdump><dcdump>" +
+                        DumpText(kImageSize) +
+                        "</dcdump></divecomputerdump>"
+                        "</divecomputercontrol></uddf>",
+                    "Die Datei PATH ist keine lesbare UDDF-Datei: das Element uddf steht nicht im "
+                    "Namensraum http://www.streit.cc/uddf/3.2/."},
+        DamagedCase{
+            "JunkBehindTheBzip2Stream",
+            DocumentWithDump(
+                "2026-12-25T16:01:31",
+                (QByteArray::fromBase64(QByteArray::fromStdString(DumpText(kImageSize))) + "junk")
+                    .toBase64()
+                    .toStdString()),
+            "Das Speicherabbild der UDDF-Datei ist beschädigt (Daten hinter dem "
+            "bzip2-Strom)."},
         DamagedCase{"NoBase64", DocumentWithDump("2026-12-25T16:01:31", "kein*Base64"),
                     "Das Speicherabbild der UDDF-Datei ist kein gültiges Base64."},
         DamagedCase{"NoBzip2", DocumentWithDump("2026-12-25T16:01:31", "SGFsbG8gV2VsdA=="),

@@ -80,12 +80,31 @@ std::string Truncated() {
   return raw.left(raw.size() / 2).toBase64().toStdString();
 }
 
+// The sample's stream with other bytes behind it: another whole stream, or junk.
+std::string Followed(const std::string& behind) {
+  const QByteArray raw =
+      QByteArray::fromBase64(QByteArray::fromStdString(MemoryDumpText(SampleBytes())));
+  return (raw + QByteArray::fromStdString(behind)).toBase64().toStdString();
+}
+
+std::string SecondStream() {
+  const QByteArray second =
+      QByteArray::fromBase64(QByteArray::fromStdString(MemoryDumpText(Bytes(10, 0x01))));
+  return second.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedDumpTest,
     ::testing::Values(DamagedDump{"Empty", "", "kein gültiges Base64"},
                       DamagedDump{"NoBase64", "@@@@", "kein gültiges Base64"},
                       DamagedDump{"NoBzip2", Base64Of("Aladin image"), "beschädigt"},
                       DamagedDump{"CutInHalf", Truncated(), "beschädigt"},
+                      DamagedDump{"OneByteBehind", Followed("x"),
+                                  "beschädigt (Daten hinter dem bzip2-Strom)"},
+                      DamagedDump{"JunkBehind", Followed(std::string(300, '\0')),
+                                  "beschädigt (Daten hinter dem bzip2-Strom)"},
+                      DamagedDump{"ASecondStreamBehind", Followed(SecondStream()),
+                                  "beschädigt (Daten hinter dem bzip2-Strom)"},
                       DamagedDump{"LargerThanAnImage", MemoryDumpText(Bytes(kImageSize + 1, 0x55)),
                                   "größer als 2051 Bytes"}),
     [](const auto& info) { return std::string(info.param.name); });

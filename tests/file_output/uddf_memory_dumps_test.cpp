@@ -78,19 +78,32 @@ constexpr auto kHead = "<?xml version=\"1.0\"?><uddf xmlns=\"http://www.streit.c
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UddfDumpEntriesOfTest,
-    ::testing::Values(DocumentCase{"NoControl", std::string(kHead) + "<generator/></uddf>", 0},
-                      DocumentCase{"AnEmptyControl",
-                                   std::string(kHead) + "<divecomputercontrol/></uddf>", 0},
-                      DocumentCase{"ADumpElsewhereIsNoneOfOurs",
-                                   std::string(kHead) + "<x><divecomputerdump><dcdump>QQ==</dcdump>"
-                                                        "</divecomputerdump></x></uddf>",
-                                   0},
-                      DocumentCase{"TwoDumpsWithOtherElementsAround",
-                                   std::string(kHead) +
-                                       "<divecomputercontrol><other/>"
-                                       "<divecomputerdump><dcdump>QQ==</dcdump></divecomputerdump>"
-                                       "<divecomputerdump/></divecomputercontrol></uddf>",
-                                   2}),
+    ::testing::Values(
+        DocumentCase{"NoControl", std::string(kHead) + "<generator/></uddf>", 0},
+        DocumentCase{"AnEmptyControl", std::string(kHead) + "<divecomputercontrol/></uddf>", 0},
+        DocumentCase{"ADumpElsewhereIsNoneOfOurs",
+                     std::string(kHead) + "<x><divecomputerdump><dcdump>QQ==</dcdump>"
+                                          "</divecomputerdump></x></uddf>",
+                     0},
+        DocumentCase{"ADumpOfAnotherNamespaceIsNoneOfOurs",
+                     std::string(kHead) + "<e:divecomputercontrol xmlns:e=\"urn:evil\">"
+                                          "<e:divecomputerdump/></e:divecomputercontrol>"
+                                          "<divecomputercontrol xmlns=\"urn:evil\">"
+                                          "<divecomputerdump/></divecomputercontrol></uddf>",
+                     0},
+        // The same elements by the rules of XML namespaces, whatever the prefix.
+        DocumentCase{"APrefixBoundToUddfsNamespace",
+                     "<?xml version=\"1.0\"?><u:uddf "
+                     "xmlns:u=\"http://www.streit.cc/uddf/3.2/\">"
+                     "<u:divecomputercontrol><u:divecomputerdump/>"
+                     "</u:divecomputercontrol></u:uddf>",
+                     1},
+        DocumentCase{"TwoDumpsWithOtherElementsAround",
+                     std::string(kHead) +
+                         "<divecomputercontrol><other/>"
+                         "<divecomputerdump><dcdump>QQ==</dcdump></divecomputerdump>"
+                         "<divecomputerdump/></divecomputercontrol></uddf>",
+                     2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class UnreadableUddfTest : public ::testing::TestWithParam<DocumentCase> {};
@@ -117,6 +130,46 @@ INSTANTIATE_TEST_SUITE_P(
                               "</divecomputerdump><divecomputerd",
                           0},
                       DocumentCase{"Binary", std::string("\x42\x5a\x68\x39\x00\xff", 6), 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A root element of the right name in another namespace is another format's, and the reason says
+// so.
+struct ForeignRootCase {
+  const char* name;
+  std::string root;
+  std::string reason;
+};
+
+class ForeignRootTest : public ::testing::TestWithParam<ForeignRootCase> {};
+
+TEST_P(ForeignRootTest, IsRefusedWithItsReason) {
+  const std::string document = "<?xml version=\"1.0\"?>" + GetParam().root +
+                               "<divecomputercontrol><divecomputerdump><dcdump>QQ==</dcdump>"
+                               "</divecomputerdump></divecomputercontrol></uddf>";
+  try {
+    UddfDumpEntries(QByteArray::fromStdString(document), "a.uddf");
+    FAIL() << "taken";
+  } catch (const FileAccessError& error) {
+    EXPECT_EQ(error.what(), "Die Datei a.uddf ist keine lesbare UDDF-Datei: " + GetParam().reason);
+  }
+}
+
+const std::string kNotInUddfsNamespace =
+    "das Element uddf steht nicht im Namensraum http://www.streit.cc/uddf/3.2/";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ForeignRootTest,
+    ::testing::Values(
+        ForeignRootCase{"AnotherDefaultNamespace", "<uddf xmlns=\"urn:evil\">",
+                        kNotInUddfsNamespace},
+        ForeignRootCase{"NoNamespace", "<uddf>", kNotInUddfsNamespace},
+        ForeignRootCase{"AnOlderUddf", "<uddf xmlns=\"http://www.streit.cc/uddf/3.1/\">",
+                        kNotInUddfsNamespace},
+        ForeignRootCase{"APrefixOfAnotherNamespace",
+                        "<x:uddf xmlns:x=\"urn:evil\" xmlns=\"http://www.streit.cc/uddf/3.2/\">",
+                        kNotInUddfsNamespace},
+        ForeignRootCase{"APrefixOfNoNamespace", "<x:uddf xmlns=\"http://www.streit.cc/uddf/3.2/\">",
+                        "Fehler in Zeile 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Larger than the 64 MiB that the whole file was once read into memory for.
