@@ -172,6 +172,56 @@ INSTANTIATE_TEST_SUITE_P(
                         "Fehler in Zeile 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A dump whose image has another size than the computer's memory: no image of ours.
+struct DumpSizeCase {
+  const char* name;
+  std::string dcdump;
+  std::string message;
+};
+
+std::string DumpOfBytes(std::size_t count) {
+  return MemoryDumpText(std::vector<std::uint8_t>(count, 0x5A));
+}
+
+// What the bzip2 program makes of an empty file: a stream without a block.
+const std::string kEmptyStream =
+    QByteArray("BZh9\x17\x72\x45\x38\x50\x90\0\0\0\0", 14).toBase64().toStdString();
+
+class DumpOfTheWrongSizeTest : public ::testing::TestWithParam<DumpSizeCase> {};
+
+TEST_P(DumpOfTheWrongSizeTest, IsRefusedWithTheSizeItHas) {
+  testing::TempFolder folder;
+  const std::string path = folder.File("a.uddf");
+  testing::WriteText(path, std::string(kHead) +
+                               "<divecomputercontrol><divecomputerdump><link ref=\"dc-1\"/>"
+                               "<datetime>2026-12-25T16:01:31</datetime><dcdump>" +
+                               GetParam().dcdump +
+                               "</dcdump></divecomputerdump></divecomputercontrol></uddf>");
+  UddfDumpFile file(path);
+  ASSERT_EQ(file.Entries().size(), 1u);
+  const UddfDumpEntry entry = file.WithItsDump(0);
+  try {
+    ImageOfDump(entry);
+    FAIL() << "taken";
+  } catch (const MemoryDumpError& error) {
+    EXPECT_EQ(error.what(), GetParam().message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DumpOfTheWrongSizeTest,
+    ::testing::Values(DumpSizeCase{"Empty", kEmptyStream,
+                                   "Das Speicherabbild der UDDF-Datei hat 0 statt 2051 Bytes."},
+                      DumpSizeCase{"OneByte", DumpOfBytes(1),
+                                   "Das Speicherabbild der UDDF-Datei hat 1 statt 2051 Bytes."},
+                      DumpSizeCase{"OneByteShort", DumpOfBytes(kImageSize - 1),
+                                   "Das Speicherabbild der UDDF-Datei hat 2050 statt 2051 Bytes."},
+                      DumpSizeCase{"OneByteMore", DumpOfBytes(kImageSize + 1),
+                                   "Das Speicherabbild der UDDF-Datei ist größer als 2051 Bytes."},
+                      DumpSizeCase{"TwiceTheImage", DumpOfBytes(2 * kImageSize),
+                                   "Das Speicherabbild der UDDF-Datei ist größer als 2051 Bytes."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Larger than the 64 MiB that the whole file was once read into memory for.
 TEST(UddfDumpFile, ReadsAFileOfAnySizeAndTheDumpChosen) {
   testing::TempFolder folder;
