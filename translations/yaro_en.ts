@@ -738,6 +738,10 @@ The name of the file %2 names no transfer time</translation>
         <source>das Element uddf steht nicht im Namensraum %1</source>
         <translation>the uddf element is not in the namespace %1</translation>
     </message>
+    <message>
+        <source>Das Speicherabbild in der Datei %1 besteht die Prüfung nicht.</source>
+        <translation>The memory image in the file %1 fails its check.</translation>
+    </message>
 </context>
 <context>
     <name>yaro::DiveListDialog</name>

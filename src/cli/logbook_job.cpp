@@ -81,14 +81,17 @@ class ReportReview final : public DiveListReview {
   std::optional<std::string> outputFailure_;
 };
 
-int ExitCode(const TransferOutcome& outcome, std::ostream& err) {
+// imageFile: where the image was read from, empty for one just received.
+int ExitCode(const TransferOutcome& outcome, const std::string& imageFile, std::ostream& err) {
   switch (outcome.end) {
     case TransferEnd::Written:
     case TransferEnd::Listed:
     case TransferEnd::NoNewDives:
       return 0;
     case TransferEnd::ImageInvalid:
-      err << FixedCoreText(kInvalidImageMessage) << "\n";
+      err << (imageFile.empty() ? FixedCoreText(kInvalidImageMessage)
+                                : ErrorText(CoreText(kInvalidImageFileMessage, {imageFile})))
+          << "\n";
       return 1;
     case TransferEnd::FileExists:
       err << FileExistsLines(outcome.path);
@@ -123,11 +126,10 @@ std::string NewDivesLines(const TransferOutcome& outcome) {
   return lines;
 }
 
-}  // namespace
-
-int RunLogbookJob(const MemoryImage& image, const LocalDateTime& transferTime,
-                  const Options& options, const std::string& writtenDump, std::ostream& out,
-                  std::ostream& err, DownloadArchive& archive) {
+// The job of either overload: writtenDump for a download, imageFile for an image read from a file.
+int RunJob(const MemoryImage& image, const LocalDateTime& transferTime, const Options& options,
+           const std::string& writtenDump, const std::string& imageFile, std::ostream& out,
+           std::ostream& err, DownloadArchive& archive) {
   ReportReview review(options, out, err);
   const TransferFiles files{options.log, options.uddf};
   FileSystemSink sink;
@@ -135,7 +137,7 @@ int RunLogbookJob(const MemoryImage& image, const LocalDateTime& transferTime,
   int result = 1;
   try {
     outcome = RunTransferSequence(image, transferTime, files, review, sink, archive);
-    result = ExitCode(outcome, err);
+    result = ExitCode(outcome, imageFile, err);
   } catch (const std::exception& error) {
     err << ErrorText(error) << "\n";
   }
@@ -160,11 +162,19 @@ int RunLogbookJob(const MemoryImage& image, const LocalDateTime& transferTime,
   return 1;
 }
 
+}  // namespace
+
 int RunLogbookJob(const MemoryImage& image, const LocalDateTime& transferTime,
                   const Options& options, const std::string& writtenDump, std::ostream& out,
+                  std::ostream& err, DownloadArchive& archive) {
+  return RunJob(image, transferTime, options, writtenDump, "", out, err, archive);
+}
+
+int RunLogbookJob(const MemoryImage& image, const LocalDateTime& transferTime,
+                  const Options& options, const std::string& imageFile, std::ostream& out,
                   std::ostream& err) {
   NothingArchived nothing;
-  return RunLogbookJob(image, transferTime, options, writtenDump, out, err, nothing);
+  return RunJob(image, transferTime, options, "", imageFile, out, err, nothing);
 }
 
 }  // namespace yaro::cli

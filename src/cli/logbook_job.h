@@ -31,9 +31,10 @@ int RunLogbookJob(const MemoryImage& image, const LocalDateTime& transferTime,
                   const Options& options, const std::string& writtenDump, std::ostream& out,
                   std::ostream& err, DownloadArchive& archive);
 
-// The same with nothing archived (convert, info).
+// The same with nothing archived (convert, info), for the image read from imageFile: an image
+// that fails its check is told as that file's fault.
 int RunLogbookJob(const MemoryImage& image, const LocalDateTime& transferTime,
-                  const Options& options, const std::string& writtenDump, std::ostream& out,
+                  const Options& options, const std::string& imageFile, std::ostream& out,
                   std::ostream& err);
 
 }  // namespace yaro::cli

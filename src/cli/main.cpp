@@ -50,8 +50,8 @@ int RunConvert(const yaro::cli::Options& options) {
   if (!ReadImage(options, taken, std::cerr)) {
     return 1;
   }
-  return yaro::cli::RunLogbookJob(taken.image, taken.transferTime, options, "", std::cout,
-                                  std::cerr);
+  return yaro::cli::RunLogbookJob(taken.image, taken.transferTime, options, options.image,
+                                  std::cout, std::cerr);
 }
 
 // The language of the texts: the system's, unless --language, taken out of the arguments, names

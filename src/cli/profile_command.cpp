@@ -69,7 +69,7 @@ DecodedTransfer MergedTransfer(const Options& options) {
   const TransferOutcome outcome =
       RunTransferSequence(taken.image, taken.transferTime, TransferFiles{}, review, sink);
   if (outcome.end == TransferEnd::ImageInvalid) {
-    throw ProfileFailure(FixedCoreText(kInvalidImageMessage));
+    throw ProfileFailure(ErrorText(CoreText(kInvalidImageFileMessage, {options.image})));
   }
   if (review.Refusal()) {
     throw ProfileFailure(*review.Refusal());

@@ -288,7 +288,7 @@ void MainWindow::onReopenTriggered() {
   if (!download.merges.empty() && AskToApplyMerges()) {
     merges = download.merges;
   }
-  transferSession_->Reopen(settings_, download.image, download.transferTime, merges,
+  transferSession_->Reopen(settings_, download.image, download.transferTime, merges, chosen,
                            IsUddfFileName(chosen) ? "" : chosen);
 }
 

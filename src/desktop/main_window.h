@@ -87,7 +87,7 @@ class MainWindow final : public QMainWindow {
   void onTransferEnded(const TransferReport& report);
   void onTransferFailed(const QString& reason);
   void ShowTransferRunning(bool running);
-  void ShowOutcome(const TransferOutcome& outcome, const std::string& archivedImage);
+  void ShowOutcome(const TransferReport& report);
 
   void LoadSettings();
   void LoadChoice(QAction& item, const ChoiceFile& choice, bool& setting);

@@ -20,6 +20,7 @@ void TransferSession::Start(const Settings& settings) {
   running_ = true;
   emit runningChanged(true);
   settings_ = settings;
+  imageFile_.clear();
   if (RefuseExistingFile(Files())) {
     return;
   }
@@ -50,10 +51,11 @@ void TransferSession::Start(const Settings& settings) {
 void TransferSession::Reopen(const Settings& settings, const MemoryImage& image,
                              const LocalDateTime& transferTime,
                              const std::vector<RememberedMerge>& merges,
-                             const std::string& archivedImage) {
+                             const std::string& imageFile, const std::string& archivedImage) {
   running_ = true;
   emit runningChanged(true);
   settings_ = settings;
+  imageFile_ = imageFile;
   if (RefuseExistingFile(Files())) {
     return;
   }
@@ -122,6 +124,7 @@ void TransferSession::OnSequenceEnded(const TransferOutcome& outcome) {
   TransferReport report;
   report.outcome = outcome;
   report.archivedImage = archive_->KeptImage();
+  report.imageFile = imageFile_;
   End(report);
 }
 

@@ -37,6 +37,8 @@ struct TransferReport {
   TransferOutcome outcome;
   // The image as the archive keeps it; empty when it was not archived.
   std::string archivedImage;
+  // The file a reopened image was read from; empty for one received from the device.
+  std::string imageFile;
 };
 
 class TransferSession final : public QObject {
@@ -51,12 +53,14 @@ class TransferSession final : public QObject {
   // opened, ends the transfer before Start returns. However the transfer ends, the port is closed,
   // so that the next one opens the device afresh (an adapter plugged in again is a new device).
   void Start(const Settings& settings);
-  // An archived download's image, as if it had just arrived at transferTime: the list with the
-  // merges given made again, the files of settings written after it. Nothing is archived again.
-  // archivedImage is where the archive holds it (empty for an image from a UDDF file): with
-  // settings.onlyNewDives, the other downloads tell which of its dives are new.
+  // An archived download's image, read from imageFile, as if it had just arrived at
+  // transferTime: the list with the merges given made again, the files of settings written after
+  // it. Nothing is archived again. archivedImage is where the archive holds it (empty for an image
+  // from a UDDF file): with settings.onlyNewDives, the other downloads tell which of its dives
+  // are new.
   void Reopen(const Settings& settings, const MemoryImage& image, const LocalDateTime& transferTime,
-              const std::vector<RememberedMerge>& merges, const std::string& archivedImage = "");
+              const std::vector<RememberedMerge>& merges, const std::string& imageFile,
+              const std::string& archivedImage);
   // From Start or Reopen until the session has told the end.
   bool Running() const { return running_; }
 
@@ -89,6 +93,7 @@ class TransferSession final : public QObject {
   SerialPort port_;
   Settings settings_;
   MemoryImage image_{};
+  std::string imageFile_;  // Reopen's; empty for a transfer from the device
   std::unique_ptr<PortReception> reception_;
   std::unique_ptr<DiskArchive> archive_;  // this transfer's step of the archive
   bool running_ = false;

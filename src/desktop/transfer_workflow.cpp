@@ -103,17 +103,22 @@ void MainWindow::onTransferEnded(const TransferReport& report) {
     case TransferReport::Stage::Sequence:
       break;
   }
-  ShowOutcome(report.outcome, report.archivedImage);
+  ShowOutcome(report);
 }
 
 void MainWindow::onTransferFailed(const QString& reason) {
   ShowErrorBox(reason);
 }
 
-void MainWindow::ShowOutcome(const TransferOutcome& outcome, const std::string& archivedImage) {
+void MainWindow::ShowOutcome(const TransferReport& report) {
+  const TransferOutcome& outcome = report.outcome;
+  const std::string& archivedImage = report.archivedImage;
   switch (outcome.end) {
     case TransferEnd::ImageInvalid:
-      ShowMessage(TranslatedText(kInvalidImageMessage));
+      // A reopened image that fails is the file's fault, not the transfer's.
+      ShowMessage(report.imageFile.empty()
+                      ? TranslatedText(kInvalidImageMessage)
+                      : TranslatedText(CoreText(kInvalidImageFileMessage, {report.imageFile})));
       FocusTransferButton();
       return;
     case TransferEnd::FileExists:

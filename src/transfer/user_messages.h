@@ -18,6 +18,10 @@ inline constexpr MarkedText kCommunicationMessage =
     MarkedText("yaro::CoreTexts", "Kommunikationsfehler!");
 inline constexpr MarkedText kInvalidImageMessage =
     MarkedText("yaro::CoreTexts", "Fehler bei der Datenübertragung!");
+// An image taken from a file (a dump, an archived image, a UDDF file's) that fails its check: the
+// file is at fault, not a transfer. %1 is the file's path.
+inline constexpr MarkedText kInvalidImageFileMessage =
+    MarkedText("yaro::CoreTexts", "Das Speicherabbild in der Datei %1 besteht die Prüfung nicht.");
 inline constexpr MarkedText kFileExistsMessage =
     MarkedText("yaro::CoreTexts", "Fehler: Datei existiert!");
 inline constexpr MarkedText kFileAccessMessage =

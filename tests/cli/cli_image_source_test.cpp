@@ -2,6 +2,7 @@
 // program: the image and its transfer time come from the file itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -273,6 +274,86 @@ TEST(CliConvertUddf, AGivenTransferTimeStandsForADumpWithoutOne) {
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(ReadText(folder.File("a.log")), LogbookOfImage(folder, image, "2026-12-25 16:01:31"));
 }
+
+// An image that fails its check, wherever convert, info and profile take it from: the file is at
+// fault, not a transfer, and nothing is written.
+enum class SpoiltSource { ImageFile, ArchivedImage, UddfDump };
+
+struct SpoiltCase {
+  const char* name;
+  SpoiltSource source;
+  std::vector<std::string> command;  // IMAGE and FOLDER stand for the paths
+};
+
+class CliSpoiltImageTest : public ::testing::TestWithParam<SpoiltCase> {};
+
+MemoryImage SpoiltImage() {
+  MemoryImage image = DownloadImage(200000000);
+  image[2048] ^= 0x01;  // the checksum no longer fits
+  return image;
+}
+
+std::string WriteSpoilt(const TempFolder& folder, SpoiltSource source) {
+  switch (source) {
+    case SpoiltSource::ImageFile:
+      return WriteImage(folder.File("image.bin"), SpoiltImage());
+    case SpoiltSource::ArchivedImage: {
+      std::filesystem::create_directories(folder.path() / "034721");
+      WriteFile(folder.File("034721/2026-12-25_16-01-31.txt"),
+                "yaro-archive-record 1\ntransfer-time 2026-12-25 16:01:31\nend accepted\n");
+      return WriteImage(folder.File("034721/2026-12-25_16-01-31.bin"), SpoiltImage());
+    }
+    case SpoiltSource::UddfDump:
+      break;
+  }
+  return WriteUddfWithDumps(folder, {{TimeOf(25, 16), SpoiltImage()}});
+}
+
+TEST_P(CliSpoiltImageTest, IsTheFilesFaultAndWritesNothing) {
+  TempFolder folder;
+  const std::string image = WriteSpoilt(folder, GetParam().source);
+  std::vector<std::string> args;
+  for (std::string arg : GetParam().command) {
+    if (arg == "IMAGE") {
+      arg = image;
+    } else if (arg.starts_with("FOLDER/")) {
+      arg = folder.File(arg.substr(7));
+    }
+    args.push_back(arg);
+  }
+  std::vector<std::string> before = folder.Names();
+  const ProcessResult result = Cli(args);
+  std::vector<std::string> after = folder.Names();
+  std::sort(before.begin(), before.end());
+  std::sort(after.begin(), after.end());
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err,
+            "Das Speicherabbild in der Datei " + image + " besteht die Prüfung nicht.\n");
+  EXPECT_EQ(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliSpoiltImageTest,
+    ::testing::Values(SpoiltCase{"ConvertOfAnImageFile",
+                                 SpoiltSource::ImageFile,
+                                 {"convert", "IMAGE", "--log", "FOLDER/a.log", "--uddf",
+                                  "FOLDER/a.uddf"}},
+                      SpoiltCase{"InfoOfAnImageFile", SpoiltSource::ImageFile, {"info", "IMAGE"}},
+                      SpoiltCase{"ProfileOfAnImageFile",
+                                 SpoiltSource::ImageFile,
+                                 {"profile", "IMAGE", "--dive", "1", "--csv"}},
+                      SpoiltCase{"ConvertOfAnArchivedImage",
+                                 SpoiltSource::ArchivedImage,
+                                 {"convert", "IMAGE", "--log", "FOLDER/a.log"}},
+                      SpoiltCase{"ConvertOfAUddfDump",
+                                 SpoiltSource::UddfDump,
+                                 {"convert", "IMAGE", "--log", "FOLDER/a.log"}},
+                      SpoiltCase{"InfoOfAUddfDump", SpoiltSource::UddfDump, {"info", "IMAGE"}},
+                      SpoiltCase{"ProfileOfAUddfDump",
+                                 SpoiltSource::UddfDump,
+                                 {"profile", "IMAGE", "--dive", "1", "--svg", "FOLDER/a.svg"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // An archived download: the image in its computer's folder, the record beside it.
 struct ArchivedImage {

@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Oberflächenpause vor ihm ist länger als 10 Minuten."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CliProfile, ABrokenImageIsATransferError) {
+TEST(CliProfile, ABrokenImageIsTheFilesFault) {
   TempFolder folder;
   MemoryImage image = tools::BuildImage(Trip());
   image[2048]++;
@@ -156,7 +156,8 @@ TEST(CliProfile, ABrokenImageIsATransferError) {
   testing::WriteBytes(path, image);
   const ProcessResult result = Cli(Profile(path, {"--dive", "2", "--csv"}));
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.err, "Fehler bei der Datenübertragung!\n");
+  EXPECT_EQ(result.err,
+            "Das Speicherabbild in der Datei " + path + " besteht die Prüfung nicht.\n");
 }
 
 // The pictures are painted without a display, whatever the environment says.

@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CliConvertFailureTest,
     ::testing::Values(
         FailureCase{"BadChecksum", [](MemoryImage& s, const TempFolder&) { s[2048]++; }, "a.log",
-                    "Fehler bei der Datenübertragung!\n", false},
+                    "Das Speicherabbild in der Datei ", false},
         FailureCase{
             "FileExists",
             [](MemoryImage&, const TempFolder& f) { testing::WriteText(f.File("a.log"), "mine"); },

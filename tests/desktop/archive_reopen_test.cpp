@@ -193,6 +193,53 @@ TEST_F(ArchiveReopenTest, AUddfFileOfOursIsOpenedAtItsDumpsTime) {
   EXPECT_EQ(testing::FilesIn(DeviceFolder()).size(), 0u) << "not archived";
 }
 
+// An image that fails its check when it is opened again is the fault of its file, not of a
+// transfer: an archived image kept among the failed ones, or a UDDF file's dump.
+struct SpoiltCase {
+  const char* name;
+  bool uddf;
+};
+
+void PrintTo(const SpoiltCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ReopenSpoiltImageTest : public ArchiveReopenTest,
+                              public ::testing::WithParamInterface<SpoiltCase> {};
+
+TEST_P(ReopenSpoiltImageTest, IsTheFilesFault) {
+  const auto sample = sample::BundledSampleImage();
+  std::string path;
+  if (GetParam().uddf) {
+    UddfInput input = testing::SampleUddfInput();
+    input.memoryDumps.front().image[2048] ^= 0x01;
+    path = folder_.File("reise.uddf");
+    WriteText(path, UddfDocument(input).toStdString());
+  } else {
+    std::string image(sample.begin(), sample.end());
+    image[2048] = static_cast<char>(image[2048] ^ 0x01);
+    path = (DeviceFolder() / (std::string(kName) + ".bin")).string();
+    WriteText(path, image);
+    WriteText((DeviceFolder() / (std::string(kName) + ".txt")).string(),
+              "yaro-archive-record 1\ntransfer-time 2026-12-20 10:15:00\nend accepted\n");
+  }
+  ChooseInTheDialog(path);
+  script_.AnswerMessage();
+  Reopen();
+
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(script_.MessageTexts(),
+            std::vector<QString>{QString::fromStdString("Das Speicherabbild in der Datei " + path +
+                                                        " besteht die Prüfung nicht.")});
+  EXPECT_FALSE(fs::exists(LogFile()));
+  EXPECT_TRUE(Main().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(ArchiveReopenTest, ReopenSpoiltImageTest,
+                         ::testing::Values(SpoiltCase{"ArchivedImage", false},
+                                           SpoiltCase{"UddfDump", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A record that is missing or cannot be read: said so, and the name's time is taken, or, where the
 // name gives none, the download is refused.
 struct RecordCase {
