@@ -742,6 +742,10 @@ The name of the file %2 names no transfer time</translation>
         <source>Das Speicherabbild in der Datei %1 besteht die Prüfung nicht.</source>
         <translation>The memory image in the file %1 fails its check.</translation>
     </message>
+    <message>
+        <source>Der Tauchgang hat keine Profilpunkte.</source>
+        <translation>The dive has no profile points.</translation>
+    </message>
 </context>
 <context>
     <name>yaro::DiveListDialog</name>
@@ -1237,6 +1241,10 @@ profile prints the depth profile of dive N of the list (after the --merge): as C
     <message>
         <source>Das Bild kann nicht gezeichnet werden: Qt lässt sich nicht starten.</source>
         <translation>The picture cannot be drawn: Qt cannot start.</translation>
+    </message>
+    <message>
+        <source>Tauchgang %1 hat keine Profilpunkte.</source>
+        <translation>Dive %1 has no profile points.</translation>
     </message>
 </context>
 </TS>

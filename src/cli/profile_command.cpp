@@ -121,6 +121,11 @@ void WriteProfile(const Options& options, const Dive& dive, std::ostream& out) {
     }
     return;
   }
+  if (points.empty()) {
+    // A picture of no curve would look like a drawing fault.
+    throw ProfileFailure(Filled(Tr("yaro::cli", "Tauchgang %1 hat keine Profilpunkte."),
+                                std::to_string(dive.number)));
+  }
   const std::string separator = options.decimalSeparator.value_or(RegionalDecimalSeparator());
   const std::string title = ErrorText(ProfileCaptionText(dive));
   const std::string timeAxis = FixedCoreText(kTimeAxisTitle);

@@ -17,6 +17,9 @@ constexpr auto kBytesPerGroup = static_cast<std::size_t>(profile::kGroupSize);
 }  // namespace
 
 std::vector<ProfilePoint> ProfilePoints(std::span<const std::uint8_t> profileBytes) {
+  if (profileBytes.size() < kFirstSampleByte + kBytesPerSample) {
+    return {};
+  }
   std::vector<ProfilePoint> points{ProfilePoint{}};
   std::int32_t k = 0;
   for (std::size_t group = kFirstSampleByte; group < profileBytes.size(); group += kBytesPerGroup) {

@@ -21,8 +21,10 @@ inline constexpr double kMetresPerDepthStep = 0.15625;  // 5/32 m, exact in bina
 inline constexpr std::int32_t kSecondsPerSample = 20;
 
 // The points of a profile given as its bytes without the leading marker: the start at (0 s, 0 m),
-// then one point per sample, sample k at 20 k seconds. A merged profile reads the same way; its
-// zero groups are the time at the surface between the two dives.
+// then one point per sample, sample k at 20 k seconds. None when the bytes hold no sample (fewer
+// than the 24 the first needs): the start alone would claim a dive of no time at the surface. A
+// merged profile reads the same way; its zero groups are the time at the surface between the two
+// dives.
 std::vector<ProfilePoint> ProfilePoints(std::span<const std::uint8_t> profileBytes);
 
 double DepthMetres(const ProfilePoint& point);

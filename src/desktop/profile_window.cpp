@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWindow>
+#include <utility>
+#include <vector>
 
 #include "decoding/profile_samples.h"
 #include "desktop/profile_view.h"
@@ -39,7 +41,12 @@ void ProfileWindow::ShowDive(const Dive& dive) {
     ShowTextPage(TranslatedText(kNoProfileText));
     return;
   }
-  ui_->profileView->SetProfile(ProfilePoints(dive.profile->bytes), dive.depthCentimetres,
+  std::vector<ProfilePoint> points = ProfilePoints(dive.profile->bytes);
+  if (points.empty()) {
+    ShowTextPage(TranslatedText(kNoSamplesText));
+    return;
+  }
+  ui_->profileView->SetProfile(std::move(points), dive.depthCentimetres,
                                QString::fromStdString(RegionalDecimalSeparator()));
   ui_->pages->setCurrentWidget(ui_->profilePage);
 }

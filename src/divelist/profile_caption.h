@@ -12,6 +12,9 @@ namespace yaro {
 inline constexpr MarkedText kProfileCaption = MarkedText("yaro::CoreTexts", "Profil");
 inline constexpr MarkedText kNoProfileText =
     MarkedText("yaro::CoreTexts", "Für diesen Tauchgang ist kein Profil gespeichert.");
+// A profile stored, but too short for a single sample.
+inline constexpr MarkedText kNoSamplesText =
+    MarkedText("yaro::CoreTexts", "Der Tauchgang hat keine Profilpunkte.");
 inline constexpr MarkedText kNoDiveText =
     MarkedText("yaro::CoreTexts", "Kein Tauchgang ausgewählt.");
 // The axes' titles of the profile picture, in the window and in PNG and SVG files.

@@ -93,9 +93,9 @@ void WriteInformationBeforeDive(IndentedXml& xml, const Dive& dive, const std::s
 }
 
 // The schema wants depth before divetime inside a waypoint.
-void WriteSamples(IndentedXml& xml, const DiveProfile& profile) {
+void WriteSamples(IndentedXml& xml, const std::vector<ProfilePoint>& points) {
   xml.StartElement("samples");
-  for (const ProfilePoint& point : ProfilePoints(profile.bytes)) {
+  for (const ProfilePoint& point : points) {
     xml.StartElement("waypoint");
     xml.TextElement("depth", DepthMetresText(point));
     xml.TextElement("divetime", std::to_string(point.seconds));
@@ -117,8 +117,12 @@ void WriteDive(IndentedXml& xml, const Dive& dive, const std::string& id,
   xml.StartElement("dive");
   xml.Attribute("id", id);
   WriteInformationBeforeDive(xml, dive, computerId);
+  // A profile without a sample gives no samples element, which would need a waypoint.
   if (dive.profile) {
-    WriteSamples(xml, *dive.profile);
+    if (const std::vector<ProfilePoint> points = ProfilePoints(dive.profile->bytes);
+        !points.empty()) {
+      WriteSamples(xml, points);
+    }
   }
   WriteInformationAfterDive(xml, dive);
   xml.EndElement();

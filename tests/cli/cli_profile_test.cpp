@@ -102,6 +102,64 @@ INSTANTIATE_TEST_SUITE_P(
                 "380,5\n400,1.25\n420,0\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Dive 1 with a profile too short for a sample, dive 2 with a single sample of 8 steps: both
+// marked in the list as dives with a profile.
+tools::ImageContent ShortProfiles() {
+  const std::uint32_t clock = 200000000;
+  tools::ImageContent content;
+  content.deviceClock = clock;
+  content.entries = {tools::MakeEntry(clock - 9000, 31, 1205, 4),
+                     tools::MakeEntry(clock - 40100, 45, 2830, 150)};
+  content.profiles = {std::vector<std::uint8_t>(23, 0x10), Profile({0x02, 0x00})};
+  return content;
+}
+
+struct ShortProfileCase {
+  const char* name;
+  std::vector<std::string> args;  // {svg} for a file in the test's folder
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+class CliShortProfileTest : public ::testing::TestWithParam<ShortProfileCase> {};
+
+TEST_P(CliShortProfileTest, HasAPointForEachSampleAndNoneWithout) {
+  TempFolder folder;
+  std::vector<std::string> args = GetParam().args;
+  for (std::string& arg : args) {
+    arg = arg == "{svg}" ? folder.File("p.svg") : arg;
+  }
+  const std::string image = WriteImage(folder, ShortProfiles());
+  const ProcessResult list = Cli({"info", image, "--transfer-time", "2000-06-15 14:30:20"});
+  ASSERT_EQ(list.exitCode, 0) << list.err;
+  EXPECT_NE(list.out.find("\n01* "), std::string::npos) << list.out;
+  EXPECT_NE(list.out.find("\n02* "), std::string::npos) << list.out;
+
+  const ProcessResult result = Cli(Profile(image, args));
+  EXPECT_EQ(result.exitCode, GetParam().exitCode);
+  EXPECT_EQ(result.out, GetParam().out);
+  EXPECT_EQ(result.err, GetParam().err);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"image.bin"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliShortProfileTest,
+    ::testing::Values(
+        ShortProfileCase{
+            "NoSampleIsTheHeaderAlone", {"--dive", "1", "--csv"}, 0, "time_s,depth_m\n", ""},
+        ShortProfileCase{"NoSampleIsNoPicture",
+                         {"--dive", "1", "--svg", "{svg}"},
+                         1,
+                         "",
+                         "Tauchgang 1 hat keine Profilpunkte.\n"},
+        ShortProfileCase{"OneSampleAfterTheStart",
+                         {"--dive", "2", "--csv"},
+                         0,
+                         "time_s,depth_m\n0,0\n20,1.25\n",
+                         ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct FailureCase {
   const char* name;
   std::vector<std::string> args;

@@ -58,8 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {140, 32},
                     {160, 64},
                     {180, 16}}},
-        PointsCase{"ShorterThan24Bytes", Bytes(23, 0x10), {{0, 0}}},
-        PointsCase{"Empty", {}, {{0, 0}}},
+        // No sample: not even the start, which would make a dive of no time at the surface.
+        PointsCase{"ShorterThan24Bytes", Bytes(23, 0x10), {}},
+        PointsCase{"HeaderOnly", Bytes(22, 0x10), {}}, PointsCase{"Empty", {}, {}},
         PointsCase{"ExactlyOneSample", Profile({0x02, 0x00}), {{0, 0}, {20, 8}}},
         PointsCase{"GroupWithoutItsSeventhByte",
                    Profile({0x01, 0x00, 0x02, 0x00, 0x03, 0x00}),

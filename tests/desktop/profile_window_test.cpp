@@ -355,6 +355,37 @@ TEST(ProfileView, PaintsTheProfileToItsSize) {
   EXPECT_TRUE(shown == expected);
 }
 
+// A profile stored but too short for a sample: the window says so rather than draw a single point
+// at the surface.
+struct ShortProfileCase {
+  const char* name;
+  std::size_t bytes;
+  std::size_t points;  // none: the message
+};
+
+class ShortProfileTest : public ::testing::TestWithParam<ShortProfileCase> {};
+
+TEST_P(ShortProfileTest, SaysTheDiveHasNoSamplesOrDrawsThem) {
+  ProfileWindow window(nullptr);
+  Dive dive = DiveOf(SampleTransfer(), 7);
+  dive.profile->bytes.resize(GetParam().bytes, 0x10);
+  window.ShowDive(dive);
+  window.show();
+  const auto* label = window.findChild<QLabel*>("messageLabel");
+  EXPECT_EQ(window.view().points().size(), GetParam().points);
+  EXPECT_EQ(label->isVisibleTo(&window), GetParam().points == 0);
+  if (GetParam().points == 0) {
+    EXPECT_EQ(label->text(), "Der Tauchgang hat keine Profilpunkte.");
+  }
+  EXPECT_EQ(window.windowTitle(), kCaption7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, ShortProfileTest,
+                         ::testing::Values(ShortProfileCase{"Empty", 0, 0},
+                                           ShortProfileCase{"OneByteShortOfASample", 23, 0},
+                                           ShortProfileCase{"OneSample", 24, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct PaletteCase {
   const char* name;
   QColor window;

@@ -127,6 +127,13 @@ UddfInput SampleImageInput() {
   return input;
 }
 
+// A dive whose profile holds so many bytes, all 0x10 (64 steps).
+Dive WithProfileOf(std::size_t bytes) {
+  Dive dive = JuneDive();
+  dive.profile = DiveProfile{Bytes(bytes, 0x10), 1, std::nullopt};
+  return dive;
+}
+
 struct DocumentCase {
   const char* name;
   std::function<UddfInput()> input;
@@ -137,6 +144,10 @@ const DocumentCase kDocuments[] = {
     {"OneDiveWithoutProfile", [] { return InputWith({JuneDive()}); }},
     {"OneDiveWithProfile", [] { return InputWith({WithProfile(JuneDive(), kOlderSamples)}); }},
     {"DiveAtMinute1440", [] { return InputWith({StartingAt(1999, 12, 31, 1440, {})}); }},
+    {"ProfilesWithoutASampleAndWithOne",
+     [] {
+       return InputWith({WithProfileOf(0), WithProfileOf(23), WithProfileOf(24)});
+     }},
     {"MergedDive", [] { return InputWith(MergedDives()); }},
     {"TwoRepetitionGroups",
      [] {
@@ -254,6 +265,32 @@ TEST(UddfDocument, AProfileGivesAWaypointEveryTwentySecondsFromTheSurface) {
   EXPECT_EQ(TextsAt(elements, kWaypoint + "/divetime"), (Strings{"0", "20", "40", "60"}));
   EXPECT_EQ(TextsAt(elements, kWaypoint).size(), 4u);
 }
+
+// A profile too short for a sample has no waypoint, not even the start at the surface, and so no
+// samples element, which would need one.
+struct ShortProfileCase {
+  const char* name;
+  std::size_t bytes;
+  Strings depths;
+};
+
+class ShortProfileTest : public ::testing::TestWithParam<ShortProfileCase> {};
+
+TEST_P(ShortProfileTest, HasAWaypointForEachSampleAfterTheStart) {
+  const std::vector<XmlElement> elements =
+      ReadElements(UddfDocument(InputWith({WithProfileOf(GetParam().bytes)})));
+  EXPECT_EQ(TextsAt(elements, kWaypoint + "/depth"), GetParam().depths);
+  EXPECT_EQ(TextsAt(elements, std::string(kDive) + "/samples").size(),
+            GetParam().depths.empty() ? 0u : 1u);
+  EXPECT_EQ(TextsAt(elements, kAfter + "/greatestdepth"), Strings{"18.5"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShortProfileTest,
+                         ::testing::Values(ShortProfileCase{"Empty", 0, {}},
+                                           ShortProfileCase{"HeaderOnly", 22, {}},
+                                           ShortProfileCase{"OneByteShortOfASample", 23, {}},
+                                           ShortProfileCase{"OneSample", 24, {"0", "10"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UddfDocument, AMergedDiveKeepsItsMinutesAtTheSurfaceInTheSamples) {
   const std::vector<Dive> merged = MergedDives();
