@@ -76,8 +76,10 @@ void WriteLink(IndentedXml& xml, const std::string& id) {
   xml.Attribute("ref", id);
 }
 
+// The dive's number as the logbook file counts it: in the transfer's list, or in the history.
 void WriteInformationBeforeDive(IndentedXml& xml, const Dive& dive, const std::string& computerId) {
   xml.StartElement("informationbeforedive");
+  xml.TextElement("divenumber", std::to_string(dive.number));
   xml.TextElement("datetime", DiveStartText(dive.dayNumber, dive.startMinute));
   xml.StartElement("surfaceintervalbeforedive");
   if (dive.surfaceIntervalMinutes) {

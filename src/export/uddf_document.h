@@ -16,10 +16,11 @@ namespace yaro {
 using DumpCompression = std::function<std::vector<std::uint8_t>(std::span<const std::uint8_t>)>;
 
 // The generator, the owner with each dive computer, the dives of each computer in repetition
-// groups of their own, each dive with its samples when its profile holds one, and the memory dumps,
-// each linked to its computer, handed to the sink in pieces of about 64 KiB. Each dump is
-// compressed only when its turn comes, so that neither the dumps nor the UDDF text are ever held
-// whole. Without dives there is no profiledata, which would need at least one repetition group.
+// groups of their own, each dive with its number (Dive::number, as the logbook file has it) and
+// with its samples when its profile holds one, and the memory dumps, each linked to its
+// computer, handed to the sink in pieces of about 64 KiB. Each dump is compressed only when its
+// turn comes, so that neither the dumps nor the UDDF text are ever held whole. Without dives
+// there is no profiledata, which would need at least one repetition group.
 void WriteUddfDocument(const UddfInput& input, const DumpCompression& compress,
                        const TextPieceSink& sink);
 

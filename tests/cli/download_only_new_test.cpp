@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <numeric>
 #include <regex>
 
 #include "archive/new_dives.h"
@@ -48,6 +49,28 @@ class OnlyNewTest : public ::testing::TestWithParam<OnlyNewCase> {};
 int LogbookDives(const std::string& path) {
   const std::vector<std::uint8_t> bytes = testing::ReadBytes(path);
   return bytes.size() < 8 ? -1 : bytes[6] + 256 * bytes[7];
+}
+
+// The dive numbers of the logbook's records: a 12-byte header, then per dive a 52-byte record
+// (its number at 36, its profile's length at 50, both little-endian) and the profile bytes.
+std::vector<int> LogbookDiveNumbers(const std::string& path) {
+  const std::vector<std::uint8_t> bytes = testing::ReadBytes(path);
+  std::vector<int> numbers;
+  for (std::size_t at = 12; at + 52 <= bytes.size();
+       at += 52 + static_cast<std::size_t>(bytes[at + 50] + 256 * bytes[at + 51])) {
+    numbers.push_back(bytes[at + 36] + 256 * bytes[at + 37]);
+  }
+  return numbers;
+}
+
+std::vector<int> UddfDiveNumbers(const std::string& path) {
+  std::vector<int> numbers;
+  for (const std::string& text :
+       testing::TextsAt(testing::ReadElements(QByteArray::fromStdString(testing::ReadText(path))),
+                        "uddf/profiledata/repetitiongroup/dive/informationbeforedive/divenumber")) {
+    numbers.push_back(std::stoi(text));
+  }
+  return numbers;
 }
 
 long UddfDives(const std::string& path) {
@@ -99,6 +122,11 @@ TEST_P(OnlyNewTest, WritesOnlyTheDivesNoAcceptedDownloadHolds) {
   } else {
     EXPECT_EQ(LogbookDives(log), expectedNew);
     EXPECT_EQ(UddfDives(uddf), expectedNew);
+    // The newest of the list, numbered in both files as the list numbers them.
+    std::vector<int> newest(static_cast<std::size_t>(expectedNew));
+    std::iota(newest.begin(), newest.end(), SampleDives() - expectedNew + 1);
+    EXPECT_EQ(LogbookDiveNumbers(log), newest);
+    EXPECT_EQ(UddfDiveNumbers(uddf), newest);
   }
   const ArchiveContents after = ReadArchive(archive, "034721");
   ASSERT_EQ(after.downloads.size(), c.earlier.size() + 1);

@@ -1,6 +1,6 @@
 // The core's UDDF document against the files that Qt's XML writer wrote before the core made it
-// (tests/export/reference): the same bytes, handed on in pieces of bounded size, each memory dump
-// compressed only when its turn comes.
+// (tests/export/reference), each dive's divenumber added to them since: the same bytes, handed on
+// in pieces of bounded size, each memory dump compressed only when its turn comes.
 #include "export/uddf_document.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // never mix the two, and the images read back byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "archive/dive_identity.h"
 #include "export/history_uddf_input.h"
+#include "export/uddf_values.h"
 #include "file_output/uddf_document.h"
 #include "support/two_computers_history.h"
 #include "support/uddf_reading.h"
@@ -25,6 +27,7 @@ constexpr const char* kGroup = "uddf/profiledata/repetitiongroup";
 constexpr const char* kDiveLink =
     "uddf/profiledata/repetitiongroup/dive/informationbeforedive/equipmentused/link";
 constexpr const char* kDumpLink = "uddf/divecomputercontrol/divecomputerdump/link";
+const std::string kBefore = "uddf/profiledata/repetitiongroup/dive/informationbeforedive";
 
 class HistoryDocumentTest : public ::testing::Test {
  protected:
@@ -55,6 +58,31 @@ TEST_F(HistoryDocumentTest, NamesEachComputerOnceAndLinksEachDiveToItsOwn) {
   }
   EXPECT_EQ(divesOfComputer, historyDives);
   EXPECT_EQ(historyDives.size(), 2u);
+}
+
+// The history numbers the dives of both computers together, oldest first; the file lists them by
+// computer, so its order is not theirs.
+TEST_F(HistoryDocumentTest, EachDiveCarriesItsNumberInTheHistory) {
+  std::map<std::string, std::string> numberOfDive;  // "dc-034721 2026-…T…" to its number
+  for (const HistoryDive& dive : history.dives) {
+    numberOfDive["dc-" + SerialNumberName(dive.identity.serialNumber) + " " +
+                 DiveStartText(dive.dive.dayNumber, dive.dive.startMinute)] =
+        std::to_string(dive.dive.number);
+  }
+  const Strings numbers = testing::TextsAt(elements, kBefore + "/divenumber");
+  const Strings starts = testing::TextsAt(elements, kBefore + "/datetime");
+  const Strings links = testing::AttributesAt(elements, kDiveLink, "ref");
+  ASSERT_EQ(numbers.size(), history.dives.size());
+  ASSERT_EQ(starts.size(), numbers.size());
+  ASSERT_EQ(links.size(), numbers.size());
+  std::map<std::string, std::string> written;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    written[links[i] + " " + starts[i]] = numbers[i];
+  }
+  EXPECT_EQ(written, numberOfDive);
+  EXPECT_FALSE(std::is_sorted(numbers.begin(), numbers.end(), [](const auto& a, const auto& b) {
+    return std::stoi(a) < std::stoi(b);
+  })) << "the fixture interleaves the two computers' dives";
 }
 
 TEST_F(HistoryDocumentTest, NoRepetitionGroupHoldsDivesOfTwoComputers) {

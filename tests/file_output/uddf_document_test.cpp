@@ -244,6 +244,19 @@ TEST(UddfDocument, MapsTheJuneDive) {
   EXPECT_TRUE(TextsAt(elements, std::string(kDive) + "/samples").empty());
 }
 
+// The number the logbook file gives each dive, whatever their order: with only the new dives
+// written, they need not begin at 1.
+TEST(UddfDocument, EachDiveCarriesItsOwnNumber) {
+  std::vector<Dive> dives;
+  for (const int number : {6, 7, 12}) {
+    Dive dive = StartingAt(2000, 6, 15, 600 + 60 * number, 30);
+    dive.number = number;
+    dives.push_back(dive);
+  }
+  const std::vector<XmlElement> elements = ReadElements(UddfDocument(InputWith(dives)));
+  EXPECT_EQ(TextsAt(elements, kBefore + "/divenumber"), (Strings{"6", "7", "12"}));
+}
+
 TEST(UddfDocument, ADiveWithoutIntervalHadAnInfiniteOneBeforeIt) {
   const std::vector<XmlElement> elements =
       ReadElements(UddfDocument(InputWith({StartingAt(2000, 6, 15, 600, {})})));
