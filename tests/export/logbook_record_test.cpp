@@ -131,7 +131,20 @@ TEST(EncodeRecord, NitroxFlagsOutsideTheBufferAreAnError) {
     EXPECT_EQ(std::string(error.what()),
               "Profilposition 3414 liegt außerhalb des Profilspeichers (1 bis 3400)");
   }
-  EXPECT_NO_THROW(EncodeRecord(dive, 0x1C)) << "other models do not read it";
+  // Other models do not read it: the whole record, the template with the dive's own values.
+  Bytes expected(kRecordSize, 0x00);
+  expected[0] = 0xA0;
+  for (const std::size_t unset : {11u, 14u, 17u, 25u}) {  // no interval, no air used, unknown
+    expected[unset] = 0xFF;
+    expected[unset + 1] = 0x7F;
+  }
+  expected[10] = 1;     // entry kind
+  expected[36] = 1;     // dive number
+  expected[38] = 0x44;  // the template's constant
+  expected[42] = 0x1C;  // the model, without the nitrox flags at 27 and 28
+  expected[50] = 39;    // the profile's bytes
+  const ExportRecordBytes record = EncodeRecord(dive, 0x1C);
+  EXPECT_EQ(Bytes(record.begin(), record.end()), expected);
 }
 
 TEST(EncodeProfile, AShortProfileIsWrittenAsItIs) {
