@@ -32,6 +32,7 @@ DiveListDialog::DiveListDialog(QWidget* parent)
       ui_(std::make_unique<Ui::DiveListDialog>()),
       showProfileAction_(new QAction(tr("Profil anzeigen"), this)),
       mergeAction_(new QAction(tr("Mit vorigem Tauchgang zusammenfassen"), this)),
+      switchToProfileAction_(new QAction(tr("Zum Profil wechseln"), this)),
       profileWindow_(new ProfileWindow(this)) {
   ui_->setupUi(this);
   SetBorder(*this, Border::Dialog);
@@ -54,6 +55,11 @@ DiveListDialog::DiveListDialog(QWidget* parent)
   addAction(mergeAction_);
   connect(mergeAction_, &QAction::triggered, this,
           [this] { Guarded([this] { onMergeRequested(); }); });
+  // F6 takes the keys to the profile window and back, as between a program's panes.
+  switchToProfileAction_->setShortcut(QKeySequence(Qt::Key_F6));
+  addAction(switchToProfileAction_);
+  connect(switchToProfileAction_, &QAction::triggered, this,
+          [this] { Guarded([this] { onSwitchToProfileTriggered(); }); });
   ui_->diveList->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(ui_->diveList, &QListWidget::customContextMenuRequested, this,
           [this](const QPoint& position) { onContextMenuRequested(position); });
@@ -161,6 +167,7 @@ void DiveListDialog::onContextMenuRequested(const QPoint& position) {
   QMenu menu(this);
   menu.addAction(showProfileAction_);
   menu.addAction(mergeAction_);
+  menu.addAction(switchToProfileAction_);
   menu.exec(ui_->diveList->viewport()->mapToGlobal(position));
 }
 
@@ -176,6 +183,11 @@ void DiveListDialog::onSelectionChanged() {
 void DiveListDialog::onShowProfileTriggered() {
   ShowSelectedDiveInProfileWindow();
   profileWindow_->ShowBeside(*this, ButtonsArea());
+}
+
+void DiveListDialog::onSwitchToProfileTriggered() {
+  ShowSelectedDiveInProfileWindow();
+  profileWindow_->TakeTheKeys(*this, ButtonsArea());
 }
 
 // Tried on a copy: where the merge would be refused, the entry offers nothing.

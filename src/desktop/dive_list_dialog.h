@@ -2,7 +2,8 @@
 // where a double-click, "Mit vorigem Tauchgang zusammenfassen" in a line's context menu or Ctrl+M
 // merges a dive into the one before it. OK accepts the list (Accepted), "Abbruch", Escape and the
 // close box abandon the transfer (Rejected). "Profil anzeigen" in the context menu, or Ctrl+P,
-// shows the selected dive's profile in a window that follows the selection.
+// shows the selected dive's profile in a window that follows the selection; F6 moves the keys
+// there and back.
 #pragma once
 
 #include <QAction>
@@ -59,6 +60,7 @@ class DiveListDialog final : public QDialog {
   void onContextMenuRequested(const QPoint& position);
   void onSelectionChanged();
   void onShowProfileTriggered();
+  void onSwitchToProfileTriggered();
 
   // The panel's texts, from the transfer as it is now.
   void FillPanel();
@@ -81,6 +83,7 @@ class DiveListDialog final : public QDialog {
   std::unique_ptr<Ui::DiveListDialog> ui_;
   QAction* showProfileAction_;
   QAction* mergeAction_;
+  QAction* switchToProfileAction_;
   ProfileWindow* profileWindow_;  // a child window, owned by this dialog
 };
 

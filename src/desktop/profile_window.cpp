@@ -21,6 +21,7 @@ ProfileWindow::ProfileWindow(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint),
       ui_(std::make_unique<Ui::ProfileWindow>()) {
   ui_->setupUi(this);
+  setAttribute(Qt::WA_ShowWithoutActivating);
   ShowNoDive();
   // Above all others only while YARO is the active program, not above the diver's other ones.
   connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -50,6 +51,10 @@ void ProfileWindow::ShowBeside(const QWidget& owner, const QRect& keepFree) {
   }
   show();
   raise();
+}
+
+void ProfileWindow::TakeTheKeys(const QWidget& owner, const QRect& keepFree) {
+  ShowBeside(owner, keepFree);
   activateWindow();
 }
 
@@ -63,11 +68,20 @@ const ProfileView& ProfileWindow::view() const {
 }
 
 void ProfileWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+  if (event->modifiers() != Qt::NoModifier) {
+    QWidget::keyPressEvent(event);
+  } else if (event->key() == Qt::Key_Escape) {
     close();
-    return;
+    GiveTheKeysBack();
+  } else if (event->key() == Qt::Key_F6) {
+    GiveTheKeysBack();
+  } else {
+    QWidget::keyPressEvent(event);
   }
-  QWidget::keyPressEvent(event);
+}
+
+void ProfileWindow::GiveTheKeysBack() {
+  parentWidget()->activateWindow();
 }
 
 void ProfileWindow::ShowTextPage(const QString& text) {

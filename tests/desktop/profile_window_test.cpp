@@ -101,6 +101,9 @@ class ProfileWindowTest : public ::testing::Test {
     QTest::keyClick(focused != nullptr ? focused : &dialog_, Qt::Key_P, Qt::ControlModifier);
   }
 
+  // The window system tells of a window's activation by a queued event.
+  static void SettleWindows() { QCoreApplication::processEvents(); }
+
   void OpenFromContextMenu(int row) {
     const MenuEntry entry = RightClickLine(row, true);
     EXPECT_TRUE(entry.shown) << "no context menu";
@@ -303,6 +306,37 @@ TEST_F(ProfileWindowTest, EscapeClosesItAndLeavesTheListOpen) {
   EXPECT_TRUE(openBefore);
   EXPECT_FALSE(openAfter);
   EXPECT_TRUE(listStillModal);
+}
+
+// F6 takes the keys to the profile window and back; Escape there closes it and gives them back.
+TEST_F(ProfileWindowTest, F6MovesTheKeysToTheProfileAndF6OrEscapeBack) {
+  QWidget* afterF6 = nullptr;
+  QWidget* afterSecondF6 = nullptr;
+  QWidget* afterEscape = nullptr;
+  bool openAfterEscape = true;
+  bool listStillOpen = false;
+  WriteWith([&] {
+    ClickLine(kRowDive7);
+    QTest::keyClick(dialog_.windowHandle(), Qt::Key_F6);
+    SettleWindows();
+    afterF6 = QApplication::activeWindow();
+    QTest::keyClick(Window().windowHandle(), Qt::Key_F6);
+    SettleWindows();
+    afterSecondF6 = QApplication::activeWindow();
+    QTest::keyClick(dialog_.windowHandle(), Qt::Key_F6);
+    SettleWindows();
+    QTest::keyClick(Window().windowHandle(), Qt::Key_Escape);
+    SettleWindows();
+    afterEscape = QApplication::activeWindow();
+    openAfterEscape = Window().isVisible();
+    listStillOpen = dialog_.isVisible();
+    Button("cancelButton").click();
+  });
+  EXPECT_EQ(afterF6, &Window());
+  EXPECT_EQ(afterSecondF6, &dialog_);
+  EXPECT_EQ(afterEscape, &dialog_);
+  EXPECT_FALSE(openAfterEscape);
+  EXPECT_TRUE(listStillOpen);
 }
 
 struct CloseCase {
