@@ -27,7 +27,8 @@ ProfileWindow::ProfileWindow(QWidget* parent)
   connect(qApp, &QGuiApplication::applicationStateChanged, this,
           [this](Qt::ApplicationState state) {
             if (windowHandle() != nullptr) {
-              windowHandle()->setFlag(Qt::WindowStaysOnTopHint, state == Qt::ApplicationActive);
+              windowHandle()->setFlag(Qt::WindowStaysOnTopHint,
+                                      state == Qt::ApplicationActive && !overTheOwner_);
             }
           });
 }
@@ -47,7 +48,10 @@ void ProfileWindow::ShowDive(const Dive& dive) {
 
 void ProfileWindow::ShowBeside(const QWidget& owner, const QRect& keepFree) {
   if (!isVisible()) {
-    PlaceBesideTheOwner(*this, owner, keepFree);
+    // Where even its least size found no room beside the list, it lies over the list's lines;
+    // kept on top there, the diver could not bring the list back in front of it.
+    overTheOwner_ = PlaceBesideTheOwner(*this, owner, keepFree).intersects(owner.frameGeometry());
+    setWindowFlag(Qt::WindowStaysOnTopHint, !overTheOwner_);
   }
   show();
   raise();

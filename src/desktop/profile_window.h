@@ -29,7 +29,8 @@ class ProfileWindow final : public QWidget {
   // A line that is no dive, or none selected.
   void ShowNoDive();
   // Shown and brought to the front; where it was not shown, placed beside the owner first, never
-  // over keepFree (the owner's buttons). The owner keeps the keys, so that the profile follows
+  // over keepFree (the owner's buttons), and kept on top only where it does not lie over the
+  // owner. The owner keeps the keys, so that the profile follows
   // the list's arrow keys.
   void ShowBeside(const QWidget& owner, const QRect& keepFree);
   // Shown as by ShowBeside and given the keys (F6 in the owner); F6 or Escape give them back.
@@ -45,6 +46,7 @@ class ProfileWindow final : public QWidget {
   void GiveTheKeysBack();
 
   std::unique_ptr<Ui::ProfileWindow> ui_;
+  bool overTheOwner_ = false;  // placed over the list, for want of room beside it
 };
 
 }  // namespace yaro

@@ -25,6 +25,7 @@
 #include "support/temp_folder.h"
 #include "transfer/transfer_sequence.h"
 #include "window_script.h"
+#include "window_system/window_placement.h"
 
 namespace yaro {
 namespace {
@@ -288,6 +289,32 @@ TEST_F(ProfileWindowTest, OpensOnTheScreenOffTheListsButtonsAndBelongsToTheList)
   EXPECT_EQ(owner, dialog_.windowHandle());
   EXPECT_TRUE(dialogType);
 }
+
+// Kept on top only beside its owner: where it lies over the owner for want of room, kept on top
+// the diver could not bring the list before it again.
+struct OwnerCase {
+  const char* name;
+  QSize owner;
+  bool overTheOwner;
+};
+
+class ProfileOverTheOwnerTest : public ::testing::TestWithParam<OwnerCase> {};
+
+TEST_P(ProfileOverTheOwnerTest, IsKeptOnTopOnlyBesideItsOwner) {
+  QWidget owner;
+  owner.resize(GetParam().owner);
+  owner.move(CentredTopLeft(owner.size(), owner.screen()->availableGeometry()));
+  owner.show();
+  ProfileWindow profile(&owner);
+  profile.ShowBeside(owner, {});
+  ASSERT_EQ(profile.frameGeometry().intersects(owner.frameGeometry()), GetParam().overTheOwner);
+  EXPECT_EQ(profile.windowFlags().testFlag(Qt::WindowStaysOnTopHint), !GetParam().overTheOwner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, ProfileOverTheOwnerTest,
+                         ::testing::Values(OwnerCase{"Small", {200, 200}, false},
+                                           OwnerCase{"FillingTheScreen", {700, 700}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Keys reach the window through the window system, which drops them for a window that a modal
 // one blocks.
