@@ -741,6 +741,10 @@ The name of the file %2 names no transfer time</translation>
         <source>Zum Profil wechseln</source>
         <translation>Switch to the profile</translation>
     </message>
+    <message>
+        <source>… und %1 weitere.</source>
+        <translation>… and %1 more.</translation>
+    </message>
 </context>
 <context>
     <name>yaro::DiveListFrontEnd</name>

@@ -2,6 +2,7 @@
 
 #include <QMenu>
 
+#include "archive/new_dives.h"
 #include "decoding/entry_decoders.h"
 #include "desktop/profile_window.h"
 #include "divelist/computer_info.h"
@@ -18,6 +19,11 @@
 namespace yaro {
 
 namespace {
+
+// Of the archive's sentences the status line shows this many; the rest are counted.
+constexpr int kArchiveSentencesShown = 3;
+// Between the buttons' row and the status line, and below it.
+constexpr int kStatusLineGap = 4;
 
 // Labels size themselves to their text.
 void SetCaption(QLabel& label, const std::string& text) {
@@ -36,7 +42,9 @@ DiveListDialog::DiveListDialog(QWidget* parent)
       profileWindow_(new ProfileWindow(this)) {
   ui_->setupUi(this);
   SetBorder(*this, Border::Dialog);
+  formSize_ = size();
   AutoSizeLabels(*this);
+  HideStatusLine();
   // The list lies on the window's colour, as the panel does.
   ui_->diveList->setStyleSheet("QListWidget { background: palette(window); }");
   connect(ui_->okButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
@@ -91,6 +99,29 @@ void DiveListDialog::DecodeAndList() {
 void DiveListDialog::BlankLogbookSerial() {
   SetCaption(*ui_->logbookSerialNumberCaption, "");
   SetCaption(*ui_->logbookSerialNumberLabel, "");
+}
+
+void DiveListDialog::ShowNewDives(int count, const QStringList& archiveSentences) {
+  QStringList lines{TranslatedText(NewDivesTextForm(count)).arg(count)};
+  lines += archiveSentences.mid(0, kArchiveSentencesShown);
+  if (archiveSentences.size() > kArchiveSentencesShown) {
+    lines += tr("… und %1 weitere.").arg(archiveSentences.size() - kArchiveSentencesShown);
+  }
+  QLabel& line = *ui_->statusLine;
+  line.setText(lines.join('\n'));
+  const int width = formSize_.width() - 2 * line.x();
+  line.setGeometry(line.x(), formSize_.height() + kStatusLineGap, width,
+                   line.heightForWidth(width));
+  line.show();
+  setFixedSize(formSize_.width(), line.geometry().bottom() + 1 + kStatusLineGap);
+  setAccessibleDescription(line.text());
+}
+
+void DiveListDialog::HideStatusLine() {
+  ui_->statusLine->hide();
+  ui_->statusLine->clear();
+  setFixedSize(formSize_);
+  setAccessibleDescription({});
 }
 
 bool DiveListDialog::event(QEvent* event) {

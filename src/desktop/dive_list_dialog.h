@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
+#include <QStringList>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,14 @@ class DiveListDialog final : public QDialog {
 
   // A new logbook has no serial number yet.
   void BlankLogbookSerial();
+
+  // With only the new dives chosen, a status line below the buttons: the number of new dives in
+  // the list as it is now, and what the archive said while it was read (a skipped file may hold
+  // dives that are then called new). The dialog grows by the line, and a screen reader reads it
+  // with the dialog's description.
+  void ShowNewDives(int count, const QStringList& archiveSentences);
+  // No status line: only the new dives are not chosen.
+  void HideStatusLine();
 
   // The transfer whose computer and dives the dialog shows, decoded and listed; the double-click
   // merges in its logbook. A new transfer starts without merges.
@@ -81,6 +90,7 @@ class DiveListDialog final : public QDialog {
   DecodedTransfer decoded_;  // transfer_ as the list shows it
   std::vector<RememberedMerge> merges_;
   std::unique_ptr<Ui::DiveListDialog> ui_;
+  QSize formSize_;  // without the status line
   QAction* showProfileAction_;
   QAction* mergeAction_;
   QAction* switchToProfileAction_;
