@@ -757,6 +757,14 @@ The name of the file %2 names no transfer time</translation>
         <source>Mit vorigem Tauchgang zusammenfassen</source>
         <translation>Merge with previous dive</translation>
     </message>
+    <message>
+        <source>Zum Profil wechseln</source>
+        <translation>Switch to the profile</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere.</source>
+        <translation>… and %1 more.</translation>
+    </message>
 </context>
 <context>
     <name>yaro::DiveListFrontEnd</name>
@@ -840,6 +848,10 @@ The name of the file %2 names no transfer time</translation>
     <message>
         <source>Die UDDF-Datei %1 wurde geschrieben.</source>
         <translation>The UDDF file %1 has been written.</translation>
+    </message>
+    <message>
+        <source>Zum Profil wechseln</source>
+        <translation>Switch to the profile</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QMenu>
 
+#include "archive/new_dives.h"
 #include "decoding/entry_decoders.h"
 #include "desktop/profile_window.h"
 #include "divelist/computer_info.h"
@@ -19,6 +20,11 @@ namespace yaro {
 
 namespace {
 
+// Of the archive's sentences the status line shows this many; the rest are counted.
+constexpr int kArchiveSentencesShown = 3;
+// Between the buttons' row and the status line, and below it.
+constexpr int kStatusLineGap = 4;
+
 // Labels size themselves to their text.
 void SetCaption(QLabel& label, const std::string& text) {
   label.setText(QString::fromStdString(text));
@@ -32,10 +38,13 @@ DiveListDialog::DiveListDialog(QWidget* parent)
       ui_(std::make_unique<Ui::DiveListDialog>()),
       showProfileAction_(new QAction(tr("Profil anzeigen"), this)),
       mergeAction_(new QAction(tr("Mit vorigem Tauchgang zusammenfassen"), this)),
+      switchToProfileAction_(new QAction(tr("Zum Profil wechseln"), this)),
       profileWindow_(new ProfileWindow(this)) {
   ui_->setupUi(this);
   SetBorder(*this, Border::Dialog);
+  formSize_ = size();
   AutoSizeLabels(*this);
+  HideStatusLine();
   // The list lies on the window's colour, as the panel does.
   ui_->diveList->setStyleSheet("QListWidget { background: palette(window); }");
   connect(ui_->okButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
@@ -54,6 +63,11 @@ DiveListDialog::DiveListDialog(QWidget* parent)
   addAction(mergeAction_);
   connect(mergeAction_, &QAction::triggered, this,
           [this] { Guarded([this] { onMergeRequested(); }); });
+  // F6 takes the keys to the profile window and back, as between a program's panes.
+  switchToProfileAction_->setShortcut(QKeySequence(Qt::Key_F6));
+  addAction(switchToProfileAction_);
+  connect(switchToProfileAction_, &QAction::triggered, this,
+          [this] { Guarded([this] { onSwitchToProfileTriggered(); }); });
   ui_->diveList->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(ui_->diveList, &QListWidget::customContextMenuRequested, this,
           [this](const QPoint& position) { onContextMenuRequested(position); });
@@ -85,6 +99,29 @@ void DiveListDialog::DecodeAndList() {
 void DiveListDialog::BlankLogbookSerial() {
   SetCaption(*ui_->logbookSerialNumberCaption, "");
   SetCaption(*ui_->logbookSerialNumberLabel, "");
+}
+
+void DiveListDialog::ShowNewDives(int count, const QStringList& archiveSentences) {
+  QStringList lines{TranslatedText(NewDivesTextForm(count)).arg(count)};
+  lines += archiveSentences.mid(0, kArchiveSentencesShown);
+  if (archiveSentences.size() > kArchiveSentencesShown) {
+    lines += tr("… und %1 weitere.").arg(archiveSentences.size() - kArchiveSentencesShown);
+  }
+  QLabel& line = *ui_->statusLine;
+  line.setText(lines.join('\n'));
+  const int width = formSize_.width() - 2 * line.x();
+  line.setGeometry(line.x(), formSize_.height() + kStatusLineGap, width,
+                   line.heightForWidth(width));
+  line.show();
+  setFixedSize(formSize_.width(), line.geometry().bottom() + 1 + kStatusLineGap);
+  setAccessibleDescription(line.text());
+}
+
+void DiveListDialog::HideStatusLine() {
+  ui_->statusLine->hide();
+  ui_->statusLine->clear();
+  setFixedSize(formSize_);
+  setAccessibleDescription({});
 }
 
 bool DiveListDialog::event(QEvent* event) {
@@ -161,6 +198,7 @@ void DiveListDialog::onContextMenuRequested(const QPoint& position) {
   QMenu menu(this);
   menu.addAction(showProfileAction_);
   menu.addAction(mergeAction_);
+  menu.addAction(switchToProfileAction_);
   menu.exec(ui_->diveList->viewport()->mapToGlobal(position));
 }
 
@@ -176,6 +214,11 @@ void DiveListDialog::onSelectionChanged() {
 void DiveListDialog::onShowProfileTriggered() {
   ShowSelectedDiveInProfileWindow();
   profileWindow_->ShowBeside(*this, ButtonsArea());
+}
+
+void DiveListDialog::onSwitchToProfileTriggered() {
+  ShowSelectedDiveInProfileWindow();
+  profileWindow_->TakeTheKeys(*this, ButtonsArea());
 }
 
 // Tried on a copy: where the merge would be refused, the entry offers nothing.

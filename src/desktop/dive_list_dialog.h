@@ -2,12 +2,14 @@
 // where a double-click, "Mit vorigem Tauchgang zusammenfassen" in a line's context menu or Ctrl+M
 // merges a dive into the one before it. OK accepts the list (Accepted), "Abbruch", Escape and the
 // close box abandon the transfer (Rejected). "Profil anzeigen" in the context menu, or Ctrl+P,
-// shows the selected dive's profile in a window that follows the selection.
+// shows the selected dive's profile in a window that follows the selection; F6 moves the keys
+// there and back.
 #pragma once
 
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
+#include <QStringList>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +37,14 @@ class DiveListDialog final : public QDialog {
   // A new logbook has no serial number yet.
   void BlankLogbookSerial();
 
+  // With only the new dives chosen, a status line below the buttons: the number of new dives in
+  // the list as it is now, and what the archive said while it was read (a skipped file may hold
+  // dives that are then called new). The dialog grows by the line, and a screen reader reads it
+  // with the dialog's description.
+  void ShowNewDives(int count, const QStringList& archiveSentences);
+  // No status line: only the new dives are not chosen.
+  void HideStatusLine();
+
   // The transfer whose computer and dives the dialog shows, decoded and listed; the double-click
   // merges in its logbook. A new transfer starts without merges.
   void ShowTransfer(const UnpackedTransfer& transfer);
@@ -59,6 +69,7 @@ class DiveListDialog final : public QDialog {
   void onContextMenuRequested(const QPoint& position);
   void onSelectionChanged();
   void onShowProfileTriggered();
+  void onSwitchToProfileTriggered();
 
   // The panel's texts, from the transfer as it is now.
   void FillPanel();
@@ -79,8 +90,10 @@ class DiveListDialog final : public QDialog {
   DecodedTransfer decoded_;  // transfer_ as the list shows it
   std::vector<RememberedMerge> merges_;
   std::unique_ptr<Ui::DiveListDialog> ui_;
+  QSize formSize_;  // without the status line
   QAction* showProfileAction_;
   QAction* mergeAction_;
+  QAction* switchToProfileAction_;
   ProfileWindow* profileWindow_;  // a child window, owned by this dialog
 };
 

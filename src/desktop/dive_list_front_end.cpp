@@ -22,6 +22,7 @@ void DiveListFrontEnd::Start(const MemoryImage& image, const LocalDateTime& tran
   files_ = files;
   archive_ = &archive;
   listed_ = {};
+  archiveSentences_.clear();
   if (const auto outcome =
           TransferUpToTheList(image, transferTime, files_, sink_, archive, listed_)) {
     emit ended(*outcome);
@@ -36,6 +37,7 @@ void DiveListFrontEnd::Start(const MemoryImage& image, const LocalDateTime& tran
   }
   dialog_.setWindowTitle(tr(kNewLogbookCaption));
   dialog_.BlankLogbookSerial();
+  dialog_.HideStatusLine();
   CountNewDives();
   PlaceForShowing(dialog_);
   dialog_.open();
@@ -45,8 +47,14 @@ void DiveListFrontEnd::CountNewDives() {
   ListedTransfer shown = listed_;
   shown.transfer.logbook = dialog_.Transfer().logbook;
   if (const auto newDives = NewDivesOfTheList(shown)) {
-    emit newDivesCounted(static_cast<int>(std::count(newDives->begin(), newDives->end(), true)));
+    const int count = static_cast<int>(std::count(newDives->begin(), newDives->end(), true));
+    dialog_.ShowNewDives(count, archiveSentences_);
+    emit newDivesCounted(count);
   }
+}
+
+void DiveListFrontEnd::TellAboutTheArchive(const QString& sentence) {
+  archiveSentences_.append(sentence);
 }
 
 void DiveListFrontEnd::OnAnswered(int result) {

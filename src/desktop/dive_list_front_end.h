@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "desktop/dive_list_dialog.h"
@@ -33,6 +34,10 @@ class DiveListFrontEnd final : public QObject {
              const TransferFiles& files, const std::vector<RememberedMerge>& merges,
              DownloadArchive& archive);
 
+  // What the archive says while the sequence runs; those said before the list opens are shown in
+  // its status line beside the number of new dives.
+  void TellAboutTheArchive(const QString& sentence);
+
   // The transfer as the list left it, with the diver's merges.
   const UnpackedTransfer& Transfer() const { return listed_.transfer; }
   // Those merges, in the order made.
@@ -51,6 +56,7 @@ class DiveListFrontEnd final : public QObject {
   void CountNewDives();
 
   DiveListDialog& dialog_;
+  QStringList archiveSentences_;  // of this transfer
   FileSystemSink sink_;
   TransferFiles files_;
   ListedTransfer listed_;

@@ -38,6 +38,7 @@ LogbookWindow::LogbookWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
       ui_(std::make_unique<Ui::LogbookWindow>()),
       showProfileAction_(new QAction(tr("Profil anzeigen"), this)),
+      switchToProfileAction_(new QAction(tr("Zum Profil wechseln"), this)),
       profileWindow_(new ProfileWindow(this)) {
   ui_->setupUi(this);
   SetBorder(*this, Border::Dialog);
@@ -65,6 +66,11 @@ LogbookWindow::LogbookWindow(QWidget* parent)
   addAction(showProfileAction_);
   connect(showProfileAction_, &QAction::triggered, this,
           handle(&LogbookWindow::onShowProfileTriggered));
+  // F6, as in the dive list.
+  switchToProfileAction_->setShortcut(QKeySequence(Qt::Key_F6));
+  addAction(switchToProfileAction_);
+  connect(switchToProfileAction_, &QAction::triggered, this,
+          handle(&LogbookWindow::onSwitchToProfileTriggered));
   ui_->diveList->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(ui_->diveList, &QListWidget::customContextMenuRequested, this,
           [this](const QPoint& position) { onContextMenuRequested(position); });
@@ -142,6 +148,11 @@ void LogbookWindow::onShowProfileTriggered() {
   profileWindow_->ShowBeside(*this, ButtonsArea());
 }
 
+void LogbookWindow::onSwitchToProfileTriggered() {
+  ShowSelectedDiveInProfileWindow();
+  profileWindow_->TakeTheKeys(*this, ButtonsArea());
+}
+
 void LogbookWindow::onSelectionChanged() {
   const bool dive = SelectedDive().has_value();
   showProfileAction_->setEnabled(dive);
@@ -154,6 +165,7 @@ void LogbookWindow::onSelectionChanged() {
 void LogbookWindow::onContextMenuRequested(const QPoint& position) {
   QMenu menu(this);
   menu.addAction(showProfileAction_);
+  menu.addAction(switchToProfileAction_);
   menu.exec(ui_->diveList->viewport()->mapToGlobal(position));
 }
 

@@ -2,7 +2,8 @@
 // across the whole history, in the dive list's columns with the computer's serial number. What
 // the history left out is said below the list. A double-click or Enter on a line, "Profil",
 // "Profil anzeigen" in a line's context menu or Ctrl+P shows the dive's profile in a window that
-// follows the selection; "Als UDDF speichern…" writes the whole history into one UDDF file.
+// follows the selection (F6 moves the keys there and back); "Als UDDF speichern…" writes the whole
+// history into one UDDF file.
 #pragma once
 
 #include <QAction>
@@ -38,6 +39,7 @@ class LogbookWindow final : public QWidget {
 
  private:
   void onShowProfileTriggered();
+  void onSwitchToProfileTriggered();
   void onSelectionChanged();
   void onContextMenuRequested(const QPoint& position);
   void onSaveUddfClicked();
@@ -53,6 +55,7 @@ class LogbookWindow final : public QWidget {
   ArchiveHistory read_;
   std::unique_ptr<Ui::LogbookWindow> ui_;
   QAction* showProfileAction_;
+  QAction* switchToProfileAction_;
   ProfileWindow* profileWindow_;  // a child window, owned by this one
 };
 

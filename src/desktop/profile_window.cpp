@@ -23,12 +23,14 @@ ProfileWindow::ProfileWindow(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint),
       ui_(std::make_unique<Ui::ProfileWindow>()) {
   ui_->setupUi(this);
+  setAttribute(Qt::WA_ShowWithoutActivating);
   ShowNoDive();
   // Above all others only while YARO is the active program, not above the diver's other ones.
   connect(qApp, &QGuiApplication::applicationStateChanged, this,
           [this](Qt::ApplicationState state) {
             if (windowHandle() != nullptr) {
-              windowHandle()->setFlag(Qt::WindowStaysOnTopHint, state == Qt::ApplicationActive);
+              windowHandle()->setFlag(Qt::WindowStaysOnTopHint,
+                                      state == Qt::ApplicationActive && !overTheOwner_);
             }
           });
 }
@@ -53,10 +55,17 @@ void ProfileWindow::ShowDive(const Dive& dive) {
 
 void ProfileWindow::ShowBeside(const QWidget& owner, const QRect& keepFree) {
   if (!isVisible()) {
-    PlaceBesideTheOwner(*this, owner, keepFree);
+    // Where even its least size found no room beside the list, it lies over the list's lines;
+    // kept on top there, the diver could not bring the list back in front of it.
+    overTheOwner_ = PlaceBesideTheOwner(*this, owner, keepFree).intersects(owner.frameGeometry());
+    setWindowFlag(Qt::WindowStaysOnTopHint, !overTheOwner_);
   }
   show();
   raise();
+}
+
+void ProfileWindow::TakeTheKeys(const QWidget& owner, const QRect& keepFree) {
+  ShowBeside(owner, keepFree);
   activateWindow();
 }
 
@@ -70,11 +79,20 @@ const ProfileView& ProfileWindow::view() const {
 }
 
 void ProfileWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+  if (event->modifiers() != Qt::NoModifier) {
+    QWidget::keyPressEvent(event);
+  } else if (event->key() == Qt::Key_Escape) {
     close();
-    return;
+    GiveTheKeysBack();
+  } else if (event->key() == Qt::Key_F6) {
+    GiveTheKeysBack();
+  } else {
+    QWidget::keyPressEvent(event);
   }
-  QWidget::keyPressEvent(event);
+}
+
+void ProfileWindow::GiveTheKeysBack() {
+  parentWidget()->activateWindow();
 }
 
 void ProfileWindow::ShowTextPage(const QString& text) {

@@ -1,6 +1,6 @@
 // The profile of the dive selected in the dive list, in a window of its own beside the list. It
 // is a child of the list's dialog, so the modal dialog does not block it, it closes with it, and
-// the window manager keeps it above the list.
+// the window manager keeps it above the list. It is shown without taking the keys from the list.
 #pragma once
 
 #include <QRect>
@@ -29,8 +29,12 @@ class ProfileWindow final : public QWidget {
   // A line that is no dive, or none selected.
   void ShowNoDive();
   // Shown and brought to the front; where it was not shown, placed beside the owner first, never
-  // over keepFree (the owner's buttons).
+  // over keepFree (the owner's buttons), and kept on top only where it does not lie over the
+  // owner. The owner keeps the keys, so that the profile follows
+  // the list's arrow keys.
   void ShowBeside(const QWidget& owner, const QRect& keepFree);
+  // Shown as by ShowBeside and given the keys (F6 in the owner); F6 or Escape give them back.
+  void TakeTheKeys(const QWidget& owner, const QRect& keepFree);
 
   const ProfileView& view() const;
 
@@ -39,8 +43,10 @@ class ProfileWindow final : public QWidget {
 
  private:
   void ShowTextPage(const QString& text);
+  void GiveTheKeysBack();
 
   std::unique_ptr<Ui::ProfileWindow> ui_;
+  bool overTheOwner_ = false;  // placed over the list, for want of room beside it
 };
 
 }  // namespace yaro

@@ -84,6 +84,7 @@ ArchiveChoices TransferSession::Choices() const {
 }
 
 void TransferSession::TellAboutTheArchive(const CoreText& sentence) {
+  diveList_.TellAboutTheArchive(TranslatedText(sentence));
   emit archiveFailed(TranslatedText(sentence));
 }
 

@@ -1,5 +1,6 @@
 #include "window_system/application_setup.h"
 
+#include "window_system/context_menu_key.h"
 #include "window_system/enter_key.h"
 #include "window_system/fixed_text_colour.h"
 #include "window_system/fonts.h"
@@ -12,6 +13,7 @@ void PrepareApplication(QApplication& application, UiLanguage language) {
   InstallFontSubstitutes();
   InstallTranslations(application, language);
   InstallEnterPressesButtons(application);
+  InstallShiftF10OpensContextMenus(application);
   InstallVisibleFocus(application);
   InstallFixedTextColours(application);
   QApplication::setQuitOnLastWindowClosed(false);

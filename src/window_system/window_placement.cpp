@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace yaro {
@@ -20,6 +21,10 @@ std::vector<QRect> RoomsAround(const QRect& owner, const QRect& screen) {
           QRect(screen.topLeft(), QPoint(owner.left() - 1 - kGap, screen.bottom())),
           QRect(QPoint(screen.left(), owner.bottom() + 1 + kGap), screen.bottomRight()),
           QRect(screen.topLeft(), QPoint(screen.right(), owner.top() - 1 - kGap))};
+}
+
+int Area(const QRect& rect) {
+  return rect.width() * rect.height();
 }
 
 bool Holds(const QRect& room, const QSize& size) {
@@ -56,12 +61,21 @@ void PlaceForShowing(QWidget& window) {
 QRect BesideTheOwner(const QSize& wanted, const QSize& least, const QRect& owner,
                      const QRect& keepFree, const QRect& screen) {
   const std::vector<QRect> rooms = RoomsAround(owner, screen);
-  for (const QSize& size : {wanted, least}) {
-    for (const QRect& room : rooms) {
-      if (Holds(room, size)) {
-        return InRoom(wanted, owner, room);
-      }
+  for (const QRect& room : rooms) {
+    if (Holds(room, wanted)) {
+      return InRoom(wanted, owner, room);
     }
+  }
+  // Made smaller: where it keeps the most of its area.
+  std::optional<QRect> largest;
+  for (const QRect& room : rooms) {
+    const QRect placed = InRoom(wanted, owner, room);
+    if (Holds(room, least) && (!largest || Area(placed) > Area(*largest))) {
+      largest = placed;
+    }
+  }
+  if (largest) {
+    return *largest;
   }
   // Over the owner, but above its buttons, or below them where there is more room.
   const QRect aboveButtons(screen.topLeft(), QPoint(screen.right(), keepFree.top() - 1 - kGap));
@@ -72,10 +86,10 @@ QRect BesideTheOwner(const QSize& wanted, const QSize& least, const QRect& owner
   return {QPoint(room.right() + 1 - fitted.width(), room.top()), fitted};
 }
 
-void PlaceBesideTheOwner(QWidget& window, const QWidget& owner, const QRect& keepFree) {
+QRect PlaceBesideTheOwner(QWidget& window, const QWidget& owner, const QRect& keepFree) {
   const QScreen* screen = owner.screen();
   if (screen == nullptr) {
-    return;
+    return window.frameGeometry();
   }
   const QRect inner = owner.geometry();
   const QRect outer = owner.frameGeometry();
@@ -86,6 +100,7 @@ void PlaceBesideTheOwner(QWidget& window, const QWidget& owner, const QRect& kee
                      keepFree, screen->availableGeometry());
   window.resize(placed.size().shrunkBy(frame));
   window.move(placed.topLeft());
+  return placed;
 }
 
 }  // namespace yaro

@@ -247,8 +247,27 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](LogbookWindow&, QListWidget& list, int row) {
                                    list.setCurrentRow(row);
                                    QTest::keyClick(&list, Qt::Key_P, Qt::ControlModifier);
+                                 }},
+                      ProfileWay{"F6",
+                                 [](LogbookWindow&, QListWidget& list, int row) {
+                                   list.setCurrentRow(row);
+                                   QTest::keyClick(&list, Qt::Key_F6);
                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// F6 takes the keys to the profile window and back, as in the dive list.
+TEST_F(LogbookWindowTest, F6MovesTheKeysToTheProfileAndBack) {
+  BuildTwoComputersAndADamagedFile();
+  LogbookWindow& window = OpenLogbook();
+  auto& list = Control<QListWidget>(window, "diveList");
+  list.setCurrentRow(0);
+  QTest::keyClick(&list, Qt::Key_F6);
+  ProfileWindow& profile = Profile(window);
+  EXPECT_TRUE(QTest::qWaitFor([&profile] { return QApplication::activeWindow() == &profile; }));
+  QTest::keyClick(profile.windowHandle(), Qt::Key_F6);
+  EXPECT_TRUE(QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }));
+  EXPECT_TRUE(profile.isVisible());
+}
 
 TEST_F(LogbookWindowTest, SavesTheWholeHistoryAsTheCommandLineDoes) {
   BuildTwoComputersAndADamagedFile();

@@ -1,8 +1,10 @@
 // "Nur neue Tauchgänge speichern" on the desktop, against yaro-sim on a pseudo-terminal, with
 // earlier downloads put into an archive of the test's own (XDG_DATA_HOME): the list shows every
-// dive and the status line the number of new ones, also after a merge; the logbook and the UDDF
-// file take only the new dives of the list as the merges leave it; without one nothing is written
-// and a message says so.
+// dive and the status lines (the list's own and the main window's) the number of new ones, also
+// after a merge; the logbook and the UDDF file take only the new dives of the list as the merges
+// leave it; without one nothing is written and a message says so.
+#include <QAccessible>
+#include <QLabel>
 #include <QListWidget>
 #include <QStatusBar>
 #include <QTest>
@@ -86,6 +88,12 @@ class OnlyNewFixture : public testing::ArchiveTransferFixture {
 
   std::string UddfFile() const { return folder_.File("neu.uddf"); }
   QString StatusLine() { return Main().statusBar()->currentMessage(); }
+  // The status line below the list's buttons, where the diver looks while the list is open; empty
+  // when it is not shown.
+  QString DialogStatusLine(DiveListDialog& dialog) {
+    const auto& line = Control<QLabel>(dialog, "statusLine");
+    return line.isVisibleTo(&dialog) ? line.text() : QString();
+  }
 };
 
 struct OnlyNewCase {
@@ -116,14 +124,20 @@ TEST_P(OnlyNewTransferTest, ShowsEveryDiveAndWritesOnlyTheNewOnesOfTheList) {
   int lines = 0;
   QString atFirst;
   QString atTheEnd;
+  QString inTheListAtFirst;
+  QString readAtFirst;
+  QString inTheListAtTheEnd;
   script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) {
     auto& list = Control<QListWidget>(dialog, "diveList");
     lines = list.count();
     atFirst = StatusLine();
+    inTheListAtFirst = DialogStatusLine(dialog);
+    readAtFirst = QAccessible::queryAccessibleInterface(&dialog)->text(QAccessible::Description);
     if (c.mergeTheNewest) {
       testing::DoubleClickLine(list, 0);
     }
     atTheEnd = StatusLine();
+    inTheListAtTheEnd = DialogStatusLine(dialog);
     Control<QPushButton>(dialog, "okButton").click();
   });
   TransferButton().click();
@@ -134,6 +148,9 @@ TEST_P(OnlyNewTransferTest, ShowsEveryDiveAndWritesOnlyTheNewOnesOfTheList) {
   EXPECT_EQ(lines, SampleDives() + 1) << "every dive and the separator";
   EXPECT_EQ(atFirst, c.shownAtFirst);
   EXPECT_EQ(atTheEnd, c.shownAtTheEnd);
+  EXPECT_EQ(inTheListAtFirst, c.shownAtFirst);
+  EXPECT_EQ(readAtFirst, c.shownAtFirst) << "what a screen reader says of the dialog";
+  EXPECT_EQ(inTheListAtTheEnd, c.shownAtTheEnd);
   const int listed = SampleDives() - (c.mergeTheNewest ? 1 : 0);
   EXPECT_EQ(LogbookDiveNumbers(LogFile()), Newest(c.newestWritten, listed));
   EXPECT_EQ(UddfDives(UddfFile()), c.newestWritten);
@@ -189,16 +206,45 @@ TEST_F(OnlyNewFixture, ListsNotAcceptedAndUnreadableFilesDoNotCount) {
   StartWith(computer);
   SendWhenAsked(computer);
   QString shown;
-  AcceptTheList(shown);
+  QString inTheList;
+  script_.OnModal<DiveListDialog>([this, &shown, &inTheList](DiveListDialog& dialog) {
+    shown = StatusLine();
+    inTheList = DialogStatusLine(dialog);
+    Control<QPushButton>(dialog, "okButton").click();
+  });
   TransferButton().click();
   WaitForTheTransfer();
 
   EXPECT_TRUE(script_.Done());
+  EXPECT_TRUE(inTheList.startsWith("8 neue Tauchgänge\nDie Datei ")) << inTheList.toStdString();
+  EXPECT_TRUE(inTheList.contains("2031-06-01_08-00-03.bin ist kein Speicherabbild"))
+      << inTheList.toStdString();
   // The unreadable file is named beside the count, as yaro-cli names it.
   EXPECT_TRUE(shown.startsWith("8 neue Tauchgänge – Die Datei ")) << shown.toStdString();
   EXPECT_TRUE(shown.contains("2031-06-01_08-00-03.bin ist kein Speicherabbild"))
       << shown.toStdString();
   EXPECT_EQ(LogbookDiveNumbers(LogFile()), Newest(8, 8));
+}
+
+// Without only the new dives chosen the list has no status line and the form's size.
+TEST_F(OnlyNewFixture, WithoutTheChoiceTheListHasNoStatusLine) {
+  SerialSim computer({"--fast"});
+  ArchiveTransferFixture::StartWith(computer, LogFile());
+  ASSERT_FALSE(MenuItem("onlyNewAction").isChecked());
+  SendWhenAsked(computer);
+  QString inTheList = "not looked at";
+  int height = 0;
+  script_.OnModal<DiveListDialog>([&](DiveListDialog& dialog) {
+    inTheList = DialogStatusLine(dialog);
+    height = dialog.height();
+    Control<QPushButton>(dialog, "okButton").click();
+  });
+  TransferButton().click();
+  WaitForTheTransfer();
+
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(inTheList, "");
+  EXPECT_EQ(height, 326);
 }
 
 // The archive turned off keeps this download out of it, but the earlier ones still count.

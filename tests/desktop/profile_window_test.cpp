@@ -25,6 +25,7 @@
 #include "support/temp_folder.h"
 #include "transfer/transfer_sequence.h"
 #include "window_script.h"
+#include "window_system/window_placement.h"
 
 namespace yaro {
 namespace {
@@ -100,6 +101,9 @@ class ProfileWindowTest : public ::testing::Test {
     QWidget* focused = dialog_.focusWidget();
     QTest::keyClick(focused != nullptr ? focused : &dialog_, Qt::Key_P, Qt::ControlModifier);
   }
+
+  // The window system tells of a window's activation by a queued event.
+  static void SettleWindows() { QCoreApplication::processEvents(); }
 
   void OpenFromContextMenu(int row) {
     const MenuEntry entry = RightClickLine(row, true);
@@ -286,6 +290,32 @@ TEST_F(ProfileWindowTest, OpensOnTheScreenOffTheListsButtonsAndBelongsToTheList)
   EXPECT_TRUE(dialogType);
 }
 
+// Kept on top only beside its owner: where it lies over the owner for want of room, kept on top
+// the diver could not bring the list before it again.
+struct OwnerCase {
+  const char* name;
+  QSize owner;
+  bool overTheOwner;
+};
+
+class ProfileOverTheOwnerTest : public ::testing::TestWithParam<OwnerCase> {};
+
+TEST_P(ProfileOverTheOwnerTest, IsKeptOnTopOnlyBesideItsOwner) {
+  QWidget owner;
+  owner.resize(GetParam().owner);
+  owner.move(CentredTopLeft(owner.size(), owner.screen()->availableGeometry()));
+  owner.show();
+  ProfileWindow profile(&owner);
+  profile.ShowBeside(owner, {});
+  ASSERT_EQ(profile.frameGeometry().intersects(owner.frameGeometry()), GetParam().overTheOwner);
+  EXPECT_EQ(profile.windowFlags().testFlag(Qt::WindowStaysOnTopHint), !GetParam().overTheOwner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, ProfileOverTheOwnerTest,
+                         ::testing::Values(OwnerCase{"Small", {200, 200}, false},
+                                           OwnerCase{"FillingTheScreen", {700, 700}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Keys reach the window through the window system, which drops them for a window that a modal
 // one blocks.
 TEST_F(ProfileWindowTest, EscapeClosesItAndLeavesTheListOpen) {
@@ -303,6 +333,37 @@ TEST_F(ProfileWindowTest, EscapeClosesItAndLeavesTheListOpen) {
   EXPECT_TRUE(openBefore);
   EXPECT_FALSE(openAfter);
   EXPECT_TRUE(listStillModal);
+}
+
+// F6 takes the keys to the profile window and back; Escape there closes it and gives them back.
+TEST_F(ProfileWindowTest, F6MovesTheKeysToTheProfileAndF6OrEscapeBack) {
+  QWidget* afterF6 = nullptr;
+  QWidget* afterSecondF6 = nullptr;
+  QWidget* afterEscape = nullptr;
+  bool openAfterEscape = true;
+  bool listStillOpen = false;
+  WriteWith([&] {
+    ClickLine(kRowDive7);
+    QTest::keyClick(dialog_.windowHandle(), Qt::Key_F6);
+    SettleWindows();
+    afterF6 = QApplication::activeWindow();
+    QTest::keyClick(Window().windowHandle(), Qt::Key_F6);
+    SettleWindows();
+    afterSecondF6 = QApplication::activeWindow();
+    QTest::keyClick(dialog_.windowHandle(), Qt::Key_F6);
+    SettleWindows();
+    QTest::keyClick(Window().windowHandle(), Qt::Key_Escape);
+    SettleWindows();
+    afterEscape = QApplication::activeWindow();
+    openAfterEscape = Window().isVisible();
+    listStillOpen = dialog_.isVisible();
+    Button("cancelButton").click();
+  });
+  EXPECT_EQ(afterF6, &Window());
+  EXPECT_EQ(afterSecondF6, &dialog_);
+  EXPECT_EQ(afterEscape, &dialog_);
+  EXPECT_FALSE(openAfterEscape);
+  EXPECT_TRUE(listStillOpen);
 }
 
 struct CloseCase {

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         CentreCase{"WiderThanAScreenBelow", {1400, 300}, {0, 1080, 1024, 768}, {0, 1314}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The profile window (640 x 400, at least 320 x 200, frames included) beside the dive list
+// The profile window (640 x 400, at least 240 x 160, frames included) beside the dive list
 // (420 x 350 with its frame), whose OK and "Abbruch" lie 180 px from its left, 310 px down.
 struct BesideCase {
   const char* name;
@@ -127,7 +127,7 @@ class BesideTheOwnerTest : public ::testing::TestWithParam<BesideCase> {};
 TEST_P(BesideTheOwnerTest, StaysOnTheScreenAndOffTheButtons) {
   const QRect list(GetParam().listTopLeft, QSize(420, 350));
   const QRect buttons(GetParam().listTopLeft + QPoint(180, 310), QSize(170, 30));
-  const QRect placed = BesideTheOwner({640, 400}, {320, 200}, list, buttons, GetParam().screen);
+  const QRect placed = BesideTheOwner({640, 400}, {240, 160}, list, buttons, GetParam().screen);
   EXPECT_EQ(placed, GetParam().placed);
   EXPECT_TRUE(GetParam().screen.contains(placed));
   EXPECT_FALSE(placed.intersects(buttons));
@@ -147,6 +147,17 @@ INSTANTIATE_TEST_SUITE_P(
                    {0, 0, 1024, 768},
                    {302, 209},
                    {302, 563, 640, 205}},
+        // The list in the middle of common screens, at scale 1 and 2 (half the pixels).
+        BesideCase{"FullHd", {0, 0, 1920, 1080}, {750, 365}, {1174, 365, 640, 400}},
+        BesideCase{"FullHdAtScaleTwoNarrowerBesideTheList",
+                   {0, 0, 960, 540},
+                   {270, 95},
+                   {694, 95, 266, 400}},
+        BesideCase{"Laptop", {0, 0, 1366, 768}, {473, 209}, {897, 209, 469, 400}},
+        BesideCase{"LaptopAtScaleTwoOverTheListAboveItsButtons",
+                   {0, 0, 683, 384},
+                   {131, 17},
+                   {43, 0, 640, 323}},
         BesideCase{"OverTheListButAboveItsButtonsOnATinyScreen",
                    {0, 0, 800, 600},
                    {190, 125},

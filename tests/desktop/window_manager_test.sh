@@ -66,6 +66,10 @@ is_state() {
   [ "$(state "$1")" = "$2" ]
 }
 
+title_has() {
+  xdotool getwindowname "$1" | grep -q "$2"
+}
+
 is_active() {
   [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
 }
@@ -161,6 +165,20 @@ if [ "$X" -lt "$((list_x + 317))" ] && [ "$((X + WIDTH))" -gt "$((list_x + 120))
   fail "the profile window covers OK and Abbruch"
 fi
 [ "$X" -ge "$((list_x + 419))" ] || fail "the profile window is not beside the list"
+
+# The list keeps the keys: the profile follows its arrow keys (an Escape meant for the profile
+# would otherwise cancel the download). F6 takes the keys to the profile and back.
+sleep 0.3
+is_active "$dives" || fail "the profile window took the keys from the dive list"
+# The line clicked is dive 7, the one below it dive 6.
+title_has "$profile" "Tauchgang 7" || fail "the profile shows $(xdotool getwindowname "$profile")"
+xdotool key Down
+eventually title_has "$profile" "Tauchgang 6" ||
+  fail "the profile does not follow the arrow keys: $(xdotool getwindowname "$profile")"
+xdotool key F6
+eventually is_active "$profile" || fail "F6 does not take the keys to the profile window"
+xdotool key F6
+eventually is_active "$dives" || fail "F6 in the profile window does not give the keys back"
 
 # A click on the next line, then on the main window: the profile window stays above both.
 xdotool mousemove "$((list_x + 100))" "$((list_y + 136))" click 1
