@@ -726,6 +726,26 @@ The name of the file %2 names no transfer time</translation>
         <source>mehr als %1 Speicherabbilder</source>
         <translation>more than %1 memory images</translation>
     </message>
+    <message>
+        <source>Die Verknüpfung zeigt ins Leere</source>
+        <translation>The link points to nothing</translation>
+    </message>
+    <message>
+        <source>Es ist kein Ordner</source>
+        <translation>It is not a folder</translation>
+    </message>
+    <message>
+        <source>Das Archiv %1 kann nicht gelesen werden: %2</source>
+        <translation>The archive %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 des Archivs kann nicht gelesen werden: %2</source>
+        <translation>The archive&apos;s folder %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 Jeder Tauchgang gilt als neu.</source>
+        <translation>%1 Every dive counts as new.</translation>
+    </message>
 </context>
 <context>
     <name>yaro::DiveListDialog</name>
