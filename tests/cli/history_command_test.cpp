@@ -379,6 +379,16 @@ TEST(CliHistoryInEnglish, AnEmptyArchiveAndTwoComputersForOneLogbook) {
             "all).\n");
 }
 
+TEST(CliHistoryInEnglish, AnArchiveThatCannotBeReadWithItsReason) {
+  const EnglishChosen english;
+  Archive archive;
+  testing::WriteText(archive.path().string(), "not a folder");
+  const HistoryRun run = History(archive);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err,
+            "The archive " + archive.path().string() + " cannot be read: It is not a folder.\n");
+}
+
 // What the archive leaves out, said in English: a file and a merge.
 struct LeftOutCase {
   const char* name;
