@@ -746,6 +746,86 @@ The name of the file %2 names no transfer time</translation>
         <source>Der Tauchgang hat keine Profilpunkte.</source>
         <translation>The dive has no profile points.</translation>
     </message>
+    <message>
+        <source>Die Verknüpfung zeigt ins Leere</source>
+        <translation>The link points to nothing</translation>
+    </message>
+    <message>
+        <source>Es ist kein Ordner</source>
+        <translation>It is not a folder</translation>
+    </message>
+    <message>
+        <source>Das Archiv %1 kann nicht gelesen werden: %2</source>
+        <translation>The archive %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 des Archivs kann nicht gelesen werden: %2</source>
+        <translation>The archive&apos;s folder %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 Jeder Tauchgang gilt als neu.</source>
+        <translation>%1 Every dive counts as new.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht auf ein anderes Dateisystem verlegt werden</source>
+        <translation>The file cannot be moved to another file system</translation>
+    </message>
+    <message>
+        <source>Das Programm hat zu viele Dateien geöffnet</source>
+        <translation>The program has too many files open</translation>
+    </message>
+    <message>
+        <source>Das System hat zu viele Dateien geöffnet</source>
+        <translation>The system has too many files open</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht nicht aus</source>
+        <translation>There is not enough memory</translation>
+    </message>
+    <message>
+        <source>Das ist gerade nicht möglich</source>
+        <translation>That is not possible at the moment</translation>
+    </message>
+    <message>
+        <source>Ein Signal hat den Vorgang unterbrochen</source>
+        <translation>A signal interrupted the operation</translation>
+    </message>
+    <message>
+        <source>Das System nimmt den Vorgang nicht an</source>
+        <translation>The system does not accept the operation</translation>
+    </message>
+    <message>
+        <source>Die Datei wird gerade ausgeführt</source>
+        <translation>The file is being run</translation>
+    </message>
+    <message>
+        <source>Der Ordner ist nicht leer</source>
+        <translation>The folder is not empty</translation>
+    </message>
+    <message>
+        <source>Es gibt zu viele Verknüpfungen</source>
+        <translation>There are too many links</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem oder das Gerät kann das nicht</source>
+        <translation>The file system or the device cannot do that</translation>
+    </message>
+    <message>
+        <source>Die Zeit ist abgelaufen</source>
+        <translation>The time ran out</translation>
+    </message>
+    <message>
+        <source>Die Datei auf dem Netzlaufwerk ist nicht mehr gültig</source>
+        <translation>The file on the network drive is no longer valid</translation>
+    </message>
+    <message>
+        <source>Die Datei ist nicht geöffnet</source>
+        <translation>The file is not open</translation>
+    </message>
+    <message>
+        <source>Es ist der Systemfehler %1 aufgetreten</source>
+        <translation>System error %1 occurred</translation>
+    </message>
 </context>
 <context>
     <name>yaro::DiveListDialog</name>

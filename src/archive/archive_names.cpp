@@ -3,25 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <string>
 #include <tuple>
+
+#include "decoding/date_time_text.h"
 
 namespace yaro {
 
 namespace {
-
-// Exactly width decimal digits at text[at].
-std::optional<std::uint16_t> Digits(std::string_view text, std::size_t at, std::size_t width) {
-  if (at + width > text.size()) {
-    return std::nullopt;
-  }
-  const std::string_view field = text.substr(at, width);
-  if (!std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return std::nullopt;
-  }
-  std::uint16_t value = 0;
-  std::from_chars(field.data(), field.data() + field.size(), value);
-  return value;
-}
 
 // "_N" with N from 2 on, without a leading zero; the whole rest of the name.
 std::optional<int> Number(std::string_view rest) {
@@ -69,25 +58,21 @@ std::optional<ParsedDownloadName> ReadDownloadName(std::string_view name) {
       return std::nullopt;
     }
   }
-  const auto year = Digits(name, 0, 4);
-  const auto month = Digits(name, 5, 2);
-  const auto day = Digits(name, 8, 2);
-  const auto hour = Digits(name, 11, 2);
-  const auto minute = Digits(name, 14, 2);
-  const auto second = Digits(name, 17, 2);
   const auto number = Number(name.substr(kLength));
-  if (!year || !month || !day || !hour || !minute || !second || !number) {
+  if (!number) {
     return std::nullopt;
   }
-  ParsedDownloadName parsed;
-  parsed.transferTime.year = *year;
-  parsed.transferTime.month = *month;
-  parsed.transferTime.day = *day;
-  parsed.transferTime.hour = *hour;
-  parsed.transferTime.minute = *minute;
-  parsed.transferTime.second = *second;
-  parsed.number = *number;
-  return parsed;
+  // As strict as the record's time: a name of a day that no calendar has (a 30 February, a
+  // month 99) is no download's.
+  std::string text(name.substr(0, kLength));
+  text[kSeparatorAt[2]] = ' ';
+  text[kSeparatorAt[3]] = ':';
+  text[kSeparatorAt[4]] = ':';
+  const auto time = DateTimeOfText(text, ' ');
+  if (!time) {
+    return std::nullopt;
+  }
+  return ParsedDownloadName{*time, *number};
 }
 
 std::vector<std::string> FailedImagesToRemove(const std::vector<FailedFolderFile>& files,

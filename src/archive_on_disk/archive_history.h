@@ -19,7 +19,8 @@ struct ArchiveHistory {
 };
 
 // The downloads of the computer with that serial number in the archive folder, or of every
-// computer when none is given.
+// computer when none is given. An archive that cannot be read is a FileAccessError, as in
+// ReadArchive.
 ArchiveHistory ReadArchiveHistory(const std::filesystem::path& archive,
                                   const std::optional<std::string>& serialNumber = std::nullopt);
 

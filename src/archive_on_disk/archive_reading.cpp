@@ -1,6 +1,7 @@
 #include "archive_on_disk/archive_reading.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <tuple>
 
 #include "archive/archive_error.h"
@@ -11,6 +12,7 @@
 #include "files/file_errors.h"
 #include "files/image_file.h"
 #include "files/regular_file.h"
+#include "files/system_reason.h"
 #include "image/image_check.h"
 #include "transfer/sentence.h"
 
@@ -94,20 +96,76 @@ std::optional<MemoryImage> ReadArchivedImage(const fs::path& path, const std::st
 }
 
 // The paths in the folder, listed before any is renamed, so that a file taken up under a new
-// name is not read twice; none, and the reason named, when the folder cannot be read.
-std::vector<fs::path> PathsIn(const fs::path& folder, std::vector<CoreText>& skipped) {
+// name is not read twice; or why they cannot be listed. A folder that is not there at all holds
+// nothing yet.
+struct Listing {
   std::vector<fs::path> paths;
+  std::optional<CoreText> unreadable;
+};
+
+// Whether a folder is at the path; or why the path holds none that could be listed.
+struct FolderAtPath {
+  bool there = false;
+  std::optional<CoreText> unreadable;
+};
+
+FolderAtPath FolderAt(const fs::path& folder) {
+  std::error_code error;
+  const fs::file_status link = fs::symlink_status(folder, error);
+  if (error.value() == ENOTDIR) {
+    // The standard library takes this for a path not found; nothing can be below a file.
+    return {false, SystemReasonText(ENOTDIR)};
+  }
+  if (link.type() == fs::file_type::not_found) {
+    return {};
+  }
+  if (error) {
+    return {false, SystemReasonText(error.value())};
+  }
+  const fs::file_status target = fs::status(folder, error);
+  if (target.type() == fs::file_type::not_found) {
+    return {false, CoreText(MarkedText("yaro::CoreTexts", "Die Verknüpfung zeigt ins Leere"))};
+  }
+  if (error) {
+    return {false, SystemReasonText(error.value())};
+  }
+  if (target.type() != fs::file_type::directory) {
+    return {false, CoreText(MarkedText("yaro::CoreTexts", "Es ist kein Ordner"))};
+  }
+  return {true, std::nullopt};
+}
+
+Listing ListFolder(const fs::path& folder) {
+  Listing listing;
+  const FolderAtPath at = FolderAt(folder);
+  if (!at.there) {
+    listing.unreadable = at.unreadable;
+    return listing;
+  }
   std::error_code error;
   fs::directory_iterator items(folder, error);
+  for (; !error && items != fs::directory_iterator(); items.increment(error)) {
+    listing.paths.push_back(items->path());
+  }
   if (error) {
-    skipped.push_back(CoreText(MarkedText("yaro::CoreTexts", "Der Ordner %1 wird übergangen: %2."),
-                               {folder.string(), error.message()}));
-    return paths;
+    listing.unreadable = SystemReasonText(error.value());
+    listing.paths.clear();
   }
-  for (const auto& item : items) {
-    paths.push_back(item.path());
-  }
-  return paths;
+  return listing;
+}
+
+// An archive, or the one computer's folder asked for, that cannot be read: an error, as it
+// holds nothing that could be listed or counted.
+[[noreturn]] void ThrowUnreadableArchive(const fs::path& archive, const CoreText& reason) {
+  throw FileAccessError(
+      CoreText(MarkedText("yaro::CoreTexts", "Das Archiv %1 kann nicht gelesen werden: %2"),
+               {archive.string(), reason}));
+}
+
+[[noreturn]] void ThrowUnreadableComputerFolder(const fs::path& folder, const CoreText& reason) {
+  throw FileAccessError(CoreText(
+      MarkedText("yaro::CoreTexts", "Der Ordner %1 des Archivs kann nicht gelesen werden: %2"),
+      {folder.string(), reason}));
 }
 
 ArchiveRecord WithoutRecord(const ParsedDownloadName& name) {
@@ -117,9 +175,9 @@ ArchiveRecord WithoutRecord(const ParsedDownloadName& name) {
 // Every image in a computer's folder. Records go with their images; a record without one holds
 // no dives and is passed over in silence, as the writer may leave one after a failed image. A
 // complete image left under a temporary name is taken up as a download.
-void ReadComputerFolder(const fs::path& folder, const std::string& serialNumber,
+void ReadComputerFolder(const std::vector<fs::path>& paths, const std::string& serialNumber,
                         ArchiveContents& contents) {
-  for (const fs::path& path : PathsIn(folder, contents.skipped)) {
+  for (const fs::path& path : paths) {
     const std::string extension = path.extension().string();
     const auto name = ReadDownloadName(path.stem().string());
     if (name && extension == kRecordExtension) {
@@ -156,22 +214,41 @@ bool IsSerialNumberName(const std::string& name) {
 ArchiveContents ReadArchive(const fs::path& archive,
                             const std::optional<std::string>& serialNumber) {
   ArchiveContents contents;
-  std::error_code error;
+  if (const auto reason = FolderAt(archive).unreadable) {
+    ThrowUnreadableArchive(archive, *reason);
+  }
   if (serialNumber) {
-    if (fs::is_directory(archive / *serialNumber, error)) {
-      ReadComputerFolder(archive / *serialNumber, *serialNumber, contents);
+    // The archive's folder itself need not be listed: a folder the user may only pass through.
+    const fs::path folder = archive / *serialNumber;
+    const Listing listing = ListFolder(folder);
+    if (listing.unreadable) {
+      ThrowUnreadableComputerFolder(folder, *listing.unreadable);
     }
+    ReadComputerFolder(listing.paths, *serialNumber, contents);
   } else {
-    for (const auto& item : fs::directory_iterator(archive, error)) {
-      const std::string name = item.path().filename().string();
+    const Listing listing = ListFolder(archive);
+    if (listing.unreadable) {
+      ThrowUnreadableArchive(archive, *listing.unreadable);
+    }
+    for (const fs::path& path : listing.paths) {
+      const std::string name = path.filename().string();
       if (name == kFailedFolderName) {
         continue;
       }
-      if (!IsSerialNumberName(name) || !item.is_directory(error)) {
-        contents.skipped.push_back(Skipped(item.path(), NoPartOfTheArchive()));
+      std::error_code error;
+      if (!IsSerialNumberName(name) || !fs::is_directory(path, error)) {
+        contents.skipped.push_back(Skipped(path, NoPartOfTheArchive()));
         continue;
       }
-      ReadComputerFolder(item.path(), name, contents);
+      const Listing computer = ListFolder(path);
+      if (computer.unreadable) {
+        // The other computers' dives are still listed.
+        contents.skipped.push_back(
+            CoreText(MarkedText("yaro::CoreTexts", "Der Ordner %1 wird übergangen: %2."),
+                     {path.string(), *computer.unreadable}));
+        continue;
+      }
+      ReadComputerFolder(computer.paths, name, contents);
     }
   }
   std::sort(contents.downloads.begin(), contents.downloads.end(),

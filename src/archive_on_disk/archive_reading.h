@@ -31,8 +31,10 @@ struct ArchiveContents {
 };
 
 // The downloads of the computer with that serial number, or of every computer when none is
-// given. A missing archive or computer folder holds no downloads; a folder that cannot be read
-// is named among the skipped.
+// given. A missing archive or computer folder holds no downloads. An archive that is there but
+// cannot be read (a file, a link to nothing, a folder the user may not list), or such a folder
+// of the computer asked for, is a FileAccessError naming it and why; of every computer, such a
+// computer's folder is named among the skipped and the others are read.
 ArchiveContents ReadArchive(const std::filesystem::path& archive,
                             const std::optional<std::string>& serialNumber);
 

@@ -77,10 +77,12 @@ void RemoveOldestFailedImages(const std::filesystem::path& folder,
                               const std::filesystem::path& justWritten) {
   std::error_code ignored;
   std::vector<FailedFolderFile> files;
-  for (const auto& item : std::filesystem::directory_iterator(folder, ignored)) {
+  // Stepped with an error code: a listing that fails halfway keeps what it found.
+  for (auto item = std::filesystem::directory_iterator(folder, ignored);
+       item != std::filesystem::directory_iterator(); item.increment(ignored)) {
     std::error_code unknown;
-    const auto written = item.last_write_time(unknown);
-    files.push_back({item.path().filename().string(),
+    const auto written = item->last_write_time(unknown);
+    files.push_back({item->path().filename().string(),
                      unknown ? std::filesystem::file_time_type::min() : written});
   }
   // An old image that cannot be removed does no harm beyond its room; the new one is kept.

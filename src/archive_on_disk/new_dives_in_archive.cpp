@@ -4,7 +4,9 @@
 #include "archive/new_dives.h"
 #include "archive_on_disk/archive_reading.h"
 #include "decoding/serial_number.h"
+#include "files/file_errors.h"
 #include "image/unpack.h"
+#include "transfer/sentence.h"
 
 namespace yaro {
 
@@ -23,12 +25,19 @@ NewDivesInArchive NewDivesOfImage(const MemoryImage& image, const std::filesyste
   NewDivesInArchive result;
   std::vector<EarlierDownload> earlier;
   if (!archive.empty()) {
-    ArchiveContents contents = ReadArchive(archive, SerialNumberName(SerialNumber(image)));
-    result.skipped = std::move(contents.skipped);
-    for (const ReadDownload& download : contents.downloads) {
-      if (!IsLeftOut(download.image, leftOutImage)) {
-        earlier.push_back({download.bytes, download.record.end});
+    try {
+      ArchiveContents contents = ReadArchive(archive, SerialNumberName(SerialNumber(image)));
+      result.skipped = std::move(contents.skipped);
+      for (const ReadDownload& download : contents.downloads) {
+        if (!IsLeftOut(download.image, leftOutImage)) {
+          earlier.push_back({download.bytes, download.record.end});
+        }
       }
+    } catch (const FileAccessError& unreadable) {
+      // Better a dive written twice than one never written.
+      result.skipped.push_back(
+          CoreText(MarkedText("yaro::CoreTexts", "%1 Jeder Tauchgang gilt als neu."),
+                   {SentenceText(unreadable.Text())}));
     }
   }
   result.newDives = NewDives(DiveIdentitiesOf(image, UnpackImage(image)), earlier);

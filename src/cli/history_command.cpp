@@ -20,7 +20,9 @@
 #include "file_output/program_version.h"
 #include "file_output/uddf_writer.h"
 #include "files/atomic_file.h"
+#include "files/file_errors.h"
 #include "regional/regional_settings.h"
+#include "transfer/sentence.h"
 #include "transfer/user_messages.h"
 
 namespace yaro::cli {
@@ -116,8 +118,16 @@ int RunHistory(const Options& options, const std::filesystem::path& archive, std
   if (RefuseOutputsWithoutAFolder(options, err)) {
     return 1;
   }
-  const ArchiveHistory read = ReadArchiveHistory(
-      archive, options.device.empty() ? std::nullopt : std::optional<std::string>(options.device));
+  ArchiveHistory read;
+  try {
+    read = ReadArchiveHistory(archive, options.device.empty()
+                                           ? std::nullopt
+                                           : std::optional<std::string>(options.device));
+  } catch (const FileAccessError& unreadable) {
+    // Not an empty archive: nothing is listed and no file is written.
+    err << Sentence(ErrorText(unreadable)) << "\n";
+    return 1;
+  }
   const DiveHistory& history = read.history;
   for (const CoreText& sentence : read.leftOut) {
     err << ErrorText(sentence) << "\n";

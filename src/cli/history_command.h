@@ -14,7 +14,8 @@ namespace yaro::cli {
 // with the computer's serial number behind each line, then writes options.log and options.uddf
 // when asked, never over an existing file. The UDDF file takes every computer, each with its own
 // dives; the logbook file names one computer, so an archive of several needs --device for it.
-// Returns the exit code: 0, or 1 after a failure.
+// An archive that cannot be read is said on err, nothing printed. Returns the exit code: 0, or 1
+// after a failure.
 int RunHistory(const Options& options, const std::filesystem::path& archive, std::ostream& out,
                std::ostream& err);
 

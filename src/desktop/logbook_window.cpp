@@ -79,7 +79,14 @@ LogbookWindow::LogbookWindow(QWidget* parent)
 LogbookWindow::~LogbookWindow() = default;
 
 void LogbookWindow::ShowArchive(const std::filesystem::path& archive) {
-  read_ = ReadArchiveHistory(archive);
+  try {
+    read_ = ReadArchiveHistory(archive);
+  } catch (const FileAccessError&) {
+    // No list of an archive that could not be read, nor the one read before; the caller's box
+    // says why.
+    close();
+    throw;
+  }
   profileWindow_->close();
   FillDiveList();
   ShowLeftOut();

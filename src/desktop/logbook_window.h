@@ -29,7 +29,8 @@ class LogbookWindow final : public QWidget {
   explicit LogbookWindow(QWidget* parent);
   ~LogbookWindow() override;
 
-  // Reads the archive folder and lists its history, replacing what was shown.
+  // Reads the archive folder and lists its history, replacing what was shown. An archive that
+  // cannot be read closes the window and is thrown (FileAccessError).
   void ShowArchive(const std::filesystem::path& archive);
 
  protected:

@@ -108,11 +108,12 @@ void MainWindow::SetWindows(InformationDialog& aboutBox, ProgressWindow& progres
   connect(transferSession_, &TransferSession::failed, this, [this](const QString& reason) {
     Guarded([this, &reason] { onTransferFailed(reason); });
   });
-  // In the status line, behind the dive list: the transfer goes on without the archive.
+  // In the status line, behind the dive list: the transfer goes on without the archive. Each
+  // sentence of the transfer stays, as a later one seldom says what an earlier one did.
   connect(transferSession_, &TransferSession::archiveFailed, statusBar(),
           [this](const QString& line) {
-            archiveFailure_ = line;
-            statusBar()->showMessage(line);
+            archiveFailure_ = archiveFailure_.isEmpty() ? line : archiveFailure_ + " " + line;
+            statusBar()->showMessage(archiveFailure_);
           });
   connect(transferSession_, &TransferSession::newDivesCounted, this,
           [this](int count) { ShowNewDives(count); });

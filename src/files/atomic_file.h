@@ -1,9 +1,9 @@
 // Files that appear complete or not at all: written to a temporary file in the same folder
-// (".yaro-" and six letters), flushed to the disk, then moved into place. A signal that ends the
-// program meanwhile removes the temporary file first (RemovedOnSignal), or, where the caller asks,
-// puts it in place once it is complete (OnSignal); a write past the file size limit fails like
-// one onto a full disk. Only SIGKILL, a crash or a power loss can leave it.
-// Where the file system can link neither way, the file is written in place instead (FileCalls).
+// (".yaro-" and six letters or digits), flushed to the disk, then moved into place. A signal that
+// ends the program meanwhile removes the temporary file first (RemovedOnSignal), or, where the
+// caller asks, puts it in place once it is complete (OnSignal); a write past the file size limit
+// fails like one onto a full disk. Only SIGKILL, a crash or a power loss can leave it. Where the
+// file system can link neither way, the file is written in place instead (FileCalls).
 #pragma once
 
 #include <cstddef>

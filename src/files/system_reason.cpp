@@ -1,7 +1,7 @@
 #include "files/system_reason.h"
 
 #include <cerrno>
-#include <system_error>
+#include <string>
 
 namespace yaro {
 
@@ -47,9 +47,45 @@ CoreText SystemReasonText(int error) {
       return CoreText(MarkedText("yaro::CoreTexts", "Das Gerät oder die Datei ist belegt"));
     case ENOTTY:
       return CoreText(MarkedText("yaro::CoreTexts", "Das ist keine serielle Schnittstelle"));
+    case EXDEV:
+      return CoreText(MarkedText(
+          "yaro::CoreTexts", "Die Datei kann nicht auf ein anderes Dateisystem verlegt werden"));
+    case EMFILE:
+      return CoreText(MarkedText("yaro::CoreTexts", "Das Programm hat zu viele Dateien geöffnet"));
+    case ENFILE:
+      return CoreText(MarkedText("yaro::CoreTexts", "Das System hat zu viele Dateien geöffnet"));
+    case ENOMEM:
+      return CoreText(MarkedText("yaro::CoreTexts", "Der Arbeitsspeicher reicht nicht aus"));
+    case EAGAIN:
+      return CoreText(MarkedText("yaro::CoreTexts", "Das ist gerade nicht möglich"));
+    case EINTR:
+      return CoreText(MarkedText("yaro::CoreTexts", "Ein Signal hat den Vorgang unterbrochen"));
+    case EINVAL:
+      return CoreText(MarkedText("yaro::CoreTexts", "Das System nimmt den Vorgang nicht an"));
+    case ETXTBSY:
+      return CoreText(MarkedText("yaro::CoreTexts", "Die Datei wird gerade ausgeführt"));
+    case ENOTEMPTY:
+      return CoreText(MarkedText("yaro::CoreTexts", "Der Ordner ist nicht leer"));
+    case EMLINK:
+      return CoreText(MarkedText("yaro::CoreTexts", "Es gibt zu viele Verknüpfungen"));
+    case ENOSYS:
+    case EOPNOTSUPP:
+#if EOPNOTSUPP != ENOTSUP
+    case ENOTSUP:
+#endif
+      return CoreText(
+          MarkedText("yaro::CoreTexts", "Das Dateisystem oder das Gerät kann das nicht"));
+    case ETIMEDOUT:
+      return CoreText(MarkedText("yaro::CoreTexts", "Die Zeit ist abgelaufen"));
+    case ESTALE:
+      return CoreText(
+          MarkedText("yaro::CoreTexts", "Die Datei auf dem Netzlaufwerk ist nicht mehr gültig"));
+    case EBADF:
+      return CoreText(MarkedText("yaro::CoreTexts", "Die Datei ist nicht geöffnet"));
     default:
-      // Unlike strerror, safe when another thread fails at the same time.
-      return std::generic_category().message(error);
+      // Never the system's English inside a German sentence; the number lets it be looked up.
+      return CoreText(MarkedText("yaro::CoreTexts", "Es ist der Systemfehler %1 aufgetreten"),
+                      {std::to_string(error)});
   }
 }
 

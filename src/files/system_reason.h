@@ -8,7 +8,7 @@
 namespace yaro {
 
 // A short German sentence without a full stop for the errno values a file, a pipe or a device
-// commonly fails with ("Der Datenträger ist voll"); the system's own text for the rare rest.
+// commonly fails with ("Der Datenträger ist voll"); for the rare rest, one that names the number.
 CoreText SystemReasonText(int error);
 
 // The same in German.

@@ -48,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"TenthInTheSameSecond", Time(2026, 12, 25, 16, 1, 31), 10,
                  "2026-12-25_16-01-31_10"},
         NameCase{"MidnightOnNewYear", Time(2030, 1, 1, 0, 0, 0), 1, "2030-01-01_00-00-00"},
+        NameCase{"ALeapDay", Time(2028, 2, 29, 23, 59, 59), 1, "2028-02-29_23-59-59"},
         NameCase{"TheMillisecondsAreLeftOut",
                  [] {
                    LocalDateTime t = Time(2026, 7, 4, 9, 8, 7);
@@ -73,7 +74,13 @@ INSTANTIATE_TEST_SUITE_P(Names, ForeignNameTest,
                                            std::pair{"LeadingZeroNumber", "2026-12-25_16-01-31_02"},
                                            std::pair{"UnderscoreAlone", "2026-12-25_16-01-31_"},
                                            std::pair{"SomethingBehind", "2026-12-25_16-01-31.bin"},
-                                           std::pair{"TemporaryFile", ".yaro-Ab3dEf"}),
+                                           std::pair{"TemporaryFile", ".yaro-Ab3dEf"},
+                                           std::pair{"NoFieldInItsRange", "2000-99-99_99-99-99"},
+                                           std::pair{"ThirtiethOfFebruary", "2027-02-30_10-00-00"},
+                                           std::pair{"LeapDayOfACommonYear", "2100-02-29_10-00-00"},
+                                           std::pair{"DayZero", "2026-12-00_10-00-00"},
+                                           std::pair{"Hour24", "2026-12-25_24-00-00"},
+                                           std::pair{"Second60", "2026-12-25_23-59-60"}),
                          [](const auto& info) { return std::string(info.param.first); });
 
 using std::chrono::hours;

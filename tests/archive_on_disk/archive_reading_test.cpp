@@ -5,14 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "archive_on_disk/archive_store.h"
+#include "files/file_errors.h"
 #include "image/image_check.h"
 #include "image_builder.h"
 #include "logbook_entry_builder.h"
@@ -163,6 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"AFileOfAnotherName", "034721/notes.txt",
                    [](const fs::path& path) { WriteText(path, "dives\n"); },
                    " wird übergangen: Sie gehört nicht zum Archiv.", 2},
+        DamageCase{"AnImageNamedForADayNoCalendarHas", "034721/2027-02-30_10-00-00.bin",
+                   [](const fs::path& path) { WriteImage(path, Image(kDiver, 6000)); },
+                   " wird übergangen: Sie gehört nicht zum Archiv.", 2},
         DamageCase{"AFolderOfAnotherName", "photos",
                    [](const fs::path& path) { fs::create_directories(path); },
                    " wird übergangen: Sie gehört nicht zum Archiv.", 2},
@@ -311,6 +317,134 @@ INSTANTIATE_TEST_SUITE_P(
         ForeignLeftFileCase{"AnotherComputersImage", BytesOf(Image(kBuddy, 100))},
         ForeignLeftFileCase{"ALogbookLeftBehind", std::vector<std::uint8_t>(3000, 0xA5)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What ReadArchive throws as the archive's error, in German; empty when it throws none.
+std::string UnreadableArchiveText(const fs::path& archive,
+                                  const std::optional<std::string>& serialNumber) {
+  try {
+    ReadArchive(archive, serialNumber);
+  } catch (const FileAccessError& error) {
+    return GermanText(error.Text());
+  }
+  return "";
+}
+
+// Whether the calling thread may list the folder; tried, not guessed.
+bool MayList(const fs::path& folder) {
+  DIR* listing = ::opendir(folder.c_str());
+  if (listing != nullptr) {
+    ::closedir(listing);
+  }
+  return listing != nullptr;
+}
+
+// A folder its owner may pass through but not list, as one of another owner with mode 711.
+void MakeUnlistable(const fs::path& folder) {
+  fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
+}
+
+struct UnreadableCase {
+  const char* name;
+  const char* archive;  // relative to the test's folder
+  std::function<void(const fs::path& base)> make;
+  std::optional<std::string> serialNumber;
+  const char* before;   // the sentence up to the folder's path
+  const char* failing;  // the folder named, relative to the test's folder
+  const char* after;
+  const char* unlistable = nullptr;  // a folder the thread must not be able to list
+};
+
+class UnreadableArchiveTest : public ::testing::TestWithParam<UnreadableCase> {};
+
+// An archive that is there but cannot be read is no empty one: an error naming the folder and
+// the reason in German, for the whole archive and for one computer.
+TEST_P(UnreadableArchiveTest, IsAnErrorNamingTheFolderAndWhy) {
+  const UnreadableCase& c = GetParam();
+  TempFolder folder;
+  c.make(folder.path());
+  const testing::PermissionOverrideGivenUp likeAnyUser;
+  if (c.unlistable != nullptr && MayList(folder.path() / c.unlistable)) {
+    GTEST_SKIP() << "the folder can be listed all the same here";
+  }
+  EXPECT_EQ(UnreadableArchiveText(folder.path() / c.archive, c.serialNumber),
+            c.before + (folder.path() / c.failing).string() + c.after);
+}
+
+void ArchiveWithADownload(const fs::path& archive) {
+  ArchiveDownload(archive, Image(kDiver, 4000), {At(24, 9), {}, ListEnd::Accepted});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, UnreadableArchiveTest,
+    ::testing::Values(
+        UnreadableCase{"AFile", "archive",
+                       [](const fs::path& base) { WriteText(base / "archive", "dives\n"); },
+                       std::nullopt, "Das Archiv ", "archive",
+                       " kann nicht gelesen werden: Es ist kein Ordner"},
+        UnreadableCase{"AFileForOneComputer", "archive",
+                       [](const fs::path& base) { WriteText(base / "archive", "dives\n"); },
+                       "034721", "Das Archiv ", "archive",
+                       " kann nicht gelesen werden: Es ist kein Ordner"},
+        UnreadableCase{
+            "ALinkToNothing", "archive",
+            [](const fs::path& base) { fs::create_symlink(base / "gone", base / "archive"); },
+            std::nullopt, "Das Archiv ", "archive",
+            " kann nicht gelesen werden: Die Verknüpfung zeigt ins Leere"},
+        UnreadableCase{"BelowAFile", "yaro/archive",
+                       [](const fs::path& base) { WriteText(base / "yaro", "settings\n"); },
+                       "034721", "Das Archiv ", "yaro/archive",
+                       " kann nicht gelesen werden: Ein Teil des Pfads ist kein Ordner"},
+        UnreadableCase{"AFolderThatMayNotBeListed", "archive",
+                       [](const fs::path& base) {
+                         ArchiveWithADownload(base / "archive");
+                         MakeUnlistable(base / "archive");
+                       },
+                       std::nullopt, "Das Archiv ", "archive",
+                       " kann nicht gelesen werden: Der Zugriff ist nicht erlaubt", "archive"},
+        UnreadableCase{"AComputerFolderThatMayNotBeListed", "archive",
+                       [](const fs::path& base) {
+                         ArchiveWithADownload(base / "archive");
+                         MakeUnlistable(base / "archive/034721");
+                       },
+                       "034721", "Der Ordner ", "archive/034721",
+                       " des Archivs kann nicht gelesen werden: Der Zugriff ist nicht erlaubt",
+                       "archive/034721"},
+        UnreadableCase{"AComputerFolderThatIsAFile", "archive",
+                       [](const fs::path& base) { WriteText(base / "archive/034721", "x\n"); },
+                       "034721", "Der Ordner ", "archive/034721",
+                       " des Archivs kann nicht gelesen werden: Es ist kein Ordner"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Only-new reads one computer's folder: an archive the user may pass through but not list is
+// no obstacle to it.
+TEST(ReadArchive, ReadsOneComputerThroughAnArchiveThatMayNotBeListed) {
+  TempFolder folder;
+  ArchiveWithADownload(folder.path() / "archive");
+  MakeUnlistable(folder.path() / "archive");
+  const testing::PermissionOverrideGivenUp likeAnyUser;
+  const ArchiveContents contents = ReadArchive(folder.path() / "archive", "034721");
+  EXPECT_EQ(Names(contents), std::vector<std::string>{"034721/2026-12-24_09-00-00"});
+  EXPECT_TRUE(contents.skipped.empty());
+}
+
+// Of the whole archive, one computer's folder that may not be listed is named with the German
+// reason, and the other computer's dives are read.
+TEST(ReadArchive, NamesAComputerFolderThatMayNotBeListedInGermanAndReadsTheOthers) {
+  TempFolder folder;
+  ArchiveWithADownload(folder.path());
+  ArchiveDownload(folder.path(), Image(kBuddy, 100), {At(25, 9), {}, ListEnd::Accepted});
+  MakeUnlistable(folder.path() / "034721");
+  const testing::PermissionOverrideGivenUp likeAnyUser;
+  if (MayList(folder.path() / "034721")) {
+    GTEST_SKIP() << "the folder can be listed all the same here";
+  }
+  const ArchiveContents contents = ReadArchive(folder.path(), std::nullopt);
+  EXPECT_EQ(Names(contents), std::vector<std::string>{"010005/2026-12-25_09-00-00"});
+  ASSERT_EQ(contents.skipped.size(), 1u);
+  EXPECT_EQ(GermanText(contents.skipped[0]),
+            "Der Ordner " + (folder.path() / "034721").string() +
+                " wird übergangen: Der Zugriff ist nicht erlaubt.");
+}
 
 }  // namespace
 }  // namespace yaro

@@ -90,5 +90,19 @@ TEST(NewDivesOfImage, NamesADamagedFileAndCountsTheOthers) {
                                               "Bytes. Sie wird übergangen.");
 }
 
+// An archive that cannot be read is no empty one: that is said, and every dive counts as new,
+// so that none is lost.
+TEST(NewDivesOfImage, SaysThatAnArchiveThatCannotBeReadMakesEveryDiveNew) {
+  TempFolder folder;
+  const fs::path archive = folder.path() / "archive";
+  testing::WriteText(archive.string(), "not a folder");
+  const NewDivesInArchive found = NewDivesOfImage(Image(kDiver, {1000, 2000}), archive);
+  EXPECT_EQ(found.newDives, (std::vector<bool>{true, true}));
+  ASSERT_EQ(found.skipped.size(), 1u);
+  EXPECT_EQ(GermanText(found.skipped[0]),
+            "Das Archiv " + archive.string() +
+                " kann nicht gelesen werden: Es ist kein Ordner. Jeder Tauchgang gilt als neu.");
+}
+
 }  // namespace
 }  // namespace yaro

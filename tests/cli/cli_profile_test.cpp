@@ -284,6 +284,26 @@ TEST_F(CliProfilePictureTest, QtWithoutItsPluginsIsAMessageAndNoPicture) {
   EXPECT_FALSE(std::filesystem::exists(folder_.File("p.png")));
 }
 
+// yaro-cli alone in a folder of its own, as an installation without its picture module: the
+// places looked in are named, each with the reason in German, not the loader's English.
+TEST_F(CliProfilePictureTest, WithoutItsModuleNamesWhereItLookedInGerman) {
+  const std::filesystem::path built = std::filesystem::path(YARO_CLI_PATH).parent_path();
+  std::filesystem::create_directory(folder_.path() / "bin");
+  std::filesystem::copy_file(built / "yaro-cli", folder_.path() / "bin" / "yaro-cli");
+  const ProcessResult result =
+      testing::RunProcess(folder_.File("bin/yaro-cli"),
+                          Profile(image_, {"--dive", "2", "--png", folder_.File("p.png")}));
+  EXPECT_EQ(result.exitCode, 1);
+  const std::string missing = ": Die Datei oder der Ordner ist nicht vorhanden";
+  EXPECT_TRUE(
+      result.err.starts_with("Das Modul für Bilder (yaro-picture.so) kann nicht geladen "
+                             "werden: " +
+                             folder_.File("bin/yaro-picture.so") + missing + "; "))
+      << result.err;
+  EXPECT_TRUE(result.err.ends_with("/yaro-picture.so" + missing + ".\n")) << result.err;
+  EXPECT_FALSE(std::filesystem::exists(folder_.File("p.png")));
+}
+
 struct FormatCase {
   const char* name;
   const char* option;

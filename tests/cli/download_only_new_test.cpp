@@ -150,5 +150,32 @@ INSTANTIATE_TEST_SUITE_P(
                     true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A file where the archive should be: the download says that the archive cannot be read and
+// that every dive counts as new, and writes them all.
+TEST(OnlyNew, AnArchiveThatCannotBeReadIsSaidAndEveryDiveWritten) {
+  TempFolder home;
+  const fs::path archive = home.path() / "data" / "yaro" / "archive";
+  fs::create_directories(archive.parent_path());
+  testing::WriteText(archive.string(), "not a folder");
+  SerialSim sim({"--fast"});
+  const std::string log = home.File("new.log");
+  ChildProcess cli(YARO_CLI_PATH,
+                   {"download", "--port", sim.device(), "--only-new", "--no-archive", "--log", log},
+                   testing::WithStreams(testing::Stream::DevNull(), testing::Stream::Pipe(),
+                                        testing::Stream::Pipe(),
+                                        {"XDG_DATA_HOME=" + (home.path() / "data").string()}));
+  if (cli.WaitForErrText(kPrompt)) {
+    sim.Trigger();
+  }
+  const ProcessResult result = cli.Finish();
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.err.find("Das Archiv " + archive.string() +
+                            " kann nicht gelesen werden: Es ist kein Ordner. Jeder Tauchgang "
+                            "gilt als neu.\n"),
+            std::string::npos)
+      << result.err;
+  EXPECT_EQ(LogbookDives(log), SampleDives());
+}
+
 }  // namespace
 }  // namespace yaro

@@ -316,6 +316,41 @@ struct EnglishChosen {
   ~EnglishChosen() { ChooseTextLanguage(UiLanguage::German); }
 };
 
+// An archive that cannot be read is no empty one: it is named with the reason, nothing is
+// listed, no file written, and the exit code says it failed; with or without files asked for.
+struct UnreadableHistoryCase {
+  const char* name;
+  bool log;
+  bool uddf;
+  const char* device;
+};
+
+class CliHistoryUnreadableArchiveTest : public ::testing::TestWithParam<UnreadableHistoryCase> {};
+
+TEST_P(CliHistoryUnreadableArchiveTest, NamesTheArchiveAndFails) {
+  const UnreadableHistoryCase& c = GetParam();
+  Archive archive;
+  testing::WriteText(archive.path().string(), "not a folder");
+  Options options;
+  options.log = c.log ? archive.folder.File("all.log") : "";
+  options.uddf = c.uddf ? archive.folder.File("all.uddf") : "";
+  options.device = c.device;
+  const HistoryRun run = History(archive, options);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "Das Archiv " + archive.path().string() +
+                         " kann nicht gelesen werden: Es ist kein Ordner.\n");
+  EXPECT_EQ(run.out, "");
+  EXPECT_FALSE(fs::exists(archive.folder.File("all.log")));
+  EXPECT_FALSE(fs::exists(archive.folder.File("all.uddf")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliHistoryUnreadableArchiveTest,
+                         ::testing::Values(UnreadableHistoryCase{"ListOnly", false, false, ""},
+                                           UnreadableHistoryCase{"Files", true, true, ""},
+                                           UnreadableHistoryCase{"OneDevice", true, false,
+                                                                 "034721"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(CliHistoryInEnglish, TheHeaderHasItsDeviceColumn) {
   const EnglishChosen english;
   Archive archive;
@@ -342,6 +377,16 @@ TEST(CliHistoryInEnglish, AnEmptyArchiveAndTwoComputersForOneLogbook) {
             "The archive holds dives of 2 dive computers, and a logbook (--log) names only one; "
             "--device SERIAL chooses the one whose dives go into the logbook (--uddf takes them "
             "all).\n");
+}
+
+TEST(CliHistoryInEnglish, AnArchiveThatCannotBeReadWithItsReason) {
+  const EnglishChosen english;
+  Archive archive;
+  testing::WriteText(archive.path().string(), "not a folder");
+  const HistoryRun run = History(archive);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err,
+            "The archive " + archive.path().string() + " cannot be read: It is not a folder.\n");
 }
 
 // What the archive leaves out, said in English: a file and a merge.

@@ -307,5 +307,22 @@ TEST_F(LogbookWindowTest, NeverWritesOverAnExistingFile) {
   EXPECT_EQ(testing::ReadText(existing), "the diver's own");
 }
 
+// An archive that cannot be read shows no empty list: the box names it, and a Tauchbuch open
+// before is closed rather than left showing the list read before.
+TEST_F(LogbookWindowTest, NamesAnArchiveThatCannotBeReadInsteadOfAnEmptyList) {
+  LogbookWindow& window = OpenLogbook();
+  fs::remove_all(ArchivePath());
+  fs::create_directories(ArchivePath().parent_path());
+  testing::WriteText(ArchivePath().string(), "not a folder");
+  script_.AnswerMessage();
+  MenuItem("logbookAction").trigger();
+  EXPECT_TRUE(script_.Done());
+  ASSERT_EQ(script_.messages.size(), 1u);
+  EXPECT_EQ(
+      script_.messages[0].text.toStdString(),
+      "Das Archiv " + ArchivePath().string() + " kann nicht gelesen werden: Es ist kein Ordner.");
+  EXPECT_FALSE(window.isVisible());
+}
+
 }  // namespace
 }  // namespace yaro

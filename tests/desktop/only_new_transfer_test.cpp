@@ -281,6 +281,11 @@ TEST_F(OnlyNewFixture, AnArchiveThatCannotBeMadeLeavesEveryDiveNewAndIsTold) {
   EXPECT_TRUE(script_.messages.empty());
   EXPECT_TRUE(shown.startsWith("8 neue Tauchgänge – Die Übertragung wird nicht archiviert: "))
       << shown.toStdString();
+  // Nor can it be read: not an empty one, and that is said too.
+  EXPECT_TRUE(shown.endsWith(" Das Archiv " + QString::fromStdString(Archive().string()) +
+                             " kann nicht gelesen werden: Ein Teil des Pfads ist kein Ordner. "
+                             "Jeder Tauchgang gilt als neu."))
+      << shown.toStdString();
   EXPECT_EQ(LogbookDiveNumbers(LogFile()), Newest(8, 8));
 }
 

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "support/fault_injection.h"
 #include "support/temp_folder.h"
@@ -295,6 +298,40 @@ TEST(WriteFileAtomically, ALinkToNothingIsAFileThatIsKept) {
   EXPECT_THROW(WriteFileAtomically(folder.File("a.log"), kBytes, ExistingFile::Keep),
                FileExistsError);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"a.log"});
+}
+
+// The temporary names are those the archive takes up after a crash: ".yaro-" and six letters or
+// digits, digits among them too.
+TEST(WriteFileAtomically, NamesItsTemporaryFileSoThatItIsKnownAgain) {
+  TempFolder folder;
+  std::vector<std::string> names;
+  const FileWriteFunction write = [&](int descriptor, const std::uint8_t* bytes,
+                                      std::size_t count) {
+    for (const auto& item : std::filesystem::directory_iterator(folder.path())) {
+      names.push_back(item.path().filename().string());
+    }
+    return ::write(descriptor, bytes, count);
+  };
+  for (int i = 0; i < 100; ++i) {
+    WriteFileAtomically(folder.File("f" + std::to_string(i)), kBytes, ExistingFile::Keep, write);
+  }
+  const std::regex form(R"(\.yaro-[A-Za-z0-9]{6})");
+  std::size_t temporary = 0;
+  bool digits = false;
+  for (const std::string& name : names) {
+    if (name.starts_with("f")) {
+      continue;
+    }
+    ++temporary;
+    EXPECT_TRUE(std::regex_match(name, form)) << name;
+    EXPECT_TRUE(IsTemporaryFileName(name)) << name;
+    digits = digits || name.find_first_of("0123456789") != std::string::npos;
+  }
+  EXPECT_EQ(temporary, 100u);
+  EXPECT_TRUE(digits) << "600 random characters without a digit";
+  for (const char* other : {".yaro-Ab3dE", ".yaro-Ab3dEfG", ".yaro-Ab3-Ef", "yaro-Ab3dEf"}) {
+    EXPECT_FALSE(IsTemporaryFileName(other)) << other;
+  }
 }
 
 TEST(FileExists, CountsFilesButNotFolders) {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstring>
+#include <string>
 
 namespace yaro {
 namespace {
@@ -42,13 +42,22 @@ INSTANTIATE_TEST_SUITE_P(
         ReasonCase{"Exists", EEXIST, "Die Datei oder der Ordner ist bereits vorhanden"},
         ReasonCase{"TooManyLinks", ELOOP, "Der Pfad enthält zu viele symbolische Verknüpfungen"},
         ReasonCase{"Busy", EBUSY, "Das Gerät oder die Datei ist belegt"},
-        ReasonCase{"NoTerminal", ENOTTY, "Das ist keine serielle Schnittstelle"}),
+        ReasonCase{"NoTerminal", ENOTTY, "Das ist keine serielle Schnittstelle"},
+        ReasonCase{"OtherFileSystem", EXDEV,
+                   "Die Datei kann nicht auf ein anderes Dateisystem verlegt werden"},
+        ReasonCase{"TooManyOpenFiles", EMFILE, "Das Programm hat zu viele Dateien geöffnet"},
+        ReasonCase{"NotEmpty", ENOTEMPTY, "Der Ordner ist nicht leer"},
+        ReasonCase{"NotSupported", EOPNOTSUPP, "Das Dateisystem oder das Gerät kann das nicht"},
+        ReasonCase{"Stale", ESTALE, "Die Datei auf dem Netzlaufwerk ist nicht mehr gültig"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Only the common reasons have a text of ours; a rare one keeps the system's own.
-TEST(SystemReason, ARareReasonIsTheSystemsOwn) {
-  EXPECT_EQ(SystemReason(EXDEV), std::strerror(EXDEV));
-  EXPECT_EQ(SystemReason(EMFILE), std::strerror(EMFILE));
+// A rare reason is no English sentence of the system's inside a German one: a German one that
+// names the number.
+TEST(SystemReason, ARareReasonIsGermanAndNamesTheNumber) {
+  for (const int error : {ENOMEDIUM, EKEYREVOKED}) {
+    EXPECT_EQ(SystemReason(error),
+              "Es ist der Systemfehler " + std::to_string(error) + " aufgetreten");
+  }
 }
 
 }  // namespace
