@@ -726,6 +726,10 @@ The name of the file %2 names no transfer time</translation>
         <source>mehr als %1 Speicherabbilder</source>
         <translation>more than %1 memory images</translation>
     </message>
+    <message>
+        <source>Keine serielle Schnittstelle</source>
+        <translation>Not a serial port</translation>
+    </message>
 </context>
 <context>
     <name>yaro::DiveListDialog</name>

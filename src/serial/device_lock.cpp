@@ -24,6 +24,7 @@
 
 #include "files/system_reason.h"
 #include "serial/serial_port_error.h"
+#include "serial/terminal_device.h"
 
 namespace yaro {
 
@@ -33,8 +34,8 @@ std::string PortWithDevice(const std::string& label, const std::string& device) 
 
 std::string LockFileName(const std::string& device) {
   // Qt drops the first five characters of any absolute path, "/dev/" for a real device; the
-  // same rule finds the file that Qt writes.
-  std::string name = !device.empty() && device[0] == '/' ? device.substr(5) : device;
+  // same rule finds the file that Qt writes. A shorter path keeps its name whole.
+  std::string name = device.size() > 5 && device[0] == '/' ? device.substr(5) : device;
   std::replace(name.begin(), name.end(), '/', '_');
   return "LCK.." + name;
 }
@@ -301,8 +302,12 @@ DeviceLock DeviceLock::Claim(const std::string& path, const std::string& label) 
     Refuse(error, label, LinkTarget(path));
   }
   const std::string device = resolved;
+  // Before the device is opened: opening a terminal line raises its modem lines, and opening
+  // some other device does something of its own.
+  if (KindOfDevice(device) == DeviceKind::Other) {
+    Refuse(ENOTTY, label, device);
+  }
   const std::vector<std::string> folders = LockFolders();
-  // Before the device is opened: opening a terminal line raises its modem lines.
   for (const std::string& folder : folders) {
     const std::string lockFile = folder + "/" + LockFileName(device);
     RefuseForLockFile(InspectLockFile(lockFile), lockFile, label, device);

@@ -513,6 +513,12 @@ std::pair<std::string, std::string> LockFileNamingNoProgram(const PortObstacle& 
                           "löschen Sie die Datei."};
 }
 
+// The --port argument, and the cause named for a port that is no terminal.
+std::pair<std::string, std::string> NotATerminal(const std::string& port,
+                                                 const std::string& named) {
+  return {port, named + " lässt sich nicht öffnen: Das ist keine serielle Schnittstelle."};
+}
+
 class CliPortCauseTest : public ::testing::TestWithParam<PortCauseCase> {};
 
 TEST_P(CliPortCauseTest, IsNamedUnderThePortBusyMessage) {
@@ -720,7 +726,24 @@ INSTANTIATE_TEST_SUITE_P(
                                                    " lässt sich nicht öffnen: Das ist keine "
                                                    "serielle Schnittstelle."};
                       },
-                      false}),
+                      false},
+        // Folders with names shorter than "/dev/": no lock file name may be cut from them.
+        PortCauseCase{"TheRootFolder", [](PortObstacle&) { return NotATerminal("/", "/"); }, false},
+        PortCauseCase{"TheDevFolder", [](PortObstacle&) { return NotATerminal("/dev", "/dev"); },
+                      false},
+        PortCauseCase{"TheDevFolderWithASlash",
+                      [](PortObstacle&) { return NotATerminal("/dev/", "/dev/ (/dev)"); }, false},
+        PortCauseCase{"TheTmpFolder", [](PortObstacle&) { return NotATerminal("/tmp", "/tmp"); },
+                      false},
+        PortCauseCase{"ComLinkToTheTmpFolder",
+                      [](PortObstacle& o) {
+                        o.Link("COM1", "/tmp");
+                        return NotATerminal("COM1", "COM1 (/tmp)");
+                      },
+                      false},
+        // Opening it would make a new terminal and wait on it for good.
+        PortCauseCase{"ThePseudoTerminalMaster",
+                      [](PortObstacle&) { return NotATerminal("/dev/ptmx", "/dev/ptmx"); }, false}),
     [](const ::testing::TestParamInfo<PortCauseCase>& info) {
       return std::string(info.param.name);
     });
