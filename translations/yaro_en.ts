@@ -607,14 +607,6 @@ The name of the file %2 names no transfer time</translation>
         <translation>%1 cannot be opened: %2.</translation>
     </message>
     <message>
-        <source>%1 ist durch die Sperrdatei %2 gesperrt, die kein Programm nennt. Benutzt kein Programm den Port, löschen Sie die Datei.</source>
-        <translation>%1 is locked by the lock file %2, which names no program. If no program uses the port, delete the file.</translation>
-    </message>
-    <message>
-        <source>%1 ist gesperrt: An der Stelle der Sperrdatei %2 liegt ein Ordner. Entfernen Sie ihn.</source>
-        <translation>%1 is locked: a folder lies where the lock file %2 belongs. Remove it.</translation>
-    </message>
-    <message>
         <source>Für %1 lässt sich keine Sperrdatei anlegen: Kein Sperrordner nimmt eine Datei auf (%2).</source>
         <translation>No lock file can be created for %1: no lock folder takes a file (%2).</translation>
     </message>
@@ -825,6 +817,14 @@ The name of the file %2 names no transfer time</translation>
     <message>
         <source>Es ist der Systemfehler %1 aufgetreten</source>
         <translation>System error %1 occurred</translation>
+    </message>
+    <message>
+        <source>Keine serielle Schnittstelle</source>
+        <translation>Not a serial port</translation>
+    </message>
+    <message>
+        <source>%1 wird vom Programm „%2“ (Prozess %3) benutzt.</source>
+        <translation>%1 is used by the program “%2” (process %3).</translation>
     </message>
 </context>
 <context>

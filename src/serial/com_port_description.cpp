@@ -3,9 +3,11 @@
 namespace yaro {
 
 CoreText ComPortDescription(const ComPort& port) {
-  const CoreText what = port.present
-                            ? CoreText(port.description)
-                            : CoreText(MarkedText("yaro::CoreTexts", "Kein Gerät angeschlossen"));
+  const CoreText what =
+      port.present ? CoreText(port.description)
+      : port.notASerialPort
+          ? CoreText(MarkedText("yaro::CoreTexts", "Keine serielle Schnittstelle"))
+          : CoreText(MarkedText("yaro::CoreTexts", "Kein Gerät angeschlossen"));
   if (port.target.empty()) {
     return what;
   }

@@ -10,8 +10,8 @@
 namespace yaro {
 
 // "FT232R USB UART – /dev/ttyUSB0": Qt's description and the device, or the device alone when Qt
-// has no description. An absent port: "Kein Gerät angeschlossen", followed by " – " and the
-// device its link names.
+// has no description. An absent port: "Kein Gerät angeschlossen", or "Keine serielle
+// Schnittstelle" for a link to something else, followed by " – " and the device its link names.
 CoreText ComPortDescription(const ComPort& port);
 
 }  // namespace yaro

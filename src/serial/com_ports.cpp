@@ -38,18 +38,23 @@ std::filesystem::path ComLink(int number, const std::vector<std::filesystem::pat
 
 // COM n as its link makes it.
 ComPort LinkedPort(int number, const std::filesystem::path& link,
-                   const std::vector<SystemSerialPort>& systemPorts) {
+                   const std::vector<SystemSerialPort>& systemPorts, DeviceKindOf kindOf) {
   ComPort port = NumberOnly(number);
   port.device = link.string();
   port.link = link.string();
-  std::error_code error;
-  port.present = std::filesystem::exists(link, error);
-  if (!port.present) {
+  const DeviceKind kind = kindOf(link);
+  if (kind == DeviceKind::Missing) {
+    std::error_code error;
     const std::filesystem::path written = std::filesystem::read_symlink(link, error);
     port.target = error ? link.string() : written.string();
     return port;
   }
   port.target = ResolvedDevicePath(link).string();
+  port.present = kind == DeviceKind::Terminal;
+  port.notASerialPort = kind == DeviceKind::Other;
+  if (!port.present) {
+    return port;
+  }
   for (const SystemSerialPort& system : systemPorts) {
     if (ResolvedDevicePath(system.device) == port.target) {
       port.description = system.description;
@@ -110,7 +115,8 @@ std::vector<std::filesystem::path> ComLinkFolders(const std::filesystem::path& p
 #ifdef _WIN32
 
 std::vector<ComPort> ComPorts(const std::vector<std::filesystem::path>& /*linkFolders*/,
-                              const std::vector<SystemSerialPort>& systemPorts) {
+                              const std::vector<SystemSerialPort>& systemPorts,
+                              DeviceKindOf /*kindOf*/) {
   std::vector<ComPort> ports;
   for (int number = kFirstComPort; number <= kLastComPort; ++number) {
     ComPort port = NumberOnly(number);
@@ -130,11 +136,13 @@ std::vector<ComPort> ComPorts(const std::vector<std::filesystem::path>& /*linkFo
 #else
 
 std::vector<ComPort> ComPorts(const std::vector<std::filesystem::path>& linkFolders,
-                              const std::vector<SystemSerialPort>& systemPorts) {
+                              const std::vector<SystemSerialPort>& systemPorts,
+                              DeviceKindOf kindOf) {
   std::vector<ComPort> ports;
   for (int number = kFirstComPort; number <= kLastComPort; ++number) {
     const std::filesystem::path link = ComLink(number, linkFolders);
-    ports.push_back(link.empty() ? NumberOnly(number) : LinkedPort(number, link, systemPorts));
+    ports.push_back(link.empty() ? NumberOnly(number)
+                                 : LinkedPort(number, link, systemPorts, kindOf));
   }
   const std::vector<SystemSerialPort> offered = OfferedPorts(systemPorts, ports);
   auto next = offered.begin();
@@ -163,14 +171,16 @@ ComPort FindComPort(int number, const std::vector<std::filesystem::path>& linkFo
   return port;
 #else
   const std::filesystem::path link = ComLink(number, linkFolders);
-  return link.empty() ? NumberOnly(number) : LinkedPort(number, link, SystemSerialPorts());
+  return link.empty() ? NumberOnly(number)
+                      : LinkedPort(number, link, SystemSerialPorts(), KindOfDevice);
 #endif
 }
 
 std::vector<int> PresentComPorts(const std::vector<std::filesystem::path>& linkFolders,
-                                 const std::vector<SystemSerialPort>& systemPorts) {
+                                 const std::vector<SystemSerialPort>& systemPorts,
+                                 DeviceKindOf kindOf) {
   std::vector<int> present;
-  for (const ComPort& port : ComPorts(linkFolders, systemPorts)) {
+  for (const ComPort& port : ComPorts(linkFolders, systemPorts, kindOf)) {
     if (port.present) {
       present.push_back(port.number);
     }

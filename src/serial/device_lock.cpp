@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #endif
 
 #include <algorithm>
@@ -24,6 +26,7 @@
 
 #include "files/system_reason.h"
 #include "serial/serial_port_error.h"
+#include "serial/terminal_device.h"
 
 namespace yaro {
 
@@ -33,8 +36,8 @@ std::string PortWithDevice(const std::string& label, const std::string& device) 
 
 std::string LockFileName(const std::string& device) {
   // Qt drops the first five characters of any absolute path, "/dev/" for a real device; the
-  // same rule finds the file that Qt writes.
-  std::string name = !device.empty() && device[0] == '/' ? device.substr(5) : device;
+  // same rule finds the file that Qt writes. A shorter path keeps its name whole.
+  std::string name = device.size() > 5 && device[0] == '/' ? device.substr(5) : device;
   std::replace(name.begin(), name.end(), '/', '_');
   return "LCK.." + name;
 }
@@ -101,53 +104,150 @@ std::string LinkTarget(const std::string& path) {
   return target.lexically_normal().string();
 }
 
-// The pid in a lock file: ten digits with leading blanks (HDB), Qt's pid line, or the old binary
-// form of four bytes. 0 when there is none or the file cannot be read.
-long LockFilePid(const std::string& path) {
+// A lock file's pid and owner. The pid is ten digits with leading blanks (HDB), Qt's pid line,
+// or the old binary form of four bytes; 0 when there is none, when the file cannot be read or is
+// no regular file.
+struct LockFileContent {
+  bool there = false;
+  long pid = 0;
+  uid_t owner = 0;
+};
+
+LockFileContent ReadLockFile(const std::string& path) {
+  LockFileContent content;
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) {
-    return 0;
+    struct stat info {};
+    content.there = ::lstat(path.c_str(), &info) == 0;
+    return content;
   }
+  content.there = true;
   struct stat info {};
   char text[64] = {};
   ssize_t got = 0;
   if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode)) {
+    content.owner = info.st_uid;
     got = ::read(descriptor, text, sizeof text - 1);
   }
   ::close(descriptor);
   if (got == 4 && std::none_of(text, text + 4, [](char c) { return c >= '0' && c <= '9'; })) {
     std::int32_t binary = 0;
     std::memcpy(&binary, text, sizeof binary);
-    return binary;
+    content.pid = binary;
+  } else if (got > 0) {
+    content.pid = std::strtol(text, nullptr, 10);
   }
-  return got > 0 ? std::strtol(text, nullptr, 10) : 0;
+  if (content.pid > INT_MAX) {
+    content.pid = 0;
+  }
+  return content;
+}
+
+// Whether a process runs, and as whom, as far as this user may see it.
+struct ProcessLook {
+  enum class State { Ended, Runs, Hidden } state = State::Ended;
+  std::vector<uid_t> users;  // real, effective, saved and file system user; empty when hidden
+  std::string program;       // its name for the diver; empty when unknown
+};
+
+// The process name as the diver may see it: another user chose it, so nothing but printable
+// ASCII reaches the terminal.
+std::string PrintableName(std::string name) {
+  while (!name.empty() && (name.back() == '\n' || name.back() == '\0')) {
+    name.pop_back();
+  }
+  for (char& c : name) {
+    if (c < 0x20 || c > 0x7E) {
+      c = '?';
+    }
+  }
+  return name;
+}
+
+std::string FirstLine(const std::string& path) {
+  std::ifstream file(path);
+  std::string line;
+  std::getline(file, line);
+  return line;
+}
+
+ProcessLook LookAtProcess(long pid) {
+  ProcessLook look;
+  const std::string folder = "/proc/" + std::to_string(pid);
+  if (std::ifstream status(folder + "/status"); status) {
+    for (std::string line; std::getline(status, line);) {
+      std::istringstream fields(line);
+      std::string key;
+      std::string value;
+      fields >> key;
+      if (key == "State:" && fields >> value && (value == "Z" || value == "X")) {
+        return look;  // ended, its descriptors closed, only not yet waited for
+      }
+      if (key == "Uid:") {
+        for (unsigned long user = 0; fields >> user;) {
+          look.users.push_back(static_cast<uid_t>(user));
+        }
+      }
+    }
+    if (!look.users.empty()) {
+      look.state = ProcessLook::State::Runs;
+      look.program = PrintableName(FirstLine(folder + "/comm"));
+      return look;
+    }
+  }
+  // /proc keeps the process's files from this user (hidepid) or is not there: the folder's owner
+  // is the process's user; without the folder, a signal 0 tells only whether it runs.
+  if (struct stat info{}; ::stat(folder.c_str(), &info) == 0) {
+    look.state = ProcessLook::State::Runs;
+    look.users = {info.st_uid};
+    return look;
+  }
+  if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) {
+    look.state = ProcessLook::State::Hidden;
+  }
+  return look;
 }
 
 enum class LockFileState {
   Absent,
-  HeldByARunningProgram,
-  LeftByAProgramThatEnded,  // holds nothing; this process's own pid counts here too
-  WithoutAPid,              // empty, unreadable, or garbage: who holds the port is unknown
-  Folder,
+  HoldsThePort,
+  HoldsNothing,  // in the way at most
 };
 
-// Two ports of this process are kept apart by the flock, so a lock file with this process's pid
-// is one left behind by an earlier process of the same number.
-LockFileState InspectLockFile(const std::string& path) {
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0) {
-    return LockFileState::Absent;
+struct LockFileJudgement {
+  LockFileState state = LockFileState::Absent;
+  long pid = 0;
+  std::string program;
+};
+
+// Anyone may write a file in /tmp or /run/lock, so a lock file holds the port only for a live
+// process that runs as the file's owner; root's count for any process. Whatever else lies there
+// holds nothing: the flock and the exclusive mode guard the port. A lock file with this
+// process's pid is one left behind by an ended process of the same number, as two ports of this
+// process are kept apart by the flock.
+LockFileJudgement JudgeLockFile(const std::string& path) {
+  const LockFileContent content = ReadLockFile(path);
+  if (!content.there) {
+    return {};
   }
-  if (S_ISDIR(info.st_mode)) {
-    return LockFileState::Folder;
+  LockFileJudgement judgement{LockFileState::HoldsNothing, content.pid, {}};
+  if (content.pid <= 0 || content.pid == ::getpid()) {
+    return judgement;
   }
-  const long pid = LockFilePid(path);
-  if (pid <= 0 || pid > INT_MAX) {
-    return LockFileState::WithoutAPid;
+  const ProcessLook process = LookAtProcess(content.pid);
+  const bool ofTheOwner =
+      content.owner == 0 ||
+      std::find(process.users.begin(), process.users.end(), content.owner) != process.users.end();
+  // A hidden process is another user's: it may be the owner's, unless the owner is this user.
+  const bool holds =
+      process.state == ProcessLook::State::Runs
+          ? ofTheOwner
+          : process.state == ProcessLook::State::Hidden && content.owner != ::geteuid();
+  if (holds) {
+    judgement.state = LockFileState::HoldsThePort;
+    judgement.program = process.program;
   }
-  const bool running =
-      pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
-  return running ? LockFileState::HeldByARunningProgram : LockFileState::LeftByAProgramThatEnded;
+  return judgement;
 }
 
 std::string Joined(const std::vector<std::string>& folders) {
@@ -195,29 +295,18 @@ CoreText AccessDenied(const std::string& device) {
   }
 }
 
-// Refuses the port for a lock file that another program may hold it by. One whose program has
-// ended is let be.
-void RefuseForLockFile(LockFileState state, const std::string& path, const std::string& label,
+// Refuses the port for a lock file that holds it, naming the program where it can be seen.
+void RefuseForLockFile(const LockFileJudgement& judgement, const std::string& label,
                        const std::string& device) {
-  switch (state) {
-    case LockFileState::HeldByARunningProgram:
-      Refuse(EBUSY, label, device);
-    case LockFileState::WithoutAPid:
-      throw SerialPortError(CoreText(
-          MarkedText("yaro::CoreTexts",
-                     "%1 ist durch die Sperrdatei %2 gesperrt, die kein Programm nennt. Benutzt "
-                     "kein Programm den Port, löschen Sie die Datei."),
-          {PortWithDevice(label, device), path}));
-    case LockFileState::Folder:
-      throw SerialPortError(
-          CoreText(MarkedText("yaro::CoreTexts",
-                              "%1 ist gesperrt: An der Stelle der Sperrdatei %2 liegt ein Ordner. "
-                              "Entfernen Sie ihn."),
-                   {PortWithDevice(label, device), path}));
-    case LockFileState::Absent:
-    case LockFileState::LeftByAProgramThatEnded:
-      break;
+  if (judgement.state != LockFileState::HoldsThePort) {
+    return;
   }
+  if (judgement.program.empty()) {
+    Refuse(EBUSY, label, device);
+  }
+  throw SerialPortError(
+      CoreText(MarkedText("yaro::CoreTexts", "%1 wird vom Programm „%2“ (Prozess %3) benutzt."),
+               {PortWithDevice(label, device), judgement.program, std::to_string(judgement.pid)}));
 }
 
 // A file with this process's pid, as the UUCP programs write it, under a passing name in folder;
@@ -243,8 +332,8 @@ std::string WritePidFile(const std::string& folder) {
 enum class Placement { Taken, LeftInTheWay, NotHere };
 
 // Links the pid file into place, so that no other program ever reads it half written. A lock
-// file left by an ended program is replaced; where the folder keeps it (another user's, with the
-// sticky bit), it stays, and the port goes without a lock file: it holds nothing.
+// file that holds nothing is replaced; where the folder keeps it (another user's, with the
+// sticky bit, or a folder), it stays, and the port goes without a lock file.
 Placement PlaceLockFile(const std::string& pidFile, const std::string& path,
                         const std::string& label, const std::string& device) {
   for (int attempt = 0; attempt < 2; ++attempt) {
@@ -254,17 +343,18 @@ Placement PlaceLockFile(const std::string& pidFile, const std::string& path,
     if (errno != EEXIST) {
       return Placement::NotHere;
     }
-    const LockFileState state = InspectLockFile(path);
-    RefuseForLockFile(state, path, label, device);
-    if (state == LockFileState::LeftByAProgramThatEnded && ::unlink(path.c_str()) != 0) {
+    const LockFileJudgement judgement = JudgeLockFile(path);
+    RefuseForLockFile(judgement, label, device);
+    if (judgement.state == LockFileState::HoldsNothing && ::unlink(path.c_str()) != 0 &&
+        errno != ENOENT) {
       return Placement::LeftInTheWay;
     }
   }
   Refuse(EBUSY, label, device);
 }
 
-// This process's lock file in the first folder that takes one; empty when one left by an ended
-// program is in the way.
+// This process's lock file in the first folder that takes one; empty when one that holds nothing
+// is in the way.
 std::string TakeLockFile(const std::vector<std::string>& folders, const std::string& label,
                          const std::string& device) {
   for (const std::string& folder : folders) {
@@ -301,11 +391,14 @@ DeviceLock DeviceLock::Claim(const std::string& path, const std::string& label) 
     Refuse(error, label, LinkTarget(path));
   }
   const std::string device = resolved;
+  // Before the device is opened: opening a terminal line raises its modem lines, and opening
+  // some other device does something of its own.
+  if (KindOfDevice(device) == DeviceKind::Other) {
+    Refuse(ENOTTY, label, device);
+  }
   const std::vector<std::string> folders = LockFolders();
-  // Before the device is opened: opening a terminal line raises its modem lines.
   for (const std::string& folder : folders) {
-    const std::string lockFile = folder + "/" + LockFileName(device);
-    RefuseForLockFile(InspectLockFile(lockFile), lockFile, label, device);
+    RefuseForLockFile(JudgeLockFile(folder + "/" + LockFileName(device)), label, device);
   }
   const int descriptor = ::open(device.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) {

@@ -1,8 +1,10 @@
 // One reader per serial device. Two programs that read the same line split its bytes between
-// them, and both transfers fail, so a port is claimed before it is used: the device behind any
-// links, then the UUCP lock files of other programs, then an exclusive flock on the device
-// itself, which also binds root and a second link to the same device. Last, a UUCP lock file of
-// this process tells the other programs.
+// them, and both transfers fail, so a port is claimed before it is used, in this order: the
+// device behind any links, refused unless it is a terminal; the UUCP lock files of other
+// programs, of which only one naming a live process of its owner holds the port; the device
+// opened, refused when another program has it in exclusive mode (TIOCGEXCL), which root could
+// otherwise pass; an exclusive flock on the device itself, which also binds root and a second
+// link to the same device. Last, a UUCP lock file of this process tells the other programs.
 #pragma once
 
 #include <string>
@@ -20,8 +22,8 @@ class DeviceLock {
 
   // Resolves path to its device and holds that device for this process until Release. label is
   // how the diver knows the port (COMn, or the path given). Throws SerialPortError with the
-  // cause in German when the device is absent, forbidden, or held by another program, and when
-  // a lock file cannot be read as one or none can be written.
+  // cause in German when the device is absent, no terminal, forbidden, or held by another
+  // program, and when no lock folder takes a lock file.
   static DeviceLock Claim(const std::string& path, const std::string& label);
 
   // The device behind the links; empty when nothing is claimed.
@@ -44,7 +46,7 @@ class DeviceLock {
 std::string PortWithDevice(const std::string& label, const std::string& device);
 
 // The lock file's name for a device, as Qt SerialPort and the UUCP programs name it:
-// "LCK.." and the path without "/dev/", its slashes turned into underscores.
+// "LCK.." and the path without "/dev/", its slashes turned into underscores. Any path has one.
 std::string LockFileName(const std::string& device);
 
 }  // namespace yaro

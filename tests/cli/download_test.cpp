@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "support/child_process.h"
 #include "support/fault_injection.h"
@@ -411,6 +413,43 @@ TEST(CliDownload, APortThatCannotBeOpenedIsReportedAsBusy) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{});
 }
 
+// Users that only root can be: the owner of another program and its lock file, and the diver.
+constexpr uid_t kOwner = 65534;
+constexpr uid_t kDiver = 65533;
+
+// The child runs as the user, or exits with kNotRestricted where it cannot become one.
+testing::ChildOptions AsUser(std::optional<uid_t> user) {
+  testing::ChildOptions options;
+  if (user) {
+    options.beforeExec = [id = *user] {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(id) != 0 || ::setuid(id) != 0) {
+        ::_exit(testing::kNotRestricted);
+      }
+    };
+  }
+  return options;
+}
+
+// "sleep", running until the test ends it, as the given user or the test's own; program names
+// a copy of it by another name.
+std::unique_ptr<ChildProcess> StartedProgram(std::optional<uid_t> user,
+                                             const std::string& program = "/bin/sleep") {
+  return std::make_unique<ChildProcess>(program, std::vector<std::string>{"600"}, AsUser(user));
+}
+
+// The lock file's text for a pid, as the UUCP programs write it: ten places and a line end.
+std::string PidText(pid_t pid) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%10d\n", static_cast<int>(pid));
+  return text;
+}
+
+// What the download says of a port that a running program's lock file holds.
+std::string HeldBy(const std::string& port, pid_t pid, const std::string& program = "sleep") {
+  return port + " wird vom Programm „" + program + "“ (Prozess " + std::to_string(pid) +
+         ") benutzt.";
+}
+
 // Two links to one device, as COM1 and COM2 beside the program: the second download is refused
 // while the first waits, also as root, whom the first one's exclusive mode does not keep out.
 TEST(CliDownload, TwoLinksToOneDeviceLetOnlyTheFirstDownloadRead) {
@@ -428,8 +467,8 @@ TEST(CliDownload, TwoLinksToOneDeviceLetOnlyTheFirstDownloadRead) {
                                {"download", "--port", "COM2", "--log", folder.File("second.log")});
   const testing::ProcessResult refused = second.Finish();
   EXPECT_EQ(refused.exitCode, 1);
-  EXPECT_EQ(refused.err, "COM-Port bereits belegt!\nCOM2 (" + sim.device() +
-                             ") wird von einem anderen Programm benutzt.\n");
+  EXPECT_EQ(refused.err, "COM-Port bereits belegt!\n" +
+                             HeldBy("COM2 (" + sim.device() + ")", first.Pid(), "yaro-cli") + "\n");
 
   sim.Trigger();
   const ProcessResult result = first.Finish();
@@ -465,11 +504,23 @@ class PortObstacle {
     return holder_;
   }
 
+  // A program that runs until the test ends, as the given user; returns its pid.
+  pid_t StartProgram(std::optional<uid_t> user = std::nullopt) {
+    program_ = StartedProgram(user);
+    return program_->Pid();
+  }
+
+  // The same under a name of the test's choosing, as the system shows it.
+  pid_t StartProgramNamed(const std::string& name) {
+    const std::string copy = folder_.File(name);
+    std::filesystem::copy_file("/bin/sleep", copy);
+    program_ = StartedProgram(std::nullopt, copy);
+    return program_->Pid();
+  }
+
   // A UUCP lock file, as a terminal program writes it: the pid in ten places.
   void WriteLockFile(pid_t pid, std::chrono::seconds age) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%10d\n", static_cast<int>(pid));
-    const std::string lockFile = PutLockFile(text);
+    const std::string lockFile = PutLockFile(PidText(pid));
     std::filesystem::last_write_time(lockFile, std::filesystem::last_write_time(lockFile) - age);
   }
 
@@ -492,6 +543,7 @@ class PortObstacle {
   TempFolder folder_;
   SerialSim sim_;
   int holder_ = -1;
+  std::unique_ptr<ChildProcess> program_;
 };
 
 struct PortCauseCase {
@@ -505,12 +557,10 @@ void PrintTo(const PortCauseCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-// Who holds the port is unknown: the diver decides whether the file may go.
-std::pair<std::string, std::string> LockFileNamingNoProgram(const PortObstacle& o,
-                                                            const std::string& lockFile) {
-  return {o.device(), o.device() + " ist durch die Sperrdatei " + lockFile +
-                          " gesperrt, die kein Programm nennt. Benutzt kein Programm den Port, "
-                          "löschen Sie die Datei."};
+// The --port argument, and the cause named for a port that is no terminal.
+std::pair<std::string, std::string> NotATerminal(const std::string& port,
+                                                 const std::string& named) {
+  return {port, named + " lässt sich nicht öffnen: Das ist keine serielle Schnittstelle."};
 }
 
 class CliPortCauseTest : public ::testing::TestWithParam<PortCauseCase> {};
@@ -542,43 +592,95 @@ pid_t PidOfAnEndedProgram() {
   return pid;
 }
 
-struct EndedProgramCase {
-  const char* name;
-  bool ofAnotherUser;  // left in a sticky folder, where the diver may not remove it
+// What lies at the place of the device's lock file before the download.
+enum class Content {
+  PidOfAnEndedProgram,
+  PidOne,  // init, which runs as root
+  PidOfAnotherUsersRunningProgram,
+  TextWithoutAPid,
+  Empty,
+  Folder,
+  // The download's own pid, written by its process before it becomes yaro-cli: left by an
+  // ended process whose number the new one got.
+  ItsOwnPid,
 };
 
-void PrintTo(const EndedProgramCase& c, std::ostream* out) {
+struct StaleLockFileCase {
+  const char* name;
+  Content content;
+  // Whose the lock file is; the test's own user when none. Another user's lies in a folder with
+  // the sticky bit, as /tmp and /run/lock are, where the diver may not remove it.
+  std::optional<uid_t> owner;
+  bool kept;  // still there after the download, unchanged
+};
+
+void PrintTo(const StaleLockFileCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class CliEndedProgramLockFileTest : public ::testing::TestWithParam<EndedProgramCase> {};
+class CliStaleLockFileTest : public ::testing::TestWithParam<StaleLockFileCase> {};
 
-// A lock file whose program no longer runs holds nothing: the download goes ahead. One of the
-// diver's own is replaced; one of another user, in a folder with the sticky bit as /run/lock is,
-// stays, and the flock and the exclusive mode guard the port without it.
-TEST_P(CliEndedProgramLockFileTest, IsNoObstacle) {
-  constexpr uid_t kOwner = 65534;
-  constexpr uid_t kDiver = 65533;
-  if (GetParam().ofAnotherUser && ::geteuid() != 0) {
+// A lock file holds the port only for a live process of its owner: whatever else lies there,
+// whoever put it there, holds nothing and the download goes ahead. The diver's own is replaced;
+// one that the folder keeps stays, and the flock and the exclusive mode guard the port without
+// it. Another user's is tried with the download run as the diver, a third user.
+TEST_P(CliStaleLockFileTest, IsNoObstacle) {
+  const StaleLockFileCase& c = GetParam();
+  const bool asTheDiver = c.owner.has_value();
+  if ((asTheDiver || c.content == Content::PidOfAnotherUsersRunningProgram) && ::geteuid() != 0) {
     GTEST_SKIP() << "only root can leave a lock file of another user and download as a third";
   }
   TempFolder folder;
   SerialSim sim({"--fast"});
   const std::string program = folder.File("yaro-cli");
   std::filesystem::copy_file(YARO_CLI_PATH, program);
-  char text[16];
-  std::snprintf(text, sizeof text, "%10d\n", static_cast<int>(PidOfAnEndedProgram()));
-  testing::WriteText(sim.LockFile(), text);
+  const std::string lockFile = sim.LockFile();
+  std::unique_ptr<ChildProcess> running;
+  std::string text;
+  switch (c.content) {
+    case Content::PidOfAnEndedProgram:
+      text = PidText(PidOfAnEndedProgram());
+      break;
+    case Content::PidOne:
+      text = PidText(1);
+      break;
+    case Content::PidOfAnotherUsersRunningProgram:
+      running = StartedProgram(kOwner);
+      text = PidText(running->Pid());
+      break;
+    case Content::TextWithoutAPid:
+      text = "minicom\n";
+      break;
+    case Content::Empty:
+    case Content::Folder:
+    case Content::ItsOwnPid:
+      break;
+  }
+  if (c.content == Content::Folder) {
+    std::filesystem::create_directory(lockFile);
+  } else if (c.content != Content::ItsOwnPid) {
+    testing::WriteText(lockFile, text);
+  }
   testing::ChildOptions options;
-  if (GetParam().ofAnotherUser) {
+  if (asTheDiver) {
     ASSERT_EQ(::chmod(sim.lockFolder().path().c_str(), 01777), 0);
-    ASSERT_EQ(::chown(sim.LockFile().c_str(), kOwner, kOwner), 0);
+    ASSERT_EQ(::chown(lockFile.c_str(), *c.owner, *c.owner), 0);
     ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
     ASSERT_EQ(::chmod(sim.device().c_str(), 0666), 0);
-    options.beforeExec = [] {
-      if (::setgroups(0, nullptr) != 0 || ::setgid(kDiver) != 0 || ::setuid(kDiver) != 0) {
-        ::_exit(testing::kNotRestricted);
+    options = AsUser(kDiver);
+  } else if (c.content == Content::ItsOwnPid) {
+    options.beforeExec = [lockFile] {
+      // Only async-signal-safe calls between fork and exec: the digits by hand.
+      char digits[11] = "          ";
+      for (int pid = ::getpid(), place = 9; pid > 0 && place >= 0; pid /= 10, --place) {
+        digits[place] = static_cast<char>('0' + pid % 10);
       }
+      digits[10] = '\n';
+      const int file = ::open(lockFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+      if (file < 0 || ::write(file, digits, sizeof digits) != sizeof digits) {
+        ::_exit(testing::kNotRestricted + 1);
+      }
+      ::close(file);
     };
   }
   ChildProcess cli(program, {"download", "--port", sim.device(), "--log", folder.File("trip.log")},
@@ -590,26 +692,100 @@ TEST_P(CliEndedProgramLockFileTest, IsNoObstacle) {
     }
     FAIL() << refused.err;
   }
-  // While it waits, the device is its own, also against root.
+  if (c.content == Content::ItsOwnPid) {
+    EXPECT_EQ(testing::ReadText(lockFile), PidText(cli.Pid())) << "the pid it started with";
+  }
+  // While it waits, the device is its own, also against root: by its lock file where it could
+  // put one there, else by the flock.
+  const bool replaced = !c.kept && c.content != Content::Folder;
   const ProcessResult second = testing::RunProcess(
       program, {"download", "--port", sim.device(), "--log", folder.File("second.log")});
-  EXPECT_EQ(second.err, "COM-Port bereits belegt!\n" + sim.device() +
-                            " wird von einem anderen Programm benutzt.\n");
+  EXPECT_EQ(second.err,
+            "COM-Port bereits belegt!\n" +
+                (replaced ? HeldBy(sim.device(), cli.Pid(), "yaro-cli")
+                          : sim.device() + " wird von einem anderen Programm benutzt.") +
+                "\n");
   sim.Trigger();
   const ProcessResult result = cli.Finish();
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_TRUE(std::filesystem::exists(folder.File("trip.log")));
-  if (GetParam().ofAnotherUser) {
-    EXPECT_EQ(testing::ReadText(sim.LockFile()), text) << "another user's lock file is kept";
+  if (c.content == Content::Folder) {
+    EXPECT_TRUE(std::filesystem::is_directory(lockFile)) << "the folder is let be";
+  } else if (c.kept) {
+    EXPECT_EQ(testing::ReadText(lockFile), text) << "another user's lock file is kept";
   } else {
-    EXPECT_FALSE(std::filesystem::exists(sim.LockFile())) << "replaced, and removed at the end";
+    EXPECT_FALSE(std::filesystem::exists(lockFile)) << "replaced, and removed at the end";
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(CliDownload, CliEndedProgramLockFileTest,
-                         ::testing::Values(EndedProgramCase{"OfTheDiver", false},
-                                           EndedProgramCase{"OfAnotherUser", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    CliDownload, CliStaleLockFileTest,
+    ::testing::Values(
+        StaleLockFileCase{"OfAnEndedProgramOfTheDiver", Content::PidOfAnEndedProgram, {}, false},
+        StaleLockFileCase{"OfAnEndedProgramOfAnotherUser", Content::PidOfAnEndedProgram, kOwner,
+                          true},
+        StaleLockFileCase{"WithoutAPid", Content::TextWithoutAPid, {}, false},
+        StaleLockFileCase{"Empty", Content::Empty, {}, false},
+        StaleLockFileCase{"AFolder", Content::Folder, {}, true},
+        StaleLockFileCase{"WithoutAPidOfAnotherUser", Content::TextWithoutAPid, kOwner, true},
+        StaleLockFileCase{"EmptyOfAnotherUser", Content::Empty, kOwner, true},
+        StaleLockFileCase{"AFolderOfAnotherUser", Content::Folder, kOwner, true},
+        StaleLockFileCase{"NamingInitOfAnotherUser", Content::PidOne, kOwner, true},
+        StaleLockFileCase{"OfTheDiverNamingAnotherUsersRunningProgram",
+                          Content::PidOfAnotherUsersRunningProgram, kDiver, false},
+        StaleLockFileCase{"NamingTheDownloadsOwnPid", Content::ItsOwnPid, {}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LiveLockFileCase {
+  const char* name;
+  std::optional<uid_t> owner;    // of the lock file; root when none
+  std::optional<uid_t> program;  // who runs the program it names; root when none
+  std::optional<uid_t> diver;    // who downloads; root when none
+};
+
+void PrintTo(const LiveLockFileCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class CliLiveLockFileTest : public ::testing::TestWithParam<LiveLockFileCase> {};
+
+// A lock file of a live program of its owner holds the port for everyone, and the download names
+// that program; root's hold it for any program. The lock file stays as it was.
+TEST_P(CliLiveLockFileTest, RefusesThePortNamingTheProgram) {
+  const LiveLockFileCase& c = GetParam();
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "only root can run programs and downloads as other users";
+  }
+  PortObstacle obstacle;
+  std::filesystem::copy_file(YARO_CLI_PATH, obstacle.Program());
+  ASSERT_EQ(::chmod(obstacle.folder().path().c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(obstacle.device().c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(obstacle.LockFolder().c_str(), 01777), 0);
+  const pid_t pid = obstacle.StartProgram(c.program);
+  const std::string lockFile = obstacle.PutLockFile(PidText(pid));
+  const uid_t owner = c.owner.value_or(0);
+  ASSERT_EQ(::chown(lockFile.c_str(), owner, owner), 0);
+  const std::string log = obstacle.folder().File("trip.log");
+  const ProcessResult result =
+      ChildProcess(obstacle.Program(), {"download", "--port", obstacle.device(), "--log", log},
+                   AsUser(c.diver))
+          .Finish(testing::Clock::now() + std::chrono::seconds(20));
+  if (result.exitCode == testing::kNotRestricted) {
+    GTEST_SKIP() << "the download cannot run as user " << *c.diver;
+  }
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "COM-Port bereits belegt!\n" + HeldBy(obstacle.device(), pid) + "\n");
+  EXPECT_FALSE(std::filesystem::exists(log));
+  EXPECT_EQ(testing::ReadText(lockFile), PidText(pid));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CliDownload, CliLiveLockFileTest,
+    ::testing::Values(LiveLockFileCase{"OfAnotherUsersProgramForTheDiver", kOwner, kOwner, kDiver},
+                      LiveLockFileCase{"OfAnotherUsersProgramForRoot", kOwner, kOwner, {}},
+                      LiveLockFileCase{"OfRootForAnotherUsersProgram", {}, kOwner, kDiver},
+                      LiveLockFileCase{"OfRootsProgramForTheDiver", {}, {}, kDiver}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The group that may open the device, as the system names it.
 std::string GroupOf(const std::string& device) {
@@ -668,30 +844,21 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       false},
         // Held for a minute already: Qt would take the file for stale by its age alone.
-        PortCauseCase{"UucpLockFileOfARunningProgram",
-                      [](PortObstacle& o) {
-                        o.WriteLockFile(::getpid(), std::chrono::seconds(60));
-                        o.Link("COM1", o.device());
-                        return std::pair{
-                            std::string("COM1"),
-                            "COM1 (" + o.device() + ") wird von einem anderen Programm benutzt."};
-                      },
-                      false},
         PortCauseCase{
-            "LockFileWithoutAPid",
-            [](PortObstacle& o) { return LockFileNamingNoProgram(o, o.PutLockFile("minicom\n")); },
+            "UucpLockFileOfARunningProgram",
+            [](PortObstacle& o) {
+              const pid_t pid = o.StartProgram();
+              o.WriteLockFile(pid, std::chrono::seconds(60));
+              o.Link("COM1", o.device());
+              return std::pair{std::string("COM1"), HeldBy("COM1 (" + o.device() + ")", pid)};
+            },
             false},
-        PortCauseCase{"EmptyLockFile",
-                      [](PortObstacle& o) { return LockFileNamingNoProgram(o, o.PutLockFile("")); },
-                      false},
-        PortCauseCase{"FolderAtTheLockFile",
+        // Another user chose the name: no escape sequence of it reaches the diver's terminal.
+        PortCauseCase{"UucpLockFileOfAProgramWithAnEscapeSequenceInItsName",
                       [](PortObstacle& o) {
-                        o.Link("COM1", o.device());
-                        const std::string lockFile = o.PutFolderAtTheLockFile();
-                        return std::pair{std::string("COM1"),
-                                         "COM1 (" + o.device() +
-                                             ") ist gesperrt: An der Stelle der Sperrdatei " +
-                                             lockFile + " liegt ein Ordner. Entfernen Sie ihn."};
+                        const pid_t pid = o.StartProgramNamed("x\x1b]0;owned\x07\x1b[2J");
+                        o.WriteLockFile(pid, std::chrono::seconds(0));
+                        return std::pair{o.device(), HeldBy(o.device(), pid, "x?]0;owned??[2J")};
                       },
                       false},
         PortCauseCase{"NoLockFolder",
@@ -720,7 +887,24 @@ INSTANTIATE_TEST_SUITE_P(
                                                    " lässt sich nicht öffnen: Das ist keine "
                                                    "serielle Schnittstelle."};
                       },
-                      false}),
+                      false},
+        // Folders with names shorter than "/dev/": no lock file name may be cut from them.
+        PortCauseCase{"TheRootFolder", [](PortObstacle&) { return NotATerminal("/", "/"); }, false},
+        PortCauseCase{"TheDevFolder", [](PortObstacle&) { return NotATerminal("/dev", "/dev"); },
+                      false},
+        PortCauseCase{"TheDevFolderWithASlash",
+                      [](PortObstacle&) { return NotATerminal("/dev/", "/dev/ (/dev)"); }, false},
+        PortCauseCase{"TheTmpFolder", [](PortObstacle&) { return NotATerminal("/tmp", "/tmp"); },
+                      false},
+        PortCauseCase{"ComLinkToTheTmpFolder",
+                      [](PortObstacle& o) {
+                        o.Link("COM1", "/tmp");
+                        return NotATerminal("COM1", "COM1 (/tmp)");
+                      },
+                      false},
+        // Opening it would make a new terminal and wait on it for good.
+        PortCauseCase{"ThePseudoTerminalMaster",
+                      [](PortObstacle&) { return NotATerminal("/dev/ptmx", "/dev/ptmx"); }, false}),
     [](const ::testing::TestParamInfo<PortCauseCase>& info) {
       return std::string(info.param.name);
     });

@@ -94,7 +94,7 @@ TEST_F(EnglishProgramTest, AnAbsentPortsButtonSaysSoInEnglish) {
   Start();
   EXPECT_EQ(PortButton(1).toolTip(),
             "No device connected – " + QString::fromStdString(folder_.File("absent")));
-  EXPECT_EQ(PortButton(2).toolTip(), "/dev/null");
+  EXPECT_EQ(PortButton(2).toolTip(), PresentDeviceText());
 }
 
 // An image or UDDF file opened from "Options": what the core says of it, in English.

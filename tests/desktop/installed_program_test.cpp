@@ -188,8 +188,8 @@ TEST_F(InstalledProgramTest, AConfigFolderThatCannotBeMadeIsReportedAndTheProgra
 // may be written; a link beside the program comes first.
 TEST_F(InstalledProgramTest, ThePortButtonsFindLinksInTheConfigFolderToo) {
   fs::create_directories(ConfigFolder());
-  fs::create_symlink("/dev/null", ConfigFolder() / "COM2");
-  fs::create_symlink("/dev/null", ConfigFolder() / "COM3");
+  fs::create_symlink(PresentDevice(), ConfigFolder() / "COM2");
+  fs::create_symlink(PresentDevice(), ConfigFolder() / "COM3");
   Link(3, folder_.File("absent"));  // hides the configuration folder's COM3
   Link(4, folder_.File("absent"));
   OnDisclaimer([](InformationDialog& disclaimer) { disclaimer.accept(); });

@@ -1,5 +1,7 @@
 // The port buttons follow the ports as they come and go while the main window is open, each
 // telling which device it is.
+#include <sys/ioctl.h>
+
 #include <QStatusBar>
 #include <QTest>
 
@@ -31,20 +33,38 @@ TEST_F(PortButtonsTest, EachButtonsTooltipNamesItsDevice) {
   WriteSettings("a.log\r\nprog\r\n0\r\n");
   Start();
   EXPECT_EQ(PortButton(1).toolTip(), "Kein Gerät angeschlossen – " + Absent());
-  EXPECT_EQ(PortButton(2).toolTip(), "/dev/null");
+  EXPECT_EQ(PortButton(2).toolTip(), PresentDeviceText());
   EXPECT_EQ(PortButton(3).toolTip(), "Kein Gerät angeschlossen – " + Absent());
-  EXPECT_EQ(PortButton(4).toolTip(), "/dev/null");
+  EXPECT_EQ(PortButton(4).toolTip(), PresentDeviceText());
 }
 
 TEST_F(PortButtonsTest, ChoosingAPortTellsItsDeviceInTheStatusLine) {
   SetPresentPorts({2, 3});
   WriteSettings("a.log\r\nprog\r\n2\r\n");
   Start();
-  EXPECT_EQ(StatusLine(), "COM2: /dev/null") << "the loaded port";
-  WriteText(folder_.File("ttyUSB7"), "");
-  Link(3, folder_.File("ttyUSB7"));
+  EXPECT_EQ(StatusLine(), "COM2: " + PresentDeviceText()) << "the loaded port";
+  const testing::TestTerminal other;
+  Link(3, other.device());
   PortButton(3).click();
-  EXPECT_EQ(StatusLine(), "COM3: " + QString::fromStdString(folder_.File("ttyUSB7")));
+  EXPECT_EQ(StatusLine(), "COM3: " + QString::fromStdString(other.device()));
+}
+
+// Only a serial line enables a button; a link to something else says what it is, and a line
+// that another program holds counts as there.
+TEST_F(PortButtonsTest, ALinkToSomethingElseThanASerialLineLeavesItsButtonDisabled) {
+  SetPresentPorts({});
+  const testing::TestTerminal held;
+  ASSERT_EQ(::ioctl(held.port(), TIOCEXCL), 0);
+  Link(2, "/dev/null");
+  Link(3, folder_.path().string());
+  Link(4, held.device());
+  WriteSettings("a.log\r\nprog\r\n0\r\n");
+  Start();
+  EXPECT_EQ(EnabledPorts(), (std::vector<int>{1, 4}));
+  EXPECT_EQ(PortButton(2).toolTip(), "Keine serielle Schnittstelle – /dev/null");
+  EXPECT_EQ(PortButton(3).toolTip(),
+            "Keine serielle Schnittstelle – " + QString::fromStdString(folder_.path().string()));
+  EXPECT_EQ(PortButton(4).toolTip(), QString::fromStdString(held.device()));
 }
 
 TEST_F(PortButtonsTest, APortThatAppearsEnablesItsButtonWithoutARestart) {
@@ -52,9 +72,9 @@ TEST_F(PortButtonsTest, APortThatAppearsEnablesItsButtonWithoutARestart) {
   WriteSettings("a.log\r\nprog\r\n0\r\n");
   Start();
   ASSERT_FALSE(PortButton(3).isEnabled());
-  Link(3, "/dev/null");
+  Link(3, PresentDevice());
   EXPECT_TRUE(EnabledWithinASecond(3, true));
-  EXPECT_EQ(PortButton(3).toolTip(), "/dev/null");
+  EXPECT_EQ(PortButton(3).toolTip(), PresentDeviceText());
   EXPECT_EQ(EnabledPorts(), (std::vector<int>{1, 3}));
 }
 
@@ -70,10 +90,10 @@ TEST_F(PortButtonsTest, AChosenPortThatGoesStaysChosenButDisabledUntilItComesBac
   EXPECT_EQ(PortButton(3).toolTip(), "Kein Gerät angeschlossen – " + Absent());
   EXPECT_EQ(StatusLine(), "COM3: Kein Gerät angeschlossen – " + Absent());
 
-  Link(3, "/dev/null");
+  Link(3, PresentDevice());
   EXPECT_TRUE(EnabledWithinASecond(3, true));
   EXPECT_EQ(CheckedPort(), 3);
-  EXPECT_EQ(StatusLine(), "COM3: /dev/null");
+  EXPECT_EQ(StatusLine(), "COM3: " + PresentDeviceText());
 }
 
 TEST_F(PortButtonsTest, COM1sButtonStaysEnabledWhenItsPortGoes) {

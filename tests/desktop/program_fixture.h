@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "desktop/program.h"
+#include "support/fault_injection.h"
 #include "support/scoped_variable.h"
 #include "support/temp_folder.h"
 #include "window_script.h"
@@ -39,19 +40,23 @@ class ProgramTest : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&program_->mainWindow));
   }
 
-  // COM1 to COM4 as links in the program's folder: present ports lead to an existing file, the
-  // others nowhere, so that the machine's own ports play no part.
+  // COM1 to COM4 as links in the program's folder: present ports lead to a pseudo-terminal of
+  // the test's, the others nowhere, so that the machine's own ports play no part.
   void SetPresentPorts(const std::vector<int>& present) {
     for (int number = 1; number <= 4; ++number) {
       const bool there = std::find(present.begin(), present.end(), number) != present.end();
-      Link(number, there ? "/dev/null" : folder_.File("absent"));
+      Link(number, there ? PresentDevice() : folder_.File("absent"));
     }
     for (int number : present) {
       if (number > 4) {
-        Link(number, "/dev/null");
+        Link(number, PresentDevice());
       }
     }
   }
+
+  // The terminal that present ports lead to; nothing sends on it.
+  std::string PresentDevice() const { return presentTerminal_.device(); }
+  QString PresentDeviceText() const { return QString::fromStdString(PresentDevice()); }
 
   void Link(int number, const std::string& target) {
     const std::filesystem::path link = programFolder_ / ("COM" + std::to_string(number));
@@ -132,6 +137,7 @@ class ProgramTest : public ::testing::Test {
   std::filesystem::path ConfigFolder() const { return configHome_.path() / "xdg" / "yaro"; }
 
   TempFolder folder_;
+  TestTerminal presentTerminal_;
   std::filesystem::path programFolder_ = folder_.path();  // a test may put the program deeper
   TempFolder configHome_;
   ScopedVariable xdgConfigHome_{"XDG_CONFIG_HOME", configHome_.File("xdg")};

@@ -369,7 +369,7 @@ TEST_F(TransferTest, APortThatAppearsDuringATransferIsShownOnceItEnds) {
   bool enabledWhileReceiving = true;
   script_.When([this] { return Receiving(); },
                [&] {
-                 Link(2, "/dev/null");
+                 Link(2, PresentDevice());
                  QTest::qWait(1000);  // longer than the watcher takes to tell
                  enabledWhileReceiving = PortButton(2).isEnabled();
                  CancelButton().click();
@@ -381,7 +381,7 @@ TEST_F(TransferTest, APortThatAppearsDuringATransferIsShownOnceItEnds) {
   EXPECT_FALSE(script_.GaveUp());
   EXPECT_FALSE(enabledWhileReceiving);
   EXPECT_TRUE(PortButton(2).isEnabled());
-  EXPECT_EQ(PortButton(2).toolTip(), "/dev/null");
+  EXPECT_EQ(PortButton(2).toolTip(), PresentDeviceText());
   EXPECT_EQ(CheckedPort(), 1);
 }
 

@@ -3,11 +3,17 @@
 // first.
 #include "serial/com_ports.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "serial/com_port_description.h"
+#include "support/fault_injection.h"
 #include "support/temp_folder.h"
 
 namespace yaro {
@@ -16,6 +22,15 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kGone = "gone";  // a link target that is not there
+
+// The test's device nodes are plain files; here they stand for terminals, so that the rules for
+// numbers and links are seen apart from the telling of a device's kind.
+DeviceKind PlainFilesAsTerminals(const fs::path& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error) ? DeviceKind::Terminal
+         : fs::exists(path, error)        ? DeviceKind::Other
+                                          : DeviceKind::Missing;
+}
 
 struct Link {
   std::string name;
@@ -98,7 +113,7 @@ TEST_P(ComPortRuleTest, GivesEachNumberItsDevice) {
   const Case& c = GetParam();
   const std::vector<SystemSerialPort> system = SystemPorts(c.systemPorts);
   MakeLinks(c.links);
-  const std::vector<ComPort> ports = ComPorts(Folders(), system);
+  const std::vector<ComPort> ports = ComPorts(Folders(), system, PlainFilesAsTerminals);
   ASSERT_EQ(ports.size(), static_cast<std::size_t>(kLastComPort));
   std::vector<std::string> firstFour;
   for (std::size_t i = 0; i < 4; ++i) {
@@ -106,7 +121,7 @@ TEST_P(ComPortRuleTest, GivesEachNumberItsDevice) {
     firstFour.push_back(Behind(ports[i]));
   }
   EXPECT_EQ(firstFour, c.firstFour);
-  EXPECT_EQ(PresentComPorts(Folders(), system), c.present);
+  EXPECT_EQ(PresentComPorts(Folders(), system, PlainFilesAsTerminals), c.present);
 }
 
 const std::vector<std::string> kNone = {"-", "-", "-", "-"};
@@ -225,7 +240,7 @@ TEST_F(ComPortsTest, ALinkedPortOpensItsLinkAndTellsWhatIsBehindIt) {
   const std::vector<SystemSerialPort> system =
       SystemPorts({{"ttyUSB0", "usb-FTDI-if00-port0", "FT232R USB UART"}, {"ttyS0"}});
   MakeLinks({{"COM1", "ttyUSB0", 1}});
-  const std::vector<ComPort> ports = ComPorts(Folders(), system);
+  const std::vector<ComPort> ports = ComPorts(Folders(), system, PlainFilesAsTerminals);
   const fs::path link = config_.path() / "COM1";
   EXPECT_EQ(ports[0].device, link.string());
   EXPECT_EQ(ports[0].link, link.string());
@@ -239,7 +254,7 @@ TEST_F(ComPortsTest, ALinkedPortOpensItsLinkAndTellsWhatIsBehindIt) {
 TEST_F(ComPortsTest, AListedPortOpensItsDeviceWithQtsDescription) {
   const std::vector<SystemSerialPort> system =
       SystemPorts({{"ttyS0"}, {"ttyUSB0", "usb-FTDI-if00-port0", "FT232R USB UART"}});
-  const std::vector<ComPort> ports = ComPorts(Folders(), system);
+  const std::vector<ComPort> ports = ComPorts(Folders(), system, PlainFilesAsTerminals);
   EXPECT_EQ(ports[0].device, (Dev() / "ttyUSB0").string());
   EXPECT_EQ(ports[0].target, (Dev() / "ttyUSB0").string());
   EXPECT_EQ(ports[0].description, "FT232R USB UART");
@@ -251,7 +266,7 @@ TEST_F(ComPortsTest, AListedPortOpensItsDeviceWithQtsDescription) {
 // A link's written target stays in view when it leads nowhere, so the diver sees what to plug in.
 TEST_F(ComPortsTest, ALinkThatLeadsNowhereNamesItsTarget) {
   MakeLinks({{"COM1", kGone}});
-  const ComPort port = ComPorts(Folders(), {})[0];
+  const ComPort port = ComPorts(Folders(), {}, PlainFilesAsTerminals)[0];
   EXPECT_FALSE(port.present);
   EXPECT_EQ(port.target, (Dev() / kGone).string());
 }
@@ -306,8 +321,101 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptionCase{"ALinkThatLeadsNowhere",
                         Port(false, "/dev/ttyUSB0", "", "/home/taucher/.config/yaro/COM1"),
                         "Kein Gerät angeschlossen – /dev/ttyUSB0"},
+        DescriptionCase{"ALinkToSomethingElseThanASerialLine",
+                        [] {
+                          ComPort port = Port(false, "/dev/null", "", "/opt/yaro/COM2");
+                          port.notASerialPort = true;
+                          return port;
+                        }(),
+                        "Keine serielle Schnittstelle – /dev/null"},
         DescriptionCase{"NoPort", Port(false, "", ""), "Kein Gerät angeschlossen"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct KindCase {
+  const char* name;
+  // Makes the thing in the folder, or names one of the system's; returns its path.
+  std::function<std::string(const testing::TempFolder&, const testing::TestTerminal&)> make;
+  DeviceKind kind;
+};
+
+void PrintTo(const KindCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class DeviceKindTest : public ::testing::TestWithParam<KindCase> {};
+
+// Told by the device alone: the pty that the test holds open, locked and in exclusive mode, as
+// another program would, is a terminal all the same.
+TEST_P(DeviceKindTest, OnlyATerminalLineIsOne) {
+  testing::TempFolder folder;
+  testing::TestTerminal terminal;
+  ASSERT_EQ(::flock(terminal.port(), LOCK_EX | LOCK_NB), 0);
+  ASSERT_EQ(::ioctl(terminal.port(), TIOCEXCL), 0);
+  const std::string path = GetParam().make(folder, terminal);
+  EXPECT_EQ(KindOfDevice(path), GetParam().kind) << path;
+}
+
+std::string Linked(const testing::TempFolder& folder, const std::string& target) {
+  fs::create_symlink(target, folder.File("COM1"));
+  return folder.File("COM1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeviceKindTest,
+    ::testing::Values(
+        KindCase{"APseudoTerminal",
+                 [](const auto&, const auto& terminal) { return terminal.device(); },
+                 DeviceKind::Terminal},
+        KindCase{"ALinkToAPseudoTerminal",
+                 [](const auto& folder, const auto& terminal) {
+                   return Linked(folder, terminal.device());
+                 },
+                 DeviceKind::Terminal},
+        KindCase{"ThePseudoTerminalMaster",
+                 [](const auto&, const auto&) { return std::string("/dev/ptmx"); },
+                 DeviceKind::Other},
+        KindCase{"DevNull", [](const auto&, const auto&) { return std::string("/dev/null"); },
+                 DeviceKind::Other},
+        KindCase{"ALinkToDevZero",
+                 [](const auto& folder, const auto&) { return Linked(folder, "/dev/zero"); },
+                 DeviceKind::Other},
+        KindCase{"AFifo",
+                 [](const auto& folder, const auto&) {
+                   ::mkfifo(folder.File("fifo").c_str(), 0600);
+                   return folder.File("fifo");
+                 },
+                 DeviceKind::Other},
+        KindCase{"AFolder", [](const auto& folder, const auto&) { return folder.path().string(); },
+                 DeviceKind::Other},
+        KindCase{"ARegularFile",
+                 [](const auto& folder, const auto&) {
+                   testing::WriteText(folder.File("ttyUSB0"), "");
+                   return folder.File("ttyUSB0");
+                 },
+                 DeviceKind::Other},
+        KindCase{"Nothing", [](const auto& folder, const auto&) { return folder.File("ttyUSB0"); },
+                 DeviceKind::Missing},
+        KindCase{
+            "ALinkThatLeadsNowhere",
+            [](const auto& folder, const auto&) { return Linked(folder, folder.File("ttyUSB0")); },
+            DeviceKind::Missing}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The real telling of kinds: a link to a terminal is present, one to /dev/null is no serial
+// line, and neither is looked for elsewhere.
+TEST_F(ComPortsTest, ALinkIsPresentOnlyWhenItLeadsToATerminal) {
+  testing::TestTerminal terminal;
+  fs::create_symlink(terminal.device(), program_.path() / "COM1");
+  fs::create_symlink("/dev/null", program_.path() / "COM2");
+  const std::vector<ComPort> ports = ComPorts(Folders(), {});
+  EXPECT_TRUE(ports[0].present);
+  EXPECT_FALSE(ports[0].notASerialPort);
+  EXPECT_EQ(ports[0].target, terminal.device());
+  EXPECT_FALSE(ports[1].present);
+  EXPECT_TRUE(ports[1].notASerialPort);
+  EXPECT_EQ(ports[1].target, "/dev/null");
+  EXPECT_EQ(PresentComPorts(Folders(), {}), std::vector<int>{1});
+}
 
 }  // namespace
 }  // namespace yaro
