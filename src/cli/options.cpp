@@ -250,8 +250,9 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   while (!reader.AtEnd()) {
     const std::string& argument = reader.Next();
     if (argument == "--help" || argument == "-h") {
-      options.command = Command::Help;
-      return options;
+      // Help writes nothing: none of the options read so far, which no check has seen yet, goes
+      // with it.
+      return Options{};
     }
     if (ReadOption(argument, reader, options)) {
       continue;

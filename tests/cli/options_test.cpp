@@ -214,5 +214,32 @@ TEST(ParseOptions, OnlyNewIsOffUnlessGiven) {
   EXPECT_TRUE(ParseOptions({"download", "--only-new", "--port", "p", "--log", "a.log"}).onlyNew);
 }
 
+// Help among the options writes nothing, so it carries none of the files or values read before
+// it: those were never checked (two options naming one file, a missing --port).
+class HelpAmongTheOptionsTest : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(HelpAmongTheOptionsTest, CarriesNothingReadBeforeIt) {
+  const Options options = ParseOptions(GetParam());
+  EXPECT_EQ(options.command, Command::Help);
+  EXPECT_EQ(options.port, "");
+  EXPECT_EQ(options.log, "");
+  EXPECT_EQ(options.dump, "");
+  EXPECT_EQ(options.uddf, "");
+  EXPECT_EQ(options.image, "");
+  EXPECT_TRUE(options.merges.empty());
+  EXPECT_FALSE(options.transferTime || options.decimalSeparator || options.dive);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HelpAmongTheOptionsTest,
+    ::testing::Values(
+        std::vector<std::string>{"download", "--port", "C", "--log", "g", "--dump", "n", "--uddf",
+                                 "n", "-h"},
+        std::vector<std::string>{"download", "--dump", "g", "--log", "g", "--help"},
+        std::vector<std::string>{"download", "--dump", "a", "--uddf", "a", "-h", "--port", "C"},
+        std::vector<std::string>{"convert", "x.bin", "--merge", "2", "--decimal-separator", ",",
+                                 "--transfer-time", "2000-06-15 14:30:20", "-h"},
+        std::vector<std::string>{"profile", "x.bin", "--dive", "1", "--log", "a.log", "--help"}));
+
 }  // namespace
 }  // namespace yaro::cli
