@@ -861,6 +861,10 @@ The name of the file %2 names no transfer time</translation>
         <source>Unbekannte Sprache „%1“: --language kennt de und en</source>
         <translation>Unknown language “%1”: --language knows de and en</translation>
     </message>
+    <message>
+        <source>%1 ist mehrfach angegeben</source>
+        <translation>%1 is given more than once</translation>
+    </message>
 </context>
 <context>
     <name>yaro::cli</name>

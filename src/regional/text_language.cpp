@@ -47,6 +47,12 @@ LanguageOption TakeLanguageOption(std::vector<std::string>& arguments) {
   }
   const std::string value = *std::next(option);
   arguments.erase(option, std::next(option, 2));
+  // A second one would silently win over the first, as with any other option given twice.
+  if (std::find(arguments.begin(), arguments.end(), "--language") != arguments.end()) {
+    return {std::nullopt, TranslatedText("yaro::TextLanguage", "%1 ist mehrfach angegeben")
+                              .arg("--language")
+                              .toStdString()};
+  }
   if (const auto language = LanguageOfOption(value)) {
     return {language, ""};
   }
