@@ -726,6 +726,14 @@ The name of the file %2 names no transfer time</translation>
         <source>mehr als %1 Speicherabbilder</source>
         <translation>more than %1 memory images</translation>
     </message>
+    <message>
+        <source>„%1“  %2</source>
+        <translation>“%1”  %2</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <translation>%1  %2</translation>
+    </message>
 </context>
 <context>
     <name>yaro::DiveListDialog</name>
