@@ -168,11 +168,11 @@ class CliUddfQuotedTimeTest : public ::testing::TestWithParam<QuotedTimeCase> {}
 TEST_P(CliUddfQuotedTimeTest, IsShownInTheLanguagesMarks) {
   TempFolder folder;
   const std::string uddf = WriteUddfWithDumps(folder, kThreeDownloads);
-  std::string document = ReadText(uddf);
-  const std::size_t at = document.find("2026-12-23T08:01:31");
+  std::string text = ReadText(uddf);
+  const std::size_t at = text.find("2026-12-23T08:01:31");
   ASSERT_NE(at, std::string::npos);
-  document.replace(at, std::string("2026-12-23T08:01:31").size(), "gestern&#x9B;2J");
-  WriteFile(uddf, document);
+  text.replace(at, std::string("2026-12-23T08:01:31").size(), "gestern&#x9B;2J");
+  WriteFile(uddf, text);
   std::vector<std::string> args = {"info", uddf};
   args.insert(args.end(), GetParam().language.begin(), GetParam().language.end());
   const ProcessResult result = Cli(args);

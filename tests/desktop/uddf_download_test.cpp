@@ -71,14 +71,14 @@ TEST_F(UddfDownloadTest, OfSeveralDumpsTheChosenOneIsTaken) {
 // the file holds there shown as its characters (a C1 control, which XML lets through, as \xHH).
 TEST_F(UddfDownloadTest, AnUnreadableTimeIsOfferedQuotedInEnglish) {
   const UddfInput input = TwoDownloadsUddfInput();
-  QByteArray document = UddfDocument(input);
+  QByteArray text = UddfDocument(input);
   const QByteArray time =
       QByteArray::fromStdString(TextOfDateTime(input.memoryDumps[0].transferTime, 'T'));
-  const qsizetype at = document.indexOf(time, document.indexOf("<divecomputerdump"));
+  const qsizetype at = text.indexOf(time, text.indexOf("<divecomputerdump"));
   ASSERT_GT(at, 0) << time.toStdString();
-  document.replace(at, time.size(), "gestern&#x9B;2J");
+  text.replace(at, time.size(), "gestern&#x9B;2J");
   ASSERT_TRUE(ChooseTextLanguage(UiLanguage::English));
-  const bool taken = ReadUddfDownload(Write(document), Answer(std::nullopt)).has_value();
+  const bool taken = ReadUddfDownload(Write(text), Answer(std::nullopt)).has_value();
   ChooseTextLanguage(UiLanguage::German);
   EXPECT_FALSE(taken);
   ASSERT_EQ(offered_.size(), 2);
