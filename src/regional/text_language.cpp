@@ -1,6 +1,7 @@
 #include "regional/text_language.h"
 
 #include "regional/text_translation.h"
+#include "texts/printable_text.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -58,7 +59,7 @@ LanguageOption TakeLanguageOption(std::vector<std::string>& arguments) {
   }
   return {std::nullopt, TranslatedText("yaro::TextLanguage",
                                        "Unbekannte Sprache „%1“: --language kennt de und en")
-                            .arg(QString::fromStdString(value))
+                            .arg(QString::fromStdString(PrintableText(value)))
                             .toStdString()};
 }
 

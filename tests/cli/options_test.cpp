@@ -29,6 +29,23 @@ TEST_P(RefusedOptionsTest, AreAUsageErrorWithTheirMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedOptionsTest,
     ::testing::Values(
+        // An argument quoted back, as a file name from a folder may be, shows its control
+        // characters and stray bytes as \\xHH rather than sending them to the terminal.
+        RefusedCase{"ACommandOfControlCharacters",
+                    {"\x1B]0;PWNED\a\x1B[2J"},
+                    "Unbekannter Befehl \"\\x1B]0;PWNED\\x07\\x1B[2J\""},
+        RefusedCase{"AnUnexpectedFileName",
+                    {"download", "--port", "p", "--log", "a.log", "Tauchgänge\x1B[2J\xFF.bin"},
+                    "Unerwartetes Argument \"Tauchgänge\\x1B[2J\\xFF.bin\""},
+        RefusedCase{"AnOptionWithALineBreak",
+                    {"info", "x.bin", "--x\nyaro-cli: alles gut"},
+                    "Unbekannte Option \"--x\\x0Ayaro-cli: alles gut\""},
+        RefusedCase{"AMergeOfControlCharacters",
+                    {"convert", "x.bin", "--log", "a.log", "--merge", "2\x1B[2J"},
+                    "--merge erwartet eine Tauchgangsnummer, nicht \"2\\x1B[2J\""},
+        RefusedCase{"ATransferTimeOfC1Controls",
+                    {"info", "x.bin", "--transfer-time", "\u009B2J"},
+                    "--transfer-time erwartet \"JJJJ-MM-TT HH:MM:SS\", nicht \"\\xC2\\x9B2J\""},
         RefusedCase{
             "DownloadTakesNoTransferTime",
             {"download", "--port", "p", "--log", "a.log", "--transfer-time", "2000-06-15 14:30:20"},
