@@ -72,6 +72,14 @@ void CheckPromises(const yaro::cli::Options& options, const std::vector<std::str
   using yaro::cli::Command;
   const Command command = options.command;
   Require(IsTheNamedCommand(command, arguments));
+  if (command == Command::Help || command == Command::Version) {
+    // Neither writes a file: no option read before the help goes with it, unchecked.
+    Require(options.log.empty() && options.uddf.empty() && options.dump.empty() &&
+            options.port.empty() && options.image.empty() && options.png.empty() &&
+            options.svg.empty() && options.merges.empty() && !options.transferTime &&
+            !options.decimalSeparator && !options.dive && !options.dumpIndex);
+    return;
+  }
   if (options.transferTime) {
     Require(IsRealTime(*options.transferTime));
   }

@@ -826,6 +826,14 @@ The name of the file %2 names no transfer time</translation>
         <source>%1 wird vom Programm „%2“ (Prozess %3) benutzt.</source>
         <translation>%1 is used by the program “%2” (process %3).</translation>
     </message>
+    <message>
+        <source>„%1“  %2</source>
+        <translation>“%1”  %2</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <translation>%1  %2</translation>
+    </message>
 </context>
 <context>
     <name>yaro::DiveListDialog</name>
@@ -972,6 +980,10 @@ The name of the file %2 names no transfer time</translation>
     <message>
         <source>Unbekannte Sprache „%1“: --language kennt de und en</source>
         <translation>Unknown language “%1”: --language knows de and en</translation>
+    </message>
+    <message>
+        <source>%1 ist mehrfach angegeben</source>
+        <translation>%1 is given more than once</translation>
     </message>
 </context>
 <context>

@@ -63,7 +63,7 @@ std::size_t ChosenDump(const std::vector<UddfDumpEntry>& entries, const Options&
   if (!options.dumpIndex && entries.size() > 1) {
     std::string list;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-      list += "  " + std::to_string(i + 1) + "  " + DumpDescription(entries[i]) + "\n";
+      list += "  " + std::to_string(i + 1) + "  " + ErrorText(DumpDescription(entries[i])) + "\n";
     }
     throw MemoryDumpError(
         Filled(Tr("yaro::cli",

@@ -10,6 +10,7 @@
 #include "cli/cli_text.h"
 #include "cli/options.h"
 #include "decoding/date_time_text.h"
+#include "texts/printable_text.h"
 
 namespace yaro::cli {
 
@@ -90,8 +91,9 @@ bool IsXmlCharacter(char32_t code) {
 
 LocalDateTime ParseTransferTime(const std::string& text) {
   if (!HasDateTimeShape(text, ' ')) {
-    throw UsageError(Filled(
-        Tr("yaro::cli", "--transfer-time erwartet \"JJJJ-MM-TT HH:MM:SS\", nicht \"%1\""), text));
+    throw UsageError(
+        Filled(Tr("yaro::cli", "--transfer-time erwartet \"JJJJ-MM-TT HH:MM:SS\", nicht \"%1\""),
+               PrintableText(text)));
   }
   const std::optional<LocalDateTime> time = DateTimeOfText(text, ' ');
   if (!time) {
@@ -105,8 +107,8 @@ int ParseDiveNumber(const std::string& text, const std::string& option) {
   int value = 0;
   const char* end = text.data() + text.size();
   if (!AllDigits(text) || std::from_chars(text.data(), end, value).ec != std::errc()) {
-    throw UsageError(
-        Filled(Tr("yaro::cli", "%1 erwartet eine Tauchgangsnummer, nicht \"%2\""), option, text));
+    throw UsageError(Filled(Tr("yaro::cli", "%1 erwartet eine Tauchgangsnummer, nicht \"%2\""),
+                            option, PrintableText(text)));
   }
   return value;
 }
@@ -118,7 +120,7 @@ int ParseDumpIndex(const std::string& text) {
     throw UsageError(
         Filled(Tr("yaro::cli",
                   "--dump-index erwartet die Nummer eines Speicherabbilds (1, 2, …), nicht \"%1\""),
-               text));
+               PrintableText(text)));
   }
   return value;
 }
@@ -132,7 +134,7 @@ std::string ParseSerialNumberName(const std::string& text) {
     throw UsageError(
         Filled(Tr("yaro::cli",
                   "--device erwartet die sechsstellige Seriennummer, z. B. 034721, nicht \"%1\""),
-               text));
+               PrintableText(text)));
   }
   return text;
 }

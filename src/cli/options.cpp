@@ -8,6 +8,7 @@
 #include "cli/option_values.h"
 #include "cli/same_file.h"
 #include "settings/uddf_path.h"
+#include "texts/printable_text.h"
 
 namespace yaro::cli {
 
@@ -44,7 +45,7 @@ Command ReadCommand(const std::vector<std::string>& arguments) {
   if (name == "ports") {
     return Command::Ports;
   }
-  throw UsageError(Filled(Tr("yaro::cli", "Unbekannter Befehl \"%1\""), name));
+  throw UsageError(Filled(Tr("yaro::cli", "Unbekannter Befehl \"%1\""), PrintableText(name)));
 }
 
 // The arguments behind the command, one at a time; an option's value is the argument after it.
@@ -199,9 +200,9 @@ void CheckCombination(const Options& options, const std::vector<std::string>& po
                             options.command != Command::Ports;
   const std::size_t imageArguments = takesAnImage ? 1 : 0;
   if (positional.size() != imageArguments) {
-    throw UsageError(imageArguments == 1
-                         ? Tr("yaro::cli", "Genau eine Datei IMAGE erwartet")
-                         : Filled(Tr("yaro::cli", "Unerwartetes Argument \"%1\""), positional[0]));
+    throw UsageError(imageArguments == 1 ? Tr("yaro::cli", "Genau eine Datei IMAGE erwartet")
+                                         : Filled(Tr("yaro::cli", "Unerwartetes Argument \"%1\""),
+                                                  PrintableText(positional[0])));
   }
   if (options.command == Command::Ports) {
     return;
@@ -250,14 +251,16 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   while (!reader.AtEnd()) {
     const std::string& argument = reader.Next();
     if (argument == "--help" || argument == "-h") {
-      options.command = Command::Help;
-      return options;
+      // Help writes nothing: none of the options read so far, which no check has seen yet, goes
+      // with it.
+      return Options{};
     }
     if (ReadOption(argument, reader, options)) {
       continue;
     }
     if (!argument.empty() && argument[0] == '-') {
-      throw UsageError(Filled(Tr("yaro::cli", "Unbekannte Option \"%1\""), argument));
+      throw UsageError(
+          Filled(Tr("yaro::cli", "Unbekannte Option \"%1\""), PrintableText(argument)));
     }
     positional.push_back(argument);
   }

@@ -4,6 +4,7 @@
 
 #include "file_output/memory_dump.h"
 #include "file_output/uddf_memory_dumps.h"
+#include "regional/translated_text.h"
 
 namespace yaro {
 
@@ -12,7 +13,7 @@ namespace {
 QStringList Descriptions(const std::vector<UddfDumpEntry>& entries) {
   QStringList dumps;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    dumps << QString::number(i + 1) + "  " + QString::fromStdString(DumpDescription(entries[i]));
+    dumps << QString::number(i + 1) + "  " + TranslatedText(DumpDescription(entries[i]));
   }
   return dumps;
 }

@@ -257,10 +257,15 @@ CoreText NoDumpMessage(const std::string& path) {
       {path});
 }
 
-std::string DumpDescription(const UddfDumpEntry& entry) {
+CoreText DumpDescription(const UddfDumpEntry& entry) {
   const auto time = DateTimeOfText(entry.dateTime, 'T');
-  const std::string timeText = time ? TextOfDateTime(*time, ' ') : "„" + entry.dateTime + "“";
-  return timeText + "  " + entry.computerLink;
+  if (!time) {
+    // Quoted in the diver's language's marks.
+    return CoreText(MarkedText("yaro::CoreTexts", "„%1“  %2"),
+                    {entry.dateTime, entry.computerLink});
+  }
+  return CoreText(MarkedText("yaro::CoreTexts", "%1  %2"),
+                  {TextOfDateTime(*time, ' '), entry.computerLink});
 }
 
 }  // namespace yaro

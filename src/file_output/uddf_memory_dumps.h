@@ -72,7 +72,7 @@ LocalDateTime TransferTimeOfDump(const UddfDumpEntry& entry);
 CoreText NoDumpMessage(const std::string& path);
 
 // "2026-12-25 16:01:31  dc-034721": the dump as a diver chooses among several, its time as the
-// file states it when it names none.
-std::string DumpDescription(const UddfDumpEntry& entry);
+// file states it, quoted, when it names none.
+CoreText DumpDescription(const UddfDumpEntry& entry);
 
 }  // namespace yaro

@@ -1,6 +1,7 @@
 #include "regional/text_language.h"
 
 #include "regional/text_translation.h"
+#include "texts/printable_text.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -47,12 +48,18 @@ LanguageOption TakeLanguageOption(std::vector<std::string>& arguments) {
   }
   const std::string value = *std::next(option);
   arguments.erase(option, std::next(option, 2));
+  // A second one would silently win over the first, as with any other option given twice.
+  if (std::find(arguments.begin(), arguments.end(), "--language") != arguments.end()) {
+    return {std::nullopt, TranslatedText("yaro::TextLanguage", "%1 ist mehrfach angegeben")
+                              .arg("--language")
+                              .toStdString()};
+  }
   if (const auto language = LanguageOfOption(value)) {
     return {language, ""};
   }
   return {std::nullopt, TranslatedText("yaro::TextLanguage",
                                        "Unbekannte Sprache „%1“: --language kennt de und en")
-                            .arg(QString::fromStdString(value))
+                            .arg(QString::fromStdString(PrintableText(value)))
                             .toStdString()};
 }
 

@@ -5,6 +5,7 @@
 
 #include "regional/text_translation.h"
 #include "texts/errors.h"
+#include "texts/printable_text.h"
 
 namespace yaro {
 
@@ -16,7 +17,10 @@ QString TranslatedText(const CoreText& text) {
   const QString translated = TranslatedText(std::string(kCoreTextContext).c_str(), text.Template());
   std::vector<std::string> arguments;
   for (const CoreText& argument : text.Arguments()) {
-    arguments.push_back(TranslatedText(argument).toStdString());
+    // A value is a name or a text from outside, shown as its characters rather than obeyed; our
+    // own texts among the arguments keep their line breaks.
+    arguments.push_back(argument.Template() == nullptr ? PrintableText(argument.Value())
+                                                       : TranslatedText(argument).toStdString());
   }
   // Filled in as the German is, so that both languages treat a % alike.
   return QString::fromStdString(FilledIn(translated.toStdString(), arguments));

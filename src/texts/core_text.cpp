@@ -3,6 +3,8 @@
 #include <cstring>
 #include <utility>
 
+#include "texts/printable_text.h"
+
 namespace yaro {
 
 CoreText::CoreText(std::string value) : value_(std::move(value)) {}
@@ -39,7 +41,8 @@ std::string GermanText(const CoreText& text) {
   }
   std::vector<std::string> arguments;
   for (const CoreText& argument : text.Arguments()) {
-    arguments.push_back(GermanText(argument));
+    arguments.push_back(argument.Template() == nullptr ? PrintableText(argument.Value())
+                                                       : GermanText(argument));
   }
   return FilledIn(text.Template(), arguments);
 }

@@ -1,7 +1,8 @@
 // A text the diver is shown, as the core gives it: a German template with %1 to %9 for its
 // arguments. The template is the text's identity, by which a shell translates it (Qt keys its
-// translations by the source text); an argument is a value shown as it is (a path, a number) or
-// a text of its own that is translated too (a system reason, a cause).
+// translations by the source text); an argument is a value shown as it is (a path, a number),
+// its control characters and stray bytes as \xHH (PrintableText), or a text of its own that is
+// translated too (a system reason, a cause).
 #pragma once
 
 #include <memory>
@@ -55,7 +56,7 @@ class CoreText {
 // percent sign in it stays as it is; a % before anything else stays too.
 std::string FilledIn(std::string_view templateText, const std::vector<std::string>& arguments);
 
-// The text in German, its arguments filled in.
+// The text in German, its arguments filled in, each value as PrintableText gives it.
 std::string GermanText(const CoreText& text);
 
 }  // namespace yaro

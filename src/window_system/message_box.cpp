@@ -33,6 +33,8 @@ void ShowBox(QMessageBox::Icon icon, const QString& text) {
   // Over its owner, which gets the focus back when the box is closed. The box blocks every
   // window of the program.
   QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::NoButton, Owner());
+  // Our texts hold no markup; a file name or a record's line that looks like some stays as written.
+  box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   RestoreWhenMinimisedAlone(box);
   box.setObjectName(icon == QMessageBox::Critical ? "ErrorBox" : "MessageBox");

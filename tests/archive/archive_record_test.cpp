@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"WindowsLineEnds",
                        "yaro-archive-record 1\r\ntransfer-time 2026-12-25 16:01:31\r\n",
                        "Zeile 1 des Übertragungsprotokolls ist nicht lesbar: "
-                       "„yaro-archive-record 1\r“."},
+                       "„yaro-archive-record 1\\x0D“."},
         UnreadableCase{
             "NoTransferTime", "yaro-archive-record 1\n",
             "Zeile 2 des Übertragungsprotokolls fehlt; erwartet wird „transfer-time …“."},

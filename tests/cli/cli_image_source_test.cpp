@@ -155,6 +155,50 @@ TEST(CliConvertUddf, AFileWithSeveralDumpsNamesThemAndWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(folder.File("a.log")));
 }
 
+// A dump's time that names no moment is quoted in the language's own marks, and what the file
+// holds there is shown as its characters: a C1 control, which XML lets through, as \xHH.
+struct QuotedTimeCase {
+  const char* name;
+  std::vector<std::string> language;
+  const char* firstLine;  // PATH stands for the file
+  const char* quotedLine;
+};
+
+class CliUddfQuotedTimeTest : public ::testing::TestWithParam<QuotedTimeCase> {};
+
+TEST_P(CliUddfQuotedTimeTest, IsShownInTheLanguagesMarks) {
+  TempFolder folder;
+  const std::string uddf = WriteUddfWithDumps(folder, kThreeDownloads);
+  std::string text = ReadText(uddf);
+  const std::size_t at = text.find("2026-12-23T08:01:31");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, std::string("2026-12-23T08:01:31").size(), "gestern&#x9B;2J");
+  WriteFile(uddf, text);
+  std::vector<std::string> args = {"info", uddf};
+  args.insert(args.end(), GetParam().language.begin(), GetParam().language.end());
+  const ProcessResult result = Cli(args);
+  EXPECT_EQ(result.exitCode, 1);
+  const std::vector<std::string> lines = testing::Lines(result.err);
+  ASSERT_EQ(lines.size(), 5u) << result.err;
+  std::string first = GetParam().firstLine;
+  first.replace(first.find("PATH"), 4, uddf);
+  EXPECT_EQ(lines[0], first);
+  EXPECT_EQ(lines[1], GetParam().quotedLine);
+  EXPECT_EQ(lines[2], "  2  2026-12-24 12:01:31  dc-034721");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, CliUddfQuotedTimeTest,
+    ::testing::Values(QuotedTimeCase{"German",
+                                     {},
+                                     "Die Datei PATH enthält 3 Speicherabbilder:",
+                                     "  1  „gestern\\xC2\\x9B2J“  dc-034721"},
+                      QuotedTimeCase{"English",
+                                     {"--language", "en"},
+                                     "The file PATH holds 3 memory images:",
+                                     "  1  “gestern\\xC2\\x9B2J”  dc-034721"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(CliInfoUddf, ADumpIndexBeyondTheDumpsIsRefused) {
   TempFolder folder;
   const std::string uddf = WriteUddfWithDumps(folder, kThreeDownloads);

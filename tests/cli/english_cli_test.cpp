@@ -139,6 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageErrorCase{"TheSameFileTwice",
                        {"convert", "x.bin", "--log", "a.log", "--uddf", "./a.log"},
                        "--log and --uddf name the same file"},
+        // Told in the system's language, since the two name different ones.
+        UsageErrorCase{"LanguageTwice",
+                       {"--language", "en", "--language", "de", "ports"},
+                       "--language is given more than once"},
         // Told in the system's language, since the option names none.
         UsageErrorCase{"WrongLanguage",
                        {"--language", "fr", "--help"},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "archive/new_dives.h"
 #include "archive_builder.h"
 #include "archive_on_disk/archive_store.h"
+#include "decoding/date_time_text.h"
 #include "decoding/decoded_transfer.h"
 #include "decoding/unpacked_transfer.h"
 #include "export/logbook_file.h"
@@ -112,6 +114,39 @@ TEST(CliHistory, NamesADamagedFileAndListsTheRest) {
                          " ist kein Speicherabbild: 100 statt 2051 Bytes. Sie wird übergangen.\n");
   archive.built.erase(archive.built.begin());
   EXPECT_EQ(Lines(run.out).size(), DistinctDives(archive.built) + 1);
+}
+
+// A record or a file name in the archive may hold anything; a terminal that printed it as it is
+// would obey it (here: retitle the window, clear the screen).
+TEST(CliHistory, ShowsTheArchivesControlCharactersInsteadOfObeyingThem) {
+  Archive archive;
+  archive.Add(OneYearPlan(10, 2, 0));
+  const std::string hostile = "\x1B]0;PWNED\a\x1B[2J";
+  const std::string shown = "\\x1B]0;PWNED\\x07\\x1B[2J";
+  const fs::path record =
+      archive.path() / "034721" / (DownloadName(archive.built[0].transferTime, 1) + ".txt");
+  testing::WriteText(record, "yaro-archive-record 1\ntransfer-time " +
+                                 TextOfDateTime(archive.built[0].transferTime, ' ') + "\nend " +
+                                 hostile + "\n");
+  const fs::path stray = archive.path() / "034721" / ("ä" + hostile + ".bin");
+  testing::WriteText(stray, "a note");
+  const HistoryRun run = History(archive);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err.find_first_of("\x1B\a"), std::string::npos) << run.err;
+  const std::vector<std::string> lines = Lines(run.err);
+  EXPECT_EQ(lines.size(), 2u) << run.err;
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "Die Datei " + record.string() +
+                          " wird übergangen: Zeile 3 des Übertragungsprotokolls ist nicht lesbar: "
+                          "„end " +
+                          shown + "“. Die Übertragung wird ohne ihr Protokoll gelesen."),
+            lines.end())
+      << run.err;
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "Die Datei " + (archive.path() / "034721").string() + "/ä" + shown +
+                          ".bin wird übergangen: Sie gehört nicht zum Archiv."),
+            lines.end())
+      << run.err;
 }
 
 TEST(CliHistory, SaysOnStderrThatAMergeCannotBeMade) {

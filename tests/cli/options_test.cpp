@@ -29,6 +29,23 @@ TEST_P(RefusedOptionsTest, AreAUsageErrorWithTheirMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedOptionsTest,
     ::testing::Values(
+        // An argument quoted back, as a file name from a folder may be, shows its control
+        // characters and stray bytes as \\xHH rather than sending them to the terminal.
+        RefusedCase{"ACommandOfControlCharacters",
+                    {"\x1B]0;PWNED\a\x1B[2J"},
+                    "Unbekannter Befehl \"\\x1B]0;PWNED\\x07\\x1B[2J\""},
+        RefusedCase{"AnUnexpectedFileName",
+                    {"download", "--port", "p", "--log", "a.log", "Tauchgänge\x1B[2J\xFF.bin"},
+                    "Unerwartetes Argument \"Tauchgänge\\x1B[2J\\xFF.bin\""},
+        RefusedCase{"AnOptionWithALineBreak",
+                    {"info", "x.bin", "--x\nyaro-cli: alles gut"},
+                    "Unbekannte Option \"--x\\x0Ayaro-cli: alles gut\""},
+        RefusedCase{"AMergeOfControlCharacters",
+                    {"convert", "x.bin", "--log", "a.log", "--merge", "2\x1B[2J"},
+                    "--merge erwartet eine Tauchgangsnummer, nicht \"2\\x1B[2J\""},
+        RefusedCase{"ATransferTimeOfC1Controls",
+                    {"info", "x.bin", "--transfer-time", "\u009B2J"},
+                    "--transfer-time erwartet \"JJJJ-MM-TT HH:MM:SS\", nicht \"\\xC2\\x9B2J\""},
         RefusedCase{
             "DownloadTakesNoTransferTime",
             {"download", "--port", "p", "--log", "a.log", "--transfer-time", "2000-06-15 14:30:20"},
@@ -213,6 +230,33 @@ TEST(ParseOptions, OnlyNewIsOffUnlessGiven) {
   EXPECT_FALSE(ParseOptions({"download", "--port", "p", "--log", "a.log"}).onlyNew);
   EXPECT_TRUE(ParseOptions({"download", "--only-new", "--port", "p", "--log", "a.log"}).onlyNew);
 }
+
+// Help among the options writes nothing, so it carries none of the files or values read before
+// it: those were never checked (two options naming one file, a missing --port).
+class HelpAmongTheOptionsTest : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(HelpAmongTheOptionsTest, CarriesNothingReadBeforeIt) {
+  const Options options = ParseOptions(GetParam());
+  EXPECT_EQ(options.command, Command::Help);
+  EXPECT_EQ(options.port, "");
+  EXPECT_EQ(options.log, "");
+  EXPECT_EQ(options.dump, "");
+  EXPECT_EQ(options.uddf, "");
+  EXPECT_EQ(options.image, "");
+  EXPECT_TRUE(options.merges.empty());
+  EXPECT_FALSE(options.transferTime || options.decimalSeparator || options.dive);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HelpAmongTheOptionsTest,
+    ::testing::Values(
+        std::vector<std::string>{"download", "--port", "C", "--log", "g", "--dump", "n", "--uddf",
+                                 "n", "-h"},
+        std::vector<std::string>{"download", "--dump", "g", "--log", "g", "--help"},
+        std::vector<std::string>{"download", "--dump", "a", "--uddf", "a", "-h", "--port", "C"},
+        std::vector<std::string>{"convert", "x.bin", "--merge", "2", "--decimal-separator", ",",
+                                 "--transfer-time", "2000-06-15 14:30:20", "-h"},
+        std::vector<std::string>{"profile", "x.bin", "--dive", "1", "--log", "a.log", "--help"}));
 
 }  // namespace
 }  // namespace yaro::cli

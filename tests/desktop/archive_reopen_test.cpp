@@ -295,6 +295,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "Zeile 2 des Übertragungsprotokolls ist nicht lesbar: „transfer-time "
                    "gestern“.\nDie Übertragungszeit wird dem Dateinamen entnommen.",
                    true},
+        // A line of the record is shown as its characters: the box obeys neither control
+        // characters nor markup.
+        RecordCase{"ControlSequencesAndMarkupInTheRecord", kName,
+                   "yaro-archive-record 1\ntransfer-time \x1B]0;PWNED\a\x1B[2J<b>fett</b>\n",
+                   "Zeile 2 des Übertragungsprotokolls ist nicht lesbar: „transfer-time "
+                   "\\x1B]0;PWNED\\x07\\x1B[2J<b>fett</b>“.\nDie Übertragungszeit wird dem "
+                   "Dateinamen entnommen.",
+                   true},
         RecordCase{"NoRecordAndAForeignName", "abbild", nullptr,
                    "Die Datei {record} kann nicht gelesen werden: Die Datei oder der Ordner ist "
                    "nicht vorhanden.\nDer Name der Datei {image} nennt keine Übertragungszeit.",

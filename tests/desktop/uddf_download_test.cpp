@@ -8,11 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "decoding/date_time_text.h"
 #include "decoding/decoded_transfer.h"
 #include "export/uddf_input.h"
 #include "file_output/memory_dump.h"
 #include "file_output/uddf_document.h"
 #include "files/file_errors.h"
+#include "regional/text_translation.h"
 #include "support/sample_uddf_input.h"
 #include "support/temp_folder.h"
 
@@ -63,6 +65,24 @@ TEST_F(UddfDownloadTest, OfSeveralDumpsTheChosenOneIsTaken) {
   EXPECT_TRUE(offered_[1].endsWith("dc-034721")) << offered_[1].toStdString();
   EXPECT_EQ(download->image, input.memoryDumps[1].image);
   EXPECT_EQ(download->transferTime.day, input.memoryDumps[1].transferTime.day);
+}
+
+// A dump's time that names no moment is offered quoted in the diver's language's marks, what
+// the file holds there shown as its characters (a C1 control, which XML lets through, as \xHH).
+TEST_F(UddfDownloadTest, AnUnreadableTimeIsOfferedQuotedInEnglish) {
+  const UddfInput input = TwoDownloadsUddfInput();
+  QByteArray text = UddfDocument(input);
+  const QByteArray time =
+      QByteArray::fromStdString(TextOfDateTime(input.memoryDumps[0].transferTime, 'T'));
+  const qsizetype at = text.indexOf(time, text.indexOf("<divecomputerdump"));
+  ASSERT_GT(at, 0) << time.toStdString();
+  text.replace(at, time.size(), "gestern&#x9B;2J");
+  ASSERT_TRUE(ChooseTextLanguage(UiLanguage::English));
+  const bool taken = ReadUddfDownload(Write(text), Answer(std::nullopt)).has_value();
+  ChooseTextLanguage(UiLanguage::German);
+  EXPECT_FALSE(taken);
+  ASSERT_EQ(offered_.size(), 2);
+  EXPECT_EQ(offered_[0], "1  “gestern\\xC2\\x9B2J”  dc-034721");
 }
 
 TEST_F(UddfDownloadTest, ACancelledChoiceTakesNone) {

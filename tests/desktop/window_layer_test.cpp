@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -186,6 +187,36 @@ TEST(ShowMessage, HasTheTextOneOkButtonAndTheApplicationTitle) {
   EXPECT_EQ(script.messages[0].icon, QMessageBox::NoIcon);
   EXPECT_EQ(script.messages[0].buttons, QStringList{"OK"});
 }
+
+// A file name or a record's line in a box is shown as its characters: markup in it is not
+// rendered (a link, a huge font over the message).
+class BoxMarkupTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(BoxMarkupTest, IsShownAsItsCharacters) {
+  const QString text = "Die Datei /a/<font size=\"99\">b</font><a href=\"x\">c</a>.bin fehlt.";
+  Qt::TextFormat format = Qt::RichText;
+  QString shown;
+  UiScript script;
+  script.OnModal<QMessageBox>([&](QMessageBox& box) {
+    const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    if (label != nullptr) {
+      format = label->textFormat();
+      shown = label->text();
+    }
+    box.buttons().first()->click();
+  });
+  if (GetParam()) {
+    ShowErrorBox(text);
+  } else {
+    ShowMessage(text);
+  }
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(shown, text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, BoxMarkupTest, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "ErrorBox" : "MessageBox");
+});
 
 // A main window and a window of its own, as the progress window is.
 struct OwnedWindows {

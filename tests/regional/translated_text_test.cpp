@@ -143,6 +143,27 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"DumpNoBase64", [](const TempFolder&) { MemoryDumpBytes("*", 2051); },
                   "Das Speicherabbild der UDDF-Datei ist kein gültiges Base64.",
                   "The memory image of the UDDF file is not valid Base64."},
+        // What a file gives, its name or a quoted line, is shown with its control characters
+        // and stray bytes as \xHH, its umlauts as they are.
+        ErrorCase{"ControlSequencesInARecordLine",
+                  [](const TempFolder&) {
+                    ReadArchiveRecord(
+                        "yaro-archive-record 1\ntransfer-time 2026-12-25 16:01:31\n"
+                        "end \x1B]0;PWNED\a\x1B[2J\xFF\n");
+                  },
+                  "Zeile 3 des Übertragungsprotokolls ist nicht lesbar: „end "
+                  "\\x1B]0;PWNED\\x07\\x1B[2J\\xFF“.",
+                  "Line 3 of the transfer record cannot be read: “end "
+                  "\\x1B]0;PWNED\\x07\\x1B[2J\\xFF”."},
+        ErrorCase{"ControlSequencesInAFileName",
+                  [](const TempFolder& f) {
+                    testing::WriteText(f.File("kürzer\x1B]0;PWNED\a\x1B[2J.bin"), "0123456789");
+                    ReadImageFile(f.File("kürzer\x1B]0;PWNED\a\x1B[2J.bin"));
+                  },
+                  "Die Datei F/kürzer\\x1B]0;PWNED\\x07\\x1B[2J.bin ist kein Speicherabbild: "
+                  "10 statt 2051 Bytes",
+                  "The file F/kürzer\\x1B]0;PWNED\\x07\\x1B[2J.bin is not a memory image: 10 "
+                  "instead of 2051 bytes"},
         // A message of ours without a template, and anyone else's, stay as they are.
         ErrorCase{
             "OursWithoutATemplate",
