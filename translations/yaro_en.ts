@@ -962,6 +962,10 @@ The name of the file %2 names no transfer time</translation>
         <translation>The dives are kept in the archive: %1.
 “Options” → “Open archived transfer…” writes them into a new logbook.</translation>
     </message>
+    <message>
+        <source>Das empfangene Speicherabbild liegt in %1.</source>
+        <translation>The received memory image is in %1.</translation>
+    </message>
 </context>
 <context>
     <name>yaro::TextLanguage</name>

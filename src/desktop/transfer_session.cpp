@@ -125,6 +125,7 @@ void TransferSession::OnSequenceEnded(const TransferOutcome& outcome) {
   TransferReport report;
   report.outcome = outcome;
   report.archivedImage = archive_->KeptImage();
+  report.failedImage = archive_->KeptFailedImage();
   report.imageFile = imageFile_;
   End(report);
 }

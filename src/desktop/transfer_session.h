@@ -37,6 +37,8 @@ struct TransferReport {
   TransferOutcome outcome;
   // The image as the archive keeps it; empty when it was not archived.
   std::string archivedImage;
+  // An image that failed its check as the archive keeps it among the failed ones; empty when not.
+  std::string failedImage;
   // The file a reopened image was read from; empty for one received from the device.
   std::string imageFile;
 };

@@ -30,6 +30,16 @@ QString ArchiveNote(const std::string& archivedImage) {
                     .arg(QString::fromStdString(archivedImage));
 }
 
+// Under the message that the received image failed its check: it is kept, for a look at it.
+QString FailedImageNote(const std::string& failedImage) {
+  if (failedImage.empty()) {
+    return "";
+  }
+  return "\n" + QCoreApplication::translate("yaro::MainWindow",
+                                            "Das empfangene Speicherabbild liegt in %1.")
+                    .arg(QString::fromStdString(failedImage));
+}
+
 }  // namespace
 
 void MainWindow::onTransferClicked() {
@@ -117,7 +127,7 @@ void MainWindow::ShowOutcome(const TransferReport& report) {
     case TransferEnd::ImageInvalid:
       // A reopened image that fails is the file's fault, not the transfer's.
       ShowMessage(report.imageFile.empty()
-                      ? TranslatedText(kInvalidImageMessage)
+                      ? TranslatedText(kInvalidImageMessage) + FailedImageNote(report.failedImage)
                       : TranslatedText(CoreText(kInvalidImageFileMessage, {report.imageFile})));
       FocusTransferButton();
       return;
