@@ -966,6 +966,10 @@ The name of the file %2 names no transfer time</translation>
         <source>Das empfangene Speicherabbild liegt in %1.</source>
         <translation>The received memory image is in %1.</translation>
     </message>
+    <message>
+        <source>Kabel und Tauchcomputer prüfen, dann die Übertragung neu starten.</source>
+        <translation>Check the cable and the dive computer, then start the transfer again.</translation>
+    </message>
 </context>
 <context>
     <name>yaro::TextLanguage</name>

@@ -111,6 +111,7 @@ void TransferSession::OnReceptionEnded() {
     TransferReport report;
     report.stage = TransferReport::Stage::Reception;
     report.reception = reception.end;
+    report.receptionFailure = reception.failure;
     End(report);
     return;
   }

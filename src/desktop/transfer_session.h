@@ -33,6 +33,7 @@ struct TransferReport {
   Stage stage = Stage::Sequence;
   CoreText portFailure;                             // Port: why it could not be opened
   ReceptionEnd reception = ReceptionEnd::Received;  // Reception: Failed or Cancelled
+  CoreText receptionFailure;                        // Reception: the port's reason when Failed
   // Sequence; also a file found at a path before the port is opened (FileExists).
   TransferOutcome outcome;
   // The image as the archive keeps it; empty when it was not archived.

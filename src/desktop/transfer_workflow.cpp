@@ -106,7 +106,10 @@ void MainWindow::onTransferEnded(const TransferReport& report) {
       return;
     case TransferReport::Stage::Reception:
       if (report.reception == ReceptionEnd::Failed) {
-        ShowMessage(TranslatedText(kCommunicationMessage));
+        // Why the line broke off, and what the diver can do about it.
+        ShowMessage(TranslatedText(kCommunicationMessage) + "\n" +
+                    TranslatedText(SentenceText(report.receptionFailure)) + "\n" +
+                    tr("Kabel und Tauchcomputer prüfen, dann die Übertragung neu starten."));
         FocusTransferButton();
       }
       return;
