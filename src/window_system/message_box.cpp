@@ -29,10 +29,11 @@ QWidget* Owner() {
   return nullptr;
 }
 
-void ShowBox(QMessageBox::Icon icon, const QString& text) {
+void ShowBox(QMessageBox::Icon icon, const QString& text, QWidget* owner) {
   // Over its owner, which gets the focus back when the box is closed. The box blocks every
   // window of the program.
-  QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::NoButton, Owner());
+  QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::NoButton,
+                  owner != nullptr ? owner->window() : Owner());
   box.setWindowModality(Qt::ApplicationModal);
   RestoreWhenMinimisedAlone(box);
   box.setObjectName(icon == QMessageBox::Critical ? "ErrorBox" : "MessageBox");
@@ -53,12 +54,12 @@ QString ApplicationTitle() {
   return ApplicationTitleOf(QCoreApplication::applicationFilePath());
 }
 
-void ShowMessage(const QString& text) {
-  ShowBox(QMessageBox::NoIcon, text);
+void ShowMessage(const QString& text, QWidget* owner) {
+  ShowBox(QMessageBox::NoIcon, text, owner);
 }
 
-void ShowErrorBox(const QString& message) {
-  ShowBox(QMessageBox::Critical, QString::fromStdString(Sentence(message.toStdString())));
+void ShowErrorBox(const QString& message, QWidget* owner) {
+  ShowBox(QMessageBox::Critical, QString::fromStdString(Sentence(message.toStdString())), owner);
 }
 
 }  // namespace yaro
