@@ -219,6 +219,14 @@
         <source>Nur &amp;neue Tauchgänge speichern</source>
         <translation>Save only &amp;new dives</translation>
     </message>
+    <message>
+        <source>Pfad zur .log-Datei</source>
+        <translation>Path of the .log file</translation>
+    </message>
+    <message>
+        <source>Pfad zum Logbuch-Programm</source>
+        <translation>Path of the logbook program</translation>
+    </message>
 </context>
 <context>
     <name>ProfileWindow</name>
