@@ -219,6 +219,14 @@
         <source>Nur &amp;neue Tauchgänge speichern</source>
         <translation>Save only &amp;new dives</translation>
     </message>
+    <message>
+        <source>Pfad zur .log-Datei</source>
+        <translation>Path of the .log file</translation>
+    </message>
+    <message>
+        <source>Pfad zum Logbuch-Programm</source>
+        <translation>Path of the logbook program</translation>
+    </message>
 </context>
 <context>
     <name>ProfileWindow</name>
@@ -969,6 +977,14 @@ The name of the file %2 names no transfer time</translation>
 „Optionen“ → „Archivierte Übertragung öffnen…“ schreibt sie in ein neues Logbuch.</source>
         <translation>The dives are kept in the archive: %1.
 “Options” → “Open archived transfer…” writes them into a new logbook.</translation>
+    </message>
+    <message>
+        <source>Das empfangene Speicherabbild liegt in %1.</source>
+        <translation>The received memory image is in %1.</translation>
+    </message>
+    <message>
+        <source>Kabel und Tauchcomputer prüfen, dann die Übertragung neu starten.</source>
+        <translation>Check the cable and the dive computer, then start the transfer again.</translation>
     </message>
 </context>
 <context>

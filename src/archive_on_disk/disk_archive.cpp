@@ -25,7 +25,7 @@ void DiskArchive::Keep(const MemoryImage& image, bool passedCheck,
         kept_ = ArchiveDownload(folder_, image, transferTime);
         leftOutImage_ = kept_->image;
       } else {
-        ArchiveFailedImage(folder_, image, transferTime);
+        keptFailed_ = ArchiveFailedImage(folder_, image, transferTime);
       }
     } catch (const YaroError& error) {
       tell_(CoreText(MarkedText("yaro::CoreTexts", "Die Übertragung wird nicht archiviert: %1"),

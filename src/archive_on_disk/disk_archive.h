@@ -42,6 +42,8 @@ class DiskArchive final : public DownloadArchive {
 
   // Where the image is kept; empty when it was not.
   std::string KeptImage() const;
+  // Where an image that failed its check is kept, among the failed ones; empty when it was not.
+  std::string KeptFailedImage() const { return keptFailed_; }
 
  private:
   std::filesystem::path folder_;
@@ -51,6 +53,7 @@ class DiskArchive final : public DownloadArchive {
   bool reopened_ = false;
   LocalDateTime transferTime_{};
   std::optional<ArchivedDownload> kept_;
+  std::string keptFailed_;
   std::unique_ptr<SignalsHeld> held_;
 };
 

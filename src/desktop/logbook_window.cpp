@@ -214,17 +214,20 @@ void LogbookWindow::WriteUddf(const std::string& path) {
     WriteUddfFile(path, HistoryUddfInput(read_.history, read_.downloads, ProgramVersion()));
   } catch (const FileExistsError&) {
     ShowMessage(TranslatedText(kFileExistsMessage) + "\n" +
-                tr("Die Datei %1 wird nicht ersetzt.").arg(file));
+                    tr("Die Datei %1 wird nicht ersetzt.").arg(file),
+                this);
     return;
   } catch (const FileCreateError& error) {
-    ShowMessage(TranslatedText(kFileAccessMessage) + "\n" +
-                TranslatedText(SentenceText(error.Text())));
+    ShowMessage(
+        TranslatedText(kFileAccessMessage) + "\n" + TranslatedText(SentenceText(error.Text())),
+        this);
     return;
   } catch (const FileAccessError& error) {
-    ShowErrorBox(TranslatedError(error));
+    ShowErrorBox(TranslatedError(error), this);
     return;
   }
-  ShowMessage(tr("Die UDDF-Datei %1 wurde geschrieben.").arg(file));
+  // Over this window, which gets the focus back: not the main window it covers.
+  ShowMessage(tr("Die UDDF-Datei %1 wurde geschrieben.").arg(file), this);
 }
 
 }  // namespace yaro

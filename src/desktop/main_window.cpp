@@ -123,6 +123,10 @@ bool MainWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) {
     Guarded([this] { onActivated(); });
   }
+  // The menu entries have no status tips; theirs would only blank the chosen port's line.
+  if (event->type() == QEvent::StatusTip) {
+    return true;
+  }
   return QMainWindow::event(event);
 }
 

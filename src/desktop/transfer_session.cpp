@@ -111,6 +111,7 @@ void TransferSession::OnReceptionEnded() {
     TransferReport report;
     report.stage = TransferReport::Stage::Reception;
     report.reception = reception.end;
+    report.receptionFailure = reception.failure;
     End(report);
     return;
   }
@@ -125,6 +126,7 @@ void TransferSession::OnSequenceEnded(const TransferOutcome& outcome) {
   TransferReport report;
   report.outcome = outcome;
   report.archivedImage = archive_->KeptImage();
+  report.failedImage = archive_->KeptFailedImage();
   report.imageFile = imageFile_;
   End(report);
 }

@@ -33,10 +33,13 @@ struct TransferReport {
   Stage stage = Stage::Sequence;
   CoreText portFailure;                             // Port: why it could not be opened
   ReceptionEnd reception = ReceptionEnd::Received;  // Reception: Failed or Cancelled
+  CoreText receptionFailure;                        // Reception: the port's reason when Failed
   // Sequence; also a file found at a path before the port is opened (FileExists).
   TransferOutcome outcome;
   // The image as the archive keeps it; empty when it was not archived.
   std::string archivedImage;
+  // An image that failed its check as the archive keeps it among the failed ones; empty when not.
+  std::string failedImage;
   // The file a reopened image was read from; empty for one received from the device.
   std::string imageFile;
 };

@@ -30,6 +30,16 @@ QString ArchiveNote(const std::string& archivedImage) {
                     .arg(QString::fromStdString(archivedImage));
 }
 
+// Under the message that the received image failed its check: it is kept, for a look at it.
+QString FailedImageNote(const std::string& failedImage) {
+  if (failedImage.empty()) {
+    return "";
+  }
+  return "\n" + QCoreApplication::translate("yaro::MainWindow",
+                                            "Das empfangene Speicherabbild liegt in %1.")
+                    .arg(QString::fromStdString(failedImage));
+}
+
 }  // namespace
 
 void MainWindow::onTransferClicked() {
@@ -96,7 +106,10 @@ void MainWindow::onTransferEnded(const TransferReport& report) {
       return;
     case TransferReport::Stage::Reception:
       if (report.reception == ReceptionEnd::Failed) {
-        ShowMessage(TranslatedText(kCommunicationMessage));
+        // Why the line broke off, and what the diver can do about it.
+        ShowMessage(TranslatedText(kCommunicationMessage) + "\n" +
+                    TranslatedText(SentenceText(report.receptionFailure)) + "\n" +
+                    tr("Kabel und Tauchcomputer prüfen, dann die Übertragung neu starten."));
         FocusTransferButton();
       }
       return;
@@ -117,7 +130,7 @@ void MainWindow::ShowOutcome(const TransferReport& report) {
     case TransferEnd::ImageInvalid:
       // A reopened image that fails is the file's fault, not the transfer's.
       ShowMessage(report.imageFile.empty()
-                      ? TranslatedText(kInvalidImageMessage)
+                      ? TranslatedText(kInvalidImageMessage) + FailedImageNote(report.failedImage)
                       : TranslatedText(CoreText(kInvalidImageFileMessage, {report.imageFile})));
       FocusTransferButton();
       return;

@@ -29,10 +29,11 @@ QWidget* Owner() {
   return nullptr;
 }
 
-void ShowBox(QMessageBox::Icon icon, const QString& text) {
+void ShowBox(QMessageBox::Icon icon, const QString& text, QWidget* owner) {
   // Over its owner, which gets the focus back when the box is closed. The box blocks every
   // window of the program.
-  QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::NoButton, Owner());
+  QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::NoButton,
+                  owner != nullptr ? owner->window() : Owner());
   // Our texts hold no markup; a file name or a record's line that looks like some stays as written.
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
@@ -55,12 +56,12 @@ QString ApplicationTitle() {
   return ApplicationTitleOf(QCoreApplication::applicationFilePath());
 }
 
-void ShowMessage(const QString& text) {
-  ShowBox(QMessageBox::NoIcon, text);
+void ShowMessage(const QString& text, QWidget* owner) {
+  ShowBox(QMessageBox::NoIcon, text, owner);
 }
 
-void ShowErrorBox(const QString& message) {
-  ShowBox(QMessageBox::Critical, QString::fromStdString(Sentence(message.toStdString())));
+void ShowErrorBox(const QString& message, QWidget* owner) {
+  ShowBox(QMessageBox::Critical, QString::fromStdString(Sentence(message.toStdString())), owner);
 }
 
 }  // namespace yaro

@@ -14,10 +14,12 @@ QString ApplicationTitleOf(const QString& executablePath);
 // The title of the running program.
 QString ApplicationTitle();
 
-// The text and one "OK" button; returns when the user has closed the box.
-void ShowMessage(const QString& text);
+// The text and one "OK" button; returns when the user has closed the box. The box belongs to the
+// owner's window, which gets the focus back; without one, to the window that is active (or modal)
+// as it opens.
+void ShowMessage(const QString& text, QWidget* owner = nullptr);
 
 // An error icon and the message with a full stop; returns when the user has closed the box.
-void ShowErrorBox(const QString& message);
+void ShowErrorBox(const QString& message, QWidget* owner = nullptr);
 
 }  // namespace yaro

@@ -162,9 +162,13 @@ TEST_F(ArchiveTransferTest, AnImageThatFailsItsCheckGoesToTheFailedFolder) {
   TransferButton().click();
   WaitForTheTransfer();
 
-  EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Fehler bei der Datenübertragung!"});
   const std::vector<fs::path> failed = FilesIn(Archive() / "failed");
   ASSERT_EQ(failed.size(), 1u);
+  // The diver is told where to find it.
+  EXPECT_EQ(script_.MessageTexts(),
+            std::vector<QString>{"Fehler bei der Datenübertragung!\nDas empfangene Speicherabbild "
+                                 "liegt in " +
+                                 QString::fromStdString(failed[0].string()) + "."});
   EXPECT_EQ(ReadText(failed[0].string()), image);
   EXPECT_FALSE(fs::exists(DeviceFolder()));
 }

@@ -281,6 +281,8 @@ TEST_F(LogbookWindowTest, SavesTheWholeHistoryAsTheCommandLineDoes) {
   ASSERT_EQ(script_.messages.size(), 1u);
   EXPECT_EQ(script_.messages[0].text.toStdString(),
             "Die UDDF-Datei " + saved + " wurde geschrieben.");
+  EXPECT_EQ(script_.messages[0].owner, &window)
+      << "the focus would go back to the main window behind the Tauchbuch";
   const QByteArray document = QByteArray::fromStdString(testing::ReadText(saved));
   EXPECT_EQ(document.toStdString(), testing::ReadText(options.uddf));
   const testing::ProcessResult valid = testing::ValidateAgainstSchema(document);

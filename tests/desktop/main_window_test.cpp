@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTest>
 #include <QTreeView>
 #include <QWindow>
@@ -109,6 +110,21 @@ TEST_F(ProgramTest, ChoosingAPortSetsItsNumberAndFocusesTheTransferButton) {
   EXPECT_EQ(State().comPortNumber, 1);
   EXPECT_TRUE(PortButton(1).isChecked());
   EXPECT_EQ(Main().focusWidget(), &TransferButton());
+}
+
+// A menu entry shows its status tip in the status line as the mouse or the keys pass over it;
+// the entries have none, and the chosen port's line must not be blanked by them.
+TEST_F(ProgramTest, OpeningTheMenusKeepsThePortsStatusLine) {
+  SetPresentPorts({1});
+  WriteSettings("a.log\r\nprog\r\n0\r\n");
+  Start();
+  QTest::mouseClick(&PortButton(1), Qt::LeftButton);
+  const QString portLine = Main().statusBar()->currentMessage();
+  ASSERT_TRUE(portLine.startsWith("COM1: ")) << portLine.toStdString();
+  for (QAction* action : Main().findChildren<QAction*>()) {
+    action->showStatusText(&Main());
+  }
+  EXPECT_EQ(Main().statusBar()->currentMessage(), portLine);
 }
 
 struct LoadCase {

@@ -566,6 +566,8 @@ TEST_F(TransferTest, AWrongChecksumIsATransferErrorAndNothingIsUnpacked) {
   EXPECT_EQ(Ends(), 0);
 }
 
+const QString kCheckTheCable = "Kabel und Tauchcomputer prüfen, dann die Übertragung neu starten.";
+
 TEST_F(TransferTest, ALineThatBreaksOffIsACommunicationError) {
   MakeLogFolder();
   SerialSim computer({"--fast", "--hangup-after", "100"});
@@ -574,7 +576,14 @@ TEST_F(TransferTest, ALineThatBreaksOffIsACommunicationError) {
   script_.AnswerMessage();
   TransferButton().click();
   WaitForTheTransfer();
-  EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Kommunikationsfehler!"});
+  // The port's reason, and what to do.
+  ASSERT_EQ(script_.MessageTexts().size(), 1u);
+  const QStringList lines = script_.MessageTexts()[0].split('\n');
+  ASSERT_EQ(lines.size(), 3) << script_.MessageTexts()[0].toStdString();
+  EXPECT_EQ(lines[0], "Kommunikationsfehler!");
+  EXPECT_TRUE(lines[1].startsWith("Die Verbindung über ") && lines[1].endsWith(" ist abgebrochen."))
+      << lines[1].toStdString();
+  EXPECT_EQ(lines[2], kCheckTheCable);
   EXPECT_FALSE(program_->progressWindow.isVisible());
   EXPECT_TRUE(TransferButton().isEnabled());
   EXPECT_EQ(Ends(), 0);
@@ -634,7 +643,9 @@ TEST_P(HangUpTransferTest, AHangUpIsAFaultOnlyWhileTheImageIsIncomplete) {
     EXPECT_EQ(RecordedArguments(), std::vector<std::string>{LogFile()});
     EXPECT_EQ(Ends(), 1);
   } else {
-    EXPECT_EQ(message.toStdString(), "Kommunikationsfehler!");
+    EXPECT_TRUE(message.startsWith("Kommunikationsfehler!\nDie Verbindung über "))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith(kCheckTheCable)) << message.toStdString();
     EXPECT_EQ(divesShown, 0);
     EXPECT_FALSE(std::filesystem::exists(LogFile()));
     EXPECT_TRUE(TransferButton().isEnabled());

@@ -27,6 +27,7 @@ struct ShownMessage {
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QStringList buttons;
+  const QWidget* owner = nullptr;  // the window it is shown for, which gets the focus back
 };
 
 class UiScript {
@@ -87,7 +88,7 @@ class UiScript {
   // The next message box: its texts are recorded, then its first button is pressed.
   UiScript& AnswerMessage() {
     return OnModal<QMessageBox>([this](QMessageBox& box) {
-      ShownMessage message{box.windowTitle(), box.text(), box.icon(), {}};
+      ShownMessage message{box.windowTitle(), box.text(), box.icon(), {}, box.parentWidget()};
       for (QAbstractButton* button : box.buttons()) {
         message.buttons.push_back(button->text());
       }
