@@ -262,6 +262,61 @@ INSTANTIATE_TEST_SUITE_P(
                    0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The downloads of a plan whose PC clocks were set otherwise, in the archive's order: by their
+// transfer time, so that a PC clock set back sorts its download first.
+struct ClockPlanCase {
+  const char* name;
+  std::vector<int> pcClockAhead;
+};
+
+void PrintTo(const ClockPlanCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+constexpr int kTenYears = 10 * 365 * 24 * 60 * 60;
+
+class HistoryOrderTest : public ::testing::TestWithParam<ClockPlanCase> {};
+
+// The history lists its dives oldest first by the dates it gives them, those of the download that
+// first saw each dive, not by those of the newest download that its entry comes from.
+TEST_P(HistoryOrderTest, ListsTheDivesOldestFirstByTheDatesItGives) {
+  tools::DiverYears plan = Plan(20, 3, 0);
+  plan.pcClockAhead = GetParam().pcClockAhead;
+  std::vector<HistoryDownload> downloads = Downloads(plan);
+  std::stable_sort(
+      downloads.begin(), downloads.end(), [](const HistoryDownload& a, const HistoryDownload& b) {
+        return DownloadName(a.record.transferTime, 1) < DownloadName(b.record.transferTime, 1);
+      });
+  const DiveHistory history = MakeDiveHistory(downloads);
+  ASSERT_EQ(history.dives.size(), DistinctDives(downloads));
+  int datedElsewhere = 0;
+  for (std::size_t i = 0; i < history.dives.size(); ++i) {
+    const Dive& dive = history.dives[i].dive;
+    EXPECT_EQ(dive.number, static_cast<int>(i) + 1);
+    if (i > 0) {
+      const Dive& before = history.dives[i - 1].dive;
+      EXPECT_LE(std::tie(before.dayNumber, before.startMinute),
+                std::tie(dive.dayNumber, dive.startMinute))
+          << "dive " << i + 1 << " is listed after a later one";
+    }
+    const Dive* entry =
+        OwnListOf(downloads[history.dives[i].entryDownload]).Find(history.dives[i].identity);
+    ASSERT_NE(entry, nullptr);
+    if (std::tie(entry->dayNumber, entry->startMinute) !=
+        std::tie(dive.dayNumber, dive.startMinute)) {
+      ++datedElsewhere;
+    }
+  }
+  EXPECT_GT(datedElsewhere, 0) << "no dive is dated otherwise than by its entry's download";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PcClocks, HistoryOrderTest,
+    ::testing::Values(ClockPlanCase{"TheNewestSetBackTenYears", {0, 0, -kTenYears}},
+                      ClockPlanCase{"TheNewestSetAheadTenYears", {0, 0, kTenYears}},
+                      ClockPlanCase{"TheMiddleOneSetBackTenYears", {0, -kTenYears, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Dives 1 and 2 of the plan are five minutes apart. The diver merged them in the first download;
 // the second download's record has no merge, yet the history shows them merged there too.
 TEST(DiveHistory, MakesARememberedMergeInALaterDownload) {
