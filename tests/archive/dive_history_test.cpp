@@ -8,13 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string_view>
 
 #include "archive/archive_names.h"
+#include "archive/history_lines.h"
 #include "archive/new_dives.h"
 #include "archive_builder.h"
 #include "decoding/decoded_transfer.h"
 #include "decoding/unpacked_transfer.h"
 #include "device_time.h"
+#include "divelist/dive_list.h"
 #include "divelist/dive_merge.h"
 #include "image/image_check.h"
 #include "logbook_entry_builder.h"
@@ -289,6 +292,10 @@ TEST_P(HistoryOrderTest, ListsTheDivesOldestFirstByTheDatesItGives) {
       });
   const DiveHistory history = MakeDiveHistory(downloads);
   ASSERT_EQ(history.dives.size(), DistinctDives(downloads));
+  std::vector<OwnList> lists;
+  for (const HistoryDownload& download : downloads) {
+    lists.push_back(OwnListOf(download));
+  }
   int datedElsewhere = 0;
   for (std::size_t i = 0; i < history.dives.size(); ++i) {
     const Dive& dive = history.dives[i].dive;
@@ -299,8 +306,7 @@ TEST_P(HistoryOrderTest, ListsTheDivesOldestFirstByTheDatesItGives) {
                 std::tie(dive.dayNumber, dive.startMinute))
           << "dive " << i + 1 << " is listed after a later one";
     }
-    const Dive* entry =
-        OwnListOf(downloads[history.dives[i].entryDownload]).Find(history.dives[i].identity);
+    const Dive* entry = lists[history.dives[i].entryDownload].Find(history.dives[i].identity);
     ASSERT_NE(entry, nullptr);
     if (std::tie(entry->dayNumber, entry->startMinute) !=
         std::tie(dive.dayNumber, dive.startMinute)) {
@@ -312,10 +318,52 @@ TEST_P(HistoryOrderTest, ListsTheDivesOldestFirstByTheDatesItGives) {
 
 INSTANTIATE_TEST_SUITE_P(
     PcClocks, HistoryOrderTest,
-    ::testing::Values(ClockPlanCase{"TheNewestSetBackTenYears", {0, 0, -kTenYears}},
+    ::testing::Values(ClockPlanCase{"TheFirstSetBackTheNewestAhead", {-kTenYears, 0, kTenYears}},
                       ClockPlanCase{"TheNewestSetAheadTenYears", {0, 0, kTenYears}},
                       ClockPlanCase{"TheMiddleOneSetBackTenYears", {0, -kTenYears, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The lines both programs print: each dive as the list of its entry's download shows it, but with
+// the date and time of the download that first saw it, numbered across the history, and the
+// computer's serial number in one column below "Gerät", whether the dive has an interval or not.
+TEST(HistoryLines, ShowTheDateOfTheFirstDownloadAndTheSerialNumberInOneColumn) {
+  tools::DiverYears plan = Plan(20, 3, 0);
+  plan.pcClockAhead = {0, -kTenYears, 0};
+  std::vector<HistoryDownload> downloads = Downloads(plan);
+  std::stable_sort(
+      downloads.begin(), downloads.end(), [](const HistoryDownload& a, const HistoryDownload& b) {
+        return DownloadName(a.record.transferTime, 1) < DownloadName(b.record.transferTime, 1);
+      });
+  const DiveHistory history = MakeDiveHistory(downloads);
+  const std::vector<std::string> lines = HistoryLines(history, ",");
+  std::vector<OwnList> lists;
+  for (const HistoryDownload& download : downloads) {
+    lists.push_back(OwnListOf(download));
+  }
+  ASSERT_EQ(lines.size(), history.dives.size());
+  const std::size_t column = std::string_view(kDiveListHeader.German()).size() + 2;
+  int datedElsewhere = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const HistoryDive& taken = history.dives[i];
+    const Dive* entry = lists[taken.entryDownload].Find(taken.identity);
+    const Dive* dated = lists[taken.dateDownload].Find(taken.identity);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(dated, nullptr);
+    Dive expected = *entry;
+    expected.number = static_cast<int>(i) + 1;
+    expected.dayNumber = dated->dayNumber;
+    expected.startMinute = dated->startMinute;
+    const std::string listed = FormatDiveLine(expected, ",");
+    EXPECT_EQ(lines[i].substr(0, listed.size()), listed) << "dive " << i + 1;
+    EXPECT_EQ(lines[i].substr(listed.size(), column - listed.size()),
+              std::string(column - listed.size(), ' '));
+    EXPECT_EQ(lines[i].substr(column), "034721") << lines[i];
+    Dive asEntered = *entry;
+    asEntered.number = expected.number;
+    datedElsewhere += FormatDiveLine(asEntered, ",") != listed ? 1 : 0;
+  }
+  EXPECT_GT(datedElsewhere, 0) << "no line shows another date than its entry's download";
+}
 
 // Dives 1 and 2 of the plan are five minutes apart. The diver merged them in the first download;
 // the second download's record has no merge, yet the history shows them merged there too.
