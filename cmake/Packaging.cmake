@@ -1,5 +1,5 @@
-# The Debian package of the two programs, built by scripts/package. The simulated dive computer
-# is a tool for tests and demonstrations and stays out of it.
+# The Debian package of the two programs and the simulated dive computer, built by scripts/package:
+# with yaro-sim a diver who installed the package can try both programs without a device.
 include(GNUInstallDirs)
 
 set(YARO_PACKAGE_MAINTAINER
@@ -20,7 +20,7 @@ endif()
 # Debian wants the changelog and the manual pages compressed, without a time stamp in them.
 set(yaro_package_docs ${CMAKE_BINARY_DIR}/package-docs)
 set(yaro_compressed)
-foreach(source debian/changelog ../docs/man/yaro.1 ../docs/man/yaro-cli.1)
+foreach(source debian/changelog ../docs/man/yaro.1 ../docs/man/yaro-cli.1 ../docs/man/yaro-sim.1)
   get_filename_component(name ${source} NAME)
   if(name STREQUAL "changelog")
     set(name changelog.Debian)
@@ -37,6 +37,7 @@ add_custom_target(yaro-package-docs ALL DEPENDS ${yaro_compressed})
 # The manual pages are German, the programs' own language: the default section, so that
 # "man yaro" finds them in every locale. The English texts are built into the program.
 install(FILES ${yaro_package_docs}/yaro.1.gz ${yaro_package_docs}/yaro-cli.1.gz
+  ${yaro_package_docs}/yaro-sim.1.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT programs)
 install(FILES ${yaro_package_docs}/changelog.Debian.gz ${CMAKE_CURRENT_LIST_DIR}/debian/copyright
   DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT programs)
@@ -53,7 +54,9 @@ set(CPACK_PACKAGE_DESCRIPTION
 serial cable, shows the computer's data and its dives, lets the diver merge a
 dive into the one before it, and writes the dives into a .log logbook file for
 a logbook program and, on request, a UDDF 3.2.3 file; it shows each dive's
-depth profile. German user interface; the desktop's windows also in English.")
+depth profile. German user interface; the desktop's windows also in English.
+yaro-sim, a simulated dive computer on a pseudo-terminal, lets one try both
+programs without a device.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)

@@ -8,13 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string_view>
 
 #include "archive/archive_names.h"
+#include "archive/history_lines.h"
 #include "archive/new_dives.h"
 #include "archive_builder.h"
 #include "decoding/decoded_transfer.h"
 #include "decoding/unpacked_transfer.h"
 #include "device_time.h"
+#include "divelist/dive_list.h"
 #include "divelist/dive_merge.h"
 #include "image/image_check.h"
 #include "logbook_entry_builder.h"
@@ -261,6 +264,106 @@ INSTANTIATE_TEST_SUITE_P(
                     {ComputerAt(1994, 1, 3, 12), PcAt(2026, 12, 31, 20)}},
                    0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The downloads of a plan whose PC clocks were set otherwise, in the archive's order: by their
+// transfer time, so that a PC clock set back sorts its download first.
+struct ClockPlanCase {
+  const char* name;
+  std::vector<int> pcClockAhead;
+};
+
+void PrintTo(const ClockPlanCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+constexpr int kTenYears = 10 * 365 * 24 * 60 * 60;
+
+class HistoryOrderTest : public ::testing::TestWithParam<ClockPlanCase> {};
+
+// The history lists its dives oldest first by the dates it gives them, those of the download that
+// first saw each dive, not by those of the newest download that its entry comes from.
+TEST_P(HistoryOrderTest, ListsTheDivesOldestFirstByTheDatesItGives) {
+  tools::DiverYears plan = Plan(20, 3, 0);
+  plan.pcClockAhead = GetParam().pcClockAhead;
+  std::vector<HistoryDownload> downloads = Downloads(plan);
+  std::stable_sort(
+      downloads.begin(), downloads.end(), [](const HistoryDownload& a, const HistoryDownload& b) {
+        return DownloadName(a.record.transferTime, 1) < DownloadName(b.record.transferTime, 1);
+      });
+  const DiveHistory history = MakeDiveHistory(downloads);
+  ASSERT_EQ(history.dives.size(), DistinctDives(downloads));
+  std::vector<OwnList> lists;
+  for (const HistoryDownload& download : downloads) {
+    lists.push_back(OwnListOf(download));
+  }
+  int datedElsewhere = 0;
+  for (std::size_t i = 0; i < history.dives.size(); ++i) {
+    const Dive& dive = history.dives[i].dive;
+    EXPECT_EQ(dive.number, static_cast<int>(i) + 1);
+    if (i > 0) {
+      const Dive& before = history.dives[i - 1].dive;
+      EXPECT_LE(std::tie(before.dayNumber, before.startMinute),
+                std::tie(dive.dayNumber, dive.startMinute))
+          << "dive " << i + 1 << " is listed after a later one";
+    }
+    const Dive* entry = lists[history.dives[i].entryDownload].Find(history.dives[i].identity);
+    ASSERT_NE(entry, nullptr);
+    if (std::tie(entry->dayNumber, entry->startMinute) !=
+        std::tie(dive.dayNumber, dive.startMinute)) {
+      ++datedElsewhere;
+    }
+  }
+  EXPECT_GT(datedElsewhere, 0) << "no dive is dated otherwise than by its entry's download";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PcClocks, HistoryOrderTest,
+    ::testing::Values(ClockPlanCase{"TheFirstSetBackTheNewestAhead", {-kTenYears, 0, kTenYears}},
+                      ClockPlanCase{"TheNewestSetAheadTenYears", {0, 0, kTenYears}},
+                      ClockPlanCase{"TheMiddleOneSetBackTenYears", {0, -kTenYears, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The lines both programs print: each dive as the list of its entry's download shows it, but with
+// the date and time of the download that first saw it, numbered across the history, and the
+// computer's serial number in one column below "Gerät", whether the dive has an interval or not.
+TEST(HistoryLines, ShowTheDateOfTheFirstDownloadAndTheSerialNumberInOneColumn) {
+  tools::DiverYears plan = Plan(20, 3, 0);
+  plan.pcClockAhead = {0, -kTenYears, 0};
+  std::vector<HistoryDownload> downloads = Downloads(plan);
+  std::stable_sort(
+      downloads.begin(), downloads.end(), [](const HistoryDownload& a, const HistoryDownload& b) {
+        return DownloadName(a.record.transferTime, 1) < DownloadName(b.record.transferTime, 1);
+      });
+  const DiveHistory history = MakeDiveHistory(downloads);
+  const std::vector<std::string> lines = HistoryLines(history, ",");
+  std::vector<OwnList> lists;
+  for (const HistoryDownload& download : downloads) {
+    lists.push_back(OwnListOf(download));
+  }
+  ASSERT_EQ(lines.size(), history.dives.size());
+  const std::size_t column = std::string_view(kDiveListHeader.German()).size() + 2;
+  int datedElsewhere = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const HistoryDive& taken = history.dives[i];
+    const Dive* entry = lists[taken.entryDownload].Find(taken.identity);
+    const Dive* dated = lists[taken.dateDownload].Find(taken.identity);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(dated, nullptr);
+    Dive expected = *entry;
+    expected.number = static_cast<int>(i) + 1;
+    expected.dayNumber = dated->dayNumber;
+    expected.startMinute = dated->startMinute;
+    const std::string listed = FormatDiveLine(expected, ",");
+    EXPECT_EQ(lines[i].substr(0, listed.size()), listed) << "dive " << i + 1;
+    EXPECT_EQ(lines[i].substr(listed.size(), column - listed.size()),
+              std::string(column - listed.size(), ' '));
+    EXPECT_EQ(lines[i].substr(column), "034721") << lines[i];
+    Dive asEntered = *entry;
+    asEntered.number = expected.number;
+    datedElsewhere += FormatDiveLine(asEntered, ",") != listed ? 1 : 0;
+  }
+  EXPECT_GT(datedElsewhere, 0) << "no line shows another date than its entry's download";
+}
 
 // Dives 1 and 2 of the plan are five minutes apart. The diver merged them in the first download;
 // the second download's record has no merge, yet the history shows them merged there too.

@@ -212,11 +212,13 @@ class FieldTest : public ProgramTest {
 TEST_F(FieldTest, EnterInTheLogFieldTakesThePathAndTheNextEnterStartsTheTransfer) {
   LogFilePathEdit().setFocus();
   QTest::keyClicks(&LogFilePathEdit(), "/t/neu.log");
+  // Answered at once should the first Enter start the transfer, which would ask for the port.
+  script_.AnswerMessage();
   QTest::keyClick(&LogFilePathEdit(), Qt::Key_Return);
+  ASSERT_TRUE(script_.messages.empty()) << "the first Enter only takes the path";
   EXPECT_EQ(State().logFilePath, "/t/neu.log");
   EXPECT_EQ(LogFilePathEdit().text(), "/t/neu.log");
   ASSERT_EQ(Main().focusWidget(), &TransferButton());
-  script_.AnswerMessage();
   QTest::keyClick(&TransferButton(), Qt::Key_Return);
   EXPECT_EQ(script_.MessageTexts(), std::vector<QString>{"Bitte COM-Port auswählen !"});
 }

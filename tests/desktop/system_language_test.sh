@@ -35,8 +35,7 @@ expect_caption() {
   pids+=("$pid")
   eventually shown "$caption" ||
     fail "with \"$settings\" $*: no window \"$caption\"; $(cat "$work/yaro.log")"
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
+  end_process "$pid"
   unset 'pids[${#pids[@]}-1]'
 }
 

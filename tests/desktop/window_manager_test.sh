@@ -99,8 +99,7 @@ disclaimer=$(window "YARO - Haftungsaus")
 xdotool windowminimize "$disclaimer"
 sleep 0.2
 eventually is_state "$disclaimer" Normal || fail "the minimised disclaimer stays away"
-kill "${pids[-1]}"
-wait "${pids[-1]}" 2>/dev/null || true
+end_process "${pids[-1]}"
 unset 'pids[-1]'
 
 # Second start: COM1 leads to the simulated dive computer, which sends once it is told to. The
@@ -190,7 +189,7 @@ is_above "$profile" "$dives" || fail "a click on the main window buries the prof
 is_above "$profile" "$main" || fail "a click on the main window buries the profile window"
 
 # Above the other programs only while YARO is the active one.
-xmessage -title "Anderes Programm" "Ein anderes Programm" 2>"$work/xmessage.log" &
+xmessage -title "Anderes Programm" "Ein anderes Programm" >"$work/xmessage.log" 2>&1 &
 pids+=($!)
 other=$(window "Anderes Programm")
 xdotool windowactivate "$other"

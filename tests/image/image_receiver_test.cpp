@@ -145,6 +145,57 @@ TEST(ImageReceiver, TheNewsFollowTheCapture) {
   EXPECT_EQ(receiver.Missing(), kImageSize - 6);
 }
 
+// Noise on the line before the transfer that shares bits with 0x55 is noise all the same: only a
+// byte equal to it starts the image.
+struct NoiseCase {
+  const char* name;
+  Bytes noise;
+};
+
+void PrintTo(const NoiseCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+Bytes EveryValueBut0x55() {
+  Bytes values;
+  for (int value = 0; value <= 0xFF; ++value) {
+    if (value != kSyncOnWire) {
+      values.push_back(static_cast<std::uint8_t>(value));
+    }
+  }
+  return values;
+}
+
+class ImageReceiverNoise : public ::testing::TestWithParam<NoiseCase> {};
+
+TEST_P(ImageReceiverNoise, StartsTheImageAtTheFirstByteEqualTo0x55) {
+  const Bytes& noise = GetParam().noise;
+  Fed fed(0x5A);
+  fed.Feed(noise, 1);
+  EXPECT_EQ(fed.taken, noise.size());
+  EXPECT_EQ(fed.steps, 0) << "nothing stored from the noise";
+  EXPECT_EQ(fed.Count(&ReceptionNews::synchronised), 0);
+
+  // The 2050 bytes behind the sync byte, and the noise again after the image, left over.
+  const Bytes data = Joined({WireData(3), {0x57, 0x00}});
+  fed.Feed(Joined({{kSyncOnWire}, data, noise}), 5);
+  EXPECT_EQ(fed.taken, noise.size() + kImageSize);
+  EXPECT_EQ(fed.Count(&ReceptionNews::synchronised), 1);
+  ASSERT_TRUE(fed.receiver.Complete());
+  EXPECT_EQ(fed.image[0], 0xAA);
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    ASSERT_EQ(fed.image[1 + i], BitReverseTable[data[i]]) << "offset " << 1 + i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, ImageReceiverNoise,
+    ::testing::Values(NoiseCase{"AllOfItsBitsAndMore", {0x57, 0x5D, 0x75, 0xD5, 0x7F, 0xFF}},
+                      NoiseCase{"SomeOfItsBits", {0x54, 0x51, 0x45, 0x15, 0x05, 0x50, 0x01}},
+                      NoiseCase{"ItsBitReverse", {0xAA, 0xAA}},
+                      NoiseCase{"EveryOtherValue", EveryValueBut0x55()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ImageReceiver, NothingIsStoredBeforeAny0x55) {
   Fed fed(0x5A);
   fed.Feed(Bytes(40, 0x13), 8);

@@ -46,6 +46,36 @@ TEST_F(TextTranslationTest, TheApplicationGetsTheSameTextsAndLosesThemForGerman)
   EXPECT_EQ(TranslatedText(kDiveListHeader).toStdString(), kDiveListHeader.German());
 }
 
+// A text that has no English yet, as a new one has until it is translated, is shown as written
+// rather than as an empty label or message.
+struct UntranslatedCase {
+  const char* name;
+  const char* context;
+  const char* german;
+};
+
+void PrintTo(const UntranslatedCase& c, std::ostream* out) {
+  *out << c.context << ": " << c.german;
+}
+
+class UntranslatedTextTest : public TextTranslationTest,
+                             public ::testing::WithParamInterface<UntranslatedCase> {};
+
+TEST_P(UntranslatedTextTest, StaysGermanWhenEnglishIsChosen) {
+  ASSERT_TRUE(ChooseTextLanguage(UiLanguage::English));
+  ASSERT_EQ(TranslatedText(kDiveListHeader).toStdString(), kEnglishHeader)
+      << "the English texts are loaded";
+  EXPECT_EQ(TranslatedText(GetParam().context, GetParam().german).toStdString(), GetParam().german);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UntranslatedTextTest,
+    ::testing::Values(UntranslatedCase{"InAContextWithEnglishTexts", "yaro::CoreTexts",
+                                       "Ein Satz, der noch kein Englisch hat: %1 Tauchgänge"},
+                      UntranslatedCase{"InAContextWithoutAny", "yaro::NochNichtÜbersetzt",
+                                       "Tauchgang"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The columns begin where two spaces or more end; the lines below keep their German places.
 std::vector<std::size_t> ColumnStarts(const std::string& header) {
   std::vector<std::size_t> starts = {0};
