@@ -98,6 +98,7 @@ TEST_F(PortButtonsTest, AChosenPortThatGoesStaysChosenButDisabledUntilItComesBac
 
 // The program watches the COM links' folders itself, whatever the system's folders are.
 TEST_F(PortButtonsTest, ALinkPointedAtAnotherDeviceIsToldWithoutARestart) {
+  std::filesystem::create_directory(folder_.File("system"));
   watchedPortFolders_ = {QString::fromStdString(folder_.File("system"))};
   SetPresentPorts({2});
   WriteSettings("a.log\r\nprog\r\n2\r\n");
