@@ -59,7 +59,7 @@ MainWindow::MainWindow(Settings& settings, QString executablePath, const QString
       executablePath_(std::move(executablePath)),
       ui_(std::make_unique<Ui::MainWindow>()),
       logbookWindow_(new LogbookWindow(this)),
-      portWatcher_(portFolders) {
+      portWatcher_(portFolders + WatchedLinkFolders()) {
   ui_->setupUi(this);
   ui_->logFilePathEdit->setText(tr(kLogFilePrompt));
   SetBorder(*this, Border::MainWindow);
@@ -398,6 +398,15 @@ void MainWindow::ShowChosenPort(const ComPort& port) {
 
 std::vector<std::filesystem::path> MainWindow::LinkFolders() const {
   return ComLinkFolders(ToString(QFileInfo(executablePath_).absolutePath()));
+}
+
+// A COM link pointed at another device changes its folder, not the system's.
+QStringList MainWindow::WatchedLinkFolders() const {
+  QStringList folders;
+  for (const std::filesystem::path& folder : LinkFolders()) {
+    folders.append(QString::fromStdString(folder.string()));
+  }
+  return folders;
 }
 
 // Checking the button counts as the user's click on it.

@@ -97,6 +97,7 @@ class MainWindow final : public QMainWindow {
   void ShowPresentPorts();
   void ShowChosenPort(const ComPort& port);
   std::vector<std::filesystem::path> LinkFolders() const;
+  QStringList WatchedLinkFolders() const;
   void RestoreSavedPort();
   QRadioButton* PortButton(int number) const;
   void ChoosePort(int number);

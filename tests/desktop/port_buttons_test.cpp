@@ -96,6 +96,23 @@ TEST_F(PortButtonsTest, AChosenPortThatGoesStaysChosenButDisabledUntilItComesBac
   EXPECT_EQ(StatusLine(), "COM3: " + PresentDeviceText());
 }
 
+// The program watches the COM links' folders itself, whatever the system's folders are.
+TEST_F(PortButtonsTest, ALinkPointedAtAnotherDeviceIsToldWithoutARestart) {
+  std::filesystem::create_directory(folder_.File("system"));
+  watchedPortFolders_ = {QString::fromStdString(folder_.File("system"))};
+  SetPresentPorts({2});
+  WriteSettings("a.log\r\nprog\r\n2\r\n");
+  Start();
+  ASSERT_EQ(StatusLine(), "COM2: " + PresentDeviceText());
+  const testing::TestTerminal other;
+  const QString otherDevice = QString::fromStdString(other.device());
+  Link(2, other.device());
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return PortButton(2).toolTip() == otherDevice; }, kWithinASecond))
+      << PortButton(2).toolTip().toStdString();
+  EXPECT_EQ(StatusLine(), "COM2: " + otherDevice);
+}
+
 TEST_F(PortButtonsTest, COM1sButtonStaysEnabledWhenItsPortGoes) {
   SetPresentPorts({1, 2});
   WriteSettings("a.log\r\nprog\r\n0\r\n");
