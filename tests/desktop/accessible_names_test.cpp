@@ -63,5 +63,42 @@ TEST_F(AccessibleNamesTest, ThePortButtonsAreInTheirGroup) {
   }
 }
 
+// The windows have the roles of windows, not of fillers, so that a screen reader says where the
+// diver is.
+struct RoleCase {
+  const char* name;
+  QWidget& (*window)(Program& program);
+  QAccessible::Role role;
+};
+
+class WindowRoleTest : public ProgramTest, public ::testing::WithParamInterface<RoleCase> {};
+
+TEST_P(WindowRoleTest, IsAWindowToAScreenReader) {
+  WriteSettings("a.log\r\nprog\r\n1\r\n");
+  Start();
+  QAccessibleInterface* window =
+      QAccessible::queryAccessibleInterface(&GetParam().window(*program_));
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->role(), GetParam().role);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowRoleTest,
+    ::testing::Values(
+        RoleCase{"MainWindow", [](Program& p) -> QWidget& { return p.mainWindow; },
+                 QAccessible::Window},
+        RoleCase{"ProgressWindow", [](Program& p) -> QWidget& { return p.progressWindow; },
+                 QAccessible::Dialog},
+        RoleCase{"DiveList", [](Program& p) -> QWidget& { return p.diveListDialog; },
+                 QAccessible::Dialog},
+        RoleCase{"Tauchbuch",
+                 [](Program& p) -> QWidget& { return *p.mainWindow.findChild<LogbookWindow*>(); },
+                 QAccessible::Window},
+        RoleCase{
+            "ProfileWindow",
+            [](Program& p) -> QWidget& { return *p.diveListDialog.findChild<ProfileWindow*>(); },
+            QAccessible::Dialog}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace yaro
