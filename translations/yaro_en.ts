@@ -842,6 +842,18 @@ The name of the file %2 names no transfer time</translation>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>
+    <message>
+        <source>Tauchgang %1, %2 %3</source>
+        <translation>Dive %1, %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: größte Tiefe %2 m, Tauchzeit %3 min, keine Profilpunkte.</source>
+        <translation>%1: maximum depth %2 m, dive time %3 min, no profile points.</translation>
+    </message>
+    <message>
+        <source>%1: größte Tiefe %2 m, Tauchzeit %3 min, %4 Profilpunkte, am tiefsten nach %5 min.</source>
+        <translation>%1: maximum depth %2 m, dive time %3 min, %4 profile points, deepest after %5 min.</translation>
+    </message>
 </context>
 <context>
     <name>yaro::DiveListDialog</name>

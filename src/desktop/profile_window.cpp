@@ -48,6 +48,9 @@ void ProfileWindow::ShowDive(const Dive& dive) {
     ShowTextPage(TranslatedText(kNoSamplesText));
     return;
   }
+  // The curve is only painted: a screen reader reads the window's description instead.
+  setAccessibleDescription(
+      TranslatedText(ProfileDescriptionText(dive, points, RegionalDecimalSeparator())));
   ui_->profileView->SetProfile(std::move(points), dive.depthCentimetres,
                                QString::fromStdString(RegionalDecimalSeparator()));
   ui_->pages->setCurrentWidget(ui_->profilePage);
@@ -99,6 +102,7 @@ void ProfileWindow::ShowTextPage(const QString& text) {
   ui_->profileView->SetProfile({}, 0, {});
   ui_->messageLabel->setText(text);
   ui_->pages->setCurrentWidget(ui_->messagePage);
+  setAccessibleDescription(text);
 }
 
 }  // namespace yaro

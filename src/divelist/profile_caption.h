@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "decoding/dive.h"
+#include "decoding/profile_samples.h"
 #include "texts/core_text.h"
 
 namespace yaro {
@@ -27,5 +29,12 @@ CoreText ProfileCaptionText(const Dive& dive);
 
 // The same in German.
 std::string ProfileCaption(const Dive& dive);
+
+// The profile in words, for a screen reader, which cannot read the curve: "Tauchgang 8,
+// 01.09.2024 12:20: größte Tiefe 21,20 m, Tauchzeit 47 min, 142 Profilpunkte, am tiefsten nach
+// 12:20 min." The maximum depth and the dive time are the list's; the deepest point is the first
+// of the deepest stored points, its time in minutes and seconds from the dive's start.
+CoreText ProfileDescriptionText(const Dive& dive, const std::vector<ProfilePoint>& points,
+                                const std::string& decimalSeparator);
 
 }  // namespace yaro

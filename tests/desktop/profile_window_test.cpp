@@ -2,6 +2,7 @@
 // follows the selection, shows a merge, closes with Escape and never stands in the list's way.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -288,6 +289,21 @@ TEST_F(ProfileWindowTest, OpensOnTheScreenOffTheListsButtonsAndBelongsToTheList)
   EXPECT_FALSE(placed.intersects(cancel));
   EXPECT_EQ(owner, dialog_.windowHandle());
   EXPECT_TRUE(dialogType);
+}
+
+// The curve is only painted; a screen reader reads the window's description of it.
+TEST_F(ProfileWindowTest, AScreenReaderReadsTheProfileInWords) {
+  QString description;
+  WriteWith([&] {
+    OpenWithCtrlP(kRowDive7);
+    description = QAccessible::queryAccessibleInterface(&Window())->text(QAccessible::Description);
+    Button("cancelButton").click();
+  });
+  const std::size_t points = PointsOf(transfer_, 7).size();
+  EXPECT_TRUE(description.startsWith("Tauchgang 7, 01.09.2024 11:40: größte Tiefe "))
+      << description.toStdString();
+  EXPECT_TRUE(description.contains(", " + QString::number(points) + " Profilpunkte, am tiefsten "))
+      << description.toStdString();
 }
 
 // Kept on top only beside its owner: where it lies over the owner for want of room, kept on top
