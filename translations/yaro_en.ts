@@ -109,6 +109,10 @@
         <source>Abbruch</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Tauchgänge</source>
+        <translation>Dives</translation>
+    </message>
 </context>
 <context>
     <name>LogbookWindow</name>
@@ -131,6 +135,14 @@
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Tauchgänge</source>
+        <translation>Dives</translation>
+    </message>
+    <message>
+        <source>Übergangene Dateien</source>
+        <translation>Files left out</translation>
     </message>
 </context>
 <context>
@@ -248,6 +260,14 @@
     <message>
         <source>Datentransfer abbrechen</source>
         <translation>Cancel transfer</translation>
+    </message>
+    <message>
+        <source>Übertragung</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Empfangene Bytes</source>
+        <translation>Bytes received</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,21 @@ void SetCaption(QLabel& label, const std::string& text) {
   label.adjustSize();
 }
 
+// Each value of the panel is named with its caption ("Batterie: 78%"), which a screen reader
+// would otherwise say apart from it: the caption fooCaption goes with the value fooLabel.
+void NameValuesByTheirCaptions(QWidget& panel) {
+  for (const QLabel* caption : panel.findChildren<QLabel*>()) {
+    if (!caption->objectName().endsWith("Caption")) {
+      continue;
+    }
+    QString valueName = caption->objectName();
+    valueName.replace(valueName.size() - 7, 7, "Label");
+    if (auto* value = panel.findChild<QLabel*>(valueName)) {
+      value->setAccessibleName((caption->text() + " " + value->text()).trimmed());
+    }
+  }
+}
+
 }  // namespace
 
 DiveListDialog::DiveListDialog(QWidget* parent)
@@ -47,6 +62,8 @@ DiveListDialog::DiveListDialog(QWidget* parent)
   HideStatusLine();
   // The list lies on the window's colour, as the panel does.
   ui_->diveList->setStyleSheet("QListWidget { background: palette(window); }");
+  // The column headings are a label of their own; a screen reader gets them with the list.
+  ui_->diveList->setAccessibleDescription(ui_->columnHeadingsLabel->text().simplified());
   connect(ui_->okButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
   connect(ui_->cancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
   connect(ui_->diveList, &QListWidget::itemDoubleClicked, this,
@@ -99,6 +116,7 @@ void DiveListDialog::DecodeAndList() {
 void DiveListDialog::BlankLogbookSerial() {
   SetCaption(*ui_->logbookSerialNumberCaption, "");
   SetCaption(*ui_->logbookSerialNumberLabel, "");
+  NameValuesByTheirCaptions(*this);
 }
 
 void DiveListDialog::ShowNewDives(int count, const QStringList& archiveSentences) {
@@ -161,6 +179,7 @@ void DiveListDialog::FillPanel() {
   SetCaption(*ui_->serialNumberLabel, texts.serialNumber);
   SetCaption(*ui_->systemDateLabel, texts.systemDate);
   SetCaption(*ui_->deviceDateLabel, texts.computerDate);
+  NameValuesByTheirCaptions(*this);
 }
 
 void DiveListDialog::onMergeRequested() {

@@ -45,6 +45,8 @@ LogbookWindow::LogbookWindow(QWidget* parent)
   AutoSizeLabels(*this);
   // The list lies on the window's colour, as the dive list's does.
   ui_->diveList->setStyleSheet("QListWidget { background: palette(window); }");
+  // The column headings are a label of their own; a screen reader gets them with the list.
+  ui_->diveList->setAccessibleDescription(ui_->columnHeadingsLabel->text().simplified());
   ui_->leftOutText->hide();
 
   const auto handle = [this](void (LogbookWindow::*handler)()) {

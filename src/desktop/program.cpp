@@ -1,6 +1,5 @@
 #include "desktop/program.h"
 
-#include "desktop/window_roles.h"
 #include "window_system/modal_show.h"
 
 namespace yaro {
@@ -12,7 +11,6 @@ Program::Program(const QString& executablePath, const QStringList& portFolders)
       disclaimerDialog(InformationDialog::Form::Disclaimer, &mainWindow),
       diveListDialog(&mainWindow),
       transferSession(progressWindow, diveListDialog) {
-  InstallWindowRoles();
   mainWindow.SetWindows(aboutBox, progressWindow, disclaimerDialog, transferSession);
 }
 

@@ -6,6 +6,7 @@
 #include "window_system/fonts.h"
 #include "window_system/qt_translation.h"
 #include "window_system/visible_focus.h"
+#include "window_system/window_roles.h"
 
 namespace yaro {
 
@@ -16,6 +17,7 @@ void PrepareApplication(QApplication& application, UiLanguage language) {
   InstallShiftF10OpensContextMenus(application);
   InstallVisibleFocus(application);
   InstallFixedTextColours(application);
+  InstallWindowRoles();
   QApplication::setQuitOnLastWindowClosed(false);
 }
 

@@ -3,11 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QLabel>
 #include <QListWidget>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <tuple>
 
+#include "decoding/decoded_transfer.h"
 #include "desktop/logbook_window.h"
 #include "desktop/profile_window.h"
+#include "english_texts.h"
 #include "program_fixture.h"
+#include "support/sample_transfer.h"
 
 namespace yaro {
 namespace {
@@ -43,12 +51,96 @@ QStringList UnnamedIn(QWidget& window) {
 
 class AccessibleNamesTest : public ProgramTest {};
 
-// Once the settings are read, the path fields hold only their paths, which name nothing.
-TEST_F(AccessibleNamesTest, TheMainWindowNamesEveryControl) {
+const UnpackedTransfer& Sample() {
+  static const UnpackedTransfer transfer = testing::SampleTransfer();
+  return transfer;
+}
+
+// Each window as the diver meets it, in German or English; every control the keys reach and
+// every list has a name. The main window once the settings are read: its path fields then hold
+// only their paths, which name nothing.
+enum class Language { German, English };
+
+struct ShownWindow {
+  const char* name;
+  QWidget& (*show)(Program& program, std::unique_ptr<QWidget>& own);
+};
+
+class WindowNamesTest : public ProgramTest,
+                        public ::testing::WithParamInterface<std::tuple<ShownWindow, Language>> {};
+
+TEST_P(WindowNamesTest, NamesEveryControlTheKeysReach) {
+  std::optional<testing::EnglishTexts> english;
+  if (std::get<Language>(GetParam()) == Language::English) {
+    english.emplace();
+    ASSERT_TRUE(english->Installed());
+  }
   SetPresentPorts({1});
   WriteSettings("a.log\r\nprog\r\n1\r\n");
   Start();
-  EXPECT_EQ(UnnamedIn(Main()).join(", ").toStdString(), "");
+  std::unique_ptr<QWidget> own;
+  QWidget& window = std::get<ShownWindow>(GetParam()).show(*program_, own);
+  EXPECT_EQ(UnnamedIn(window).join(", ").toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowNamesTest,
+    ::testing::Combine(
+        ::testing::Values(ShownWindow{"MainWindow",
+                                      [](Program& program, std::unique_ptr<QWidget>&) -> QWidget& {
+                                        return program.mainWindow;
+                                      }},
+                          ShownWindow{"ProgressWindow",
+                                      [](Program& program, std::unique_ptr<QWidget>&) -> QWidget& {
+                                        program.progressWindow.Show();
+                                        return program.progressWindow;
+                                      }},
+                          ShownWindow{"DiveList",
+                                      [](Program& program, std::unique_ptr<QWidget>&) -> QWidget& {
+                                        program.diveListDialog.ShowTransfer(Sample());
+                                        program.diveListDialog.show();
+                                        return program.diveListDialog;
+                                      }},
+                          ShownWindow{"Tauchbuch",
+                                      [](Program&, std::unique_ptr<QWidget>& own) -> QWidget& {
+                                        auto window = std::make_unique<LogbookWindow>(nullptr);
+                                        window->ShowArchive(
+                                            std::filesystem::path("/nonexistent-archive"));
+                                        window->show();
+                                        own = std::move(window);
+                                        return *own;
+                                      }},
+                          ShownWindow{"ProfileWindow",
+                                      [](Program&, std::unique_ptr<QWidget>& own) -> QWidget& {
+                                        auto window = std::make_unique<ProfileWindow>(nullptr);
+                                        window->ShowDive(DecodeTransfer(Sample()).dives.back());
+                                        window->show();
+                                        own = std::move(window);
+                                        return *own;
+                                      }}),
+        ::testing::Values(Language::German, Language::English)),
+    [](const auto& info) {
+      return std::string(std::get<ShownWindow>(info.param).name) +
+             (std::get<Language>(info.param) == Language::English ? "InEnglish" : "InGerman");
+    });
+
+// Each value of the computer panel is said with its caption.
+TEST_F(AccessibleNamesTest, TheComputersValuesAreNamedWithTheirCaptions) {
+  WriteSettings("a.log\r\nprog\r\n1\r\n");
+  Start();
+  DiveListDialog& dialog = program_->diveListDialog;
+  dialog.ShowTransfer(Sample());
+  dialog.show();
+  for (const char* name : {"batteryLabel", "diveCountLabel", "serialNumberLabel"}) {
+    const auto* value = dialog.findChild<QLabel*>(name);
+    ASSERT_NE(value, nullptr) << name;
+    ASSERT_FALSE(value->text().isEmpty()) << name;
+    QString caption = name;
+    caption.replace("Label", "Caption");
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(const_cast<QLabel*>(value))->text(QAccessible::Name),
+        dialog.findChild<QLabel*>(caption)->text() + " " + value->text());
+  }
 }
 
 // The port buttons lie in their group, so that a screen reader says the group with each.
@@ -93,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                  QAccessible::Dialog},
         RoleCase{"Tauchbuch",
                  [](Program& p) -> QWidget& { return *p.mainWindow.findChild<LogbookWindow*>(); },
-                 QAccessible::Window},
+                 QAccessible::Dialog},
         RoleCase{
             "ProfileWindow",
             [](Program& p) -> QWidget& { return *p.diveListDialog.findChild<ProfileWindow*>(); },
