@@ -22,26 +22,9 @@ for tool in xdotool xprop; do
 done
 
 source "$(dirname "$0")/private_display.sh"
+source "$(dirname "$0")/window_manager.sh"
 private_display "$screen"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-managed() {
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-eventually managed || fail "openbox did not start: $(cat "$work/openbox.log")"
-
-found() {
-  { xdotool search --onlyvisible --name "^$1" 2>/dev/null || true; } | tail -n 1 | grep .
-}
-window() {
-  local id _
-  for _ in $(seq 200); do
-    id=$(found "$1") && break
-    sleep 0.05
-  done
-  [ -n "$id" ] || fail "no window \"$1\""
-  echo "$id"
-}
+start_window_manager
 
 # The frame of a window as the window manager placed it: left top right bottom.
 frame_of() {

@@ -19,40 +19,13 @@ for tool in xdotool xprop xmessage; do
 done
 
 source "$(dirname "$0")/private_display.sh"
+source "$(dirname "$0")/window_manager.sh"
 # The screen has room for the profile window beside the dive list.
 private_display 1920x1080
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-managed() {
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-eventually managed ||
-  fail "openbox did not start: $(cat "$work/openbox.log")"
+start_window_manager
 
 mkdir "$work/program"
 cp "$yaro" "$work/program/yaro"
-
-shown_titles() {
-  local id
-  for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
-    printf '"%s" ' "$(xdotool getwindowname "$id")"
-  done
-}
-
-# The id of the shown window whose title starts with this text (titles matched in ASCII). A
-# search fails outright when a window goes while it looks, so it is tried again.
-found() {
-  { xdotool search --onlyvisible --name "^$1" 2>/dev/null || true; } | tail -n 1 | grep .
-}
-window() {
-  local id _
-  for _ in $(seq 200); do
-    id=$(found "$1") && break
-    sleep 0.05
-  done
-  [ -n "$id" ] || fail "no window \"$1\"; shown: $(shown_titles)"
-  echo "$id"
-}
 
 hex() {
   printf '0x%x' "$1"
