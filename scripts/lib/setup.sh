@@ -13,9 +13,9 @@ YARO_BUILD_PACKAGES=(
 # The Debian package: cpack's list of dependencies and its look at the files.
 YARO_PACKAGING_PACKAGES=(dpkg-dev file)
 # ./scripts/test besides: the sanitizer compiler, lintian, the window tests under Xvfb with the
-# windows' fonts, a FAT image through FUSE.
+# windows' fonts, the screen-reader test's AT-SPI, a FAT image through FUSE.
 YARO_TEST_PACKAGES=(clang-14 libclang-rt-14-dev lintian xvfb xauth openbox xdotool
-  fonts-liberation2 fonts-comic-neue dosfstools fusefat)
+  fonts-liberation2 fonts-comic-neue dosfstools fusefat dbus at-spi2-core python3-pyatspi)
 # ./scripts/screenshots besides: the windows under Xvfb, their fonts, the pictures' tools, a dark
 # palette (qt6ct).
 YARO_SCREENSHOT_PACKAGES=(xvfb xauth openbox xdotool fonts-liberation2 fonts-comic-neue imagemagick
