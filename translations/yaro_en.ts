@@ -874,6 +874,10 @@ The name of the file %2 names no transfer time</translation>
         <source>%1: größte Tiefe %2 m, Tauchzeit %3 min, %4 Profilpunkte, am tiefsten nach %5 min.</source>
         <translation>%1: maximum depth %2 m, dive time %3 min, %4 profile points, deepest after %5 min.</translation>
     </message>
+    <message>
+        <source>Seit 5 Sekunden kommen keine Daten. Kabel prüfen oder abbrechen.</source>
+        <translation>No data for 5 seconds. Check the cable or cancel.</translation>
+    </message>
 </context>
 <context>
     <name>yaro::DiveListDialog</name>

@@ -19,6 +19,7 @@ void TerminalFrontEnd::ResetProgress(int minimum, int maximum, int step) {
   step_ = step;
   position_ = minimum;
   drawnPercent_ = -1;
+  silenceTold_ = false;
 }
 
 void TerminalFrontEnd::StepProgress() {
@@ -29,6 +30,13 @@ void TerminalFrontEnd::StepProgress() {
 void TerminalFrontEnd::SetStatusText(const CoreText& text) {
   status_ = cli::FixedCoreText(text);
   PrintStatus();
+}
+
+void TerminalFrontEnd::ShowSilence(bool silent) {
+  if (silent && visible_ && !silenceTold_) {
+    PrintLine(cli::FixedCoreText(CoreText(kSilenceText)));
+    silenceTold_ = true;
+  }
 }
 
 void TerminalFrontEnd::Show() {
@@ -49,12 +57,17 @@ void TerminalFrontEnd::PrintStatus() {
   if (!visible_ || status_ == printedStatus_) {
     return;
   }
+  PrintLine(status_);
+  printedStatus_ = status_;
+}
+
+// Below a bar, which is drawn again on the next step.
+void TerminalFrontEnd::PrintLine(const std::string& line) {
   if (drawnPercent_ >= 0) {
     out_ << "\n";
     drawnPercent_ = -1;
   }
-  out_ << status_ << "\n" << std::flush;
-  printedStatus_ = status_;
+  out_ << line << "\n" << std::flush;
 }
 
 // Redrawn only when the percentage changes, so that a whole image costs a hundred writes.

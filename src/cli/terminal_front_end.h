@@ -22,11 +22,14 @@ class TerminalFrontEnd final : public ReceptionDisplay {
   void ResetProgress(int minimum, int maximum, int step) override;
   void StepProgress() override;
   void SetStatusText(const CoreText& text) override;
+  // Said once a reception, on a line of its own.
+  void ShowSilence(bool silent) override;
   void Show() override;
   void Hide() override;
 
  private:
   void PrintStatus();
+  void PrintLine(const std::string& line);
   void DrawBar();
 
   std::ostream& out_;
@@ -39,6 +42,7 @@ class TerminalFrontEnd final : public ReceptionDisplay {
   std::string status_;
   std::string printedStatus_;
   bool visible_ = false;
+  bool silenceTold_ = false;
 };
 
 }  // namespace yaro

@@ -16,7 +16,10 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::ProgressWindow>()) {
   ui_->setupUi(this);
   SetBorder(*this, Border::WithoutControls);
+  // Its room in the form, which the sizing of the empty label would take away.
+  silenceArea_ = ui_->silenceLabel->geometry();
   AutoSizeLabels(*this);
+  ShowSilence(false);
   connect(ui_->cancelButton, &QPushButton::clicked, this, &ProgressWindow::cancelClicked);
 }
 
@@ -26,6 +29,7 @@ void ProgressWindow::ResetProgress(int minimum, int maximum, int step) {
   ui_->progressBar->setRange(minimum, maximum);
   ui_->progressBar->setValue(minimum);
   step_ = step;
+  ShowSilence(false);
 }
 
 // The bar stays full for the steps past its maximum.
@@ -37,6 +41,12 @@ void ProgressWindow::StepProgress() {
 void ProgressWindow::SetStatusText(const CoreText& text) {
   ui_->statusLabel->setText(TranslatedText(text));
   ui_->statusLabel->adjustSize();
+}
+
+void ProgressWindow::ShowSilence(bool silent) {
+  ui_->silenceLabel->setText(silent ? TranslatedText(kSilenceText) : QString());
+  ui_->silenceLabel->setGeometry(silenceArea_);
+  ui_->silenceLabel->setVisible(silent);
 }
 
 void ProgressWindow::Show() {

@@ -2,6 +2,7 @@
 // and the cancel button, which is the user's only way out of a reception.
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 #include <memory>
 
@@ -24,6 +25,7 @@ class ProgressWindow final : public QWidget, public ReceptionDisplay {
   void ResetProgress(int minimum, int maximum, int step) override;
   void StepProgress() override;
   void SetStatusText(const CoreText& text) override;
+  void ShowSilence(bool silent) override;
   void Show() override;
   void Hide() override;
 
@@ -44,6 +46,7 @@ class ProgressWindow final : public QWidget, public ReceptionDisplay {
   void changeEvent(QEvent* event) override;
 
  private:
+  QRect silenceArea_;  // the silence line's place in the form
   std::unique_ptr<Ui::ProgressWindow> ui_;
   int step_ = 1;
 };

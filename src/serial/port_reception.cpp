@@ -5,9 +5,13 @@
 namespace yaro {
 
 PortReception::PortReception(SerialPort& port, MemoryImage& image, ReceptionDisplay& display,
-                             std::function<LocalDateTime()> localNow)
+                             std::function<LocalDateTime()> localNow,
+                             std::chrono::milliseconds silenceLimit)
     : port_(port), receiver_(image), display_(display), localNow_(std::move(localNow)) {
   connect(&port_, &SerialPort::readyRead, this, &PortReception::OnReadyRead);
+  silence_.setSingleShot(true);
+  silence_.setInterval(silenceLimit);
+  connect(&silence_, &QTimer::timeout, this, &PortReception::OnSilence);
 }
 
 void PortReception::Start() {
@@ -45,6 +49,7 @@ void PortReception::OnReadyRead() {
         return;
       }
       ShowNews(receiver_.Feed(bytes));
+      HeardTheDevice();
     }
   } catch (const SerialPortError& error) {
     Fail(error);
@@ -56,6 +61,7 @@ void PortReception::OnReadyRead() {
 
 void PortReception::ShowNews(const ReceptionNews& news) {
   if (news.synchronised) {
+    synchronised_ = true;
     display_.SetStatusText(CoreText(kReceivingText));
   }
   for (int step = 0; step < news.steps; ++step) {
@@ -63,8 +69,28 @@ void PortReception::ShowNews(const ReceptionNews& news) {
   }
 }
 
+// Noise before the first sync byte is no sign that the device has begun.
+void PortReception::HeardTheDevice() {
+  if (!synchronised_) {
+    return;
+  }
+  if (silent_) {
+    silent_ = false;
+    display_.ShowSilence(false);
+  }
+  silence_.start();
+}
+
+void PortReception::OnSilence() {
+  if (!ended_) {
+    silent_ = true;
+    display_.ShowSilence(true);
+  }
+}
+
 void PortReception::Finish(ReceptionEnd end) {
   ended_ = true;
+  silence_.stop();
   result_.end = end;
   result_.storedBytes = receiver_.StoredBytes();
   result_.transferTime = localNow_();
@@ -74,6 +100,7 @@ void PortReception::Finish(ReceptionEnd end) {
 
 void PortReception::Fail(const SerialPortError& error) {
   ended_ = true;
+  silence_.stop();
   result_.end = ReceptionEnd::Failed;
   result_.storedBytes = receiver_.StoredBytes();
   result_.failure = error.Text();

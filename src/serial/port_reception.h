@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -20,9 +22,13 @@ class PortReception final : public QObject {
   Q_OBJECT
 
  public:
-  // The bytes go into image; those of it not stored stay as they were.
+  // The bytes go into image; those of it not stored stay as they were. Once the device has begun
+  // to send, silenceLimit without a byte is shown as a silence; the reception waits on.
   PortReception(SerialPort& port, MemoryImage& image, ReceptionDisplay& display,
-                std::function<LocalDateTime()> localNow);
+                std::function<LocalDateTime()> localNow,
+                std::chrono::milliseconds silenceLimit = kSilenceLimit);
+
+  static constexpr std::chrono::milliseconds kSilenceLimit{5000};
 
   // Drops what the port received before, resets the bar and shows the prompt to start the
   // transfer on the device. A port error ends the reception at once as Failed, nothing shown.
@@ -46,11 +52,17 @@ class PortReception final : public QObject {
   void ShowNews(const ReceptionNews& news);
   void Finish(ReceptionEnd end);
   void Fail(const SerialPortError& error);
+  // Bytes have come: the silence, if any, is over, and its clock starts again.
+  void HeardTheDevice();
+  void OnSilence();
 
   SerialPort& port_;
   ImageReceiver receiver_;
   ReceptionDisplay& display_;
   std::function<LocalDateTime()> localNow_;
+  QTimer silence_;
+  bool synchronised_ = false;
+  bool silent_ = false;
   bool started_ = false;
   bool ended_ = false;
   ReceptionResult result_;

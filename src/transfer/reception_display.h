@@ -1,5 +1,5 @@
 // The reception as the diver follows it: the progress window (or the terminal's bar) it drives,
-// the two status lines it shows, and how it ended.
+// the two status lines it shows, the warning of a silent device, and how it ended.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +13,10 @@ inline constexpr MarkedText kStartTransferText =
     MarkedText("yaro::CoreTexts", "Datenübertragung am Aladin starten!");
 inline constexpr MarkedText kReceivingText =
     MarkedText("yaro::CoreTexts", "    Empfange Daten vom Aladin !    ");
+// A second line while a device that has begun to send has been silent for a while: the
+// reception keeps waiting, since the diver may start the device again.
+inline constexpr MarkedText kSilenceText = MarkedText(
+    "yaro::CoreTexts", "Seit 5 Sekunden kommen keine Daten. Kabel prüfen oder abbrechen.");
 
 class ReceptionDisplay {
  public:
@@ -21,6 +25,8 @@ class ReceptionDisplay {
   virtual void ResetProgress(int minimum, int maximum, int step) = 0;
   virtual void StepProgress() = 0;
   virtual void SetStatusText(const CoreText& text) = 0;
+  // kSilenceText shown below the status while the device is silent, gone when bytes come again.
+  virtual void ShowSilence(bool silent) = 0;
   virtual void Show() = 0;
   // Hides the window and repaints what lay beneath it at once.
   virtual void Hide() = 0;

@@ -78,6 +78,27 @@ TEST(TerminalFrontEnd, PrintsEachLabelOnceAndNoBarWhenNotATerminal) {
             "    Empfange Daten vom Aladin !    \n");
 }
 
+// A silent device is said once a reception, below the bar, however often it falls silent; the
+// next reception says it again.
+TEST(TerminalFrontEnd, SaysASilenceOnceAReceptionOnALineOfItsOwn) {
+  Screen screen(true);
+  screen.frontEnd.ResetProgress(0, 2048, 1);
+  screen.frontEnd.Show();
+  for (int i = 0; i < 41; ++i) {
+    screen.frontEnd.StepProgress();
+  }
+  screen.frontEnd.ShowSilence(true);
+  screen.frontEnd.ShowSilence(false);
+  screen.frontEnd.ShowSilence(true);
+  const std::string once = screen.out.str();
+  EXPECT_EQ(once.substr(once.rfind(']')),
+            "] 2 %\nSeit 5 Sekunden kommen keine Daten. Kabel prüfen oder abbrechen.\n");
+  screen.frontEnd.ResetProgress(0, 2048, 1);
+  screen.frontEnd.ShowSilence(true);
+  const std::string again = screen.out.str().substr(once.size());
+  EXPECT_EQ(again, "Seit 5 Sekunden kommen keine Daten. Kabel prüfen oder abbrechen.\n");
+}
+
 TEST(TerminalFrontEnd, NothingIsShownBeforeTheWindowIs) {
   Screen screen(true);
   screen.frontEnd.ResetProgress(0, 2048, 1);

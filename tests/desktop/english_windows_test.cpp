@@ -227,6 +227,22 @@ TEST(EnglishProgressWindowTest, ShowsTheReceptionsStatusInEnglish) {
             "    Receiving data from the Aladin!    ");
 }
 
+// The second line of a silent device, and its end when bytes come again.
+TEST(EnglishProgressWindowTest, SaysASilenceBelowTheStatusUntilBytesCome) {
+  const EnglishTexts english;
+  ASSERT_TRUE(english.Installed());
+  ProgressWindow window(nullptr);
+  window.show();
+  const auto& line = *window.findChild<QLabel*>("silenceLabel");
+  EXPECT_FALSE(line.isVisible());
+  window.ShowSilence(true);
+  EXPECT_TRUE(line.isVisible());
+  EXPECT_EQ(line.text(), "No data for 5 seconds. Check the cable or cancel.");
+  EXPECT_GE(line.width(), line.sizeHint().width()) << "the whole line shows";
+  window.ShowSilence(false);
+  EXPECT_FALSE(line.isVisible());
+}
+
 struct CoreTextCase {
   const char* name;
   MarkedText german;
@@ -261,6 +277,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, CoreTextTest,
                                            CoreTextCase{"NoDive", kNoDiveText},
                                            CoreTextCase{"StartTransfer", kStartTransferText},
                                            CoreTextCase{"Receiving", kReceivingText},
+                                           CoreTextCase{"Silence", kSilenceText},
                                            CoreTextCase{"TimeAxis", kTimeAxisTitle},
                                            CoreTextCase{"DepthAxis", kDepthAxisTitle}),
                          [](const auto& info) { return std::string(info.param.name); });

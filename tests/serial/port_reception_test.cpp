@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ class RecordingDisplay final : public ReceptionDisplay {
   }
   void StepProgress() override { position += step; }
   void SetStatusText(const CoreText& text) override { labels.push_back(GermanText(text)); }
+  void ShowSilence(bool silent) override { silences.push_back(silent); }
+  std::vector<bool> silences;
   void Show() override {
     ++shows;
     visible = true;
@@ -59,7 +62,8 @@ class RecordingDisplay final : public ReceptionDisplay {
 };
 
 struct Receiving {
-  Receiving() {
+  explicit Receiving(std::chrono::milliseconds silence = PortReception::kSilenceLimit)
+      : silenceLimit(silence) {
     EnsureApplication();
     OpenPort(port, terminal.device());
     image.fill(0x5A);
@@ -76,15 +80,25 @@ struct Receiving {
     return loop.exec() == 0;
   }
 
+  // The event loop for a while, the reception going on.
+  static void Wait(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+
+  std::chrono::milliseconds silenceLimit;
   testing::TestTerminal terminal;
   SerialPort port;
   MemoryImage image{};
   RecordingDisplay display;
   bool displayVisibleAtClock = false;
-  PortReception reception{port, image, display, [this] {
+  PortReception reception{port, image, display,
+                          [this] {
                             displayVisibleAtClock = display.visible;
                             return kNow;
-                          }};
+                          },
+                          silenceLimit};
 };
 
 Bytes Wire(std::uint8_t fill) {
@@ -147,6 +161,33 @@ TEST(PortReception, TheBarAndTheStatusFollowTheCaptureUntilTheImageIsIn) {
   EXPECT_EQ(r.image[0], 0xAA);
   EXPECT_EQ(r.image[5], 0xAA);
   EXPECT_EQ(r.image[6], BitReverseTable[0x20]);
+}
+
+// A device that falls silent once it has begun: the display says so while the reception waits
+// on, and takes it back when bytes come again.
+TEST(PortReception, ASilenceAfterTheFirstSyncByteIsToldAndTakenBackWhenBytesCome) {
+  Receiving r(std::chrono::milliseconds(100));
+  r.reception.Start();
+  const Bytes wire = Wire(0x20);
+  r.terminal.Send(Bytes(wire.begin(), wire.begin() + 1000));
+  Receiving::Wait(400);
+  EXPECT_EQ(r.display.silences, std::vector<bool>{true});
+  EXPECT_FALSE(r.reception.Ended()) << "the reception waits on";
+  r.terminal.Send(Bytes(wire.begin() + 1000, wire.end()));
+  ASSERT_TRUE(r.UntilEnded());
+  EXPECT_EQ(r.reception.Result().end, ReceptionEnd::Received);
+  EXPECT_EQ(r.display.silences, (std::vector<bool>{true, false}));
+}
+
+// Before the device begins (the diver has yet to start it), waiting is no silence; nor is noise
+// without a sync byte.
+TEST(PortReception, NoSilenceIsToldBeforeTheFirstSyncByte) {
+  Receiving r(std::chrono::milliseconds(100));
+  r.reception.Start();
+  r.terminal.Send(Bytes(20, 0x13));
+  Receiving::Wait(400);
+  r.reception.Cancel();
+  EXPECT_TRUE(r.display.silences.empty());
 }
 
 TEST(PortReception, DiscardsWhatTheDeviceSentBeforeItStarted) {
