@@ -16,13 +16,16 @@ YARO_PACKAGING_PACKAGES=(dpkg-dev file)
 # windows' fonts, the screen-reader test's AT-SPI, a FAT image through FUSE.
 YARO_TEST_PACKAGES=(clang-14 libclang-rt-14-dev lintian xvfb xauth openbox xdotool
   fonts-liberation2 fonts-comic-neue dosfstools fusefat dbus at-spi2-core python3-pyatspi)
+# ./scripts/test's builds of the core alone: WebAssembly run by node (emscripten brings it), and
+# Windows run by wine64.
+YARO_CORE_TARGET_PACKAGES=(emscripten g++-mingw-w64-x86-64-posix wine64)
 # ./scripts/screenshots besides: the windows under Xvfb, their fonts, the pictures' tools, a dark
 # palette (qt6ct).
 YARO_SCREENSHOT_PACKAGES=(xvfb xauth openbox xdotool fonts-liberation2 fonts-comic-neue imagemagick
   qt6ct)
 # A script that names no set gets them all.
 YARO_PACKAGES=("${YARO_BUILD_PACKAGES[@]}" "${YARO_PACKAGING_PACKAGES[@]}"
-  "${YARO_TEST_PACKAGES[@]}" "${YARO_SCREENSHOT_PACKAGES[@]}")
+  "${YARO_TEST_PACKAGES[@]}" "${YARO_CORE_TARGET_PACKAGES[@]}" "${YARO_SCREENSHOT_PACKAGES[@]}")
 
 # Installs those of the given packages (all of YARO_PACKAGES when none is given) that are missing.
 yaro_install_packages() {

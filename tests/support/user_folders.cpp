@@ -6,13 +6,23 @@
 
 namespace {
 
+#ifdef _WIN32
+// Windows has no setenv.
+int setenv(const char* name, const char* value, int overwrite) {
+  if (overwrite == 0 && std::getenv(name) != nullptr) {
+    return 0;
+  }
+  return ::_putenv_s(name, value);
+}
+#endif
+
 const bool kUserFoldersInTheBuildTree = [] {
-  ::setenv("HOME", YARO_TEST_HOME, 1);
-  ::setenv("XDG_DATA_HOME", YARO_TEST_DATA_HOME, 1);
-  ::setenv("XDG_CONFIG_HOME", YARO_TEST_CONFIG_HOME, 1);
-  ::setenv("XDG_CACHE_HOME", YARO_TEST_CACHE_HOME, 1);
+  setenv("HOME", YARO_TEST_HOME, 1);
+  setenv("XDG_DATA_HOME", YARO_TEST_DATA_HOME, 1);
+  setenv("XDG_CONFIG_HOME", YARO_TEST_CONFIG_HOME, 1);
+  setenv("XDG_CACHE_HOME", YARO_TEST_CACHE_HOME, 1);
   // The sample files' folder, which ctest names; kept when given.
-  ::setenv("YARO_SOURCE_DIR", YARO_TEST_SOURCE_DIR, 0);
+  setenv("YARO_SOURCE_DIR", YARO_TEST_SOURCE_DIR, 0);
   return true;
 }();
 
