@@ -8,22 +8,12 @@ set -euo pipefail
 
 yaro=$1
 make_archive=$2
-for tool in Xvfb openbox; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed (Debian packages xvfb and openbox)"
-    exit 77
-  fi
-done
-command -v xdotool >/dev/null || { echo "FAILED: xdotool is not installed" >&2; exit 1; }
+source "$(dirname "$0")/window_manager.sh"
+require_window_tools xdotool
 
 source "$(dirname "$0")/private_display.sh"
-source "$(dirname "$0")/window_manager.sh"
 private_display 1280x1024
 start_window_manager
-
-is_active() {
-  [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
-}
 
 "$make_archive" "$XDG_DATA_HOME/yaro/archive" >"$work/archive.log" 2>&1 ||
   fail "no archive: $(cat "$work/archive.log")"

@@ -11,18 +11,10 @@ scale=$2
 expected=$3
 yaro=$4
 sim=$5
-for tool in Xvfb openbox; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed (Debian packages xvfb and openbox)"
-    exit 77
-  fi
-done
-for tool in xdotool xprop; do
-  command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed" >&2; exit 1; }
-done
+source "$(dirname "$0")/window_manager.sh"
+require_window_tools xdotool xprop
 
 source "$(dirname "$0")/private_display.sh"
-source "$(dirname "$0")/window_manager.sh"
 private_display "$screen"
 start_window_manager
 

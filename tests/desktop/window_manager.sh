@@ -1,5 +1,20 @@
-# Sourced after private_display.sh by the window tests that need a window manager: openbox on the
-# private display, and the shown windows found by their titles through xdotool.
+# Sourced by the window tests that need a window manager: the tools they need, openbox on the
+# private display (after private_display.sh), and the shown windows found by their titles through
+# xdotool.
+
+# Skipped (77) where Xvfb or openbox is missing; failed where one of the tools given is.
+require_window_tools() {
+  local tool
+  for tool in Xvfb openbox; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIPPED: $tool is not installed (Debian packages xvfb and openbox)"
+      exit 77
+    fi
+  done
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed" >&2; exit 1; }
+  done
+}
 
 # Starts openbox and waits until it manages the screen.
 start_window_manager() {
@@ -32,4 +47,8 @@ window() {
   done
   [ -n "$id" ] || fail "no window \"$1\"; shown: $(shown_titles)"
   echo "$id"
+}
+
+is_active() {
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
 }

@@ -8,18 +8,10 @@ set -euo pipefail
 
 yaro=$1
 sim=$2
-for tool in Xvfb openbox; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed (Debian packages xvfb and openbox)"
-    exit 77
-  fi
-done
-for tool in xdotool xprop xmessage; do
-  command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed" >&2; exit 1; }
-done
+source "$(dirname "$0")/window_manager.sh"
+require_window_tools xdotool xprop xmessage
 
 source "$(dirname "$0")/private_display.sh"
-source "$(dirname "$0")/window_manager.sh"
 # The screen has room for the profile window beside the dive list.
 private_display 1920x1080
 start_window_manager
@@ -41,10 +33,6 @@ is_state() {
 
 title_has() {
   xdotool getwindowname "$1" | grep -q "$2"
-}
-
-is_active() {
-  [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
 }
 
 # The window manager's stacking order lists the windows from the bottom up.
