@@ -150,20 +150,6 @@ struct ProcessLook {
   std::string program;       // its name for the diver; empty when unknown
 };
 
-// The process name as the diver may see it: another user chose it, so nothing but printable
-// ASCII reaches the terminal.
-std::string PrintableName(std::string name) {
-  while (!name.empty() && (name.back() == '\n' || name.back() == '\0')) {
-    name.pop_back();
-  }
-  for (char& c : name) {
-    if (c < 0x20 || c > 0x7E) {
-      c = '?';
-    }
-  }
-  return name;
-}
-
 std::string FirstLine(const std::string& path) {
   std::ifstream file(path);
   std::string line;
@@ -191,7 +177,9 @@ ProcessLook LookAtProcess(long pid) {
     }
     if (!look.users.empty()) {
       look.state = ProcessLook::State::Runs;
-      look.program = PrintableName(FirstLine(folder + "/comm"));
+      // Another user chose the name; as every name in a text, its control characters are shown
+      // as \xHH, not obeyed by the terminal.
+      look.program = FirstLine(folder + "/comm");
       return look;
     }
   }

@@ -854,13 +854,14 @@ INSTANTIATE_TEST_SUITE_P(
             },
             false},
         // Another user chose the name: no escape sequence of it reaches the diver's terminal.
-        PortCauseCase{"UucpLockFileOfAProgramWithAnEscapeSequenceInItsName",
-                      [](PortObstacle& o) {
-                        const pid_t pid = o.StartProgramNamed("x\x1b]0;owned\x07\x1b[2J");
-                        o.WriteLockFile(pid, std::chrono::seconds(0));
-                        return std::pair{o.device(), HeldBy(o.device(), pid, "x?]0;owned??[2J")};
-                      },
-                      false},
+        PortCauseCase{
+            "UucpLockFileOfAProgramWithAnEscapeSequenceInItsName",
+            [](PortObstacle& o) {
+              const pid_t pid = o.StartProgramNamed("x\x1b]0;owned\x07\x1b[2J");
+              o.WriteLockFile(pid, std::chrono::seconds(0));
+              return std::pair{o.device(), HeldBy(o.device(), pid, "x\\x1B]0;owned\\x07\\x1B[2J")};
+            },
+            false},
         PortCauseCase{"NoLockFolder",
                       [](PortObstacle& o) {
                         std::filesystem::remove_all(o.LockFolder());
