@@ -27,10 +27,14 @@ class OneBasedArray {
  private:
   static std::size_t Slot(int index) {
     if (!Contains(index)) {
-      throw std::out_of_range("index " + std::to_string(index) + " outside 1.." +
-                              std::to_string(N));
+      ThrowOutside(index);
     }
     return static_cast<std::size_t>(index - 1);
+  }
+
+  // Out of line, so that Slot stays small enough to be inlined into every access.
+  [[noreturn, gnu::noinline]] static void ThrowOutside(int index) {
+    throw std::out_of_range("index " + std::to_string(index) + " outside 1.." + std::to_string(N));
   }
 
   std::array<T, N> items_{};
