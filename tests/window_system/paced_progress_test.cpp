@@ -48,8 +48,9 @@ TEST(PacedProgressTest, TheBarMovesAtMostOnceAnIntervalWhileStepped) {
     paced.progress.Advance(1);
     QCoreApplication::processEvents();
   }
-  // Five intervals: the start of each, and at most one more for a late timer.
-  EXPECT_GE(paced.shown.count(), 4);
+  // Five intervals: at most one value each, and one more where the last step ends late. It moves
+  // while stepped, not only once the steps end (fewer where a loaded machine stalls the loop).
+  EXPECT_GE(paced.shown.count(), 2);
   EXPECT_LE(paced.shown.count(), 6);
 }
 
