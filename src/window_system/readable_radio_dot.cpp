@@ -31,6 +31,9 @@ class ReadableRadioDotStyle final : public QProxyStyle {
 void InstallReadableRadioDots(QApplication& application) {
   // The style chosen for the application (its default, -style or QT_STYLE_OVERRIDE) underneath.
   QStyle* chosen = QStyleFactory::create(QApplication::style()->name());
+  if (chosen == nullptr) {
+    return;  // a style that cannot be made again is left as it is
+  }
   application.setStyle(new ReadableRadioDotStyle(chosen));
 }
 
