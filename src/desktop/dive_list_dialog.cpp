@@ -100,6 +100,11 @@ void DiveListDialog::FillDiveList(const std::vector<std::string>& lines) {
     auto* item = new QListWidgetItem(QString::fromStdString(line), ui_->diveList);
     item->setSizeHint({0, 16});
   }
+  // The separator closes the list and is no dive: the keys, a click and a screen reader pass it
+  // by. Switched off, it keeps the text's colour.
+  QListWidgetItem& separator = *ui_->diveList->item(ui_->diveList->count() - 1);
+  separator.setFlags(Qt::NoItemFlags);
+  separator.setForeground(ui_->diveList->palette().text());
 }
 
 void DiveListDialog::ShowTransfer(const UnpackedTransfer& transfer) {

@@ -74,7 +74,7 @@ class DiveListDialog final : public QDialog {
   // The panel's texts, from the transfer as it is now.
   void FillPanel();
 
-  // The dive of the selected line; 0 for the separator line or none.
+  // The dive of the selected line; 0 for none (the separator line cannot be selected).
   int SelectedDive() const;
   Dive SelectedDiveValue(int a) const;
   bool MergesWithThePreviousDive(int a) const;

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QTimer>
-#include <algorithm>
 
 #include "regional/translated_text.h"
 #include "ui_progress_window.h"
@@ -15,6 +14,7 @@ namespace yaro {
 ProgressWindow::ProgressWindow(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::ProgressWindow>()) {
   ui_->setupUi(this);
+  progress_ = std::make_unique<PacedProgress>(*ui_->progressBar);
   SetBorder(*this, Border::WithoutControls);
   // Its room in the form, which the sizing of the empty label would take away.
   silenceArea_ = ui_->silenceLabel->geometry();
@@ -26,16 +26,13 @@ ProgressWindow::ProgressWindow(QWidget* parent)
 ProgressWindow::~ProgressWindow() = default;
 
 void ProgressWindow::ResetProgress(int minimum, int maximum, int step) {
-  ui_->progressBar->setRange(minimum, maximum);
-  ui_->progressBar->setValue(minimum);
+  progress_->Reset(minimum, maximum);
   step_ = step;
   ShowSilence(false);
 }
 
-// The bar stays full for the steps past its maximum.
 void ProgressWindow::StepProgress() {
-  ui_->progressBar->setValue(
-      std::min(ui_->progressBar->value() + step_, ui_->progressBar->maximum()));
+  progress_->Advance(step_);
 }
 
 void ProgressWindow::SetStatusText(const CoreText& text) {
@@ -55,6 +52,7 @@ void ProgressWindow::Show() {
 }
 
 void ProgressWindow::Hide() {
+  progress_->Stop();
   hide();
   if (parentWidget() != nullptr) {
     parentWidget()->repaint();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "transfer/reception_display.h"
+#include "window_system/paced_progress.h"
 
 namespace Ui {
 class ProgressWindow;
@@ -48,6 +49,8 @@ class ProgressWindow final : public QWidget, public ReceptionDisplay {
  private:
   QRect silenceArea_;  // the silence line's place in the form
   std::unique_ptr<Ui::ProgressWindow> ui_;
+  // Stepped for each byte, it is shown a few times a second: a screen reader announces each value.
+  std::unique_ptr<PacedProgress> progress_;
   int step_ = 1;
 };
 

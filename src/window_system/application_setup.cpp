@@ -5,6 +5,7 @@
 #include "window_system/fixed_text_colour.h"
 #include "window_system/fonts.h"
 #include "window_system/qt_translation.h"
+#include "window_system/readable_radio_dot.h"
 #include "window_system/visible_focus.h"
 #include "window_system/window_roles.h"
 
@@ -17,6 +18,7 @@ void PrepareApplication(QApplication& application, UiLanguage language) {
   InstallShiftF10OpensContextMenus(application);
   InstallVisibleFocus(application);
   InstallFixedTextColours(application);
+  InstallReadableRadioDots(application);
   InstallWindowRoles();
   QApplication::setQuitOnLastWindowClosed(false);
 }

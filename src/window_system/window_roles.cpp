@@ -7,16 +7,21 @@ namespace yaro {
 
 namespace {
 
-// Only windows of a class made directly on QWidget: QDialog, QMainWindow and their kin have
-// roles of their own.
+// Only windows and dialogs of a class made directly on QWidget: QDialog, QMainWindow and their
+// kin have roles of their own, and so has a menu (a popup made on QWidget too), which a plain
+// window's interface would leave without its entries.
 QAccessibleInterface* WindowWithItsRole(const QString& /*className*/, QObject* object) {
   auto* window = qobject_cast<QWidget*>(object);
   if (window == nullptr || !window->isWindow() ||
       window->metaObject()->superClass() != &QWidget::staticMetaObject) {
     return nullptr;
   }
-  const bool dialog = window->windowType() == Qt::Dialog;
-  return new QAccessibleWidget(window, dialog ? QAccessible::Dialog : QAccessible::Window);
+  const Qt::WindowType type = window->windowType();
+  if (type != Qt::Window && type != Qt::Dialog) {
+    return nullptr;
+  }
+  return new QAccessibleWidget(window,
+                               type == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);
 }
 
 }  // namespace

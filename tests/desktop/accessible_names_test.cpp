@@ -5,10 +5,12 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "decoding/decoded_transfer.h"
 #include "desktop/logbook_window.h"
@@ -152,6 +154,34 @@ TEST_F(AccessibleNamesTest, ThePortButtonsAreInTheirGroup) {
     ASSERT_NE(button, nullptr);
     ASSERT_NE(button->parent(), nullptr);
     EXPECT_EQ(button->parent()->object()->objectName(), "portGroup") << "COM" << number;
+  }
+}
+
+// The menus are menus to a screen reader, with their entries, so that it says each entry the
+// arrow keys reach: the main window's menus, and a popup menu as the lists' context menus are.
+TEST_F(AccessibleNamesTest, TheMenusHoldTheirEntries) {
+  WriteSettings("a.log\r\nprog\r\n1\r\n");
+  Start();
+  QMenu contextMenu;
+  contextMenu.addAction("Profil anzeigen");
+  contextMenu.addAction("Mit vorigem Tauchgang zusammenfassen");
+  std::vector<QMenu*> menus{&contextMenu};
+  for (QMenu* menu : program_->mainWindow.findChildren<QMenu*>()) {
+    menus.push_back(menu);
+  }
+  ASSERT_GE(menus.size(), 3U) << "the options and the info menu";
+  for (QMenu* menu : menus) {
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->role(), QAccessible::PopupMenu) << menu->objectName().toStdString();
+    const QList<QAction*> entries = menu->actions();
+    ASSERT_EQ(node->childCount(), entries.size()) << menu->objectName().toStdString();
+    for (int i = 0; i < node->childCount(); ++i) {
+      ASSERT_NE(node->child(i), nullptr);
+      if (!entries[i]->isSeparator()) {
+        EXPECT_EQ(node->child(i)->text(QAccessible::Name), entries[i]->text().remove('&'));
+      }
+    }
   }
 }
 

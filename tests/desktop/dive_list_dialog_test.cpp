@@ -131,6 +131,72 @@ TEST_F(DiveListDialogTest, ShowsTheNewestDiveFirstAndEndsWithTheSeparator) {
   EXPECT_EQ(lines[8], kSeparator) << "the separator closes the list, after dive 1";
 }
 
+// The separator closes the list and is no dive: from dive 1's line, neither the keys nor a click
+// reach it, and the selection stays on dive 1.
+struct SeparatorWayCase {
+  const char* name;
+  std::function<void(QListWidget&)> tryToReach;
+};
+
+class SeparatorTest : public DiveListDialogTest,
+                      public ::testing::WithParamInterface<SeparatorWayCase> {};
+
+TEST_P(SeparatorTest, IsNeitherSelectedNorFocused) {
+  constexpr int kRowDive1 = 7;
+  constexpr int kRowSeparator = 8;
+  QList<int> selectedRows;
+  int currentRow = -1;
+  ShowWith([&] {
+    QListWidget& list = DiveList();
+    list.setFocus();
+    list.setCurrentRow(kRowDive1);
+    GetParam().tryToReach(list);
+    for (const QListWidgetItem* item : list.selectedItems()) {
+      selectedRows.push_back(list.row(item));
+    }
+    currentRow = list.currentRow();
+    Control<QPushButton>("cancelButton").click();
+  });
+  EXPECT_EQ(selectedRows, QList<int>{kRowDive1});
+  EXPECT_EQ(currentRow, kRowDive1);
+  EXPECT_NE(currentRow, kRowSeparator);
+}
+
+void ClickSeparator(QListWidget& list, Qt::MouseButton button) {
+  QListWidgetItem* separator = list.item(list.count() - 1);
+  QTest::mouseClick(list.viewport(), button, {}, list.visualItemRect(separator).center());
+}
+
+// The double-click on the separator is no double-click on the dive selected before.
+TEST_F(DiveListDialogTest, ADoubleClickOnTheSeparatorMergesNothing) {
+  QStringList shown;
+  QStringList afterDoubleClick;
+  ShowWith([&] {
+    DiveList().setCurrentRow(0);
+    shown = Lines();
+    DoubleClick(DiveList().count() - 1);
+    afterDoubleClick = Lines();
+    Control<QPushButton>("cancelButton").click();
+  });
+  EXPECT_EQ(afterDoubleClick, shown);
+  EXPECT_TRUE(dialog_.Merges().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SeparatorTest,
+    ::testing::Values(
+        SeparatorWayCase{"Down", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_Down); }},
+        SeparatorWayCase{"End", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_End); }},
+        SeparatorWayCase{
+            "CtrlEnd",
+            [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_End, Qt::ControlModifier); }},
+        SeparatorWayCase{"PageDown", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_PageDown); }},
+        SeparatorWayCase{"ADash", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_Minus); }},
+        SeparatorWayCase{"AClick", [](QListWidget& l) { ClickSeparator(l, Qt::LeftButton); }},
+        SeparatorWayCase{"ARightClick",
+                         [](QListWidget& l) { ClickSeparator(l, Qt::RightButton); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DiveListDialogTest, ThePanelShowsTheComputerAndTheTransfer) {
   std::map<std::string, QString> labels;
   ShowWith([&] {

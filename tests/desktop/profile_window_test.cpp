@@ -219,6 +219,7 @@ TEST_F(ProfileWindowTest, FollowsTheSelectionWhileItIsOpen) {
   Shown onDive7;
   Shown onDive1;
   Shown onSeparator;
+  Shown onNone;
   WriteWith([&] {
     OpenWithCtrlP(kRowDive8);
     onDive8 = WhatIsShown();
@@ -228,6 +229,10 @@ TEST_F(ProfileWindowTest, FollowsTheSelectionWhileItIsOpen) {
     onDive1 = WhatIsShown();
     ClickLine(kRowSeparator);
     onSeparator = WhatIsShown();
+    // Ctrl+click takes the selection off the line.
+    QTest::mouseClick(DiveList().viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      LineCentre(kRowDive1));
+    onNone = WhatIsShown();
     Button("cancelButton").click();
   });
   EXPECT_EQ(onDive8.caption, kCaption8);
@@ -238,9 +243,10 @@ TEST_F(ProfileWindowTest, FollowsTheSelectionWhileItIsOpen) {
   EXPECT_EQ(onDive1.caption, kCaption1);
   EXPECT_EQ(onDive1.message, "Für diesen Tauchgang ist kein Profil gespeichert.");
   EXPECT_TRUE(onDive1.points.empty());
-  EXPECT_TRUE(onSeparator.visible);
-  EXPECT_EQ(onSeparator.caption, "Profil");
-  EXPECT_EQ(onSeparator.message, "Kein Tauchgang ausgewählt.");
+  EXPECT_EQ(onSeparator.caption, kCaption1) << "the separator line cannot be selected";
+  EXPECT_TRUE(onNone.visible);
+  EXPECT_EQ(onNone.caption, "Profil");
+  EXPECT_EQ(onNone.message, "Kein Tauchgang ausgewählt.");
 }
 
 TEST_F(ProfileWindowTest, AMergeShowsTheMergedProfile) {
