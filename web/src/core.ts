@@ -1,0 +1,30 @@
+// The core, compiled to WebAssembly: loaded once, its .wasm from the page's own folder.
+import createYaroCore from "./yaro_core_contract";
+import type { DateTime, Failure, YaroCore } from "./yaro_core_contract";
+
+export type {
+  CoreText, DateTime, Failure, Outcome, Profile, Reception, Transfer, TransferOptions, YaroCore,
+} from "./yaro_core_contract";
+
+let loaded: Promise<YaroCore> | null = null;
+
+export function loadCore(): Promise<YaroCore> {
+  loaded ??= createYaroCore({ locateFile: (path: string) => new URL(path, document.baseURI).href });
+  return loaded;
+}
+
+export function isFailure(result: object): result is Failure {
+  return "error" in result;
+}
+
+// The PC's time, read only here and only through Date.
+export function now(): DateTime {
+  return dateTimeOf(new Date());
+}
+
+export function dateTimeOf(date: Date): DateTime {
+  return {
+    year: date.getFullYear(), month: date.getMonth() + 1, day: date.getDate(),
+    hour: date.getHours(), minute: date.getMinutes(), second: date.getSeconds(),
+  };
+}
