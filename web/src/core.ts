@@ -3,18 +3,19 @@ import createYaroCore from "./yaro_core_contract";
 import type { DateTime, Failure, YaroCore } from "./yaro_core_contract";
 
 export type {
-  CoreText, DateTime, Failure, Outcome, Profile, Reception, Transfer, TransferOptions, YaroCore,
+  ComputerInfo, CoreText, DateTime, Failure, Outcome, Profile, Reception, Transfer, TransferOptions, YaroCore,
 } from "./yaro_core_contract";
 
 let loaded: Promise<YaroCore> | null = null;
 
 export function loadCore(): Promise<YaroCore> {
-  loaded ??= createYaroCore({ locateFile: (path: string) => new URL(path, document.baseURI).href });
+  // A module that fails as it starts rejects, rather than throwing at the caller.
+  loaded ??= Promise.resolve().then(() => createYaroCore({ locateFile: (path: string) => new URL(path, document.baseURI).href }));
   return loaded;
 }
 
-export function isFailure(result: object): result is Failure {
-  return "error" in result;
+export function isFailure<T>(result: T | Failure): result is Failure {
+  return typeof result === "object" && result !== null && "error" in result;
 }
 
 // The PC's time, read only here and only through Date.

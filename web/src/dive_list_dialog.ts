@@ -3,12 +3,12 @@
 // context menu), the profile of the selected dive, the new-dive count, OK and Abbruch.
 import { button, element, uniqueId } from "./dom";
 import { isFailure } from "./core";
-import type { CoreText, Transfer } from "./core";
+import type { ComputerInfo, CoreText, Failure, Transfer } from "./core";
 import { profilePicture } from "./profile_svg";
-import { coreText, marked, tr } from "./texts";
+import { coreText, marked, tr, valueText } from "./texts";
 
 // The panel's values by the core's names, each under the form's caption.
-const kPanel: [key: string, caption: () => string][] = [
+const kPanel: [key: Exclude<keyof ComputerInfo, "model">, caption: () => string][] = [
   ["totalDives", () => tr("DiveListDialog", "Gesamt TG:")],
   ["diveCount", () => tr("DiveListDialog", "Tauchgänge:")],
   ["battery", () => tr("DiveListDialog", "Batterie:")],
@@ -39,7 +39,8 @@ export class DiveListDialog {
   private selected = -1;
   private ended = false;
 
-  constructor(private readonly transfer: Transfer, private readonly decimalSeparator: string, private readonly answers: DiveListAnswers) {
+  constructor(private readonly transfer: Transfer, private readonly texts: Record<string, CoreText>,
+              private readonly decimalSeparator: string, private readonly answers: DiveListAnswers) {
     const titleId = uniqueId("list-title");
     this.dialog = element("dialog", { class: "dive-list-dialog", "aria-labelledby": titleId });
     const headings = tr("DiveListDialog", "TG     Datum     Uhrzeit   Tiefe  Tauchzeit Intervall");
@@ -66,14 +67,24 @@ export class DiveListDialog {
   }
 
   show(): boolean {
-    if (!this.fillList()) return false;
-    this.fillPanel();
-    this.showProfile();
-    this.showNewDiveCount();
     document.body.append(this.dialog);
     this.dialog.showModal();
+    if (!this.refresh()) return false;
     this.okButton.focus();
     return true;
+  }
+
+  // Everything the core shows, again after a merge; false when the core failed, which ends the list.
+  private refresh(): boolean {
+    return this.fillList() && this.fillPanel() && this.showProfile() && this.showNewDiveCount();
+  }
+
+  private failed(failure: Failure): false {
+    if (!this.ended) {
+      this.close();
+      this.answers.failed(failure.error);
+    }
+    return false;
   }
 
   private close(): void {
@@ -178,10 +189,7 @@ export class DiveListDialog {
   // The core's lines, newest first and the separator last; false when the core failed.
   private fillList(): boolean {
     const lines = this.transfer.lines(this.decimalSeparator);
-    if (isFailure(lines)) {
-      this.answers.failed(lines.error);
-      return false;
-    }
+    if (isFailure(lines)) return this.failed(lines);
     this.lines = lines;
     this.list.replaceChildren(...lines.map((line, row) =>
       element("div", { role: "option", id: `dive-line-${row}`, "aria-selected": "false" }, line)));
@@ -190,13 +198,13 @@ export class DiveListDialog {
     return true;
   }
 
-  private fillPanel(): void {
+  private fillPanel(): boolean {
     const info = this.transfer.computerInfo();
-    this.model.textContent = info.model === undefined ? "" : coreText(info.model);
-    this.panel.replaceChildren(...kPanel.flatMap(([key, caption]) => {
-      const value = info[key];
-      return [element("dt", {}, caption()), element("dd", {}, value === undefined ? "" : coreText(value))];
-    }));
+    if (isFailure(info)) return this.failed(info);
+    this.model.textContent = coreText(info.model);
+    this.panel.replaceChildren(...kPanel.flatMap(([key, caption]) =>
+      [element("dt", {}, caption()), element("dd", {}, coreText(info[key]))]));
+    return true;
   }
 
   private select(row: number): void {
@@ -218,34 +226,41 @@ export class DiveListDialog {
   }
 
   private mergeSelected(): void {
-    if (this.selected < 0 || !this.transfer.canMerge(this.selected)) return;
-    if (!this.transfer.merge(this.selected)) return;
-    // The merged dive stays on the same line.
-    if (!this.fillList()) return;
-    this.fillPanel();
-    this.showProfile();
-    this.showNewDiveCount();
-  }
-
-  private showProfile(): void {
-    const heading = element("figcaption", {}, tr("ProfileWindow", "Profil"));
-    const isDive = this.selected >= 0 && this.selected < this.lines.length - 1;
-    const profile = isDive ? this.transfer.profile(this.selected) : null;
-    if (profile === null) {
-      const why = isDive ? marked("Für diesen Tauchgang ist kein Profil gespeichert.") : marked("Kein Tauchgang ausgewählt.");
-      this.profileArea.replaceChildren(heading, element("p", { class: "no-profile" }, coreText(why)));
+    if (this.ended || this.selected < 0 || !this.transfer.canMerge(this.selected)) return;
+    const merged = this.transfer.merge(this.selected);
+    if (isFailure(merged)) {
+      this.failed(merged);
       return;
     }
-    heading.textContent = coreText(profile.caption);
-    this.profileArea.replaceChildren(heading, profilePicture(profile, this.decimalSeparator));
+    // The merged dive stays on the same line.
+    if (merged) this.refresh();
   }
 
-  private showNewDiveCount(): void {
+  // The selected dive's profile, or in words why there is none.
+  private showProfile(): boolean {
+    const heading = element("figcaption", {}, tr("ProfileWindow", "Profil"));
+    const profile = this.selected < 0 ? null : this.transfer.profile(this.selected, this.decimalSeparator);
+    if (profile !== null && isFailure(profile)) return this.failed(profile);
+    if (profile === null) {
+      this.profileArea.replaceChildren(heading, element("p", { class: "no-profile" }, coreText(this.texts.noDive ?? marked("Kein Tauchgang ausgewählt."))));
+      return true;
+    }
+    heading.textContent = coreText(profile.caption);
+    const shown = profile.points.length === 0
+      ? element("p", { class: "no-profile" }, coreText(profile.description))
+      : profilePicture(profile, this.texts, this.decimalSeparator);
+    this.profileArea.replaceChildren(heading, shown);
+    return true;
+  }
+
+  private showNewDiveCount(): boolean {
     const count = this.transfer.newDiveCount();
+    if (isFailure(count)) return this.failed(count);
     this.statusLine.hidden = count === null;
-    if (count === null) return;
-    const form = count === 1 ? marked("%1 neuer Tauchgang", String(count)) : marked("%1 neue Tauchgänge", String(count));
-    this.statusLine.textContent = coreText(form);
+    if (count === null) return true;
+    const form = count === 1 ? this.texts.oneNewDive ?? marked("%1 neuer Tauchgang") : this.texts.newDives ?? marked("%1 neue Tauchgänge");
+    this.statusLine.textContent = coreText({ ...form, args: [valueText(String(count))] });
+    return true;
   }
 
   private openMenuAtSelection(): void {

@@ -149,7 +149,7 @@ async function download(): Promise<void> {
     case "Received": {
       const transfer = yaro.transferOfReception(result.reception, result.transferTime, options());
       result.reception.delete();
-      await showTransfer(transfer);
+      await showTransfer(yaro, transfer);
     }
   }
 }
@@ -175,7 +175,7 @@ async function openFile(file: File): Promise<void> {
     showStart();
     return;
   }
-  await showTransfer(transfer);
+  await showTransfer(yaro, transfer);
 }
 
 function isUddf(name: string, bytes: Uint8Array): boolean {
@@ -189,7 +189,7 @@ async function transferOfUddf(yaro: YaroCore, name: string, bytes: Uint8Array): 
   if (!Array.isArray(dumps)) return dumps;
   const index = dumps.length === 1 ? 0 : await askWhichDump(dumps.map((dump) => dump.dateTime));
   if (index === null) return null;
-  return yaro.transferOfDump(dumps[index].dcdump, dumps[index].dateTime, null, options());
+  return yaro.transferOfDump(dumps[index].dcdump, dumps[index].dateTime, name, null, options());
 }
 
 // An image without its record: the diver says when it came, the file's name proposes it.
@@ -200,7 +200,7 @@ async function transferOfImage(yaro: YaroCore, name: string, bytes: Uint8Array):
   return yaro.transferOfImageFile(bytes, name, time, options());
 }
 
-async function showTransfer(made: Transfer | Failure): Promise<void> {
+async function showTransfer(yaro: YaroCore, made: Transfer | Failure): Promise<void> {
   if (isFailure(made)) {
     await tell(made.error);
     showStart();
@@ -214,7 +214,7 @@ async function showTransfer(made: Transfer | Failure): Promise<void> {
     showStart();
     return;
   }
-  const dialog = new DiveListDialog(transfer, decimalSeparator(), {
+  const dialog = new DiveListDialog(transfer, yaro.texts(), decimalSeparator(), {
     accepted: () => void accepted(transfer),
     cancelled: () => {
       transfer.finish(false);

@@ -72,7 +72,7 @@ await esbuild.build({
   external: ["module", "fs", "path", "url", "crypto", "ws", "worker_threads"],
   plugins: [yaroModules],
   logLevel: "warning",
-});
+}).catch(() => process.exit(1));
 writeFileSync(join(out, "index.html"), readFileSync(join(web, "index.html"), "utf8").replace("CSP_OF_THE_PAGE", kContentSecurityPolicy));
 copyFileSync(join(web, "style/yaro.css"), join(out, "yaro.css"));
 copyFileSync(join(core, "yaro_core.wasm"), join(out, "yaro_core.wasm"));
