@@ -53,7 +53,10 @@ function checkbox(label: string, checked: boolean, changed: (checked: boolean) =
 function showStart(): void {
   busy = false;
   const serial = webSerial();
-  const transferButton = button(tr("MainWindow", "Datentransfer starten"), () => void download(), { class: "default", disabled: serial === null });
+  // Without Web Serial the button stays reachable and says why it cannot download.
+  const transferButton = button(tr("MainWindow", "Datentransfer starten"),
+    () => void (serial === null ? showMessage(page(pageTexts.noWebSerial)) : download()),
+    { class: "default", "aria-disabled": serial === null ? "true" : false, "aria-describedby": serial === null ? "no-web-serial" : false });
   const fileInput = element("input", { type: "file", accept: ".bin,.img,.uddf,application/octet-stream", hidden: true, tabindex: "-1" });
   fileInput.addEventListener("change", () => {
     const file = fileInput.files?.[0];
@@ -73,7 +76,7 @@ function showStart(): void {
   const download_ = element("section", { class: "download", "aria-label": tr("ProgressWindow", "Datenübertragung") },
     element("p", {}, tr("MainWindow", "Bitte beenden Sie alle Programme die auf die COM-Ports zugreifen !")),
     transferButton, portArea);
-  if (serial === null) download_.append(element("p", { class: "no-web-serial", role: "note" }, page(pageTexts.noWebSerial)));
+  if (serial === null) download_.append(element("p", { class: "no-web-serial", id: "no-web-serial", role: "note" }, page(pageTexts.noWebSerial)));
   main.replaceChildren(
     element("header", {}, element("h1", {}, tr("MainWindow", "YARO")), element("p", { class: "title" }, tr("MainWindow", "Quenmar"))),
     download_,
