@@ -1,4 +1,4 @@
-#include "file_output/memory_dump.h"
+#include "memory_dump/memory_dump.h"
 
 #include <gtest/gtest.h>
 
