@@ -1,10 +1,10 @@
 // The core, compiled to WebAssembly: loaded once, its .wasm from the page's own folder.
-import createYaroCore from "./yaro_core_contract";
-import type { DateTime, Failure, YaroCore } from "./yaro_core_contract";
+import createYaroCore from "./yaro_core";
+import type { DateTime, Failure, YaroCore } from "./yaro_core";
 
 export type {
   ComputerInfo, CoreText, DateTime, Failure, Outcome, Profile, Reception, Transfer, TransferOptions, YaroCore,
-} from "./yaro_core_contract";
+} from "./yaro_core";
 
 let loaded: Promise<YaroCore> | null = null;
 
