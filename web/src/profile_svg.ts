@@ -36,16 +36,16 @@ export function profilePicture(profile: Profile, texts: Record<string, CoreText>
   const plotHeight = kHeight - kTop - kBottom;
   const x = (seconds: number): number => kLeft + (plotWidth * seconds) / 60 / minutes;
   const y = (depth: number): number => kTop + (plotHeight * depth) / deepest;
-  const number = (value: number): string => String(Math.round(value * 10) / 10).replace(".", decimalSeparator);
+  const number = (value: number, digits = 0): string => value.toFixed(digits).replace(".", decimalSeparator);
 
   const axes = svg("g", { class: "axes", "aria-hidden": "true" });
   for (const depth of ticks(depthMetres, depthStepMetres)) {
     axes.append(svg("line", { x1: kLeft, x2: kWidth - kRight, y1: y(depth), y2: y(depth), class: "grid" }));
-    axes.append(svg("text", { x: kLeft - 6, y: y(depth) + 4, "text-anchor": "end" }, number(depth)));
+    axes.append(svg("text", { x: kLeft - 6, y: y(depth) + 4, "text-anchor": "end" }, number(depth, Number.isInteger(depthStepMetres) ? 0 : 1)));
   }
   for (const minute of ticks(timeMinutes, timeStepMinutes)) {
     axes.append(svg("line", { x1: x(minute * 60), x2: x(minute * 60), y1: kTop, y2: kTop + plotHeight, class: "grid" }));
-    axes.append(svg("text", { x: x(minute * 60), y: kTop + plotHeight + 14, "text-anchor": "middle" }, number(minute)));
+    axes.append(svg("text", { x: x(minute * 60), y: kTop + plotHeight + 14, "text-anchor": "middle" }, number(minute, Number.isInteger(timeStepMinutes) ? 0 : 1)));
   }
   const middle = kTop + plotHeight / 2;
   axes.append(svg("text", { x: kLeft + plotWidth / 2, y: kHeight - 4, "text-anchor": "middle" },
@@ -56,7 +56,7 @@ export function profilePicture(profile: Profile, texts: Record<string, CoreText>
 
   const maxDepthLine = svg("g", { class: "max-depth", "aria-hidden": "true" });
   maxDepthLine.append(svg("line", { x1: kLeft, x2: kWidth - kRight, y1: y(profile.maxDepth), y2: y(profile.maxDepth) }));
-  maxDepthLine.append(svg("text", { x: kWidth - kRight - 4, y: y(profile.maxDepth) - 4, "text-anchor": "end" }, `${number(profile.maxDepth)} m`));
+  maxDepthLine.append(svg("text", { x: kWidth - kRight - 4, y: y(profile.maxDepth) - 4, "text-anchor": "end" }, `${number(profile.maxDepth, 2)} m`));
   picture.append(maxDepthLine);
 
   const path = profile.points.map((point) => `${x(point.seconds).toFixed(1)},${y(point.depth).toFixed(1)}`).join(" ");
