@@ -52,7 +52,16 @@ PageTransfer::PageTransfer(const MemoryImage& image, const LocalDateTime& transf
       archive_(std::move(archive)),
       imageFile_(std::move(imageFile)) {}
 
+// A call out of the transfer's order is the page's mistake, not the diver's.
+void PageTransfer::Expect(Stage stage) const {
+  if (stage_ != stage) {
+    throw std::logic_error("the page's transfer is called out of its order");
+  }
+}
+
 std::optional<PageOutcome> PageTransfer::Start() {
+  Expect(Stage::BeforeTheList);
+  stage_ = Stage::Ended;
   if (const auto outcome =
           TransferUpToTheList(image_, transferTime_, files_, sink_, *archive_, listed_)) {
     return OutcomeOf(*outcome);
@@ -63,15 +72,18 @@ std::optional<PageOutcome> PageTransfer::Start() {
     RecordAsNotWritten(*archive_, {});
     throw;
   }
+  stage_ = Stage::Listed;
   return std::nullopt;
 }
 
 ComputerInfoTexts PageTransfer::ComputerInfo() const {
+  Expect(Stage::Listed);
   const UnpackedTransfer& transfer = listed_.transfer;
   return yaro::ComputerInfo(transfer.image, transfer.logbook.diveCount, transfer.transferTime);
 }
 
 std::vector<std::string> PageTransfer::Lines(const std::string& decimalSeparator) const {
+  Expect(Stage::Listed);
   return DiveListLines(decoded_, decimalSeparator);
 }
 
@@ -85,12 +97,14 @@ int PageTransfer::DiveOfLine(int lineIndex) const {
 
 // Tried on a copy, as the desktop's list does: where the merge would be refused, none is offered.
 bool PageTransfer::CanMerge(int lineIndex) const {
+  Expect(Stage::Listed);
   const int dive = DiveOfLine(lineIndex);
   UnpackedLogbook trial = listed_.transfer.logbook;
   return dive > 1 && MergeDive(trial, dive) == MergeResult::Merged;
 }
 
 bool PageTransfer::Merge(int lineIndex) {
+  Expect(Stage::Listed);
   const int dive = DiveOfLine(lineIndex);
   if (dive <= 1) {
     return false;
@@ -107,6 +121,7 @@ bool PageTransfer::Merge(int lineIndex) {
 }
 
 std::optional<int> PageTransfer::NewDiveCount() const {
+  Expect(Stage::Listed);
   const auto newDives = NewDivesOfTheList(listed_);
   if (!newDives) {
     return std::nullopt;
@@ -116,6 +131,7 @@ std::optional<int> PageTransfer::NewDiveCount() const {
 
 std::optional<PageProfile> PageTransfer::Profile(int lineIndex,
                                                  const std::string& decimalSeparator) const {
+  Expect(Stage::Listed);
   const int number = DiveOfLine(lineIndex);
   if (number == 0) {
     return std::nullopt;
@@ -139,6 +155,8 @@ std::optional<PageProfile> PageTransfer::Profile(int lineIndex,
 }
 
 PageOutcome PageTransfer::Finish(bool accepted) {
+  Expect(Stage::Listed);
+  stage_ = Stage::Ended;
   const DiveListResult answer = accepted ? DiveListResult::Accepted : DiveListResult::Cancelled;
   return OutcomeOf(TransferAfterTheList(listed_, files_, answer, merges_, sink_, *archive_));
 }

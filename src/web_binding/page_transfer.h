@@ -57,7 +57,8 @@ class PageTransfer {
                const PageOptions& options, std::unique_ptr<DownloadArchive> archive,
                std::string imageFile = "");
 
-  // The first half, up to the list: the outcome when the transfer ends before it.
+  // The first half, up to the list: the outcome when the transfer ends before it. Once only;
+  // a second call throws std::logic_error, as do the list's calls before it and after Finish.
   std::optional<PageOutcome> Start();
 
   // While the list is shown (after Start gave no outcome).
@@ -71,10 +72,14 @@ class PageTransfer {
   // None for the separator line or a line that is not there.
   std::optional<PageProfile> Profile(int lineIndex, const std::string& decimalSeparator) const;
 
-  // The second half, after the diver's answer: the files written, the end recorded.
+  // The second half, after the diver's answer: the files written, the end recorded. Once only,
+  // after a Start that came to the list.
   PageOutcome Finish(bool accepted);
 
  private:
+  enum class Stage { BeforeTheList, Listed, Ended };
+
+  void Expect(Stage stage) const;
   int DiveOfLine(int lineIndex) const;
   PageOutcome OutcomeOf(const TransferOutcome& outcome) const;
 
@@ -87,6 +92,7 @@ class PageTransfer {
   ListedTransfer listed_;
   DecodedTransfer decoded_;
   std::vector<RememberedMerge> merges_;
+  Stage stage_ = Stage::BeforeTheList;
 };
 
 }  // namespace yaro

@@ -127,8 +127,9 @@ TEST(PageTransfer, AFailedCheckEndsBeforeTheListWithTheDesktopsMessage) {
     std::string imageFile;
     CoreText message;
   };
-  for (const Case& c : {Case{"", CoreText(kInvalidImageMessage)},
-                        Case{"trip.bin", CoreText(kInvalidImageFileMessage, {CoreText("trip.bin")})}}) {
+  for (const Case& c :
+       {Case{"", CoreText(kInvalidImageMessage)},
+        Case{"trip.bin", CoreText(kInvalidImageFileMessage, {CoreText("trip.bin")})}}) {
     SCOPED_TRACE(c.imageFile);
     PageTransfer transfer(image, sample::kTransferTime, {.uddf = true, .onlyNew = false},
                           std::make_unique<NoEarlierDownloads>(false), c.imageFile);
@@ -201,6 +202,39 @@ TEST(PageTransfer, GivesTheProfileOfALineAsTheProfileWindowShowsIt) {
   EXPECT_EQ(without->description, CoreText(kNoProfileText));
 
   EXPECT_FALSE(transfer.Profile(kSeparatorLine, ",").has_value());
+}
+
+// The files are written once: a second answer, or a merge after it, would write them again.
+TEST(PageTransfer, RefusesACallOutOfItsOrder) {
+  struct Case {
+    const char* name;
+    void (*calls)(PageTransfer&);
+  };
+  for (const Case& c : {
+           Case{"the list before the start", [](PageTransfer& t) { t.Lines(","); }},
+           Case{"finished before the start", [](PageTransfer& t) { t.Finish(true); }},
+           Case{"started twice",
+                [](PageTransfer& t) {
+                  t.Start();
+                  t.Start();
+                }},
+           Case{"finished twice",
+                [](PageTransfer& t) {
+                  t.Start();
+                  t.Finish(true);
+                  t.Finish(true);
+                }},
+           Case{"merged after the end",
+                [](PageTransfer& t) {
+                  t.Start();
+                  t.Finish(false);
+                  t.Merge(kDive8Line);
+                }},
+       }) {
+    SCOPED_TRACE(c.name);
+    PageTransfer transfer = SampleTransfer();
+    EXPECT_THROW(c.calls(transfer), std::logic_error);
+  }
 }
 
 }  // namespace
