@@ -50,6 +50,10 @@ function checkbox(label: string, checked: boolean, changed: (checked: boolean) =
   return element("label", { class: "choice" }, box, label);
 }
 
+function pageHeader(): HTMLElement {
+  return element("header", {}, element("h1", {}, tr("MainWindow", "YARO")), element("p", { class: "title" }, tr("MainWindow", "Quenmar")));
+}
+
 function showStart(): void {
   busy = false;
   const serial = webSerial();
@@ -78,7 +82,7 @@ function showStart(): void {
     transferButton, portArea);
   if (serial === null) download_.append(element("p", { class: "no-web-serial", id: "no-web-serial", role: "note" }, page(pageTexts.noWebSerial)));
   main.replaceChildren(
-    element("header", {}, element("h1", {}, tr("MainWindow", "YARO")), element("p", { class: "title" }, tr("MainWindow", "Quenmar"))),
+    pageHeader(),
     download_,
     element("fieldset", { class: "options" }, element("legend", {}, page(pageTexts.options)),
       checkbox(withoutMnemonic(tr("MainWindow", "Zusätzlich als &UDDF speichern")), choices.uddf, (checked) => {
@@ -269,12 +273,13 @@ function showDone(logbook: MadeFile, others: MadeFile[]): { report: (file: MadeF
   const back = button(page(pageTexts.backToStart), showStart);
   buttons.append(back);
   for (const file of [logbook, ...others]) {
-    const line = element("p", {});
+    // Until its save dialog or download is done, a file is not saved.
+    const line = element("p", {}, file === logbook ? "" : pageFilled(pageTexts.notSaved, file.name));
     reports.set(file.name, line);
     area.append(line);
   }
   area.append(element("p", {}, page(pageTexts.howToImport)), buttons);
-  main.replaceChildren(area);
+  main.replaceChildren(pageHeader(), area);
   setPageState("done");
   const report = (file: MadeFile, saved: { saved: boolean; report: string }): void => {
     reports.get(file.name)!.textContent = saved.report;
