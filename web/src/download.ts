@@ -103,7 +103,7 @@ class PortReception {
       if (this.lost || (error instanceof DOMException && error.name === "NetworkError")) return this.connectionLost();
       return { end: "Failed", reason: pageFilled(pageTexts.readFailed, reasonOf(error)) };
     } finally {
-      await this.reader.cancel().catch(() => undefined);
+      await this.cancelReading();
       this.reader.releaseLock();
     }
   }
@@ -129,16 +129,25 @@ class PortReception {
     this.silenceTimer = window.setTimeout(() => this.display.showSilence(true), kSilenceMilliseconds);
   }
 
+  // The pending read ends; a reader that is gone already has nothing to cancel.
+  private async cancelReading(): Promise<void> {
+    try {
+      await this.reader?.cancel();
+    } catch {
+      // Cancelled or closed already.
+    }
+  }
+
   private cancel(): void {
     this.cancelled = true;
-    void this.reader?.cancel().catch(() => undefined);
+    void this.cancelReading();
   }
 
   // The event comes from the port and reaches navigator.serial too; another port's loss is not ours.
   private disconnected(event: Event): void {
     if (event.target !== this.port && event.target !== webSerial()) return;
     this.lost = true;
-    void this.reader?.cancel().catch(() => undefined);
+    void this.cancelReading();
   }
 
   private connectionLost(): ReceptionResult {
