@@ -1,7 +1,7 @@
 // The page: the start with its options, a download from the port or a file opened, the list,
 // the files saved, and back to the start.
-import { isFailure, loadCore, now } from "./core";
-import type { CoreText, DateTime, Failure, Outcome, Transfer, TransferOptions, YaroCore } from "./core";
+import { isFailure, loadCore } from "./core";
+import type { CoreText, Failure, Outcome, Transfer, TransferOptions, YaroCore } from "./core";
 import { languageOf, readChoices, saveChoices } from "./choices";
 import type { Choices } from "./choices";
 import { DiveListDialog } from "./dive_list_dialog";
@@ -10,12 +10,11 @@ import { receiveImage } from "./download";
 import { showAboutBox, showDisclaimer } from "./information_dialogs";
 import { showMessage } from "./message_box";
 import pageTexts from "./page_texts.js";
-import { askTransferTime, askWhichDump } from "./questions";
+import { showFilesView } from "./files_view";
+import { transferOfFile } from "./open_file";
 import { saveFile } from "./save_files";
-import type { MadeFile } from "./save_files";
 import { coreText, marked, page, pageFilled, sentence, setLanguage, tr, withoutMnemonic } from "./texts";
 import type { Language } from "./texts";
-import { uddfDumps } from "./uddf_dumps";
 import { webSerial } from "./web_serial";
 import type { SerialPort } from "./web_serial";
 
@@ -25,10 +24,11 @@ let grantedPorts: SerialPort[] = [];
 let reuseGrantedPort = true;
 let busy = false;
 
-// The regional decimal separator of the browser's language, as the desktop takes the system's.
+// The decimal separator of the browser's language, as the desktop takes the system's: a comma
+// where it writes one, a point otherwise.
 function decimalSeparator(): string {
   const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-  return parts.find((part) => part.type === "decimal")?.value ?? ".";
+  return parts.find((part) => part.type === "decimal")?.value === "," ? "," : ".";
 }
 
 function options(): TransferOptions {
@@ -165,46 +165,12 @@ async function openFile(file: File): Promise<void> {
   if (busy) return;
   busy = true;
   const yaro = await core();
-  if (yaro === null) {
-    showStart();
-    return;
-  }
-  let bytes: Uint8Array;
-  try {
-    bytes = new Uint8Array(await file.arrayBuffer());
-  } catch (error) {
-    await tell(marked("Die Datei %1 kann nicht gelesen werden: %2", file.name, error instanceof Error ? error.message : String(error)));
-    showStart();
-    return;
-  }
-  const transfer = isUddf(file.name, bytes) ? await transferOfUddf(yaro, file.name, bytes) : await transferOfImage(yaro, file.name, bytes);
-  if (transfer === null) {
+  const transfer = yaro === null ? null : await transferOfFile(yaro, file, options());
+  if (yaro === null || transfer === null) {
     showStart();
     return;
   }
   await showTransfer(yaro, transfer);
-}
-
-function isUddf(name: string, bytes: Uint8Array): boolean {
-  if (name.toLowerCase().endsWith(".uddf")) return true;
-  const first = bytes.find((byte) => byte !== 0x20 && byte !== 0x0a && byte !== 0x0d && byte !== 0x09 && byte !== 0xef && byte !== 0xbb && byte !== 0xbf);
-  return first === 0x3c;  // "<"
-}
-
-async function transferOfUddf(yaro: YaroCore, name: string, bytes: Uint8Array): Promise<Transfer | Failure | null> {
-  const dumps = uddfDumps(new TextDecoder().decode(bytes), name);
-  if (!Array.isArray(dumps)) return dumps;
-  const index = dumps.length === 1 ? 0 : await askWhichDump(dumps.map((dump) => dump.dateTime));
-  if (index === null) return null;
-  return yaro.transferOfDump(dumps[index].dcdump, dumps[index].dateTime, name, null, options());
-}
-
-// An image without its record: the diver says when it came, the file's name proposes it.
-async function transferOfImage(yaro: YaroCore, name: string, bytes: Uint8Array): Promise<Transfer | Failure | null> {
-  const named: DateTime | null = yaro.transferTimeOfName(name);
-  const time = await askTransferTime(name, named ?? now(), named !== null);
-  if (time === null) return null;
-  return yaro.transferOfImageFile(bytes, name, time, options());
 }
 
 async function showTransfer(yaro: YaroCore, made: Transfer | Failure): Promise<void> {
@@ -256,37 +222,9 @@ async function accepted(transfer: Transfer): Promise<void> {
     return;
   }
   const saving = saveFile(logbook);
-  const done = showDone(logbook, others);
-  done.report(logbook, await saving);
+  const view = showFilesView(main, pageHeader(), logbook, others, showStart);
+  view.report(logbook, await saving);
   await tell(outcome.message);
-}
-
-function showDone(logbook: MadeFile, others: MadeFile[]): { report: (file: MadeFile, saved: { saved: boolean; report: string }) => void } {
-  const reports = new Map<string, HTMLParagraphElement>();
-  const area = element("section", { class: "done", "aria-live": "polite" });
-  const buttons = element("div", { class: "buttons" });
-  const saveAgain = button(page(pageTexts.saveLogbook), () => void saveFile(logbook).then((saved) => report(logbook, saved)), { hidden: true });
-  buttons.append(saveAgain);
-  for (const file of others) {
-    buttons.append(button(withoutMnemonic(tr("LogbookWindow", "Als UDDF speichern…")), () => void saveFile(file).then((saved) => report(file, saved))));
-  }
-  const back = button(page(pageTexts.backToStart), showStart);
-  buttons.append(back);
-  for (const file of [logbook, ...others]) {
-    // Until its save dialog or download is done, a file is not saved.
-    const line = element("p", {}, file === logbook ? "" : pageFilled(pageTexts.notSaved, file.name));
-    reports.set(file.name, line);
-    area.append(line);
-  }
-  area.append(element("p", {}, page(pageTexts.howToImport)), buttons);
-  main.replaceChildren(pageHeader(), area);
-  setPageState("done");
-  const report = (file: MadeFile, saved: { saved: boolean; report: string }): void => {
-    reports.get(file.name)!.textContent = saved.report;
-    if (file === logbook) saveAgain.hidden = saved.saved;
-  };
-  (buttons.querySelector("button:not([hidden])") as HTMLButtonElement | null)?.focus();
-  return { report };
 }
 
 function listenForFilesDropped(): void {
