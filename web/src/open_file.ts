@@ -1,6 +1,6 @@
 // A file the diver opened in the page, made a transfer as convert makes one: a YARO UDDF file by
 // its memory dump, any other file as a memory image, whose transfer time the diver gives.
-import { now } from "./core";
+import { isFailure, now } from "./core";
 import type { DateTime, Failure, Transfer, TransferOptions, YaroCore } from "./core";
 import { askTransferTime, askWhichDump } from "./questions";
 import { marked } from "./texts";
@@ -32,10 +32,15 @@ async function transferOfUddf(yaro: YaroCore, name: string, bytes: Uint8Array, o
   return yaro.transferOfDump(dumps[index].dcdump, dumps[index].dateTime, name, null, options);
 }
 
-// An image without its record: the diver says when it came, an archive name proposes it.
+// An image without its record: the diver says when it came, an archive name proposes it. A file
+// that is no image at all is refused first, as convert refuses it, without a question.
 async function transferOfImage(yaro: YaroCore, name: string, bytes: Uint8Array, options: TransferOptions): Promise<Transfer | Failure | null> {
   const named: DateTime | null = yaro.transferTimeOfName(name);
-  const time = await askTransferTime(name, named ?? now(), named !== null);
+  const proposed = named ?? now();
+  const trial = yaro.transferOfImageFile(bytes, name, proposed, options);
+  if (isFailure(trial)) return trial;
+  trial.delete();
+  const time = await askTransferTime(name, proposed, named !== null);
   if (time === null) return null;
   return yaro.transferOfImageFile(bytes, name, time, options);
 }
