@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "collecting_reporter.h"
-#include "file_output/program_version.h"
 #include "file_output/uddf_document.h"
 #include "full_image.h"
 #include "image/image_check.h"
+#include "program_version/program_version.h"
 #include "summary.h"
 #include "transfer/transfer_sequence.h"
 

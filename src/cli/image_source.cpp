@@ -9,11 +9,11 @@
 #include "cli/cli_text.h"
 #include "cli/error_text.h"
 #include "decoding/date_time_text.h"
-#include "file_output/memory_dump.h"
 #include "file_output/uddf_memory_dumps.h"
 #include "files/image_file.h"
 #include "files/local_clock.h"
 #include "files/regular_file.h"
+#include "memory_dump/memory_dump.h"
 #include "settings/uddf_path.h"
 #include "transfer/sentence.h"
 

@@ -14,7 +14,7 @@
 #include "cli/ports_command.h"
 #include "cli/printed_output.h"
 #include "cli/profile_command.h"
-#include "file_output/program_version.h"
+#include "program_version/program_version.h"
 #include "regional/text_language.h"
 #include "regional/text_translation.h"
 #include "texts/errors.h"

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "file_output/program_version.h"
+#include "program_version/program_version.h"
 #include "ui_about_box.h"
 #include "ui_disclaimer.h"
 #include "window_system/auto_size_labels.h"

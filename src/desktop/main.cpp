@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "desktop/program.h"
-#include "file_output/program_version.h"
 #include "files/system_reason.h"
+#include "program_version/program_version.h"
 #include "regional/text_language.h"
 #include "window_system/application_setup.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "file_output/memory_dump.h"
 #include "file_output/uddf_memory_dumps.h"
+#include "memory_dump/memory_dump.h"
 #include "regional/translated_text.h"
 
 namespace yaro {

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "file_output/program_version.h"
 #include "file_output/uddf_writer.h"
 #include "files/atomic_file.h"
+#include "program_version/program_version.h"
 
 namespace yaro {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "export/uddf_document.h"
-#include "file_output/memory_dump.h"
+#include "memory_dump/memory_dump.h"
 
 namespace yaro {
 

@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "decoding/date_time_text.h"
-#include "file_output/memory_dump.h"
 #include "files/file_errors.h"
+#include "memory_dump/memory_dump.h"
 
 namespace yaro {
 
@@ -228,26 +228,11 @@ UddfDumpEntry UddfDumpFile::WithItsDump(std::size_t index) {
 }
 
 MemoryImage ImageOfDump(const UddfDumpEntry& entry) {
-  const std::vector<std::uint8_t> bytes = MemoryDumpBytes(entry.dcdump, kImageSize);
-  if (bytes.size() != kImageSize) {
-    throw MemoryDumpError(CoreText(
-        MarkedText("yaro::CoreTexts", "Das Speicherabbild der UDDF-Datei hat %1 statt %2 Bytes."),
-        {std::to_string(bytes.size()), std::to_string(kImageSize)}));
-  }
-  MemoryImage image{};
-  std::copy(bytes.begin(), bytes.end(), image.begin());
-  return image;
+  return MemoryDumpImage(entry.dcdump);
 }
 
 LocalDateTime TransferTimeOfDump(const UddfDumpEntry& entry) {
-  const std::optional<LocalDateTime> time = DateTimeOfText(entry.dateTime, 'T');
-  if (!time) {
-    throw MemoryDumpError(CoreText(MarkedText("yaro::CoreTexts",
-                                              "Die Übertragungszeit „%1“ des Speicherabbilds der "
-                                              "UDDF-Datei ist kein gültiger Zeitpunkt."),
-                                   {entry.dateTime}));
-  }
-  return *time;
+  return MemoryDumpTime(entry.dateTime);
 }
 
 CoreText NoDumpMessage(const std::string& path) {

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "export/uddf_document.h"
-#include "file_output/memory_dump.h"
 #include "files/atomic_file.h"
+#include "memory_dump/memory_dump.h"
 
 namespace yaro {
 

@@ -9,10 +9,10 @@
 
 #include "decoding/date_time_text.h"
 #include "export/uddf_input.h"
-#include "file_output/memory_dump.h"
 #include "file_output/uddf_document.h"
 #include "image_builder.h"
 #include "logbook_entry_builder.h"
+#include "memory_dump/memory_dump.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 

@@ -8,12 +8,12 @@
 
 #include "divelist/dive_merge.h"
 #include "export/logbook_file.h"
-#include "file_output/program_version.h"
 #include "file_output/uddf_document.h"
 #include "image/image_check.h"
 #include "image/unpack.h"
 #include "image_builder.h"
 #include "logbook_entry_builder.h"
+#include "program_version/program_version.h"
 #include "support/child_process.h"
 #include "support/dive_builder.h"
 #include "support/temp_folder.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "file_output/memory_dump.h"
+#include "memory_dump/memory_dump.h"
 #include "support/sample_uddf_input.h"
 #include "support/temp_folder.h"
 #include "support/uddf_reference_inputs.h"

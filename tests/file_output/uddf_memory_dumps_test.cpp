@@ -9,10 +9,10 @@
 
 #include "export/uddf_input.h"
 #include "export/uddf_values.h"
-#include "file_output/memory_dump.h"
 #include "file_output/uddf_document.h"
 #include "files/file_errors.h"
 #include "image/image_layout.h"
+#include "memory_dump/memory_dump.h"
 #include "support/temp_folder.h"
 
 namespace yaro {

@@ -16,11 +16,11 @@
 #include "decoding/decoded_transfer.h"
 #include "decoding/unpacked_transfer.h"
 #include "desktop/english_texts.h"
-#include "file_output/memory_dump.h"
 #include "files/atomic_file.h"
 #include "files/image_file.h"
 #include "files/regular_file.h"
 #include "image/logbook_entry.h"
+#include "memory_dump/memory_dump.h"
 #include "settings/settings_text.h"
 #include "support/temp_folder.h"
 

@@ -1,11 +1,12 @@
-#include "file_output/memory_dump.h"
+#include "memory_dump/memory_dump.h"
 
 #include <bzlib.h>
 
-#include <QByteArray>
+#include <algorithm>
 #include <cctype>
 #include <string>
 
+#include "decoding/date_time_text.h"
 #include "export/base64.h"
 
 namespace yaro {
@@ -17,21 +18,68 @@ constexpr int kQuiet = 0;
 constexpr int kDefaultWorkFactor = 0;
 constexpr int kFastDecompression = 0;
 
-QByteArray Base64Decoded(std::string_view text) {
-  QByteArray base64;
-  base64.reserve(static_cast<qsizetype>(text.size()));
+[[noreturn]] void ThrowNoBase64() {
+  throw MemoryDumpError(CoreText(MarkedText(
+      "yaro::CoreTexts", "Das Speicherabbild der UDDF-Datei ist kein gültiges Base64.")));
+}
+
+int SextetOf(char letter) {
+  if (letter >= 'A' && letter <= 'Z') {
+    return letter - 'A';
+  }
+  if (letter >= 'a' && letter <= 'z') {
+    return letter - 'a' + 26;
+  }
+  if (letter >= '0' && letter <= '9') {
+    return letter - '0' + 52;
+  }
+  if (letter == '+') {
+    return 62;
+  }
+  if (letter == '/') {
+    return 63;
+  }
+  return -1;
+}
+
+// Strict Base64 of the standard alphabet: no other letter, and padding only as the last one or
+// two of a length that is a multiple of four; a text without its padding is taken. White space
+// is left out first, as XML may break a long text into lines.
+std::vector<std::uint8_t> Base64Decoded(std::string_view text) {
+  std::string base64;
+  base64.reserve(text.size());
   for (const char c : text) {
     if (std::isspace(static_cast<unsigned char>(c)) == 0) {
-      base64.append(c);
+      base64 += c;
     }
   }
-  const QByteArray::FromBase64Result decoded =
-      QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
-  if (!decoded || decoded.decoded.isEmpty()) {
-    throw MemoryDumpError(CoreText(MarkedText(
-        "yaro::CoreTexts", "Das Speicherabbild der UDDF-Datei ist kein gültiges Base64.")));
+  std::vector<std::uint8_t> decoded;
+  decoded.reserve(base64.size() / 4 * 3 + 3);
+  std::uint32_t bits = 0;
+  int bitCount = 0;
+  for (std::size_t i = 0; i < base64.size(); ++i) {
+    const int sextet = SextetOf(base64[i]);
+    if (sextet < 0) {
+      const bool padding =
+          base64[i] == '=' && base64.size() % 4 == 0 &&
+          (i == base64.size() - 1 || (i == base64.size() - 2 && base64[i + 1] == '='));
+      if (!padding) {
+        ThrowNoBase64();
+      }
+      break;
+    }
+    bits = (bits << 6) | static_cast<std::uint32_t>(sextet);
+    bitCount += 6;
+    if (bitCount >= 8) {
+      bitCount -= 8;
+      decoded.push_back(static_cast<std::uint8_t>(bits >> bitCount));
+      bits &= (1U << bitCount) - 1;
+    }
   }
-  return decoded.decoded;
+  if (decoded.empty()) {
+    ThrowNoBase64();
+  }
+  return decoded;
 }
 
 }  // namespace
@@ -59,7 +107,7 @@ std::string MemoryDumpText(std::span<const std::uint8_t> bytes) {
 }
 
 std::vector<std::uint8_t> MemoryDumpBytes(std::string_view text, std::size_t mostBytes) {
-  QByteArray compressed = Base64Decoded(text);
+  std::vector<std::uint8_t> compressed = Base64Decoded(text);
   // One byte of room more than allowed tells a dump that is too large from one that fits.
   std::vector<std::uint8_t> bytes(mostBytes + 1);
   bz_stream stream{};
@@ -67,7 +115,7 @@ std::vector<std::uint8_t> MemoryDumpBytes(std::string_view text, std::size_t mos
     throw MemoryDumpError(
         CoreText(MarkedText("yaro::CoreTexts", "Das Speicherabbild lässt sich nicht entpacken.")));
   }
-  stream.next_in = compressed.data();
+  stream.next_in = reinterpret_cast<char*>(compressed.data());
   stream.avail_in = static_cast<unsigned int>(compressed.size());
   stream.next_out = reinterpret_cast<char*>(bytes.data());
   stream.avail_out = static_cast<unsigned int>(bytes.size());
@@ -94,6 +142,29 @@ std::vector<std::uint8_t> MemoryDumpBytes(std::string_view text, std::size_t mos
   }
   bytes.resize(length);
   return bytes;
+}
+
+MemoryImage MemoryDumpImage(std::string_view text) {
+  const std::vector<std::uint8_t> bytes = MemoryDumpBytes(text, kImageSize);
+  if (bytes.size() != kImageSize) {
+    throw MemoryDumpError(CoreText(
+        MarkedText("yaro::CoreTexts", "Das Speicherabbild der UDDF-Datei hat %1 statt %2 Bytes."),
+        {std::to_string(bytes.size()), std::to_string(kImageSize)}));
+  }
+  MemoryImage image{};
+  std::copy(bytes.begin(), bytes.end(), image.begin());
+  return image;
+}
+
+LocalDateTime MemoryDumpTime(std::string_view dateTime) {
+  const std::optional<LocalDateTime> time = DateTimeOfText(dateTime, 'T');
+  if (!time) {
+    throw MemoryDumpError(CoreText(MarkedText("yaro::CoreTexts",
+                                              "Die Übertragungszeit „%1“ des Speicherabbilds der "
+                                              "UDDF-Datei ist kein gültiger Zeitpunkt."),
+                                   {std::string(dateTime)}));
+  }
+  return *time;
 }
 
 }  // namespace yaro

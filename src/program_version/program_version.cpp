@@ -1,4 +1,4 @@
-#include "file_output/program_version.h"
+#include "program_version/program_version.h"
 
 namespace yaro {
 

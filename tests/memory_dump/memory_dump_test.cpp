@@ -1,4 +1,4 @@
-#include "file_output/memory_dump.h"
+#include "memory_dump/memory_dump.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +56,15 @@ TEST(MemoryDump, WhiteSpaceInTheTextIsAllowedAsInXml) {
   EXPECT_EQ(MemoryDumpBytes("\n  " + text + "\n", kImageSize), image);
 }
 
+// Base64 without its padding is taken, as the Base64 of XML often comes.
+TEST(MemoryDump, ATextWithoutItsPaddingIsTaken) {
+  const Bytes image = SampleBytes();
+  std::string text = MemoryDumpText(image);
+  ASSERT_TRUE(text.ends_with("==")) << "the sample's stream is no multiple of three bytes";
+  text.resize(text.size() - 2);
+  EXPECT_EQ(MemoryDumpBytes(text, kImageSize), image);
+}
+
 struct DamagedDump {
   const char* name;
   std::string text;
@@ -97,6 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedDumpTest,
     ::testing::Values(DamagedDump{"Empty", "", "kein gültiges Base64"},
                       DamagedDump{"NoBase64", "@@@@", "kein gültiges Base64"},
+                      DamagedDump{"PaddingInTheMiddle", "TQ==TQ==", "kein gültiges Base64"},
+                      DamagedDump{"PaddingOfAShortText", "TQ=", "kein gültiges Base64"},
+                      DamagedDump{"ALetterOfTheUrlAlphabet", "TQ_-", "kein gültiges Base64"},
                       DamagedDump{"NoBzip2", Base64Of("Aladin image"), "beschädigt"},
                       DamagedDump{"CutInHalf", Truncated(), "beschädigt"},
                       DamagedDump{"OneByteBehind", Followed("x"),
