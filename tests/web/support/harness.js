@@ -271,6 +271,14 @@ export class PageView {
     return alert.innerText();
   }
 
+  // The message box's OK, then back to the start, as the desktop's main window.
+  async acknowledgeAlert() {
+    const alert = this.page.getByRole("alertdialog");
+    await alert.getByRole("button", { name: "OK" }).click();
+    await alert.waitFor({ state: "hidden" });
+    await this.waitForState("start", 5000);
+  }
+
   async alertCount() {
     return this.page.getByRole("alertdialog").count();
   }
