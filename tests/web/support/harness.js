@@ -77,18 +77,28 @@ async function startServer() {
   };
 }
 
-// Chromium in a profile and HOME of its own, so that an unwritable HOME does not matter; root
-// cannot have the sandbox.
+// Chromium in a profile and HOME of its own, so that an unwritable HOME does not matter. Root
+// cannot have the sandbox; an ordinary user has it where the system allows user namespaces, and
+// is told when it does not.
 async function launchBrowser() {
   const home = await mkdtemp(path.join(os.tmpdir(), "yaro-web-home-"));
-  const isRoot = process.getuid?.() === 0;
-  const browser = await chromium.launch({
+  const launch = (chromiumSandbox) => chromium.launch({
     executablePath: kChromium,
     headless: true,
-    chromiumSandbox: !isRoot && process.env.YARO_CHROMIUM_SANDBOX !== "0",
+    chromiumSandbox,
     env: { ...process.env, HOME: home, XDG_CONFIG_HOME: path.join(home, "config"),
       XDG_CACHE_HOME: path.join(home, "cache") },
   });
+  let browser;
+  if (process.getuid?.() === 0) {
+    browser = await launch(false);
+  } else {
+    browser = await launch(true).catch(async (error) => {
+      console.error(`Chromium does not start in its sandbox here, so it runs without: ${
+        error.message.split("\n")[0]}`);
+      return launch(false);
+    });
+  }
   return {
     browser,
     async close() {
@@ -174,8 +184,9 @@ export class WebTestSession {
   }
 
   // A page with the given test port (or none, or no Web Serial at all).
+  // initScript: [function, argument] of a caller's own, run before the page's scripts too.
   async open({ serial = {}, webSerial = true, locale = "de-DE", savePicker = false,
-    fixedTime = kTransferTime.iso } = {}) {
+    fixedTime = kTransferTime.iso, initScript = null } = {}) {
     const downloadDir = await mkdtemp(path.join(os.tmpdir(), "yaro-web-downloads-"));
     const context = await this.chromium.browser.newContext({
       locale,
@@ -190,6 +201,9 @@ export class WebTestSession {
     }
     if (fixedTime) {
       await context.addInitScript(fixedDate, new Date(fixedTime).getTime());
+    }
+    if (initScript) {
+      await context.addInitScript(...initScript);
     }
     const page = await context.newPage();
     const problems = [];
