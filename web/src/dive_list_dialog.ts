@@ -56,11 +56,14 @@ export class DiveListDialog {
     const cancelButton = button(tr("DiveListDialog", "Abbruch"), () => this.cancel());
     this.dialog.append(
       element("h2", { id: titleId }, tr("DiveListDialog", "Computer Info")),
-      element("section", { class: "computer-info" }, this.model, this.panel),
-      element("pre", { class: "column-headings", id: headingsId, "aria-hidden": "true" }, headings),
-      element("div", { class: "list-and-menu" }, this.list, this.menu),
-      element("p", { class: "unplug" }, tr("DiveListDialog", "Bitte entfernen Sie die Stecker aus dem Tauchcomputer !")),
-      this.profileArea,
+      // The list and the profile side by side where the window is wide enough.
+      element("div", { class: "list-and-profile" },
+        element("div", { class: "list-side" },
+          element("section", { class: "computer-info" }, this.model, this.panel),
+          element("pre", { class: "column-headings", id: headingsId, "aria-hidden": "true" }, headings),
+          element("div", { class: "list-and-menu" }, this.list, this.menu),
+          element("p", { class: "unplug" }, tr("DiveListDialog", "Bitte entfernen Sie die Stecker aus dem Tauchcomputer !"))),
+        this.profileArea),
       this.statusLine,
       element("div", { class: "buttons" }, this.okButton, cancelButton));
     this.wireKeysAndMouse();

@@ -139,16 +139,17 @@ async function download(): Promise<void> {
   setPageState("receiving");
   const texts = yaro.texts();
   const result = await receiveImage(yaro, port);
+  // The reception is over: the start is back beneath a box that tells why.
   switch (result.end) {
     case "PortNotOpened":
-      await showMessage(`${coreText(texts.portBusy)}\n${sentence(result.reason)}`);
       showStart();
+      await showMessage(`${coreText(texts.portBusy)}\n${sentence(result.reason)}`);
       return;
     case "Failed":
       // Why the line broke off, and what the diver can do about it.
+      showStart();
       await showMessage(`${coreText(texts.communication)}\n${sentence(result.reason)}\n` +
         tr("yaro::MainWindow", "Kabel und Tauchcomputer prüfen, dann die Übertragung neu starten."));
-      showStart();
       return;
     case "Cancelled":
       showStart();
@@ -175,16 +176,14 @@ async function openFile(file: File): Promise<void> {
 
 async function showTransfer(yaro: YaroCore, made: Transfer | Failure): Promise<void> {
   if (isFailure(made)) {
-    await tell(made.error);
-    showStart();
+    await backToStartWith(made);
     return;
   }
   const transfer = made;
   const started = transfer.start();
   if (isFailure(started) || started.outcome !== null) {
-    await tell(isFailure(started) ? started.error : started.outcome?.message ?? null);
     transfer.delete();
-    showStart();
+    await backToStartWith(isFailure(started) ? started : started.outcome?.message ?? null);
     return;
   }
   const dialog = new DiveListDialog(transfer, yaro.texts(), decimalSeparator(), {
@@ -194,9 +193,9 @@ async function showTransfer(yaro: YaroCore, made: Transfer | Failure): Promise<v
       transfer.delete();
       showStart();
     },
-    failed: (message) => {
+    failed: (error) => {
       transfer.delete();
-      void tell(message).then(showStart);
+      void backToStartWith({ error });
     },
   });
   if (dialog.show()) setPageState("list");
@@ -206,19 +205,25 @@ async function tell(message: CoreText | null): Promise<void> {
   if (message !== null) await showMessage(coreText(message));
 }
 
+// The start again, beneath the message of how the transfer ended or of its error, which the box
+// ends as a sentence as the desktop's error box does.
+async function backToStartWith(ending: CoreText | Failure | null): Promise<void> {
+  showStart();
+  if (ending !== null && isFailure(ending)) await showMessage(sentence(coreText(ending.error)));
+  else await tell(ending);
+}
+
 // Within the diver's OK: the files are made, and the logbook's save dialog opens at once.
 async function accepted(transfer: Transfer): Promise<void> {
   const outcome: Outcome | Failure = transfer.finish(true);
   transfer.delete();
   if (isFailure(outcome)) {
-    await tell(outcome.error);
-    showStart();
+    await backToStartWith(outcome);
     return;
   }
   const [logbook, ...others] = outcome.files;
   if (logbook === undefined) {
-    await tell(outcome.message);
-    showStart();
+    await backToStartWith(outcome.message);
     return;
   }
   const saving = saveFile(logbook);

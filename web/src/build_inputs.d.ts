@@ -1,3 +1,4 @@
+// What the build (tools/build.mjs) puts into the bundle besides the sources.
 // The table the build makes from translations/yaro_en.ts (tools/texts.mjs): per context, German → English.
 declare module "yaro:english-texts" {
   const table: Record<string, Record<string, string>>;
