@@ -3,7 +3,7 @@
 // index.html, the style, the core's .wasm and the icon. Run by ./scripts/web after the core's
 // build (preset web-core).
 import { execFileSync } from "node:child_process";
-import { copyFileSync, existsSync, mkdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, readFileSync, renameSync, statSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import * as esbuild from "esbuild";
@@ -17,6 +17,17 @@ const out = join(root, "build/web");
 
 function step(what) {
   console.log(`== web: ${what}`);
+}
+
+// A file of build/web/ written only when it changes, and then whole (a temporary file renamed into
+// place): a server already serving the folder, or a second build beside this one, never sees
+// half a file.
+function put(file, bytes) {
+  const path = join(out, file);
+  if (existsSync(path) && Buffer.compare(readFileSync(path), Buffer.from(bytes)) === 0) return;
+  const temporary = `${path}.${process.pid}.tmp`;
+  writeFileSync(temporary, bytes);
+  renameSync(temporary, path);
 }
 
 function programVersion() {
@@ -46,20 +57,20 @@ for (const file of ["yaro_core.mjs", "yaro_core.wasm"]) {
 }
 
 step("bundle");
-rmSync(out, { recursive: true, force: true });
 mkdirSync(out, { recursive: true });
 // The core's module and the texts' table are bundled in; the types come from their declarations.
 const yaroModules = {
   name: "yaro-modules",
   setup(build) {
-    build.onResolve({ filter: /^\.\/yaro_core(_contract)?$/ }, () => ({ path: join(core, "yaro_core.mjs") }));
+    build.onResolve({ filter: /^\.\/yaro_core$/ }, () => ({ path: join(core, "yaro_core.mjs") }));
     build.onResolve({ filter: /^yaro:english-texts$/ }, () => ({ path: "english-texts", namespace: "yaro" }));
     build.onLoad({ filter: /.*/, namespace: "yaro" }, () => ({ contents: JSON.stringify(table), loader: "json" }));
   },
 };
-await esbuild.build({
+const bundle = await esbuild.build({
   entryPoints: [join(web, "src/main.ts")],
   outfile: join(out, "yaro.js"),
+  write: false,
   bundle: true,
   format: "esm",
   platform: "browser",
@@ -68,15 +79,14 @@ await esbuild.build({
   sourcemap: false,
   legalComments: "none",
   define: { YARO_VERSION: JSON.stringify(programVersion()) },
-  // The core's module asks for node's modules only where it runs in node, which the page never does.
-  external: ["module", "fs", "path", "url", "crypto", "ws", "worker_threads"],
   plugins: [yaroModules],
   logLevel: "warning",
 }).catch(() => process.exit(1));
-writeFileSync(join(out, "index.html"), readFileSync(join(web, "index.html"), "utf8").replace("CSP_OF_THE_PAGE", kContentSecurityPolicy));
-copyFileSync(join(web, "style/yaro.css"), join(out, "yaro.css"));
-copyFileSync(join(core, "yaro_core.wasm"), join(out, "yaro_core.wasm"));
-copyFileSync(join(root, "src/desktop/yaro.svg"), join(out, "yaro.svg"));
+put("yaro.js", bundle.outputFiles[0].contents);
+put("index.html", readFileSync(join(web, "index.html"), "utf8").replace("CSP_OF_THE_PAGE", kContentSecurityPolicy));
+put("yaro.css", readFileSync(join(web, "style/yaro.css")));
+put("yaro_core.wasm", readFileSync(join(core, "yaro_core.wasm")));
+put("yaro.svg", readFileSync(join(root, "src/desktop/yaro.svg")));
 
 const sizes = ["yaro.js", "yaro_core.wasm", "yaro.css", "index.html"].map((file) => `${file} ${statSync(join(out, file)).size} B`);
 console.log(`build/web: ${sizes.join(", ")}`);
