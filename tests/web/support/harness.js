@@ -66,6 +66,21 @@ async function startServer() {
       reject(new Error(`./scripts/web ended (${code}) before serving:\n${output}`));
     });
   });
+  // A test process ended from outside takes its server along.
+  const endServer = () => {
+    try {
+      process.kill(-child.pid, "SIGTERM");
+    } catch {
+      // already gone
+    }
+  };
+  process.on("exit", endServer);
+  for (const signal of ["SIGINT", "SIGTERM"]) {
+    process.once(signal, () => {
+      endServer();
+      process.exit(1);
+    });
+  }
   return {
     address: address.replace(/\/?$/, "/"),
     async stop() {
