@@ -78,7 +78,7 @@ async function loadToReady(session) {
     initScript: [stateTimer, "start"] });
   try {
     await view.page.waitForFunction(() => window.__stateShownAt > 0);
-    return view.page.evaluate(() => window.__stateShownAt);
+    return await view.page.evaluate(() => window.__stateShownAt);
   } finally {
     await view.close();
   }

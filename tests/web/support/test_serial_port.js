@@ -23,7 +23,8 @@ function installTestSerial(config) {
     disconnected: false,
   };
   window.__testSerial = record;
-  const call = (name, args) => record.calls.push({ name, args: args === undefined ? null : args });
+  const call = (name, args) =>
+    record.calls.push({ name, args: args === undefined ? null : args, at: now() });
   const copy = (value) => (value === undefined ? null : JSON.parse(JSON.stringify(value)));
 
   // Members outside the allowed list are noted as the page reaches for them.
