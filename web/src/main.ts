@@ -25,10 +25,18 @@ let reuseGrantedPort = true;
 let busy = false;
 
 // The decimal separator of the browser's language, as the desktop takes the system's: a comma
-// where it writes one, a point otherwise.
+// where it writes one, a point otherwise. Kept for each language, as a language's first number
+// format takes Chromium about 10 ms to load, which the list would otherwise wait for.
+const decimalSeparators = new Map<string, string>();
 function decimalSeparator(): string {
-  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-  return parts.find((part) => part.type === "decimal")?.value === "," ? "," : ".";
+  const language = navigator.language;
+  let separator = decimalSeparators.get(language);
+  if (separator === undefined) {
+    const parts = new Intl.NumberFormat(language).formatToParts(1.5);
+    separator = parts.find((part) => part.type === "decimal")?.value === "," ? "," : ".";
+    decimalSeparators.set(language, separator);
+  }
+  return separator;
 }
 
 function options(): TransferOptions {
@@ -248,6 +256,8 @@ async function start(): Promise<void> {
   showStart();
   listenForFilesDropped();
   void loadCore().catch(() => undefined);
+  // Once the start is painted, so that neither the start nor the first list waits for it.
+  requestAnimationFrame(() => window.setTimeout(decimalSeparator));
   if (!choices.disclaimerShown) {
     await showDisclaimer();
     choices.disclaimerShown = true;
