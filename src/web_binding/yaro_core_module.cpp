@@ -9,11 +9,13 @@
 //   core.transferOfImageFile(bytes, fileName, time, options)
 //   core.transferOfDump(dcdump, dateTime, fileName, time, options)
 //   core.transferTimeOfName(fileName)
+//   core.warmUp()
 //   transfer: start(), computerInfo(), lines(sep), canMerge(i), merge(i), newDiveCount(),
 //             profile(i, sep), finish(accepted), delete()
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -23,6 +25,7 @@
 #include "divelist/computer_info.h"
 #include "divelist/dive_list.h"
 #include "divelist/profile_caption.h"
+#include "image/bit_reverse.h"
 #include "image/reception.h"
 #include "memory_dump/memory_dump.h"
 #include "texts/errors.h"
@@ -32,6 +35,7 @@
 #include "web_binding/page_reception.h"
 #include "web_binding/page_sources.h"
 #include "web_binding/page_transfer.h"
+#include "web_binding/warm_up_image.h"
 
 namespace yaro {
 namespace {
@@ -339,6 +343,35 @@ val Finish(PageTransfer& transfer, bool accepted) {
   return Guarded([&] { return OutcomeValue(transfer.Finish(accepted)); });
 }
 
+// The way from the line to the first list, once, on an image of the binding's own making: its
+// bytes fed as the port's chunks come, checked, decoded, listed, each result made into what the
+// page gets. No archive takes part, and nothing comes back. Chromium compiles the WebAssembly a
+// function at a time as it is first called; without this the diver's first list waits for it.
+void WarmUp() {
+  const MemoryImage image = WarmUpImage();
+  std::vector<std::uint8_t> wire(image.begin(), image.end());
+  for (std::uint8_t& byte : wire) {
+    byte = BitReverseTable[byte];
+  }
+  PageReception reception;
+  constexpr std::size_t kChunk = 48;
+  for (std::size_t first = 0; first < wire.size(); first += kChunk) {
+    const std::size_t size = std::min(kChunk, wire.size() - first);
+    Feed(reception, val(emscripten::typed_memory_view(size, wire.data() + first)));
+  }
+  const auto time = TransferTimeOf(2000, 1, 1, 12, 0, 0);
+  if (!reception.Receiver().Complete() || !time) {
+    return;
+  }
+  PageTransfer transfer(reception.Image(), *time, PageOptions{},
+                        std::make_unique<NoEarlierDownloads>(false));
+  Start(transfer);
+  Lines(transfer, ".");
+  ComputerInfoValue(transfer);
+  NewDiveCount(transfer);
+  Profile(transfer, 0, ".");
+}
+
 }  // namespace
 }  // namespace yaro
 
@@ -352,6 +385,7 @@ EMSCRIPTEN_BINDINGS(yaro_core) {
   function("transferOfImageFile", &TransferOfImageFile);
   function("transferOfDump", &TransferOfDump);
   function("transferTimeOfName", &TransferTimeOfFileName);
+  function("warmUp", &WarmUp);
   class_<PageReception>("Reception")
       .constructor<>()
       .function("feed", &Feed)

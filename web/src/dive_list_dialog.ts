@@ -69,10 +69,11 @@ export class DiveListDialog {
     this.wireKeysAndMouse();
   }
 
+  // Filled before it opens, so that the browser lays the dialog out once, not empty and then full.
   show(): boolean {
+    if (!this.refresh()) return false;
     document.body.append(this.dialog);
     this.dialog.showModal();
-    if (!this.refresh()) return false;
     this.okButton.focus();
     return true;
   }

@@ -12,6 +12,7 @@ import { showMessage } from "./message_box";
 import pageTexts from "./page_texts.js";
 import { showFilesView } from "./files_view";
 import { transferOfFile } from "./open_file";
+import { warmUpForTheList } from "./warm_up";
 import { saveFile } from "./save_files";
 import { coreText, marked, page, pageFilled, sentence, setLanguage, tr, withoutMnemonic } from "./texts";
 import type { Language } from "./texts";
@@ -25,8 +26,8 @@ let reuseGrantedPort = true;
 let busy = false;
 
 // The decimal separator of the browser's language, as the desktop takes the system's: a comma
-// where it writes one, a point otherwise. Kept for each language, as a language's first number
-// format takes Chromium about 10 ms to load, which the list would otherwise wait for.
+// where it writes one, a point otherwise. Kept for each language: a language's first number format
+// takes Chromium about 10 ms.
 const decimalSeparators = new Map<string, string>();
 function decimalSeparator(): string {
   const language = navigator.language;
@@ -256,8 +257,7 @@ async function start(): Promise<void> {
   showStart();
   listenForFilesDropped();
   void loadCore().catch(() => undefined);
-  // Once the start is painted, so that neither the start nor the first list waits for it.
-  requestAnimationFrame(() => window.setTimeout(decimalSeparator));
+  warmUpForTheList(decimalSeparator);
   if (!choices.disclaimerShown) {
     await showDisclaimer();
     choices.disclaimerShown = true;
