@@ -9,7 +9,7 @@
 //   core.transferOfImageFile(bytes, fileName, time, options)
 //   core.transferOfDump(dcdump, dateTime, fileName, time, options)
 //   core.transferTimeOfName(fileName)
-//   core.warmUp()
+//   core.warmUpTransfer()
 //   transfer: start(), computerInfo(), lines(sep), canMerge(i), merge(i), newDiveCount(),
 //             profile(i, sep), finish(accepted), delete()
 #include <emscripten/bind.h>
@@ -343,33 +343,26 @@ val Finish(PageTransfer& transfer, bool accepted) {
   return Guarded([&] { return OutcomeValue(transfer.Finish(accepted)); });
 }
 
-// The way from the line to the first list, once, on an image of the binding's own making: its
-// bytes fed as the port's chunks come, checked, decoded, listed, each result made into what the
-// page gets. No archive takes part, and nothing comes back. Chromium compiles the WebAssembly a
-// function at a time as it is first called; without this the diver's first list waits for it.
-void WarmUp() {
-  const MemoryImage image = WarmUpImage();
-  std::vector<std::uint8_t> wire(image.begin(), image.end());
-  for (std::uint8_t& byte : wire) {
-    byte = BitReverseTable[byte];
-  }
-  PageReception reception;
-  constexpr std::size_t kChunk = 48;
-  for (std::size_t first = 0; first < wire.size(); first += kChunk) {
-    const std::size_t size = std::min(kChunk, wire.size() - first);
-    Feed(reception, val(emscripten::typed_memory_view(size, wire.data() + first)));
-  }
-  const auto time = TransferTimeOf(2000, 1, 1, 12, 0, 0);
-  if (!reception.Receiver().Complete() || !time) {
-    return;
-  }
-  PageTransfer transfer(reception.Image(), *time, PageOptions{},
-                        std::make_unique<NoEarlierDownloads>(false));
-  Start(transfer);
-  Lines(transfer, ".");
-  ComputerInfoValue(transfer);
-  NewDiveCount(transfer);
-  Profile(transfer, 0, ".");
+// A transfer of an image of the binding's own making, its bytes received as the port's chunks
+// come, with no archive: for the page to take once through the list, out of the diver's sight,
+// before the diver's first. Chromium compiles the WebAssembly a function at a time as it is first
+// called; without this the diver's first list waits for it.
+val WarmUpTransfer() {
+  return Guarded([] {
+    const MemoryImage image = WarmUpImage();
+    std::vector<std::uint8_t> wire(image.begin(), image.end());
+    for (std::uint8_t& byte : wire) {
+      byte = BitReverseTable[byte];
+    }
+    PageReception reception;
+    constexpr std::size_t kChunk = 48;
+    for (std::size_t first = 0; first < wire.size(); first += kChunk) {
+      const std::size_t size = std::min(kChunk, wire.size() - first);
+      Feed(reception, val(emscripten::typed_memory_view(size, wire.data() + first)));
+    }
+    return val(PageTransfer(reception.Image(), *TransferTimeOf(2000, 1, 1, 12, 0, 0), PageOptions{},
+                            std::make_unique<NoEarlierDownloads>(false)));
+  });
 }
 
 }  // namespace
@@ -385,7 +378,7 @@ EMSCRIPTEN_BINDINGS(yaro_core) {
   function("transferOfImageFile", &TransferOfImageFile);
   function("transferOfDump", &TransferOfDump);
   function("transferTimeOfName", &TransferTimeOfFileName);
-  function("warmUp", &WarmUp);
+  function("warmUpTransfer", &WarmUpTransfer);
   class_<PageReception>("Reception")
       .constructor<>()
       .function("feed", &Feed)

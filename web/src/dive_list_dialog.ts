@@ -78,6 +78,20 @@ export class DiveListDialog {
     return true;
   }
 
+  // Filled and laid out once out of the diver's sight and reach, then gone, and it answers
+  // nothing: the browser has then compiled and styled what the diver's first list needs.
+  rehearse(): void {
+    this.ended = true;
+    if (!this.refresh()) return;
+    this.dialog.style.visibility = "hidden";
+    this.dialog.inert = true;
+    // Open without showModal, which would take the focus and the top layer.
+    this.dialog.setAttribute("open", "");
+    document.body.append(this.dialog);
+    this.dialog.getBoundingClientRect();
+    this.close();
+  }
+
   // Everything the core shows, again after a merge; false when the core failed, which ends the list.
   private refresh(): boolean {
     return this.fillList() && this.fillPanel() && this.showProfile() && this.showNewDiveCount();

@@ -1,25 +1,26 @@
 // What the diver's first list would otherwise wait for, done once while the start is shown: the
-// language's number format, the core's way to the list compiled, the list's fixed-width font.
-import { loadCore } from "./core";
-import { element } from "./dom";
-import { tr } from "./texts";
+// language's number format, and the way from the core to the list dialog, taken once out of sight
+// with a transfer of the core's own making, so that its code is compiled and its fonts loaded.
+import { isFailure, loadCore } from "./core";
+import type { YaroCore } from "./core";
+import { DiveListDialog } from "./dive_list_dialog";
 
-// The headings in the list's font, laid out once out of sight and removed again.
-function loadTheListFont(): void {
-  const headings = element("pre", { class: "column-headings", "aria-hidden": "true" },
-    tr("DiveListDialog", "TG     Datum     Uhrzeit   Tiefe  Tauchzeit Intervall"));
-  headings.style.position = "absolute";
-  headings.style.visibility = "hidden";
-  document.body.append(headings);
-  headings.getBoundingClientRect();
-  headings.remove();
+function rehearseTheList(yaro: YaroCore, decimalSeparator: string): void {
+  const transfer = yaro.warmUpTransfer();
+  if (isFailure(transfer)) return;
+  const started = transfer.start();
+  if (!isFailure(started) && started.outcome === null) {
+    const nothing = (): void => undefined;
+    new DiveListDialog(transfer, yaro.texts(), decimalSeparator,
+      { accepted: nothing, cancelled: nothing, failed: nothing }).rehearse();
+  }
+  transfer.delete();
 }
 
 // After the frame that paints the start, so that the start does not wait for it either.
 export function warmUpForTheList(decimalSeparator: () => string): void {
   requestAnimationFrame(() => window.setTimeout(() => {
-    decimalSeparator();
-    loadTheListFont();
-    void loadCore().then((yaro) => yaro.warmUp()).catch(() => undefined);
+    const separator = decimalSeparator();
+    void loadCore().then((yaro) => rehearseTheList(yaro, separator)).catch(() => undefined);
   }));
 }

@@ -122,9 +122,10 @@ export interface YaroCore {
                  options: TransferOptions): Transfer | Failure;
   // The transfer time an archive's download name tells ("2026-12-22_10-15-00.bin"), or null.
   transferTimeOfName(fileName: string): DateTime | null;
-  // The way from the line to the list once, on an image of the core's own making and with no
-  // archive, so that the browser has compiled it before the diver's first list. Gives nothing.
-  warmUp(): void;
+  // A transfer of an image of the core's own making, received as the port's chunks come, with no
+  // archive: for the page to take once through the list out of sight, so that the browser has
+  // compiled that way before the diver's first list.
+  warmUpTransfer(): Transfer | Failure;
 }
 
 export default function createYaroCore(moduleOverrides?: {
