@@ -175,3 +175,14 @@ test("the core's texts and numbers", () => {
   assert.equal(core.progressMaximum(), 2048);
   assert.equal(core.separatorLine(), '-'.repeat(45));
 });
+
+test("the warm-up's transfer takes the way to a list of its dives", () => {
+  const transfer = core.warmUpTransfer();
+  assert.equal(transfer.start().outcome, null);
+  const lines = transfer.lines(',');
+  assert.equal(lines.length, 4); // three dives and the separator
+  assert.equal(lines.at(-1), core.separatorLine());
+  assert.match(lines[0], /25,0/);
+  assert.equal(transfer.profile(0, ',').points.length, 0);
+  transfer.delete();
+});
