@@ -70,6 +70,10 @@ TEST(PageArchive, KeepsNothingWithTheChoiceOff) {
 
 // By the times the page loaded them with, not by their names: the oldest one goes.
 TEST(PageArchive, AFailedImageGoesAmongTheFailedOnesAndTheOldestLeaves) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "node's own files (NODERAWFS) take a time set in milliseconds for seconds in "
+                  "emscripten 3.1.6; the module's test checks the rule on its memory file system";
+#endif
   Folder folder;
   std::vector<ArchiveFile> failed;
   for (int i = 0; i < 20; ++i) {
@@ -105,10 +109,11 @@ TEST(PageArchive, OnlyNewWritesTheDivesNoEarlierDownloadWrote) {
   PageTransfer second = Received(folder, built[1].image, built[1].transferTime, {.onlyNew = true});
   ASSERT_FALSE(second.Start().has_value());
   const int lines = static_cast<int>(second.Lines(",").size()) - 1;
-  ASSERT_TRUE(second.NewDiveCount().has_value());
-  EXPECT_GT(*second.NewDiveCount(), 0);
-  EXPECT_LT(*second.NewDiveCount(), lines);
-  EXPECT_EQ(second.Finish(true).outcome.newDiveCount, second.NewDiveCount());
+  const std::optional<int> count = second.NewDiveCount();
+  ASSERT_TRUE(count.has_value());
+  EXPECT_GT(*count, 0);
+  EXPECT_LT(*count, lines);
+  EXPECT_EQ(second.Finish(true).outcome.newDiveCount, count);
 
   PageTransfer again = Received(folder, built[1].image, built[1].transferTime, {.onlyNew = true});
   ASSERT_FALSE(again.Start().has_value());
