@@ -1043,6 +1043,85 @@ The name of the file %2 names no transfer time</translation>
     </message>
 </context>
 <context>
+    <name>yaro::WebPage</name>
+    <message>
+        <source>Dieser Browser kann keine serielle Schnittstelle öffnen. Vom Tauchcomputer laden Chrome, Edge und Opera unter Windows, macOS, Linux und ChromeOS. Gespeicherte Dateien lassen sich auch hier öffnen.</source>
+        <translation>This browser cannot open a serial port. Chrome, Edge and Opera on Windows, macOS, Linux and ChromeOS download from the dive computer. Saved files can be opened here too.</translation>
+    </message>
+    <message>
+        <source>Den zuvor gewählten Port wieder verwenden</source>
+        <translation>Use the port chosen before again</translation>
+    </message>
+    <message>
+        <source>Datei öffnen…</source>
+        <translation>Open file…</translation>
+    </message>
+    <message>
+        <source>Ein Speicherabbild, eine archivierte Übertragung (.bin) oder eine UDDF-Datei von YARO hierher ziehen oder mit „Datei öffnen…“ wählen.</source>
+        <translation>Drop a memory image, an archived transfer (.bin) or a UDDF file from YARO here, or choose it with “Open file…”.</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Übertragungszeit</source>
+        <translation>Transfer time</translation>
+    </message>
+    <message>
+        <source>Wann wurde das Speicherabbild %1 übertragen? Die Tauchgänge erhalten ihre Daten von dieser Zeit aus.</source>
+        <translation>When was the memory image %1 transferred? The dives get their dates from this time.</translation>
+    </message>
+    <message>
+        <source>Bitte Datum und Uhrzeit der Übertragung angeben.</source>
+        <translation>Please give the date and time of the transfer.</translation>
+    </message>
+    <message>
+        <source>Der Browser kann den Port nicht öffnen: %1</source>
+        <translation>The browser cannot open the port: %1</translation>
+    </message>
+    <message>
+        <source>Die Verbindung über den gewählten Port ist abgebrochen.</source>
+        <translation>The connection through the chosen port was lost.</translation>
+    </message>
+    <message>
+        <source>Der Port meldet beim Lesen einen Fehler: %1</source>
+        <translation>The port reports an error while reading: %1</translation>
+    </message>
+    <message>
+        <source>Der Kern von YARO (yaro_core.wasm) lässt sich nicht laden: %1</source>
+        <translation>YARO&apos;s core (yaro_core.wasm) cannot be loaded: %1</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist gespeichert, wo Sie sie abgelegt haben.</source>
+        <translation>The file %1 is saved where you put it.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 liegt im Download-Ordner des Browsers.</source>
+        <translation>The file %1 is in the browser&apos;s download folder.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist nicht gespeichert.</source>
+        <translation>The file %1 is not saved.</translation>
+    </message>
+    <message>
+        <source>Logbuch speichern…</source>
+        <translation>Save logbook…</translation>
+    </message>
+    <message>
+        <source>Eine Webseite kann kein Programm starten: Öffnen Sie die .log-Datei im Logbuch-Programm (dessen Import von Aladin-Logbüchern); die .uddf-Datei nimmt jedes Logbuch-Programm auf, das UDDF importiert.</source>
+        <translation>A web page cannot start a program: open the .log file in the logbook program (its import of Aladin logbooks); the .uddf file is taken by every logbook program that imports UDDF.</translation>
+    </message>
+    <message>
+        <source>Zurück zum Start</source>
+        <translation>Back to the start</translation>
+    </message>
+</context>
+<context>
     <name>yaro::cli</name>
     <message>
         <source>Strg+C kann nicht abgefangen werden.</source>

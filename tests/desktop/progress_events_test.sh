@@ -7,28 +7,15 @@ set -euo pipefail
 
 yaro=$1
 sim=$2
-launcher=/usr/libexec/at-spi-bus-launcher
 source "$(dirname "$0")/window_manager.sh"
 require_window_tools xdotool xprop
-if ! command -v dbus-daemon >/dev/null || [ ! -x "$launcher" ]; then
-  echo "SKIPPED: dbus-daemon or the AT-SPI bus is not installed (dbus, at-spi2-core)"
-  exit 77
-fi
-# Debian's own Python, which has the AT-SPI bindings.
-if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-  echo "SKIPPED: the AT-SPI bindings for Python are not installed (python3-pyatspi)"
-  exit 77
-fi
+source "$(dirname "$0")/accessibility_bus.sh"
+require_accessibility_tools
 
 source "$(dirname "$0")/private_display.sh"
 private_display 1280x1024
 start_window_manager
-dbus-daemon --session --nofork --address="unix:path=$work/session-bus" >"$work/bus.log" 2>&1 &
-pids+=($!)
-eventually test -S "$work/session-bus" || fail "the session bus did not start: $(cat "$work/bus.log")"
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/session-bus"
-"$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
-pids+=($!)
+start_accessibility_bus
 
 # COM1 leads to the simulated dive computer, which sends at 19200 baud once it is told to.
 mkdir "$work/program" "$work/locks"
