@@ -878,6 +878,10 @@ The name of the file %2 names no transfer time</translation>
         <source>Seit 5 Sekunden kommen keine Daten. Kabel prüfen oder abbrechen.</source>
         <translation>No data for 5 seconds. Check the cable or cancel.</translation>
     </message>
+    <message>
+        <source>Die Übertragung %1 wird nicht übernommen: %2</source>
+        <translation>The transfer %1 is not taken in: %2</translation>
+    </message>
 </context>
 <context>
     <name>yaro::DiveListDialog</name>

@@ -6,9 +6,8 @@
 
 #include <memory>
 
-#include "archive/new_dives.h"
 #include "image/image_check.h"
-#include "web_binding/page_archive.h"
+#include "transfer/download_archive.h"
 #include "web_binding/page_sources.h"
 #include "web_binding/page_transfer.h"
 
@@ -19,7 +18,7 @@ TEST(WarmUpImage, PassesTheCheckAndListsItsDives) {
   const MemoryImage image = WarmUpImage();
   ASSERT_TRUE(CheckImage(image));
   PageTransfer transfer(image, *TransferTimeOf(2000, 1, 1, 12, 0, 0), PageOptions{},
-                        std::make_unique<NoEarlierDownloads>(false));
+                        std::make_unique<NothingArchived>());
   ASSERT_FALSE(transfer.Start().has_value());
   const std::vector<std::string> lines = transfer.Lines(".");
   ASSERT_EQ(lines.size(), static_cast<std::size_t>(kWarmUpDives) + 1);  // the separator last
