@@ -203,8 +203,9 @@ int PlaceWithoutReplacing(TemporaryFile& temporary, const std::string& path,
     ::unlink(from);
     return 0;
   }
-  // Refused for a file of our own, just made: EPERM says that there are no hard links at all.
-  if (!Unsupported(errno) && errno != EPERM) {
+  // Refused for a file of our own, just made: EPERM says that there are no hard links at all, and
+  // so does EMLINK for a file with one link (WebAssembly's file systems).
+  if (!Unsupported(errno) && errno != EPERM && errno != EMLINK) {
     return errno;
   }
   ::unlink(from);
@@ -229,7 +230,7 @@ FileCalls SystemFileCalls() {
       .write = [](int descriptor, const std::uint8_t* bytes,
                   std::size_t count) { return ::write(descriptor, bytes, count); },
       .renameWithoutReplacing =
-          [](const char* from, const char* to) {
+          []([[maybe_unused]] const char* from, [[maybe_unused]] const char* to) {
 #ifdef __linux__
             return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
 #else

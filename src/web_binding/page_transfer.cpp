@@ -6,6 +6,7 @@
 #include "archive/archive_names.h"
 #include "archive/dive_identity.h"
 #include "archive/new_dives.h"
+#include "archive/remembered_merges.h"
 #include "divelist/dive_list.h"
 #include "divelist/dive_merge.h"
 #include "divelist/profile_caption.h"
@@ -43,12 +44,40 @@ std::optional<CoreText> MessageOfEnd(const TransferOutcome& outcome, const std::
   return std::nullopt;
 }
 
+PageProfile ProfileOfDive(const Dive& dive, const std::string& decimalSeparator) {
+  PageProfile profile;
+  profile.caption = ProfileCaptionText(dive);
+  profile.maximumDepthCentimetres = dive.depthCentimetres;
+  if (!dive.profile) {
+    profile.description = CoreText(kNoProfileText);
+    return profile;
+  }
+  profile.points = ProfilePoints(dive.profile->bytes);
+  if (profile.points.empty()) {
+    profile.description = CoreText(kNoSamplesText);
+    return profile;
+  }
+  profile.scale = ScaleFor(profile.points, dive.depthCentimetres);
+  profile.description = ProfileDescriptionText(dive, profile.points, decimalSeparator);
+  return profile;
+}
+
 PageTransfer::PageTransfer(const MemoryImage& image, const LocalDateTime& transferTime,
                            const PageOptions& options, std::unique_ptr<DownloadArchive> archive,
                            std::string imageFile)
     : image_(image),
       transferTime_(transferTime),
       files_(PageFileNames(transferTime, options)),
+      archive_(std::move(archive)),
+      imageFile_(std::move(imageFile)) {}
+
+PageTransfer::PageTransfer(const MemoryImage& image, const LocalDateTime& transferTime,
+                           const PageOptions& options, std::unique_ptr<PageArchive> archive,
+                           std::string imageFile)
+    : image_(image),
+      transferTime_(transferTime),
+      files_(PageFileNames(transferTime, options)),
+      pageArchive_(archive.get()),
       archive_(std::move(archive)),
       imageFile_(std::move(imageFile)) {}
 
@@ -59,6 +88,11 @@ void PageTransfer::Expect(Stage stage) const {
   }
 }
 
+void PageTransfer::MakeAgainAtStart(std::vector<RememberedMerge> remembered) {
+  Expect(Stage::BeforeTheList);
+  remembered_ = std::move(remembered);
+}
+
 std::optional<PageOutcome> PageTransfer::Start() {
   Expect(Stage::BeforeTheList);
   stage_ = Stage::Ended;
@@ -67,6 +101,7 @@ std::optional<PageOutcome> PageTransfer::Start() {
     return OutcomeOf(*outcome);
   }
   try {
+    ApplyRememberedMerges(listed_.transfer, remembered_);
     decoded_ = DecodeTransfer(listed_.transfer);
   } catch (...) {
     RecordAsNotWritten(*archive_, {});
@@ -74,6 +109,18 @@ std::optional<PageOutcome> PageTransfer::Start() {
   }
   stage_ = Stage::Listed;
   return std::nullopt;
+}
+
+std::vector<CoreText> PageTransfer::ArchiveSentences() const {
+  return pageArchive_ != nullptr ? pageArchive_->Told() : std::vector<CoreText>();
+}
+
+std::string PageTransfer::KeptImage() const {
+  return pageArchive_ != nullptr ? pageArchive_->OnDisk().KeptImage() : "";
+}
+
+std::string PageTransfer::KeptFailedImage() const {
+  return pageArchive_ != nullptr ? pageArchive_->OnDisk().KeptFailedImage() : "";
 }
 
 ComputerInfoTexts PageTransfer::ComputerInfo() const {
@@ -136,22 +183,7 @@ std::optional<PageProfile> PageTransfer::Profile(int lineIndex,
   if (number == 0) {
     return std::nullopt;
   }
-  const Dive& dive = decoded_.dives.at(static_cast<std::size_t>(number - 1));
-  PageProfile profile;
-  profile.caption = ProfileCaptionText(dive);
-  profile.maximumDepthCentimetres = dive.depthCentimetres;
-  if (!dive.profile) {
-    profile.description = CoreText(kNoProfileText);
-    return profile;
-  }
-  profile.points = ProfilePoints(dive.profile->bytes);
-  if (profile.points.empty()) {
-    profile.description = CoreText(kNoSamplesText);
-    return profile;
-  }
-  profile.scale = ScaleFor(profile.points, dive.depthCentimetres);
-  profile.description = ProfileDescriptionText(dive, profile.points, decimalSeparator);
-  return profile;
+  return ProfileOfDive(decoded_.dives.at(static_cast<std::size_t>(number - 1)), decimalSeparator);
 }
 
 PageOutcome PageTransfer::Finish(bool accepted) {

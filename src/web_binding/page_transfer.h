@@ -14,13 +14,15 @@
 #include "divelist/profile_scale.h"
 #include "texts/core_text.h"
 #include "transfer/transfer_sequence.h"
+#include "web_binding/page_archive.h"
 #include "web_binding/page_file_sink.h"
 
 namespace yaro {
 
 struct PageOptions {
-  bool uddf = false;     // a UDDF file beside the logbook
-  bool onlyNew = false;  // only the dives no earlier download has written
+  bool uddf = false;          // a UDDF file beside the logbook
+  bool onlyNew = false;       // only the dives no earlier download has written
+  bool keepDownloads = true;  // "Übertragungen archivieren"
 };
 
 // The files the transfer time names, as the archive names a download: "2026-12-22_10-15-00.log",
@@ -51,15 +53,32 @@ struct PageProfile {
   CoreText description;
 };
 
+// The profile of one dive, of a transfer's list or of the whole logbook.
+PageProfile ProfileOfDive(const Dive& dive, const std::string& decimalSeparator);
+
 class PageTransfer {
  public:
   PageTransfer(const MemoryImage& image, const LocalDateTime& transferTime,
                const PageOptions& options, std::unique_ptr<DownloadArchive> archive,
                std::string imageFile = "");
+  // With the page's archive, whose sentences and kept images the transfer then gives.
+  PageTransfer(const MemoryImage& image, const LocalDateTime& transferTime,
+               const PageOptions& options, std::unique_ptr<PageArchive> archive,
+               std::string imageFile = "");
+
+  // The merges remembered of an archived download, made again at the start where they can be,
+  // as the desktop makes them when the diver asks.
+  void MakeAgainAtStart(std::vector<RememberedMerge> remembered);
 
   // The first half, up to the list: the outcome when the transfer ends before it. Once only;
   // a second call throws std::logic_error, as do the list's calls before it and after Finish.
   std::optional<PageOutcome> Start();
+
+  // What the page's archive told so far, in order; where it kept the image, or the failed one
+  // (empty when it did not, or without the page's archive).
+  std::vector<CoreText> ArchiveSentences() const;
+  std::string KeptImage() const;
+  std::string KeptFailedImage() const;
 
   // While the list is shown (after Start gave no outcome).
   ComputerInfoTexts ComputerInfo() const;
@@ -86,11 +105,13 @@ class PageTransfer {
   MemoryImage image_;
   LocalDateTime transferTime_;
   TransferFiles files_;
+  const PageArchive* pageArchive_ = nullptr;  // archive_ when it is the page's
   std::unique_ptr<DownloadArchive> archive_;
   std::string imageFile_;
   PageFileSink sink_;
   ListedTransfer listed_;
   DecodedTransfer decoded_;
+  std::vector<RememberedMerge> remembered_;
   std::vector<RememberedMerge> merges_;
   Stage stage_ = Stage::BeforeTheList;
 };

@@ -10,7 +10,13 @@
 //   core.transferOfDump(dcdump, dateTime, fileName, time, options)
 //   core.transferTimeOfName(fileName)
 //   transfer: start(), computerInfo(), lines(sep), canMerge(i), merge(i), newDiveCount(),
-//             profile(i, sep), finish(accepted), delete()
+//             profile(i, sep), finish(accepted), archiveSentences(), archivedImage(),
+//             failedImage(), delete()
+//   the archive in /yaro/archive of the module's file system, mirrored by the page:
+//   core.loadArchive(files), core.archiveChanges(), core.archiveFiles(),
+//   core.importArchive(files, folderName), core.archivedDownloads(),
+//   core.archivedDownload(path), core.transferOfArchivedDownload(path, options, applyMerges)
+//   core.history() -> history: lines(sep), leftOut(), profile(i, sep), uddf(), delete()
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -19,7 +25,11 @@
 #include <utility>
 #include <vector>
 
+#include "archive/archive_names.h"
 #include "archive/new_dives.h"
+#include "archive_on_disk/archive_import.h"
+#include "archive_on_disk/archive_reading.h"
+#include "archive_on_disk/archive_store.h"
 #include "divelist/computer_info.h"
 #include "divelist/dive_list.h"
 #include "divelist/profile_caption.h"
@@ -28,7 +38,9 @@
 #include "texts/errors.h"
 #include "transfer/reception_display.h"
 #include "transfer/user_messages.h"
+#include "web_binding/archive_mirror.h"
 #include "web_binding/page_archive.h"
+#include "web_binding/page_history.h"
 #include "web_binding/page_reception.h"
 #include "web_binding/page_sources.h"
 #include "web_binding/page_transfer.h"
@@ -37,6 +49,16 @@ namespace yaro {
 namespace {
 
 using emscripten::val;
+
+// Where the archive lies in the module's file system, and where an archive to be taken in is put
+// for its reading.
+const std::filesystem::path kArchiveFolder = "/yaro/archive";
+const std::filesystem::path kImportFolder = "/yaro/import";
+
+ArchiveMirror& Mirror() {
+  static ArchiveMirror mirror(kArchiveFolder);
+  return mirror;
+}
 
 val TextValue(const CoreText& text) {
   val object = val::object();
@@ -150,15 +172,113 @@ val TimeValue(const LocalDateTime& time) {
   return object;
 }
 
+// keepDownloads, which the page gave no value before the archive, is on unless it says no.
 PageOptions OptionsOf(const val& options) {
-  return {.uddf = options["uddf"].as<bool>(), .onlyNew = options["onlyNew"].as<bool>()};
+  const val keep = options["keepDownloads"];
+  return {.uddf = options["uddf"].as<bool>(),
+          .onlyNew = options["onlyNew"].as<bool>(),
+          .keepDownloads = keep.isUndefined() || keep.as<bool>()};
 }
 
+ArchiveChoices ChoicesOf(const PageOptions& options) {
+  return {.keepDownloads = options.keepDownloads, .onlyNewDives = options.onlyNew};
+}
+
+// An image from a file: not kept, its new dives read from the archive.
 val TransferValue(const MemoryImage& image, const LocalDateTime& time, const PageOptions& options,
                   std::string imageFile) {
-  return val(PageTransfer(image, time, options,
-                          std::make_unique<NoEarlierDownloads>(options.onlyNew),
-                          std::move(imageFile)));
+  return val(PageTransfer(
+      image, time, options,
+      std::make_unique<PageArchive>(PageArchive::Opened(kArchiveFolder, ChoicesOf(options), "")),
+      std::move(imageFile)));
+}
+
+std::string RelativeToArchive(const std::string& path) {
+  return path.empty() ? path
+                      : std::filesystem::path(path).lexically_relative(kArchiveFolder).string();
+}
+
+val TextsValue(const std::vector<CoreText>& texts) {
+  val array = val::array();
+  for (const CoreText& text : texts) {
+    array.call<void>("push", TextValue(text));
+  }
+  return array;
+}
+
+val StringsValue(const std::vector<std::string>& strings) {
+  val array = val::array();
+  for (const std::string& string : strings) {
+    array.call<void>("push", string);
+  }
+  return array;
+}
+
+std::vector<ArchiveFile> ArchiveFilesOf(const val& files) {
+  std::vector<ArchiveFile> read;
+  const int count = files["length"].as<int>();
+  for (int i = 0; i < count; ++i) {
+    const val file = files[i];
+    const val modified = file["modified"];
+    read.push_back({file["path"].as<std::string>(), BytesOf(file["bytes"]),
+                    modified.isNumber() ? modified.as<double>() : 0.0});
+  }
+  return read;
+}
+
+val ArchiveFileValue(const ArchiveFile& file) {
+  val entry = val::object();
+  entry.set("path", file.path);
+  entry.set("bytes", BytesValue(file.bytes));
+  entry.set("modified", file.modified);
+  return entry;
+}
+
+val ArchiveFilesValue(const std::vector<ArchiveFile>& files) {
+  val array = val::array();
+  for (const ArchiveFile& file : files) {
+    array.call<void>("push", ArchiveFileValue(file));
+  }
+  return array;
+}
+
+// A download's image by its path in the archive, "034721/2026-12-22_10-15-00.bin"; a path that
+// leaves the archive is the page's mistake.
+std::string ArchivedImagePath(const std::string& relative) {
+  const std::filesystem::path path(relative);
+  bool inside = !relative.empty() && path.is_relative();
+  for (const std::filesystem::path& part : path) {
+    inside = inside && part != "..";
+  }
+  if (!inside) {
+    throw std::invalid_argument("not a download of the archive: " + relative);
+  }
+  return (kArchiveFolder / path).string();
+}
+
+val ProfileValue(const std::optional<PageProfile>& profile) {
+  if (!profile) {
+    return val::null();
+  }
+  val points = val::array();
+  for (const ProfilePoint& point : profile->points) {
+    val entry = val::object();
+    entry.set("seconds", point.seconds);
+    entry.set("depth", DepthMetres(point));
+    points.call<void>("push", entry);
+  }
+  val scale = val::object();
+  scale.set("timeMinutes", profile->scale.timeMinutes);
+  scale.set("timeStepMinutes", profile->scale.timeStepMinutes);
+  scale.set("depthMetres", profile->scale.depthMetres);
+  scale.set("depthStepMetres", profile->scale.depthStepMetres);
+  val object = val::object();
+  object.set("caption", TextValue(profile->caption));
+  object.set("points", points);
+  object.set("maxDepth", profile->maximumDepthCentimetres / 100.0);
+  object.set("scale", scale);
+  object.set("description", TextValue(profile->description));
+  return object;
 }
 
 // The core's module functions.
@@ -201,9 +321,13 @@ int ProgressMaximum() {
   return kProgressMaximum;
 }
 
+// Kept in the archive before the list, as the desktop keeps a download.
 val TransferOfReception(const PageReception& reception, val time, val options) {
-  return Guarded(
-      [&] { return TransferValue(reception.Image(), TimeOf(time), OptionsOf(options), ""); });
+  return Guarded([&] {
+    const PageOptions chosen = OptionsOf(options);
+    return val(PageTransfer(reception.Image(), TimeOf(time), chosen,
+                            std::make_unique<PageArchive>(kArchiveFolder, ChoicesOf(chosen))));
+  });
 }
 
 val TransferOfImageFile(val bytes, std::string fileName, val time, val options) {
@@ -222,6 +346,105 @@ val TransferOfDump(std::string dcdump, val dateTime, std::string fileName, val t
             : TimeOf(time);
     return TransferValue(image, transferTime, OptionsOf(options), fileName);
   });
+}
+
+// The archive, as the page mirrors it.
+
+val LoadArchive(val files) {
+  return Guarded([&] {
+    Mirror().Load(ArchiveFilesOf(files));
+    return val(true);
+  });
+}
+
+val ArchiveChangesValue() {
+  return Guarded([&] {
+    const ArchiveChanges changes = Mirror().Changes();
+    val object = val::object();
+    object.set("written", ArchiveFilesValue(changes.written));
+    object.set("removed", StringsValue(changes.removed));
+    return object;
+  });
+}
+
+val ArchiveFilesOfTheArchive() {
+  return Guarded([&] { return ArchiveFilesValue(ArchiveFiles(kArchiveFolder)); });
+}
+
+// The folder's files are put in the module's file system under its name, read as history reads
+// an archive, taken in, and removed again.
+val ImportArchiveFiles(val files, std::string folderName) {
+  return Guarded([&] {
+    const std::filesystem::path name(folderName);
+    if (folderName.empty() || name.has_parent_path() || folderName == "." || folderName == "..") {
+      throw std::invalid_argument("not a folder's name: " + folderName);
+    }
+    const std::filesystem::path staged = kImportFolder / name;
+    std::filesystem::remove_all(kImportFolder);
+    WriteArchiveFiles(staged, ArchiveFilesOf(files));
+    ArchiveImport import;
+    try {
+      import = ImportArchive(staged, kArchiveFolder);
+    } catch (...) {
+      std::filesystem::remove_all(kImportFolder);
+      throw;
+    }
+    std::filesystem::remove_all(kImportFolder);
+    std::vector<std::string> taken;
+    for (const std::string& image : import.taken) {
+      taken.push_back(RelativeToArchive(image));
+    }
+    val object = val::object();
+    object.set("taken", StringsValue(taken));
+    object.set("alreadyThere", import.alreadyThere);
+    object.set("leftOut", TextsValue(import.leftOut));
+    return object;
+  });
+}
+
+val ArchivedDownloads() {
+  return Guarded([&] {
+    const ArchiveContents contents = ReadArchive(kArchiveFolder, std::nullopt);
+    std::vector<std::string> images;
+    for (const ReadDownload& download : contents.downloads) {
+      images.push_back(RelativeToArchive(download.image));
+    }
+    return StringsValue(images);
+  });
+}
+
+val ArchivedDownloadValue(std::string path) {
+  return Guarded([&] {
+    const ReopenedDownload download = ReadArchivedDownload(ArchivedImagePath(path));
+    val object = val::object();
+    object.set("time", TimeValue(download.transferTime));
+    object.set("mergeCount", static_cast<int>(download.merges.size()));
+    object.set("recordProblem",
+               download.recordProblem ? TextValue(*download.recordProblem) : val::null());
+    return object;
+  });
+}
+
+// As the desktop opens one again: the image at its recorded time (or its name's), the merges made
+// then made again when the diver wants them, nothing written into the archive.
+val TransferOfArchivedDownload(std::string path, val options, bool applyMerges) {
+  return Guarded([&] {
+    const std::string image = ArchivedImagePath(path);
+    const ReopenedDownload download = ReadArchivedDownload(image);
+    const PageOptions chosen = OptionsOf(options);
+    PageTransfer transfer(download.image, download.transferTime, chosen,
+                          std::make_unique<PageArchive>(
+                              PageArchive::Opened(kArchiveFolder, ChoicesOf(chosen), image)),
+                          std::filesystem::path(path).filename().string());
+    if (applyMerges) {
+      transfer.MakeAgainAtStart(download.merges);
+    }
+    return val(std::move(transfer));
+  });
+}
+
+val HistoryOfTheArchive() {
+  return Guarded([&] { return val(PageHistory(kArchiveFolder)); });
 }
 
 val TransferTimeOfFileName(std::string fileName) {
@@ -308,35 +531,44 @@ val NewDiveCount(const PageTransfer& transfer) {
 }
 
 val Profile(const PageTransfer& transfer, int lineIndex, std::string decimalSeparator) {
-  return Guarded([&] {
-    const std::optional<PageProfile> profile = transfer.Profile(lineIndex, decimalSeparator);
-    if (!profile) {
-      return val::null();
-    }
-    val points = val::array();
-    for (const ProfilePoint& point : profile->points) {
-      val entry = val::object();
-      entry.set("seconds", point.seconds);
-      entry.set("depth", DepthMetres(point));
-      points.call<void>("push", entry);
-    }
-    val scale = val::object();
-    scale.set("timeMinutes", profile->scale.timeMinutes);
-    scale.set("timeStepMinutes", profile->scale.timeStepMinutes);
-    scale.set("depthMetres", profile->scale.depthMetres);
-    scale.set("depthStepMetres", profile->scale.depthStepMetres);
-    val object = val::object();
-    object.set("caption", TextValue(profile->caption));
-    object.set("points", points);
-    object.set("maxDepth", profile->maximumDepthCentimetres / 100.0);
-    object.set("scale", scale);
-    object.set("description", TextValue(profile->description));
-    return object;
-  });
+  return Guarded([&] { return ProfileValue(transfer.Profile(lineIndex, decimalSeparator)); });
 }
 
 val Finish(PageTransfer& transfer, bool accepted) {
   return Guarded([&] { return OutcomeValue(transfer.Finish(accepted)); });
+}
+
+val ArchiveSentences(const PageTransfer& transfer) {
+  return TextsValue(transfer.ArchiveSentences());
+}
+
+std::string ArchivedImage(const PageTransfer& transfer) {
+  return RelativeToArchive(transfer.KeptImage());
+}
+
+std::string FailedImage(const PageTransfer& transfer) {
+  return RelativeToArchive(transfer.KeptFailedImage());
+}
+
+// The history's methods.
+
+val HistoryLinesValue(const PageHistory& history, std::string decimalSeparator) {
+  return StringsValue(history.Lines(decimalSeparator));
+}
+
+val HistoryLeftOut(const PageHistory& history) {
+  return TextsValue(history.LeftOut());
+}
+
+val HistoryProfile(const PageHistory& history, int lineIndex, std::string decimalSeparator) {
+  return Guarded([&] { return ProfileValue(history.Profile(lineIndex, decimalSeparator)); });
+}
+
+val HistoryUddf(const PageHistory& history) {
+  return Guarded([&] {
+    const auto bytes = history.UddfBytes();
+    return bytes ? BytesValue(*bytes) : val::null();
+  });
 }
 
 }  // namespace
@@ -352,6 +584,14 @@ EMSCRIPTEN_BINDINGS(yaro_core) {
   function("transferOfImageFile", &TransferOfImageFile);
   function("transferOfDump", &TransferOfDump);
   function("transferTimeOfName", &TransferTimeOfFileName);
+  function("loadArchive", &LoadArchive);
+  function("archiveChanges", &ArchiveChangesValue);
+  function("archiveFiles", &ArchiveFilesOfTheArchive);
+  function("importArchive", &ImportArchiveFiles);
+  function("archivedDownloads", &ArchivedDownloads);
+  function("archivedDownload", &ArchivedDownloadValue);
+  function("transferOfArchivedDownload", &TransferOfArchivedDownload);
+  function("history", &HistoryOfTheArchive);
   class_<PageReception>("Reception")
       .constructor<>()
       .function("feed", &Feed)
@@ -366,5 +606,13 @@ EMSCRIPTEN_BINDINGS(yaro_core) {
       .function("merge", &Merge)
       .function("newDiveCount", &NewDiveCount)
       .function("profile", &Profile)
-      .function("finish", &Finish);
+      .function("finish", &Finish)
+      .function("archiveSentences", &ArchiveSentences)
+      .function("archivedImage", &ArchivedImage)
+      .function("failedImage", &FailedImage);
+  class_<PageHistory>("History")
+      .function("lines", &HistoryLinesValue)
+      .function("leftOut", &HistoryLeftOut)
+      .function("profile", &HistoryProfile)
+      .function("uddf", &HistoryUddf);
 }

@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(FileSystems, WithoutLinksTest,
                          ::testing::Values(NoLinking{"FatThroughFuse", EINVAL, EPERM},
                                            NoLinking{"NetworkFileSystem", EINVAL, EOPNOTSUPP},
                                            NoLinking{"RenameNotSupported", ENOTSUP, EINVAL},
-                                           NoLinking{"KernelWithoutEither", ENOSYS, ENOSYS}),
+                                           NoLinking{"KernelWithoutEither", ENOSYS, ENOSYS},
+                                           NoLinking{"WebAssemblyMemory", ENOSYS, EMLINK}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What goes wrong once the file is to be written in place, or a refusal that is no lack of a way.

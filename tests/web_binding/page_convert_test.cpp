@@ -11,7 +11,7 @@
 #include "support/sample_image_file.h"
 #include "support/sample_transfer.h"
 #include "support/temp_folder.h"
-#include "web_binding/page_archive.h"
+#include "transfer/download_archive.h"
 #include "web_binding/page_transfer.h"
 
 namespace yaro {
@@ -40,7 +40,7 @@ ConvertedFiles Convert(const testing::TempFolder& folder, const std::string& ima
 std::vector<PageFile> PageFiles(const MemoryImage& image, const LocalDateTime& time,
                                 const std::vector<int>& mergedLines) {
   PageTransfer transfer(image, time, {.uddf = true, .onlyNew = false},
-                        std::make_unique<NoEarlierDownloads>(false));
+                        std::make_unique<NothingArchived>());
   EXPECT_FALSE(transfer.Start().has_value());
   for (const int line : mergedLines) {
     EXPECT_TRUE(transfer.Merge(line));

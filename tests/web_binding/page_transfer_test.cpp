@@ -18,8 +18,8 @@
 #include "memory_dump/memory_dump.h"
 #include "sample_image_builder.h"
 #include "support/sample_transfer.h"
+#include "transfer/download_archive.h"
 #include "transfer/user_messages.h"
-#include "web_binding/page_archive.h"
 
 namespace yaro {
 namespace {
@@ -46,7 +46,7 @@ class EarlierWritten final : public DownloadArchive {
 PageTransfer SampleTransfer(PageOptions options = {.uddf = true, .onlyNew = false},
                             std::unique_ptr<DownloadArchive> archive = nullptr) {
   if (!archive) {
-    archive = std::make_unique<NoEarlierDownloads>(options.onlyNew);
+    archive = std::make_unique<NothingArchived>();
   }
   return PageTransfer(testing::SampleImage(), sample::kTransferTime, options, std::move(archive));
 }
@@ -132,7 +132,7 @@ TEST(PageTransfer, AFailedCheckEndsBeforeTheListWithTheDesktopsMessage) {
         Case{"trip.bin", CoreText(kInvalidImageFileMessage, {CoreText("trip.bin")})}}) {
     SCOPED_TRACE(c.imageFile);
     PageTransfer transfer(image, sample::kTransferTime, {.uddf = true, .onlyNew = false},
-                          std::make_unique<NoEarlierDownloads>(false), c.imageFile);
+                          std::make_unique<NothingArchived>(), c.imageFile);
     const std::optional<PageOutcome> outcome = transfer.Start();
     ASSERT_TRUE(outcome.has_value());
     EXPECT_EQ(outcome->outcome.end, TransferEnd::ImageInvalid);
@@ -179,8 +179,7 @@ TEST(PageTransfer, WithNoNewDiveWritesNoFileAndSaysSo) {
   EXPECT_TRUE(outcome.files.empty());
 }
 
-TEST(PageTransfer, TheBrowsersArchiveKnowsNoEarlierDownloadYet) {
-  EXPECT_EQ(StartedSample({.uddf = false, .onlyNew = true}).NewDiveCount(), 8);
+TEST(PageTransfer, WithoutOnlyNewNoDiveIsCounted) {
   EXPECT_EQ(StartedSample({.uddf = false, .onlyNew = false}).NewDiveCount(), std::nullopt);
 }
 

@@ -1,7 +1,15 @@
 // The page's WebAssembly module (build/web-core/yaro_core.mjs and yaro_core.wasm, built by the
-// preset web-core from src/web_binding): the core's texts, the reception and the transfer.
+// preset web-core from src/web_binding): the core's texts, the reception, the transfer, the
+// archive of downloads and the whole logbook.
 // No C++ exception reaches the page: a call that can fail gives a Failure instead of its result.
-// Objects made by the module (Reception, Transfer) are freed by hand with delete().
+// Objects made by the module (Reception, Transfer, History) are freed by hand with delete().
+//
+// The archive lies in the module's file system in memory, in the desktop's layout
+// (docs/archive-format.md) below /yaro/archive. The page keeps it in the browser's storage:
+// at the start it hands the module every file it keeps (loadArchive), and after every call that
+// may write the archive (a transfer's start() and finish(), history(), importArchive(),
+// archivedDownloads()) it asks archiveChanges() and copies what it gives back. Paths are relative
+// to the archive folder, "034721/2026-12-22_10-15-00.bin", with "/" between folders.
 
 // A core text as the core gives it: a German template with %1..%9 and its arguments, or a plain
 // value (template null), shown as it is in every language.
@@ -15,7 +23,35 @@ export type DateTime = {
   second: number;
 };
 export type Failure = { error: CoreText };
-export type TransferOptions = { uddf: boolean; onlyNew: boolean };
+export type TransferOptions = {
+  uddf: boolean;
+  onlyNew: boolean;
+  // "Übertragungen archivieren": a received image is kept before the list (true when left out).
+  keepDownloads?: boolean;
+};
+
+// A file of the archive: its path below the archive folder, its bytes and its modification time
+// in milliseconds since 1970 (File.lastModified; failed/ keeps the images written last by it).
+export type ArchiveFile = { path: string; bytes: Uint8Array; modified: number };
+// Given to the module, modified may be left out (the time of the call).
+export type ArchiveFileIn = { path: string; bytes: Uint8Array; modified?: number };
+
+// What the archive's files became since the last archiveChanges() or loadArchive().
+export type ArchiveChanges = { written: ArchiveFile[]; removed: string[] };
+
+export type ArchiveImport = {
+  taken: string[]; // the images taken in, where the archive keeps them now
+  alreadyThere: number; // downloads the archive held already (the same name's second and bytes)
+  // The files left out, one sentence each as the Tauchbuch names them, and the downloads that
+  // could not be written.
+  leftOut: CoreText[];
+};
+
+// An archived download before it is opened again: its transfer time (the record's, or the file
+// name's), how many merges its record remembers (ask "Die damals gemachten Zusammenfassungen
+// wieder anwenden?" when there are any), and why its record could not be read (tell it, then
+// "Die Übertragungszeit wird dem Dateinamen entnommen.").
+export type ArchivedDownload = { time: DateTime; mergeCount: number; recordProblem: CoreText | null };
 
 export type TransferEnd =
   | "Written"
@@ -93,6 +129,29 @@ export interface Transfer {
   profile(lineIndex: number, decimalSeparator: string): Profile | null | Failure; // null: separator
   // The second half, after the diver's answer: the files are in outcome.files.
   finish(accepted: boolean): Outcome | Failure;
+  // Every sentence the archive told so far, in order ("Die Übertragung wird nicht archiviert: …",
+  // a file of the archive that only-new could not read): the desktop shows them behind the
+  // new-dive count while the list is shown and after the end.
+  archiveSentences(): CoreText[];
+  // Where the received image was kept ("034721/2026-12-22_10-15-00.bin"), or the failed one
+  // ("failed/2026-12-22_10-15-00.bin"); "" when it was not.
+  archivedImage(): string;
+  failedImage(): string;
+  delete(): void;
+}
+
+// The Tauchbuch: the whole logbook of the archive as it was when history() read it.
+export interface History {
+  // One line for each dive, oldest first, as `yaro-cli history` prints them below its heading
+  // (empty without a dive: the page shows "Im Archiv ist kein Tauchgang.").
+  lines(decimalSeparator: string): string[];
+  // The files, downloads and merges left out, one sentence each, shown below the list.
+  leftOut(): CoreText[];
+  // The profile of the dive of a line (0 the oldest), null for a line that is not there.
+  profile(lineIndex: number, decimalSeparator: string): Profile | null | Failure;
+  // "Als UDDF speichern…": the UDDF file of the whole history, as `yaro-cli history --uddf`
+  // writes it; null without a dive.
+  uddf(): Uint8Array | null | Failure;
   delete(): void;
 }
 
@@ -109,10 +168,13 @@ export interface YaroCore {
 
   // The transfer of a complete reception, the files named by the transfer time:
   // "2026-12-22_10-15-00.log" and, with options.uddf, "2026-12-22_10-15-00.uddf".
-  // A time that names no real moment (a 30 February) is a Failure.
+  // A time that names no real moment (a 30 February) is a Failure. Its image is kept in the
+  // archive by start() (failed/ when it fails the check), unless keepDownloads is false; with
+  // onlyNew the new dives are those no accepted earlier download holds; finish() records the end.
   transferOfReception(reception: Reception, time: DateTime, options: TransferOptions): Transfer | Failure;
   // An image file as --dump writes it, or an archived .bin: its bytes and its name (which the
-  // refusal of a wrong size and a failed check name).
+  // refusal of a wrong size and a failed check name). Not kept in the archive; with onlyNew its
+  // new dives are read from it. The same holds for transferOfDump.
   transferOfImageFile(bytes: Uint8Array, fileName: string, time: DateTime,
                       options: TransferOptions): Transfer | Failure;
   // A UDDF file's memory dump: the dcdump text and the datetime text of its divecomputerdump
@@ -122,6 +184,31 @@ export interface YaroCore {
                  options: TransferOptions): Transfer | Failure;
   // The transfer time an archive's download name tells ("2026-12-22_10-15-00.bin"), or null.
   transferTimeOfName(fileName: string): DateTime | null;
+
+  // The archive. loadArchive replaces what the module's archive holds by the files the page
+  // keeps; a path that leaves the archive folder (absolute, "..") is a Failure, and nothing is
+  // written then.
+  loadArchive(files: ArchiveFileIn[]): true | Failure;
+  // What the calls since the last archiveChanges() or loadArchive() wrote or removed.
+  archiveChanges(): ArchiveChanges | Failure;
+  // "Archiv sichern…": every file of the archive, for a folder or a .zip in the desktop's
+  // layout that `XDG_DATA_HOME=… yaro-cli history` reads from DATA/yaro/archive.
+  archiveFiles(): ArchiveFile[] | Failure;
+  // "Archiv einlesen…": the files of a folder (or .zip) in the desktop's layout, by their paths
+  // below it, and its name, which the sentences name it by ("/yaro/import/NAME/034721/…"). A
+  // path that leaves the folder is a Failure, and nothing is taken then.
+  importArchive(files: ArchiveFileIn[], folderName: string): ArchiveImport | Failure;
+  // Every download of the archive, oldest first, for "Archivierte Übertragung öffnen…".
+  archivedDownloads(): string[] | Failure;
+  archivedDownload(path: string): ArchivedDownload | Failure;
+  // An archived download in the dive list again, as the desktop opens it: at its time, the
+  // remembered merges made again with applyMerges, nothing written into the archive; with
+  // onlyNew its own record does not count.
+  transferOfArchivedDownload(path: string, options: TransferOptions,
+                             applyMerges: boolean): Transfer | Failure;
+  // "Tauchbuch…": read anew at each call. An archive that cannot be read is a Failure (no
+  // empty Tauchbuch).
+  history(): History | Failure;
 }
 
 export default function createYaroCore(moduleOverrides?: {
