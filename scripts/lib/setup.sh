@@ -13,9 +13,11 @@ YARO_BUILD_PACKAGES=(
 # The Debian package: cpack's list of dependencies and its look at the files.
 YARO_PACKAGING_PACKAGES=(dpkg-dev file)
 # ./scripts/test besides: the sanitizer compiler, lintian, the window tests under Xvfb with the
-# windows' fonts, the screen-reader test's AT-SPI, a FAT image through FUSE.
+# windows' fonts, the screen-reader test's AT-SPI, a FAT image through FUSE, the browser that the
+# page's tests drive.
 YARO_TEST_PACKAGES=(clang-14 libclang-rt-14-dev lintian xvfb xauth openbox xdotool
-  fonts-liberation2 fonts-comic-neue dosfstools fusefat dbus at-spi2-core python3-pyatspi)
+  fonts-liberation2 fonts-comic-neue dosfstools fusefat dbus at-spi2-core python3-pyatspi
+  chromium)
 # ./scripts/test's builds of the core alone: WebAssembly run by node (emscripten brings it), and
 # Windows run by wine64.
 YARO_CORE_TARGET_PACKAGES=(emscripten g++-mingw-w64-x86-64-posix wine64)
