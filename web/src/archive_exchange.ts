@@ -62,10 +62,10 @@ export async function filesOfPickedFolder(folder: FileSystemDirectoryHandle): Pr
 }
 
 // The files of <input webkitdirectory>, whose paths begin with the picked folder's name.
-export async function filesOfFolderInput(list: FileList): Promise<{ name: string; files: ArchiveFileIn[] }> {
+export async function filesOfFolderInput(list: File[]): Promise<{ name: string; files: ArchiveFileIn[] }> {
   const files: ArchiveFileIn[] = [];
   let name = "";
-  for (const file of Array.from(list)) {
+  for (const file of list) {
     const [top = "", ...rest] = file.webkitRelativePath.split("/");
     name = top;
     files.push({ path: rest.join("/"), bytes: new Uint8Array(await file.arrayBuffer()), modified: file.lastModified });

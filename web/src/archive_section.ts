@@ -111,15 +111,18 @@ export function archiveSection(needs: ArchiveSectionNeeds): HTMLElement {
 
   const folderInput = element("input", { type: "file", webkitdirectory: true, hidden: true, tabindex: "-1" });
   folderInput.addEventListener("change", () => {
-    const list = folderInput.files;
-    if (list === null || list.length === 0) return;
+    const list = Array.from(folderInput.files ?? []);
+    if (list.length === 0) return;
     const name = list[0]!.webkitRelativePath.split("/")[0] ?? "";
     void importFrom(name, async () => (await filesOfFolderInput(list)).files)();
+    // The same folder picked again must change the input again.
+    folderInput.value = "";
   });
   const zipInput = element("input", { type: "file", accept: ".zip,application/zip", hidden: true, tabindex: "-1" });
   zipInput.addEventListener("change", () => {
     const file = zipInput.files?.[0];
     if (file !== undefined) void importFrom(file.name, () => filesOfZip(file))();
+    zipInput.value = "";
   });
   const importFolder = (): void => {
     const picker = directoryPicker();
