@@ -143,6 +143,8 @@ function showStart(): void {
         choices.keepDownloads = checked;
         saveChoices(choices);
       })),
+    element("section", { class: "open-file" },
+      button(page(pageTexts.openFile), () => fileInput.click()), fileInput, element("p", {}, page(pageTexts.dropHint))),
     archiveSection({
       core,
       keepArchive,
@@ -154,8 +156,6 @@ function showStart(): void {
       showStart,
     }),
     element("div", { id: "storage-notes", role: "status" }),
-    element("section", { class: "open-file" },
-      button(page(pageTexts.openFile), () => fileInput.click()), fileInput, element("p", {}, page(pageTexts.dropHint))),
     element("footer", {},
       element("label", { for: "language" }, page(pageTexts.language)), languageSelect,
       button(withoutMnemonic(tr("MainWindow", "&Info")), () => void showAboutBox()),
