@@ -54,7 +54,11 @@ async function core(): Promise<YaroCore | null> {
     await showMessage(pageFilled(pageTexts.coreNotLoaded, reasonOf(error)));
     return null;
   }
-  archive ??= ArchiveStore.open(yaro).catch(async (error: unknown) => {
+  archive ??= ArchiveStore.open(yaro).then((store) => {
+    document.body.dataset.archive = "loaded";
+    return store;
+  }, async (error: unknown) => {
+    document.body.dataset.archive = "failed";
     await showMessage(pageFilled(pageTexts.archiveNotLoaded, reasonOf(error)));
     return null;
   });
