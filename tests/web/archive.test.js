@@ -11,6 +11,7 @@ import { promisify } from "node:util";
 import { assertNoProblems } from "./support/checks.js";
 import { WebTestSession } from "./support/harness.js";
 import { addTestSerialPort } from "./support/test_serial_port.js";
+import { convert } from "./support/yaro_cli.js";
 import { expectedArchive, historyLines, localFixedDate, removeFolder, sampleArchive, scratchFolder,
   twoDownloads } from "./support/archive_fixtures.js";
 
@@ -79,9 +80,23 @@ test("two downloads: the Tauchbuch lists each dive once as yaro-cli history, als
   });
   const zip = await view.download(() => view.button("Archiv sichern…").click());
   assert.equal(zip.name, "yaro-archiv.zip");
+  assert.match(await view.alertText(), /Das Archiv liegt als yaro-archiv\.zip im Download-Ordner/);
+  await view.acknowledgeAlert();
   const unpacked = path.join(scratch, "unzipped");
   await run("unzip", ["-q", zip.path, "-d", unpacked]);
   assert.deepEqual(await historyLines(unpacked), expectedLines, "yaro-cli history reads the saved archive");
+
+  // An archived download in the dive list again: newest first, then the older one chosen.
+  await view.button("Archivierte Übertragung öffnen…").click();
+  const choices = view.page.getByRole("group", { name: "Archivierte Übertragung öffnen" }).getByRole("button");
+  const names = await choices.allTextContents();
+  assert.deepEqual(names.map((name) => name.split("  ")[1]), [`034721/${downloads[1].name}`, `034721/${downloads[0].name}`]);
+  await choices.nth(1).click();
+  await view.waitForState("list");
+  const older = await convert({ image: downloads[0].image, transferTime: downloads[0].time, uddf: false });
+  assert.deepEqual(await view.listLines(), older.lines);
+  const log = await view.download(() => view.button("OK").click());
+  assert.ok(log.bytes.equals(older.log), "its .log as yaro-cli convert writes it");
   assertNoProblems(view);
 });
 
