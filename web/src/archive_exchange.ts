@@ -57,7 +57,7 @@ export function importFiles(yaro: YaroCore, files: ArchiveFileIn[], name: string
   return isFailure(taken) ? { problem: coreText(taken.error) } : taken;
 }
 
-export async function filesOfPickedFolder(folder: FileSystemDirectoryHandle): Promise<ArchiveFileIn[]> {
+export function filesOfPickedFolder(folder: FileSystemDirectoryHandle): Promise<ArchiveFileIn[]> {
   return filesBelow(folder);
 }
 

@@ -5,13 +5,11 @@
 // whole. The copies run one after another, so that a later call never overtakes an earlier one.
 import { isFailure } from "./core";
 import type { YaroCore } from "./core";
-import type { ArchiveFile, ArchiveFileIn } from "./yaro_core";
+import type { ArchiveFileIn } from "./yaro_core";
 
 const kFolder = ["yaro", "archive"];
 
-export type StorageDirectory = FileSystemDirectoryHandle;
-
-export async function archiveFolder(): Promise<StorageDirectory> {
+async function archiveFolder(): Promise<FileSystemDirectoryHandle> {
   let folder = await navigator.storage.getDirectory();
   for (const name of kFolder) folder = await folder.getDirectoryHandle(name, { create: true });
   return folder;
@@ -64,7 +62,7 @@ export class ArchiveStore {
 
   private constructor(private readonly folder: FileSystemDirectoryHandle) {}
 
-  // The copy handed to the module; null where the browser has no such storage.
+  // The browser's copy handed to the module; rejects where the browser gives no such storage.
   static async open(yaro: YaroCore): Promise<ArchiveStore> {
     const folder = await archiveFolder();
     const loaded = yaro.loadArchive(await filesBelow(folder));
@@ -85,8 +83,6 @@ export class ArchiveStore {
     return step;
   }
 }
-
-export type ArchiveFiles = ArchiveFile[];
 
 // How full the site's storage is: nearly full when less than a tenth of what the browser grants
 // it, or less than 5 MB, is free (an archived download takes about 2 KB, its record less).
