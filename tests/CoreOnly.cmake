@@ -24,3 +24,13 @@ add_subdirectory(archive)
 if(YARO_WEB_BINDING)
   add_subdirectory(web_binding)
 endif()
+if(YARO_WEB_BINDING)
+  # The archive on a file system, as the page's module has it, with those of its tests that need
+  # no signals, no other user's rights and no child process, which a program under node lacks.
+  yaro_add_test(atomic_file_without_links_test SOURCES files/atomic_file_without_links_test.cpp
+    LIBS yaro_files)
+  yaro_add_test(archive_import_test SOURCES archive_on_disk/archive_import_test.cpp
+    LIBS yaro_archive_on_disk)
+  yaro_add_test(new_dives_in_archive_test SOURCES archive_on_disk/new_dives_in_archive_test.cpp
+    LIBS yaro_archive_on_disk)
+endif()

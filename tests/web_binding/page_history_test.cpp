@@ -96,7 +96,13 @@ TEST(PageHistory, ListsTheArchiveAsYaroCliHistoryDoes) {
   const fs::path archive = data.path() / "yaro/archive";
   DownloadTwoComputers(archive);
   ExpectTheSameAsTheCli(archive, data.path());
-  EXPECT_EQ(PageHistory(archive).LeftOut().size(), 1U);
+  const PageHistory page(archive);
+  EXPECT_EQ(page.LeftOut().size(), 1U);
+  // The newest dives kept their profiles, the oldest ones lost them long ago.
+  const int last = static_cast<int>(page.Lines(",").size()) - 1;
+  EXPECT_FALSE(page.Profile(last, ",")->points.empty());
+  EXPECT_TRUE(page.Profile(0, ",")->points.empty());
+  EXPECT_FALSE(page.Profile(last + 1, ",").has_value());
 }
 
 TEST(PageHistory, AnExportedArchiveIsReadByYaroCliAsItsOwn) {

@@ -117,7 +117,8 @@ test('the profile of a line, and none for the separator', () => {
   transfer.delete();
 });
 
-test('only the new dives: counted, and with the browser knowing no earlier download all are', () => {
+test('only the new dives: counted, and with an empty archive all are', () => {
+  assert.equal(core.loadArchive([]), true);
   const transfer = core.transferOfImageFile(sample, 'trip.img', time, { uddf: false, onlyNew: true });
   transfer.start();
   assert.equal(transfer.newDiveCount(), 8);
