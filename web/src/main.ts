@@ -1,6 +1,7 @@
 // The page: the start with its options, a download from the port or a file opened, the list,
 // the files saved, and back to the start.
 import { ArchiveStore, keepStorage, storageFill } from "./archive_store";
+import type { StorageFill } from "./archive_store";
 import { archiveSection } from "./archive_section";
 import { isFailure, loadCore } from "./core";
 import type { CoreText, Failure, Outcome, Transfer, TransferOptions, YaroCore } from "./core";
@@ -28,7 +29,8 @@ let busy = false;
 // The archive's copy in the browser's storage, loaded into the module at the start.
 let archive: Promise<ArchiveStore | null> | null = null;
 // What the diver should know of the browser's storage, shown on the start page.
-const storageNotes: string[] = [];
+let storageRefused = false;
+let storage: StorageFill | null = null;
 
 // The decimal separator of the browser's language, as the desktop takes the system's: a comma
 // where it writes one, a point otherwise.
@@ -70,7 +72,7 @@ async function core(): Promise<YaroCore | null> {
 // goes on; the diver is told when it cannot be, and when the storage is nearly full.
 async function keepArchive(yaro: YaroCore): Promise<void> {
   const store = await archive;
-  if (store === null || store === undefined) return;
+  if (store === null) return;
   try {
     await store.mirror(yaro);
   } catch (error) {
@@ -80,18 +82,18 @@ async function keepArchive(yaro: YaroCore): Promise<void> {
 }
 
 async function noteStorageFill(): Promise<void> {
-  const fill = await storageFill().catch(() => null);
-  const note = fill === null || !fill.nearlyFull ? null
-    : pageFilled(pageTexts.storageNearlyFull, (fill.usage / 1e6).toFixed(1), (fill.quota / 1e6).toFixed(1));
-  const index = storageNotes.findIndex((shown) => shown.startsWith(page(pageTexts.storageNearlyFull).split("(")[0]!));
-  if (index >= 0) storageNotes.splice(index, 1);
-  if (note !== null) storageNotes.push(note);
+  storage = await storageFill().catch(() => null);
   showStorageNotes();
 }
 
+// In the language chosen now.
 function showStorageNotes(): void {
-  const area = document.getElementById("storage-notes");
-  area?.replaceChildren(...storageNotes.map((note) => element("p", { class: "storage-note" }, note)));
+  const notes: string[] = [];
+  if (storageRefused) notes.push(page(pageTexts.persistRefused));
+  if (storage?.nearlyFull === true) {
+    notes.push(pageFilled(pageTexts.storageNearlyFull, (storage.usage / 1e6).toFixed(1), (storage.quota / 1e6).toFixed(1)));
+  }
+  document.getElementById("storage-notes")?.replaceChildren(...notes.map((note) => element("p", { class: "storage-note" }, note)));
 }
 
 function checkbox(label: string, checked: boolean, changed: (checked: boolean) => void): HTMLLabelElement {
@@ -327,7 +329,7 @@ async function start(): Promise<void> {
   // The archive is loaded at once, and the browser asked once to keep the page's storage.
   void core().then(async (yaro) => {
     if (yaro === null) return;
-    if (!(await keepStorage().catch(() => false))) storageNotes.push(page(pageTexts.persistRefused));
+    storageRefused = !(await keepStorage().catch(() => false));
     await noteStorageFill();
   });
   if (!choices.disclaimerShown) {
