@@ -2,15 +2,17 @@
 // into a folder the picker gives (a real directory handle of the browser's own file system),
 // read by yaro-cli history; "Archiv einlesen…" of a desktop folder; a failed image in failed/.
 import assert from "node:assert/strict";
+import { execFile } from "node:child_process";
 import { mkdir, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { after, before, test } from "node:test";
+import { promisify } from "node:util";
 
 import { assertNoProblems } from "./support/checks.js";
 import { kTransferTime, WebTestSession } from "./support/harness.js";
 import { archiveInBrowser } from "./support/browser_archive.js";
 import { historyLines, removeFolder, sampleArchive, scratchFolder } from "./support/archive_fixtures.js";
-import { imageWithBrokenChecksum, sampleImage } from "./support/yaro_cli.js";
+import { imageWithBrokenChecksum, kCli, sampleImage } from "./support/yaro_cli.js";
 
 let session;
 let scratch;
@@ -105,3 +107,46 @@ for (const { what, image, keep, expected } of kArchiveCases) {
     if (expected.length > 0) assert.ok(files[expected[0]].equals(bytes), "the image as the line gave it");
   });
 }
+
+// The files of a folder put into the site's storage below yaro/archive/, as an earlier visit (or
+// a damaged disk) left them.
+function putIntoStorage(files) {
+  return (async () => {
+    let root = await navigator.storage.getDirectory();
+    for (const name of ["yaro", "archive"]) root = await root.getDirectoryHandle(name, { create: true });
+    for (const { path, bytes } of files) {
+      const [folderName, name] = path.split("/");
+      const folder = await root.getDirectoryHandle(folderName, { create: true });
+      const writable = await (await folder.getFileHandle(name, { create: true })).createWritable();
+      await writable.write(new Uint8Array(bytes));
+      await writable.close();
+    }
+  })();
+}
+
+test("the Tauchbuch names a damaged file of the browser's archive below its list, as yaro-cli history does", async (t) => {
+  const data = path.join(scratch, "damaged");
+  const folder = path.join(data, "yaro/archive/034721");
+  await mkdir(folder, { recursive: true });
+  const files = [
+    { path: `034721/${kTransferTime.fileStem}.bin`, bytes: await sampleImage() },
+    { path: "034721/2022-01-01_10-00-00.bin", bytes: Buffer.alloc(100) },
+  ];
+  for (const file of files) await writeFile(path.join(data, "yaro/archive", file.path), file.bytes);
+  const run = promisify(execFile);
+  const cli = await run(kCli, ["--language", "de", "history", "--decimal-separator", ","],
+    { env: { ...process.env, LANG: "C.UTF-8", XDG_DATA_HOME: data } });
+  const leftOut = cli.stderr.trim().replaceAll(data, "");
+
+  const view = await session.open({});
+  t.after(() => view.close());
+  await view.ready();
+  await view.page.evaluate(putIntoStorage, files.map((file) => ({ ...file, bytes: Array.from(file.bytes) })));
+  await view.page.reload();
+  await view.ready();
+  await view.button("Tauchbuch…").click();
+  await view.diveList("Tauchbuch").getByRole("option").first().waitFor();
+  assert.deepEqual(await view.listLines("Tauchbuch"), await historyLines(data));
+  assert.equal(await view.page.locator(".history-dialog .left-out").innerText(), leftOut);
+  assert.match(leftOut, /2022-01-01_10-00-00\.bin ist kein Speicherabbild/);
+});
