@@ -1120,6 +1120,74 @@ The name of the file %2 names no transfer time</translation>
         <source>Zurück zum Start</source>
         <translation>Back to the start</translation>
     </message>
+    <message>
+        <source>Archiv</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Archiv sichern…</source>
+        <translation>Back up archive…</translation>
+    </message>
+    <message>
+        <source>Archiv einlesen…</source>
+        <translation>Import archive…</translation>
+    </message>
+    <message>
+        <source>Archiv aus .zip einlesen…</source>
+        <translation>Import archive from .zip…</translation>
+    </message>
+    <message>
+        <source>Der Browser hält das Archiv im Speicher dieser Seite. Wer die Daten der Website im Browser löscht, löscht auch das Archiv: „Archiv sichern…“ legt eine Kopie in einen Ordner.</source>
+        <translation>The browser keeps the archive in this page&apos;s storage. Clearing the site&apos;s data in the browser deletes the archive too: “Back up archive…” puts a copy into a folder.</translation>
+    </message>
+    <message>
+        <source>Im Archiv ist keine Übertragung.</source>
+        <translation>The archive holds no transfer.</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Der Browser sagt nicht zu, den Speicher dieser Seite zu behalten: Wird sein Speicher knapp, kann er das Archiv löschen. „Archiv sichern…“ legt eine Kopie in einen Ordner.</source>
+        <translation>The browser does not promise to keep this page&apos;s storage: when it runs short of space it may delete the archive. “Back up archive…” puts a copy into a folder.</translation>
+    </message>
+    <message>
+        <source>Der Speicher des Browsers für diese Seite ist fast voll (%1 MB von %2 MB belegt): Bald lassen sich keine Übertragungen mehr archivieren.</source>
+        <translation>The browser&apos;s storage for this page is nearly full (%1 MB of %2 MB used): soon no more transfers can be archived.</translation>
+    </message>
+    <message>
+        <source>Das Archiv im Browser lässt sich nicht lesen: %1</source>
+        <translation>The archive in the browser cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Das Archiv im Browser lässt sich nicht schreiben: %1</source>
+        <translation>The archive in the browser cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist im Ordner %1 gesichert (unter yaro/archive).</source>
+        <translation>The archive is backed up in the folder %1 (below yaro/archive).</translation>
+    </message>
+    <message>
+        <source>Das Archiv liegt als %1 im Download-Ordner des Browsers.</source>
+        <translation>The archive is in the browser&apos;s download folder as %1.</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist nicht gesichert: %1</source>
+        <translation>The archive is not backed up: %1</translation>
+    </message>
+    <message>
+        <source>Aus %1 eingelesen: %2 Übertragungen; schon im Archiv: %3.</source>
+        <translation>Imported from %1: %2 transfers; already in the archive: %3.</translation>
+    </message>
+    <message>
+        <source>%1 lässt sich nicht einlesen: %2</source>
+        <translation>%1 cannot be imported: %2</translation>
+    </message>
 </context>
 <context>
     <name>yaro::cli</name>

@@ -5,7 +5,9 @@ import { button, element, uniqueId } from "./dom";
 import { isFailure } from "./core";
 import type { ComputerInfo, CoreText, Failure, Transfer } from "./core";
 import { profilePicture } from "./profile_svg";
-import { coreText, marked, tr, valueText } from "./texts";
+import { coreText, filledIn, marked, tr, valueText } from "./texts";
+
+const kArchiveSentencesShown = 3;
 
 // The panel's values by the core's names, each under the form's caption.
 const kPanel: [key: Exclude<keyof ComputerInfo, "model">, caption: () => string][] = [
@@ -277,7 +279,14 @@ export class DiveListDialog {
     this.statusLine.hidden = count === null;
     if (count === null) return true;
     const form = count === 1 ? this.texts.oneNewDive ?? marked("%1 neuer Tauchgang") : this.texts.newDives ?? marked("%1 neue Tauchgänge");
-    this.statusLine.textContent = coreText({ ...form, args: [valueText(String(count))] });
+    // What the archive told on the way (a download not archived, a file only-new could not read),
+    // the first few behind the count, as the desktop's line shows them.
+    const told = this.transfer.archiveSentences().map(coreText);
+    const lines = [coreText({ ...form, args: [valueText(String(count))] }), ...told.slice(0, kArchiveSentencesShown)];
+    if (told.length > kArchiveSentencesShown) {
+      lines.push(filledIn(tr("yaro::DiveListDialog", "… und %1 weitere."), [String(told.length - kArchiveSentencesShown)]));
+    }
+    this.statusLine.textContent = lines.join("\n");
     return true;
   }
 

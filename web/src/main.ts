@@ -1,5 +1,8 @@
 // The page: the start with its options, a download from the port or a file opened, the list,
 // the files saved, and back to the start.
+import { ArchiveStore, keepStorage, storageFill } from "./archive_store";
+import type { StorageFill } from "./archive_store";
+import { archiveSection } from "./archive_section";
 import { isFailure, loadCore } from "./core";
 import type { CoreText, Failure, Outcome, Transfer, TransferOptions, YaroCore } from "./core";
 import { languageOf, readChoices, saveChoices } from "./choices";
@@ -24,6 +27,11 @@ const main = document.getElementById("page") as HTMLElement;
 let grantedPorts: SerialPort[] = [];
 let reuseGrantedPort = true;
 let busy = false;
+// The archive's copy in the browser's storage, loaded into the module at the start.
+let archive: Promise<ArchiveStore | null> | null = null;
+// What the diver should know of the browser's storage, shown on the start page.
+let storageRefused = false;
+let storage: StorageFill | null = null;
 
 // The decimal separator of the browser's language, as the desktop takes the system's: a comma
 // where it writes one, a point otherwise. Kept for each language: a language's first number format
@@ -41,16 +49,60 @@ function decimalSeparator(): string {
 }
 
 function options(): TransferOptions {
-  return { uddf: choices.uddf, onlyNew: choices.onlyNew };
+  return { uddf: choices.uddf, onlyNew: choices.onlyNew, keepDownloads: choices.keepDownloads };
 }
 
+function reasonOf(error: unknown): string {
+  return error instanceof Error ? error.message : String(error);
+}
+
+// The core with the archive the browser keeps loaded into it.
 async function core(): Promise<YaroCore | null> {
+  let yaro: YaroCore;
   try {
-    return await loadCore();
+    yaro = await loadCore();
   } catch (error) {
-    await showMessage(pageFilled(pageTexts.coreNotLoaded, error instanceof Error ? error.message : String(error)));
+    await showMessage(pageFilled(pageTexts.coreNotLoaded, reasonOf(error)));
     return null;
   }
+  archive ??= ArchiveStore.open(yaro).then((store) => {
+    document.body.dataset.archive = "loaded";
+    return store;
+  }, async (error: unknown) => {
+    document.body.dataset.archive = "failed";
+    await showMessage(pageFilled(pageTexts.archiveNotLoaded, reasonOf(error)));
+    return null;
+  });
+  await archive;
+  return yaro;
+}
+
+// What the last calls wrote into the module's archive, in the browser's storage before the page
+// goes on; the diver is told when it cannot be, and when the storage is nearly full.
+async function keepArchive(yaro: YaroCore): Promise<void> {
+  const store = await archive;
+  if (store === null) return;
+  try {
+    await store.mirror(yaro);
+  } catch (error) {
+    await showMessage(pageFilled(pageTexts.archiveNotWritten, reasonOf(error)));
+  }
+  await noteStorageFill();
+}
+
+async function noteStorageFill(): Promise<void> {
+  storage = await storageFill().catch(() => null);
+  showStorageNotes();
+}
+
+// In the language chosen now.
+function showStorageNotes(): void {
+  const notes: string[] = [];
+  if (storageRefused) notes.push(page(pageTexts.persistRefused));
+  if (storage?.nearlyFull === true) {
+    notes.push(pageFilled(pageTexts.storageNearlyFull, (storage.usage / 1e6).toFixed(1), (storage.quota / 1e6).toFixed(1)));
+  }
+  document.getElementById("storage-notes")?.replaceChildren(...notes.map((note) => element("p", { class: "storage-note" }, note)));
 }
 
 function checkbox(label: string, checked: boolean, changed: (checked: boolean) => void): HTMLLabelElement {
@@ -101,14 +153,30 @@ function showStart(): void {
       checkbox(withoutMnemonic(tr("MainWindow", "Nur &neue Tauchgänge speichern")), choices.onlyNew, (checked) => {
         choices.onlyNew = checked;
         saveChoices(choices);
+      }),
+      checkbox(withoutMnemonic(tr("MainWindow", "Übertragungen &archivieren")), choices.keepDownloads, (checked) => {
+        choices.keepDownloads = checked;
+        saveChoices(choices);
       })),
     element("section", { class: "open-file" },
       button(page(pageTexts.openFile), () => fileInput.click()), fileInput, element("p", {}, page(pageTexts.dropHint))),
+    archiveSection({
+      core,
+      keepArchive,
+      busy: () => busy,
+      setBusy: (value) => { busy = value; },
+      decimalSeparator,
+      openArchived: (yaro, transfer) => void showTransfer(yaro, transfer),
+      options,
+      showStart,
+    }),
+    element("div", { id: "storage-notes", role: "status" }),
     element("footer", {},
       element("label", { for: "language" }, page(pageTexts.language)), languageSelect,
       button(withoutMnemonic(tr("MainWindow", "&Info")), () => void showAboutBox()),
       button(withoutMnemonic(tr("MainWindow", "&Haftungsausschluß")), () => void showDisclaimer())));
   if (serial !== null) void offerGrantedPort(serial, portArea);
+  showStorageNotes();
   setPageState("start");
   transferButton.focus();
 }
@@ -190,16 +258,19 @@ async function showTransfer(yaro: YaroCore, made: Transfer | Failure): Promise<v
   }
   const transfer = made;
   const started = transfer.start();
+  // A received image is in the browser's storage before the diver sees its list.
+  await keepArchive(yaro);
   if (isFailure(started) || started.outcome !== null) {
     transfer.delete();
     await backToStartWith(isFailure(started) ? started : started.outcome?.message ?? null);
     return;
   }
   const dialog = new DiveListDialog(transfer, yaro.texts(), decimalSeparator(), {
-    accepted: () => void accepted(transfer),
+    accepted: () => void accepted(yaro, transfer),
     cancelled: () => {
       transfer.finish(false);
       transfer.delete();
+      void keepArchive(yaro);
       showStart();
     },
     failed: (error) => {
@@ -223,9 +294,10 @@ async function backToStartWith(ending: CoreText | Failure | null): Promise<void>
 }
 
 // Within the diver's OK: the files are made, and the logbook's save dialog opens at once.
-async function accepted(transfer: Transfer): Promise<void> {
+async function accepted(yaro: YaroCore, transfer: Transfer): Promise<void> {
   const outcome: Outcome | Failure = transfer.finish(true);
   transfer.delete();
+  const kept = keepArchive(yaro);
   if (isFailure(outcome)) {
     await backToStartWith(outcome);
     return;
@@ -238,6 +310,7 @@ async function accepted(transfer: Transfer): Promise<void> {
   const saving = saveFile(logbook);
   const view = showFilesView(main, pageHeader(), logbook, others, showStart);
   view.report(logbook, await saving);
+  await kept;
   await tell(outcome.message);
 }
 
@@ -252,11 +325,22 @@ function listenForFilesDropped(): void {
   });
 }
 
+// The page's files kept for working without a network (service_worker.ts).
+function keepForOffline(): void {
+  navigator.serviceWorker?.register("service_worker.js").catch(() => undefined);
+}
+
 async function start(): Promise<void> {
+  keepForOffline();
   setLanguage(languageOf(choices));
   showStart();
   listenForFilesDropped();
-  void loadCore().catch(() => undefined);
+  // The archive is loaded at once, and the browser asked once to keep the page's storage.
+  void core().then(async (yaro) => {
+    if (yaro === null) return;
+    storageRefused = !(await keepStorage().catch(() => false));
+    await noteStorageFill();
+  });
   warmUpForTheList(decimalSeparator);
   if (!choices.disclaimerShown) {
     await showDisclaimer();

@@ -35,4 +35,30 @@ module.exports = {
     "Eine Webseite kann kein Programm starten: Öffnen Sie die .log-Datei im Logbuch-Programm (dessen Import von Aladin-Logbüchern); die .uddf-Datei nimmt jedes Logbuch-Programm auf, das UDDF importiert."
   ),
   backToStart: qsTranslate("yaro::WebPage", "Zurück zum Start"),
+  archive: qsTranslate("yaro::WebPage", "Archiv"),
+  saveArchive: qsTranslate("yaro::WebPage", "Archiv sichern…"),
+  importArchive: qsTranslate("yaro::WebPage", "Archiv einlesen…"),
+  importZip: qsTranslate("yaro::WebPage", "Archiv aus .zip einlesen…"),
+  archiveHint: qsTranslate(
+    "yaro::WebPage",
+    "Der Browser hält das Archiv im Speicher dieser Seite. Wer die Daten der Website im Browser löscht, löscht auch das Archiv: „Archiv sichern…“ legt eine Kopie in einen Ordner."
+  ),
+  noArchivedDownload: qsTranslate("yaro::WebPage", "Im Archiv ist keine Übertragung."),
+  yes: qsTranslate("yaro::WebPage", "Ja"),
+  no: qsTranslate("yaro::WebPage", "Nein"),
+  persistRefused: qsTranslate(
+    "yaro::WebPage",
+    "Der Browser sagt nicht zu, den Speicher dieser Seite zu behalten: Wird sein Speicher knapp, kann er das Archiv löschen. „Archiv sichern…“ legt eine Kopie in einen Ordner."
+  ),
+  storageNearlyFull: qsTranslate(
+    "yaro::WebPage",
+    "Der Speicher des Browsers für diese Seite ist fast voll (%1 MB von %2 MB belegt): Bald lassen sich keine Übertragungen mehr archivieren."
+  ),
+  archiveNotLoaded: qsTranslate("yaro::WebPage", "Das Archiv im Browser lässt sich nicht lesen: %1"),
+  archiveNotWritten: qsTranslate("yaro::WebPage", "Das Archiv im Browser lässt sich nicht schreiben: %1"),
+  archiveSavedInFolder: qsTranslate("yaro::WebPage", "Das Archiv ist im Ordner %1 gesichert (unter yaro/archive)."),
+  archiveSavedAsZip: qsTranslate("yaro::WebPage", "Das Archiv liegt als %1 im Download-Ordner des Browsers."),
+  archiveNotSaved: qsTranslate("yaro::WebPage", "Das Archiv ist nicht gesichert: %1"),
+  archiveImported: qsTranslate("yaro::WebPage", "Aus %1 eingelesen: %2 Übertragungen; schon im Archiv: %3."),
+  archiveNotImported: qsTranslate("yaro::WebPage", "%1 lässt sich nicht einlesen: %2"),
 };

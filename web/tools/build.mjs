@@ -3,6 +3,7 @@
 // index.html, the style, the core's .wasm and the icon. Run by ./scripts/web after the core's
 // build (preset web-core).
 import { execFileSync } from "node:child_process";
+import { createHash } from "node:crypto";
 import { existsSync, mkdirSync, readFileSync, renameSync, statSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -82,11 +83,50 @@ const bundle = await esbuild.build({
   plugins: [yaroModules],
   logLevel: "warning",
 }).catch(() => process.exit(1));
-put("yaro.js", bundle.outputFiles[0].contents);
-put("index.html", readFileSync(join(web, "index.html"), "utf8").replace("CSP_OF_THE_PAGE", kContentSecurityPolicy));
-put("yaro.css", readFileSync(join(web, "style/yaro.css")));
-put("yaro_core.wasm", readFileSync(join(core, "yaro_core.wasm")));
-put("yaro.svg", readFileSync(join(root, "src/desktop/yaro.svg")));
+// The manifest that lets a browser install the page as an app; Chromium takes the SVG icon
+// ("sizes": "any") for every size it needs.
+const manifest = {
+  name: "YARO",
+  short_name: "YARO",
+  description: "Aladin download and logbook",
+  start_url: "./",
+  scope: "./",
+  display: "standalone",
+  background_color: "#ffffff",
+  theme_color: "#1b4f72",
+  icons: [{ src: "yaro.svg", sizes: "any", type: "image/svg+xml", purpose: "any" }],
+};
+const pageFiles = {
+  "index.html": Buffer.from(readFileSync(join(web, "index.html"), "utf8").replace("CSP_OF_THE_PAGE", kContentSecurityPolicy)),
+  "yaro.js": Buffer.from(bundle.outputFiles[0].contents),
+  "yaro.css": readFileSync(join(web, "style/yaro.css")),
+  "yaro_core.wasm": readFileSync(join(core, "yaro_core.wasm")),
+  "yaro.svg": readFileSync(join(root, "src/desktop/yaro.svg")),
+  "manifest.webmanifest": Buffer.from(`${JSON.stringify(manifest, null, 2)}\n`),
+};
 
-const sizes = ["yaro.js", "yaro_core.wasm", "yaro.css", "index.html"].map((file) => `${file} ${statSync(join(out, file)).size} B`);
+step("service worker");
+// Its cache is named by a hash of the page's files: a build that changes any of them changes the
+// worker, which the browser then installs, and the old cache goes.
+const hash = createHash("sha256");
+for (const [file, bytes] of Object.entries(pageFiles)) hash.update(file).update(bytes);
+const worker = await esbuild.build({
+  entryPoints: [join(web, "src/service_worker.ts")],
+  write: false,
+  bundle: true,
+  format: "iife",
+  platform: "browser",
+  target: ["chrome89", "edge89", "opera75", "firefox115", "safari16"],
+  minify: true,
+  legalComments: "none",
+  define: {
+    YARO_CACHE: JSON.stringify(`yaro-${hash.digest("hex").slice(0, 16)}`),
+    YARO_FILES: JSON.stringify(["./", ...Object.keys(pageFiles)]),
+  },
+  logLevel: "warning",
+}).catch(() => process.exit(1));
+for (const [file, bytes] of Object.entries(pageFiles)) put(file, bytes);
+put("service_worker.js", worker.outputFiles[0].contents);
+
+const sizes = ["yaro.js", "yaro_core.wasm", "yaro.css", "index.html", "service_worker.js"].map((file) => `${file} ${statSync(join(out, file)).size} B`);
 console.log(`build/web: ${sizes.join(", ")}`);

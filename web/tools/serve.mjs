@@ -14,6 +14,7 @@ const kTypes = {
   ".wasm": "application/wasm",
   ".svg": "image/svg+xml",
   ".json": "application/json",
+  ".webmanifest": "application/manifest+json",
 };
 
 const [folderArgument, portArgument] = process.argv.slice(2);
