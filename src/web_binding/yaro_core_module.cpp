@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -576,10 +577,14 @@ val HistoryUddf(const PageHistory& history) {
   });
 }
 
+// The warm-up's archive folder: beside the archive, so never mirrored, and gone again at once.
+const std::filesystem::path kWarmUpFolder = "/yaro/warm-up";
+
 // A transfer of an image of the binding's own making, its bytes received as the port's chunks
-// come, with nothing archived: for the page to take once through the list, out of the diver's
-// sight, before the diver's first. Chromium compiles the WebAssembly a function at a time as it is
-// first called; without this the diver's first list waits for it.
+// come and started, kept into an archive of its own that is removed again: for the page to take
+// once through the list, out of the diver's sight, before the diver's first. Chromium compiles
+// the WebAssembly a function at a time as it is first called; without this the diver's first
+// list waits for it.
 val WarmUpTransfer() {
   return Guarded([] {
     const MemoryImage image = WarmUpImage();
@@ -593,8 +598,13 @@ val WarmUpTransfer() {
       const std::size_t size = std::min(kChunk, wire.size() - first);
       Feed(reception, val(emscripten::typed_memory_view(size, wire.data() + first)));
     }
-    return val(PageTransfer(reception.Image(), *TransferTimeOf(2000, 1, 1, 12, 0, 0), PageOptions{},
-                            std::make_unique<NothingArchived>()));
+    const PageOptions options;
+    PageTransfer transfer(reception.Image(), *TransferTimeOf(2000, 1, 1, 12, 0, 0), options,
+                          std::make_unique<PageArchive>(kWarmUpFolder, ChoicesOf(options)));
+    const val started = Start(transfer);
+    std::error_code ignored;
+    std::filesystem::remove_all(kWarmUpFolder, ignored);
+    return started.hasOwnProperty("error") ? started : val(std::move(transfer));
   });
 }
 

@@ -8,12 +8,9 @@ import { DiveListDialog } from "./dive_list_dialog";
 function rehearseTheList(yaro: YaroCore, decimalSeparator: string): void {
   const transfer = yaro.warmUpTransfer();
   if (isFailure(transfer)) return;
-  const started = transfer.start();
-  if (!isFailure(started) && started.outcome === null) {
-    const nothing = (): void => undefined;
-    new DiveListDialog(transfer, yaro.texts(), decimalSeparator,
-      { accepted: nothing, cancelled: nothing, failed: nothing }).rehearse();
-  }
+  const nothing = (): void => undefined;
+  new DiveListDialog(transfer, yaro.texts(), decimalSeparator,
+    { accepted: nothing, cancelled: nothing, failed: nothing }).rehearse();
   transfer.delete();
 }
 

@@ -209,9 +209,10 @@ export interface YaroCore {
   // "Tauchbuch…": read anew at each call. An archive that cannot be read is a Failure (no
   // empty Tauchbuch).
   history(): History | Failure;
-  // A transfer of an image of the core's own making, received as the port's chunks come, with
-  // nothing archived: for the page to take once through the list out of sight, so that the
-  // browser has compiled that way before the diver's first list.
+  // A transfer of an image of the core's own making, received as the port's chunks come and
+  // started, kept into an archive of its own that is gone again: for the page to take once
+  // through the list out of sight, so that the browser has compiled that way before the diver's
+  // first list. The diver's archive is not touched.
   warmUpTransfer(): Transfer | Failure;
 }
 

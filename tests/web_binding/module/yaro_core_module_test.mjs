@@ -177,9 +177,13 @@ test("the core's texts and numbers", () => {
   assert.equal(core.separatorLine(), '-'.repeat(45));
 });
 
-test("the warm-up's transfer takes the way to a list of its dives", () => {
+test("the warm-up's transfer comes started to a list of its dives, and leaves the archive alone", () => {
+  core.archiveChanges();
+  const before = core.archiveFiles();
   const transfer = core.warmUpTransfer();
-  assert.equal(transfer.start().outcome, null);
+  // The diver's archive neither holds nor mirrors anything of it.
+  assert.deepEqual(core.archiveFiles(), before);
+  assert.deepEqual(core.archiveChanges(), { written: [], removed: [] });
   const lines = transfer.lines(',');
   assert.equal(lines.length, 4); // three dives and the separator
   assert.equal(lines.at(-1), core.separatorLine());
