@@ -30,22 +30,37 @@ export async function filesBelow(folder: FileSystemDirectoryHandle, prefix = "")
   return files;
 }
 
-async function folderOf(root: FileSystemDirectoryHandle, path: string, create: boolean): Promise<[FileSystemDirectoryHandle, string]> {
-  const parts = path.split("/");
-  const name = parts.pop()!;
-  let folder = root;
-  for (const part of parts) folder = await folder.getDirectoryHandle(part, { create });
-  return [folder, name];
-}
-
 // A file written whole: createWritable writes into a file of its own beside the old one and puts
 // it in place on close(), so a page closed halfway leaves the old file, never half a new one.
-export async function writeWhole(root: FileSystemDirectoryHandle, file: { path: string; bytes: Uint8Array }): Promise<void> {
-  const [folder, name] = await folderOf(root, file.path, true);
+async function writeWholeInto(folder: FileSystemDirectoryHandle, name: string, bytes: Uint8Array): Promise<void> {
   const handle = await folder.getFileHandle(name, { create: true });
   const writable = await handle.createWritable();
-  await writable.write(file.bytes as BufferSource);
+  await writable.write(bytes as BufferSource);
   await writable.close();
+}
+
+// "034721/2026-12-22_10-15-00.bin" as its folder's path and its name.
+function splitPath(path: string): [string, string] {
+  const slash = path.lastIndexOf("/");
+  return [path.slice(0, Math.max(slash, 0)), path.slice(slash + 1)];
+}
+
+async function folderAt(root: FileSystemDirectoryHandle, folderPath: string, create: boolean): Promise<FileSystemDirectoryHandle> {
+  let folder = root;
+  for (const part of folderPath.split("/")) {
+    if (part !== "") folder = await folder.getDirectoryHandle(part, { create });
+  }
+  return folder;
+}
+
+async function folderOf(root: FileSystemDirectoryHandle, path: string, create: boolean): Promise<[FileSystemDirectoryHandle, string]> {
+  const [folderPath, name] = splitPath(path);
+  return [await folderAt(root, folderPath, create), name];
+}
+
+export async function writeWhole(root: FileSystemDirectoryHandle, file: { path: string; bytes: Uint8Array }): Promise<void> {
+  const [folder, name] = await folderOf(root, file.path, true);
+  await writeWholeInto(folder, name, file.bytes);
 }
 
 async function remove(root: FileSystemDirectoryHandle, path: string): Promise<void> {
@@ -59,8 +74,22 @@ async function remove(root: FileSystemDirectoryHandle, path: string): Promise<vo
 
 export class ArchiveStore {
   private queue: Promise<void> = Promise.resolve();
+  // The computer folders met so far: each step to the browser's storage costs a round trip, and a
+  // received image waits for its copy before its list is shown.
+  private readonly folders = new Map<string, Promise<FileSystemDirectoryHandle>>();
 
   private constructor(private readonly folder: FileSystemDirectoryHandle) {}
+
+  private async write(file: { path: string; bytes: Uint8Array }): Promise<void> {
+    const [folderPath, name] = splitPath(file.path);
+    let folder = this.folders.get(folderPath);
+    if (folder === undefined) {
+      folder = folderAt(this.folder, folderPath, true);
+      this.folders.set(folderPath, folder);
+      folder.catch(() => this.folders.delete(folderPath));
+    }
+    await writeWholeInto(await folder, name, file.bytes);
+  }
 
   // The browser's copy handed to the module; rejects where the browser gives no such storage.
   static async open(yaro: YaroCore): Promise<ArchiveStore> {
@@ -76,7 +105,8 @@ export class ArchiveStore {
     const changes = yaro.archiveChanges();
     const step = this.queue.then(async () => {
       if (isFailure(changes)) throw new Error(JSON.stringify(changes.error));
-      for (const file of changes.written) await writeWhole(this.folder, file);
+      // The files of one call side by side: each is a path of its own.
+      await Promise.all(changes.written.map((file) => this.write(file)));
       for (const path of changes.removed) await remove(this.folder, path);
     });
     this.queue = step.catch(() => undefined);
