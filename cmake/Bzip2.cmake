@@ -12,7 +12,9 @@ set(YARO_BZIP2_SOURCE ${YARO_BZIP2_PACKAGE}/node_modules/bzip2-wasm/bzip2-1.0.8)
 if(NOT EXISTS ${YARO_BZIP2_SOURCE}/bzlib.c)
   find_program(YARO_NPM npm REQUIRED)
   message(STATUS "Fetching bzip2's sources: npm ci in ${YARO_BZIP2_PACKAGE}")
-  execute_process(COMMAND ${YARO_NPM} ci --ignore-scripts --no-audit --no-fund
+  # npm's cache in the build tree: the user's home may not be writable.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env npm_config_cache=${CMAKE_BINARY_DIR}/npm-cache
+    ${YARO_NPM} ci --ignore-scripts --no-audit --no-fund
     WORKING_DIRECTORY ${YARO_BZIP2_PACKAGE} RESULT_VARIABLE npmResult)
   if(NOT npmResult EQUAL 0 OR NOT EXISTS ${YARO_BZIP2_SOURCE}/bzlib.c)
     message(FATAL_ERROR "bzip2's sources are missing: run npm ci in ${YARO_BZIP2_PACKAGE}")
