@@ -9,10 +9,10 @@ import { after, before, test } from "node:test";
 import { promisify } from "node:util";
 
 import { assertNoProblems } from "./support/checks.js";
-import { WebTestSession } from "./support/harness.js";
+import { fixedLocalDate, WebTestSession } from "./support/harness.js";
 import { addTestSerialPort } from "./support/test_serial_port.js";
 import { convert } from "./support/yaro_cli.js";
-import { expectedArchive, historyLines, localFixedDate, removeFolder, sampleArchive, scratchFolder,
+import { expectedArchive, historyLines, removeFolder, sampleArchive, scratchFolder,
   twoDownloads } from "./support/archive_fixtures.js";
 
 const run = promisify(execFile);
@@ -37,7 +37,7 @@ after(async () => {
 async function downloadWithOk(view, { image, time }, { first = false } = {}) {
   if (!first) {
     await addTestSerialPort(view.context, { image, speed: 8 });
-    await view.context.addInitScript(localFixedDate, time);
+    await view.context.addInitScript(fixedLocalDate, time);
     await view.page.reload();
   }
   await view.receiveToTheList();
@@ -49,8 +49,8 @@ async function downloadWithOk(view, { image, time }, { first = false } = {}) {
 }
 
 async function openPage(download, options = {}) {
-  return session.open({ serial: { image: download.image, speed: 8 }, fixedTime: null,
-    initScript: [localFixedDate, download.time], ...options });
+  return session.open({ serial: { image: download.image, speed: 8 }, fixedTime: download.time,
+    ...options });
 }
 
 async function tauchbuchLines(view) {
@@ -112,7 +112,7 @@ test("only new dives: the count in the list, only the new dives in the files, no
   await downloadWithOk(view, downloads[0], { first: true });
 
   await addTestSerialPort(view.context, { image: downloads[1].image, speed: 8 });
-  await view.context.addInitScript(localFixedDate, downloads[1].time);
+  await view.context.addInitScript(fixedLocalDate, downloads[1].time);
   await view.page.reload();
   await view.receiveToTheList();
   await view.page.getByText(`${newCount} neue Tauchgänge`).waitFor();

@@ -55,7 +55,7 @@ test("an archived image opened gives the list and the .log at the time its name 
   });
 
 test("a YARO UDDF file opened gives the list and the .log of its memory dump", async (t) => {
-  const view = await session.open({ fixedTime: "2027-01-04T12:00:00+01:00" });
+  const view = await session.open({ fixedTime: "2027-01-04 12:00:00" });
   t.after(() => view.close());
   await openFile(view, "logbook.uddf", expected.uddf);
 

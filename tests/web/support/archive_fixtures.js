@@ -63,25 +63,3 @@ export async function historyLines(dataHome) {
 export async function removeFolder(folder) {
   await rm(folder, { recursive: true, force: true });
 }
-
-
-// The PC's clock standing at a local time of the page's time zone, given as "YYYY-MM-DD HH:MM:SS";
-// added after the harness's own, so that it wins.
-export function localFixedDate(time) {
-  const [date, clock] = time.split(" ");
-  const [year, month, day] = date.split("-").map(Number);
-  const [hour, minute, second] = clock.split(":").map(Number);
-  const NativeDate = Object.getPrototypeOf(new Date()).constructor;
-  const fixedMs = new NativeDate(year, month - 1, day, hour, minute, second).getTime();
-  window.Date = new Proxy(NativeDate, {
-    construct(target, args, newTarget) {
-      return Reflect.construct(target, args.length === 0 ? [fixedMs] : args, newTarget);
-    },
-    apply() {
-      return new NativeDate(fixedMs).toString();
-    },
-    get(target, key, receiver) {
-      return key === "now" ? () => fixedMs : Reflect.get(target, key, receiver);
-    },
-  });
-}

@@ -18,7 +18,6 @@ const kChromium = process.env.YARO_CHROMIUM ?? "/usr/bin/chromium";
 
 // The time the tests' transfers take place at, on the PC's clock in Berlin.
 export const kTransferTime = {
-  iso: "2026-12-22T10:15:00+01:00",
   cli: "2026-12-22 10:15:00",
   fileStem: "2026-12-22_10-15-00",
 };
@@ -163,10 +162,15 @@ function stubbedSavePicker() {
   };
 }
 
-// The PC's time, which the page reads through Date only, stands still at the given instant; the
-// page's timers and performance.now run as usual.
-function fixedDate(fixedMs) {
-  const NativeDate = Date;
+// The PC's clock, which the page reads through Date only, stands still at a local time of the
+// page's time zone, "YYYY-MM-DD HH:MM:SS"; the page's timers and performance.now run as usual. A
+// later one wins over an earlier one.
+export function fixedLocalDate(time) {
+  const [date, clock] = time.split(" ");
+  const [year, month, day] = date.split("-").map(Number);
+  const [hour, minute, second] = clock.split(":").map(Number);
+  const NativeDate = Object.getPrototypeOf(new Date()).constructor;
+  const fixedMs = new NativeDate(year, month - 1, day, hour, minute, second).getTime();
   window.Date = new Proxy(NativeDate, {
     construct(target, args, newTarget) {
       return Reflect.construct(target, args.length === 0 ? [fixedMs] : args, newTarget);
@@ -201,7 +205,7 @@ export class WebTestSession {
   // A page with the given test port (or none, or no Web Serial at all).
   // initScript: [function, argument] of a caller's own, run before the page's scripts too.
   async open({ serial = {}, webSerial = true, locale = "de-DE", savePicker = false,
-    fixedTime = kTransferTime.iso, initScript = null } = {}) {
+    fixedTime = kTransferTime.cli, initScript = null } = {}) {
     const downloadDir = await mkdtemp(path.join(os.tmpdir(), "yaro-web-downloads-"));
     const context = await this.chromium.browser.newContext({
       locale,
@@ -215,7 +219,7 @@ export class WebTestSession {
       await addNoWebSerial(context);
     }
     if (fixedTime) {
-      await context.addInitScript(fixedDate, new Date(fixedTime).getTime());
+      await context.addInitScript(fixedLocalDate, fixedTime);
     }
     if (initScript) {
       await context.addInitScript(...initScript);
