@@ -1,6 +1,7 @@
 // The Tauchbuch: every dive of every archived download once, in the core's history lines (oldest
 // first, as `yaro-cli history` prints them) as a listbox, the profile of the selected dive, the
 // files and downloads left out below the list, and "Als UDDF speichern…" for the whole history.
+import { movedSelection } from "./list_keys";
 import { button, element, uniqueId } from "./dom";
 import { isFailure } from "./core";
 import type { CoreText } from "./core";
@@ -83,20 +84,10 @@ export class HistoryDialog {
     });
     this.list.addEventListener("click", (event) => this.select(this.rowOf(event.target)));
     this.list.addEventListener("keydown", (event) => {
-      const last = this.lines.length - 1;
-      const page = Math.max(1, Math.floor(this.list.clientHeight / 18) - 1);
-      const moves: Record<string, () => number> = {
-        ArrowDown: () => Math.min(this.selected + 1, last),
-        ArrowUp: () => Math.max(this.selected - 1, 0),
-        Home: () => 0,
-        End: () => last,
-        PageDown: () => Math.min(Math.max(this.selected, 0) + page, last),
-        PageUp: () => Math.max(this.selected - page, 0),
-      };
-      const move = moves[event.key];
-      if (move === undefined || event.ctrlKey || event.altKey) return;
+      const moved = movedSelection(event, this.selected, this.lines.length, this.list);
+      if (moved === undefined) return;
       event.preventDefault();
-      this.select(move());
+      this.select(moved);
     });
   }
 
