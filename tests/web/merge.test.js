@@ -61,3 +61,26 @@ for (const [way, act] of [["a double-click", doubleClick], ["Ctrl+M", ctrlM]]) {
     assertNoProblems(view);
   });
 }
+
+test("the separator line can be neither selected nor reached by the keys, as on the desktop", async (t) => {
+  const view = await session.open({ serial: { image, speed: 8 } });
+  t.after(() => view.close());
+  await view.receiveToTheList();
+  const separator = view.option(/^-+$/);
+  assert.equal(await separator.getAttribute("aria-disabled"), "true");
+  const selected = () => view.diveList().locator('[aria-selected="true"]').textContent();
+
+  await view.option(/^01 /).click();
+  for (const reach of [
+    () => view.page.keyboard.press("ArrowDown"),
+    () => view.page.keyboard.press("End"),
+    () => view.page.keyboard.press("PageDown"),
+    () => separator.click({ force: true }),
+    () => separator.dblclick({ force: true }),
+  ]) {
+    await reach();
+    assert.match(await selected(), /^01 /);
+  }
+  assert.deepEqual(await view.listLines(), unmerged.lines);
+  assertNoProblems(view);
+});

@@ -1,6 +1,7 @@
 // The dive list dialog: the computer info panel, the column headings, the list of the core's
 // lines as a listbox, the merge of a dive into the one before it (double-click, Ctrl+M, the
 // context menu), the profile of the selected dive, the new-dive count, OK and Abbruch.
+import { movedSelection } from "./list_keys";
 import { button, element, uniqueId } from "./dom";
 import { isFailure } from "./core";
 import type { ComputerInfo, CoreText, Failure, Transfer } from "./core";
@@ -177,20 +178,10 @@ export class DiveListDialog {
   }
 
   private onListKey(event: KeyboardEvent): void {
-    const last = this.lines.length - 1;
-    const page = Math.max(1, Math.floor(this.list.clientHeight / 18) - 1);
-    const moves: Record<string, () => number> = {
-      ArrowDown: () => Math.min(this.selected + 1, last),
-      ArrowUp: () => Math.max(this.selected - 1, 0),
-      Home: () => 0,
-      End: () => last,
-      PageDown: () => Math.min(Math.max(this.selected, 0) + page, last),
-      PageUp: () => Math.max(this.selected - page, 0),
-    };
-    const move = moves[event.key];
-    if (move !== undefined && !event.ctrlKey && !event.altKey) {
+    const moved = movedSelection(event, this.selected, this.diveLineCount(), this.list);
+    if (moved !== undefined) {
       event.preventDefault();
-      this.select(move());
+      this.select(moved);
     } else if (event.key === "Enter") {
       event.preventDefault();
       this.accept();
@@ -201,19 +192,22 @@ export class DiveListDialog {
     // The Menu key comes as a contextmenu event.
   }
 
+  // The dive line under the pointer; -1 for none and for the separator.
   private rowOf(target: EventTarget | null): number {
-    const option = target instanceof Element ? target.closest("[role=option]") : null;
+    const option = target instanceof Element ? target.closest("[role=option]:not([aria-disabled=true])") : null;
     return option === null ? -1 : Array.prototype.indexOf.call(this.list.children, option);
   }
 
-  // The core's lines, newest first and the separator last; false when the core failed.
+  // The core's lines, newest first and the separator last, which, as on the desktop, can be neither
+  // selected nor reached by the keys; false when the core failed.
   private fillList(): boolean {
     const lines = this.transfer.lines(this.decimalSeparator);
     if (isFailure(lines)) return this.failed(lines);
     this.lines = lines;
     this.list.replaceChildren(...lines.map((line, row) =>
-      element("div", { role: "option", id: `dive-line-${row}`, "aria-selected": "false" }, line)));
-    if (this.selected > lines.length - 1) this.selected = lines.length - 1;
+      element("div", { role: "option", id: `dive-line-${row}`, "aria-selected": "false",
+        "aria-disabled": row === this.diveLineCount() ? "true" : false }, line)));
+    if (this.selected > this.diveLineCount() - 1) this.selected = this.diveLineCount() - 1;
     this.markSelection();
     return true;
   }
@@ -225,6 +219,10 @@ export class DiveListDialog {
     this.panel.replaceChildren(...kPanel.flatMap(([key, caption]) =>
       [element("dt", {}, caption()), element("dd", {}, coreText(info[key]))]));
     return true;
+  }
+
+  private diveLineCount(): number {
+    return this.lines.length - 1;
   }
 
   private select(row: number): void {
